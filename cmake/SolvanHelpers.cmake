@@ -1,0 +1,33 @@
+# Helpers shared by every folder: one static library per folder tier, sources
+# collected from the folder itself (not its sub-folders), one PCH per library.
+
+set(SOLVAN_PCH_CORE <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QFile> <QtCore/QDir> <QtCore/QDateTime> <QtCore/QObject>
+    <functional> <memory> <optional> <vector>)
+set(SOLVAN_PCH_WIDGETS ${SOLVAN_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel>
+    <QtWidgets/QPushButton> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QLayout>)
+
+# solvan_library(<name> DIR <folder under src/> [WIDGETS] [LINKS <targets...>])
+# A folder without sources yet gives an interface library, so dependants link
+# the same way before and after the folder is filled.
+function(solvan_library name)
+    cmake_parse_arguments(ARG "WIDGETS" "DIR" "LINKS" ${ARGN})
+    set(dir "${PROJECT_SOURCE_DIR}/src/${ARG_DIR}")
+    file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
+    set(cpp ${sources})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+    if(cpp)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+        if(ARG_WIDGETS)
+            target_precompile_headers(${name} PRIVATE ${SOLVAN_PCH_WIDGETS})
+        else()
+            target_precompile_headers(${name} PRIVATE ${SOLVAN_PCH_CORE})
+        endif()
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    endif()
+endfunction()

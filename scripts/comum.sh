@@ -1,0 +1,56 @@
+# Shared by the set-up scripts: package lists and the installer of what is missing.
+# shellcheck shell=bash
+
+PACOTES_DE_COMPILACAO=(
+    cmake ninja-build g++ pkg-config ccache
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libcurl4-openssl-dev libssl-dev libzip-dev libhunspell-dev
+    hunspell-pt-br fonts-crosextra-carlito fonts-dejavu-core
+)
+
+PACOTES_DE_TESTE=(
+    xvfb xauth xclip pandoc poppler-utils python3-docx
+    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686
+)
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+como_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the packages that are not installed yet; nothing when all are.
+instala_o_que_falta() {
+    local faltam=()
+    local pacote
+    for pacote in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q "install ok installed"; then
+            faltam+=("$pacote")
+        fi
+    done
+    if [ "${#faltam[@]}" -gt 0 ]; then
+        echo "Instalando: ${faltam[*]}"
+        como_root apt-get update -q
+        como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltam[@]}"
+    fi
+}
+
+# Configures (once) the build folder with the given options.
+configura() {
+    local pasta="$1"
+    shift
+    if [ ! -f "$pasta/build.ninja" ]; then
+        cmake -S "$RAIZ" -B "$pasta" -G Ninja "$@"
+    fi
+}
+
+# Builds the given targets (all when none) of a configured folder.
+compila() {
+    local pasta="$1"
+    shift
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    local alvos=()
+    local alvo
+    for alvo in "$@"; do alvos+=(--target "$alvo"); done
+    cmake --build "$pasta" --parallel "$(nproc)" "${alvos[@]}"
+}

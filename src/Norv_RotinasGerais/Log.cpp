@@ -1,0 +1,126 @@
+#include "Norv_RotinasGerais/Log.h"
+
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/PastasDoSistema.h"
+
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace {
+
+// A log grows to 4000 units of 128 bytes; one more byte starts a new one.
+constexpr qint64 UnidadesDeRotacao = 4000;
+constexpr qint64 TamanhoDaUnidade = 128;
+
+const QString &usuarioDoLog() {
+    static std::once_flag uma;
+    static QString usuario;
+    std::call_once(uma, [] { usuario = GetUserFromWindows(); });
+    return usuario;
+}
+
+class Descritor {
+public:
+    explicit Descritor(int fd) : fd_(fd) {}
+    ~Descritor() {
+        if (fd_ >= 0)
+            ::close(fd_); // also releases the lock
+    }
+    Descritor(const Descritor &) = delete;
+    Descritor &operator=(const Descritor &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool escreveTudo(int fd, const QByteArray &dados) {
+    const char *p = dados.constData();
+    qsizetype resta = dados.size();
+    while (resta > 0) {
+        const ssize_t escrito = ::write(fd, p, size_t(resta));
+        if (escrito < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += escrito;
+        resta -= escrito;
+    }
+    return true;
+}
+
+QByteArray leTudo(int fd) {
+    QByteArray conteudo;
+    char bloco[65536];
+    if (::lseek(fd, 0, SEEK_SET) < 0)
+        return conteudo;
+    for (;;) {
+        const ssize_t lido = ::read(fd, bloco, sizeof bloco);
+        if (lido < 0 && errno == EINTR)
+            continue;
+        if (lido <= 0)
+            break;
+        conteudo.append(bloco, lido);
+    }
+    return conteudo;
+}
+
+// Copies the full log to its stamped name (replacing one of that name) and
+// empties it. Runs with the log locked.
+void rotaciona(int fd, const QString &pasta, const QString &nomeRotacionado, const QDateTime &momento) {
+    const QString destino =
+        pasta + momento.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + QLatin1Char('-') + nomeRotacionado;
+    QSaveFile copia(destino);
+    if (!copia.open(QIODevice::WriteOnly))
+        return;
+    copia.write(leTudo(fd));
+    if (copia.commit())
+        (void)::ftruncate(fd, 0);
+}
+
+} // namespace
+
+QString Linha_de_Log(const QDateTime &momento, const QString &usuario, const QString &texto) {
+    return momento.toString(QStringLiteral("yyyy-MM-dd-HH:mm:ss")) + QLatin1Char('-') + usuario +
+           QStringLiteral(" = ") + texto + QLatin1Char('.');
+}
+
+bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QString &nomeRotacionado,
+                        const QString &texto, const QDateTime &momento) {
+    if (pasta.isEmpty())
+        return false;
+    const QString caminho = Plataforma::localizaSemCaixa(pasta, nomeDoLog);
+    Descritor log(::open(QFile::encodeName(caminho).constData(),
+                         O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0664));
+    if (log.fd() < 0)
+        return false;
+    if (::flock(log.fd(), LOCK_EX) != 0)
+        return false;
+    struct stat estado {};
+    if (::fstat(log.fd(), &estado) == 0 && estado.st_size / TamanhoDaUnidade > UnidadesDeRotacao)
+        rotaciona(log.fd(), pasta, nomeRotacionado, momento);
+    const QByteArray linha = (Linha_de_Log(momento, usuarioDoLog(), texto) + QStringLiteral("\r\n")).toUtf8();
+    return escreveTudo(log.fd(), linha);
+}
+
+void Alimenta_Log(const QString &texto) {
+    Grava_Linha_de_Log(Descobre_Pasta_de_Configuracoes(), QString::fromLatin1(Nomes::Log),
+                       QString::fromLatin1(Nomes::LogRotacionado), texto);
+}
+
+void Alimenta_Log_de_Teste(const QString &texto) {
+    const QString desktop = Plataforma::caminhoDaPastaEspecial(Plataforma::PastaEspecial::AreaDeTrabalho);
+    if (desktop.isEmpty())
+        return;
+    Grava_Linha_de_Log(desktop + QLatin1Char('/'), QString::fromLatin1(Nomes::LogDeTeste),
+                       QString::fromLatin1(Nomes::LogDeTesteRotacionado), texto);
+}

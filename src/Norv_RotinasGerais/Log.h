@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Appends one event line to SOLVAN_LOG.LOG in the configuration folder:
+// "yyyy-mm-dd-hh:nn:ss-<user> = <texto>." Never fails towards the caller.
+// Errors are logged as "Erro: " followed by the message.
+void Alimenta_Log(const QString &texto);
+
+// The same for SOLVAN_TEST_LOG.LOG on the user's desktop (test mode).
+void Alimenta_Log_de_Teste(const QString &texto);
+
+// The routine behind both logs (and the update service's own log): appends
+// the line to `pasta` + `nomeDoLog`, first rotating a log larger than 4000
+// units of 128 bytes to `pasta` + "yyyy-mm-dd-hh-nn-ss-" + `nomeRotacionado`.
+// One locked append per line, so threads and processes never interleave.
+// Symbolic links are not followed. Returns false when the line was lost.
+bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QString &nomeRotacionado,
+                        const QString &texto, const QDateTime &momento = QDateTime::currentDateTime());
+
+// The line as it is written, without its line break.
+QString Linha_de_Log(const QDateTime &momento, const QString &usuario, const QString &texto);

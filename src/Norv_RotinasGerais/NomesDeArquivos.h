@@ -1,0 +1,36 @@
+#pragma once
+
+// Canonical spelling of every file the system keeps. Files are written with
+// these names; files in the configuration folder and in shared folders are
+// found without regard to letter case (Plataforma::localizaSemCaixa).
+namespace Nomes {
+
+inline constexpr char Executavel[] = "Solvan_ZA";
+inline constexpr char ExecutavelDoServico[] = "Solvan_ZA_Update_Service";
+
+// Configuration folder.
+inline constexpr char Log[] = "SOLVAN_LOG.LOG";
+inline constexpr char LogRotacionado[] = "SOLVAN_LOG.OLD.LOG";
+inline constexpr char LogDoServico[] = "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG";
+inline constexpr char BancoDeFrases[] = "frases_ZA.FRS";
+inline constexpr char ConfiguracoesPrincipais[] = "Solvan_ZA.ini";
+inline constexpr char ConfiguracoesDeAtualizacao[] = "Solvan_ZA_update.ini";
+inline constexpr char ConfiguracoesDoServidorLocal[] = "Solvan_ZA_sls.cfg";
+inline constexpr char ConfiguracoesLocais[] = "local.cfg";
+inline constexpr char Abas[] = "abas.ini";
+inline constexpr char Medicos[] = "MEDICOS.DAT";
+inline constexpr char Cabecalho[] = "SOLVAN.PRE";
+inline constexpr char ReferenciasRapidas[] = "REFRAP.RTF";
+inline constexpr char Instalador[] = "Instala_Solvan_ZA.exe";
+inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
+inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
+inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
+inline constexpr char PastaDeRetorno[] = "Retorno";
+inline constexpr char PastaDeBackup[] = "Backup";
+inline constexpr char PastaDeMascaras[] = "Mascaras";
+
+// Desktop.
+inline constexpr char LogDeTeste[] = "SOLVAN_TEST_LOG.LOG";
+inline constexpr char LogDeTesteRotacionado[] = "SOLVAN_TEST_LOG.OLD.LOG";
+
+} // namespace Nomes

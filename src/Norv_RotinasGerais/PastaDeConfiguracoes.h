@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Edition identifier of the running executable: "solvan_za" in the desktop
+// program, "solvan_za_update_service" in the service. Set first thing at
+// start-up, before the configuration folder is asked for.
+extern QString Identificador_da_Edicao;
+
+// The configuration folder, ending with "/" (file names are appended
+// directly). NORV_ZA_CONFIG_DIR replaces the folder of the edition.
+// When the folder does not exist: on the main thread the registered warning
+// is shown and the process ends with a non-zero exit code; on any other
+// thread the result is empty and the caller must give up its task.
+QString Descobre_Pasta_de_Configuracoes();
+
+// Registers what the main thread shows before the program ends for a missing
+// configuration folder (the desktop program's two dialogs). Without it the
+// messages go to the standard error stream.
+void Define_Aviso_de_Pasta_Inexistente(std::function<void(const QString &aviso, const QString &informacao)> aviso);
+
+// Name of the user running the process, or "Unknown".
+QString GetUserFromWindows();
+
+// Seconds since the program started.
+double Program_Uptime_in_Seconds();
+
+// The two messages shown for a missing configuration folder.
+inline const QString Mensagem_Pasta_de_Configuracoes_Inexistente = QStringLiteral(
+    "Não foi possível localizar/acessar a pasta de configurações.\r\n"
+    "Reinstale o aplicativo para tentar corrigir esse problema.");
+inline const QString Mensagem_Aplicativo_Sera_Encerrado = QStringLiteral("O aplicativo será encerrado agora.");
+
+namespace Norv_Testes {
+// Forgets the cached folder so a test can point NORV_ZA_CONFIG_DIR elsewhere.
+void Esquece_Pasta_de_Configuracoes();
+} // namespace Norv_Testes

@@ -1,0 +1,128 @@
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "comum/AmbienteDeTeste.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <thread>
+
+class TstLog : public QObject {
+    Q_OBJECT
+
+    const QDateTime momento{QDate(2026, 3, 9), QTime(14, 5, 7)};
+
+private slots:
+    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
+
+    void linhaDoLog() {
+        QCOMPARE(Linha_de_Log(momento, QStringLiteral("maria"), QStringLiteral("Falha ao copiar")),
+                 QStringLiteral("2026-03-09-14:05:07-maria = Falha ao copiar."));
+    }
+
+    void alimentaLogAcrescentaLinhas() {
+        PastaDeConfiguracoesTemporaria pasta;
+        Alimenta_Log(QStringLiteral("Primeiro evento"));
+        Alimenta_Log(QStringLiteral("Erro: acentuação"));
+        const QList<QByteArray> linhas = leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
+        QCOMPARE(linhas.size(), 3);
+        QVERIFY(linhas.at(0).endsWith("-" + GetUserFromWindows().toUtf8() + " = Primeiro evento.\r"));
+        QVERIFY(linhas.at(1).endsWith(" = Erro: acentuação.\r"));
+        QVERIFY(linhas.at(2).isEmpty());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d-\\d\\d:\\d\\d:\\d\\d-"))
+                    .match(QString::fromUtf8(linhas.at(0)))
+                    .hasMatch());
+    }
+
+    void rotacao_data() {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<bool>("rotaciona");
+        QTest::newRow("512.127 bytes") << 512127 << false;
+        QTest::newRow("512.128 bytes") << 512128 << true;
+    }
+    void rotacao() {
+        QFETCH(int, tamanho);
+        QFETCH(bool, rotaciona);
+        PastaDeConfiguracoesTemporaria pasta;
+        const QByteArray antigo(tamanho, 'x');
+        gravaArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG")), antigo);
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        const QByteArray linha = "2026-03-09-14:05:07-" + GetUserFromWindows().toUtf8() + " = Novo.\r\n";
+        const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SOLVAN_LOG.OLD.LOG"));
+        if (rotaciona) {
+            QCOMPARE(leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))), linha);
+            QCOMPARE(leArquivo(rotacionado), antigo);
+        } else {
+            QCOMPARE(leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))), antigo + linha);
+            QVERIFY(!QFile::exists(rotacionado));
+        }
+    }
+
+    void rotacaoSubstituiCopiaDeMesmoNome() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SVC.OLD.LOG"));
+        gravaArquivo(rotacionado, "velho");
+        gravaArquivo(pasta.arquivo(QStringLiteral("SVC.LOG")), QByteArray(600000, 'y'));
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SVC.LOG"), QStringLiteral("SVC.OLD.LOG"),
+                                   QStringLiteral("x"), momento));
+        QCOMPARE(leArquivo(rotacionado).size(), 600000);
+    }
+
+    void logComOutraCaixaEhOMesmoArquivo() {
+        PastaDeConfiguracoesTemporaria pasta;
+        gravaArquivo(pasta.arquivo(QStringLiteral("solvan_log.log")), "antes\r\n");
+        Alimenta_Log(QStringLiteral("depois"));
+        QVERIFY(!QFile::exists(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))));
+        QVERIFY(leArquivo(pasta.arquivo(QStringLiteral("solvan_log.log"))).startsWith("antes\r\n"));
+    }
+
+    void naoSegueLinkSimbolico() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const QString alvo = pasta.arquivo(QStringLiteral("alvo.txt"));
+        gravaArquivo(alvo, "intacto");
+        QVERIFY(QFile::link(alvo, pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))));
+        Alimenta_Log(QStringLiteral("nao deve chegar ao alvo"));
+        QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
+    }
+
+    void pastaSemPermissaoPerdeOEventoEmSilencio() {
+        QVERIFY(!Grava_Linha_de_Log(QStringLiteral("/proc/"), QStringLiteral("SOLVAN_LOG.LOG"),
+                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"), momento));
+        QVERIFY(!Grava_Linha_de_Log(QString(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"), momento));
+    }
+
+    void linhasDeVariasThreadsNaoSeMisturam() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const QString texto(300, QLatin1Char('z'));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < 200; ++i)
+                    Alimenta_Log(texto);
+            });
+        for (auto &thread : threads)
+            thread.join();
+        const QList<QByteArray> linhas = leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
+        QCOMPARE(linhas.size(), 801);
+        for (int i = 0; i < 800; ++i)
+            QVERIFY(linhas.at(i).endsWith(" = " + texto.toUtf8() + ".\r"));
+    }
+
+    void logDeTesteNaAreaDeTrabalho() {
+        QTemporaryDir casa;
+        const QByteArray antigoHome = qgetenv("HOME");
+        const QByteArray antigoXdg = qgetenv("XDG_DESKTOP_DIR");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        qputenv("XDG_DESKTOP_DIR", QFile::encodeName(casa.path() + QStringLiteral("/Desktop")));
+        QVERIFY(QDir(casa.path()).mkpath(QStringLiteral("Desktop")));
+        Alimenta_Log_de_Teste(QStringLiteral("Rodada 1"));
+        qputenv("HOME", antigoHome);
+        qputenv("XDG_DESKTOP_DIR", antigoXdg);
+        QVERIFY(leArquivo(casa.path() + QStringLiteral("/Desktop/SOLVAN_TEST_LOG.LOG")).endsWith(" = Rodada 1.\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLog)
+#include "tst_log.moc"

@@ -1,0 +1,38 @@
+#include "comum/AmbienteDeTeste.h"
+
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+
+#include <QFile>
+#include <QtTest>
+
+PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria() {
+    tinhaAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_CONFIG_DIR");
+    anterior_ = qgetenv("NORV_ZA_CONFIG_DIR");
+    qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(pasta_.path()));
+    Norv_Testes::Esquece_Pasta_de_Configuracoes();
+}
+
+PastaDeConfiguracoesTemporaria::~PastaDeConfiguracoesTemporaria() {
+    if (tinhaAnterior_)
+        qputenv("NORV_ZA_CONFIG_DIR", anterior_);
+    else
+        qunsetenv("NORV_ZA_CONFIG_DIR");
+    Norv_Testes::Esquece_Pasta_de_Configuracoes();
+}
+
+QString PastaDeConfiguracoesTemporaria::caminho() const { return pasta_.path() + QLatin1Char('/'); }
+
+QByteArray leArquivo(const QString &caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    return arquivo.readAll();
+}
+
+void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
+    QFile arquivo(caminho);
+    QVERIFY2(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(caminho));
+    QCOMPARE(arquivo.write(conteudo), conteudo.size());
+}
+
+QString dadoDeTeste(const QString &relativo) { return QStringLiteral(SOLVAN_TEST_DATA "/") + relativo; }

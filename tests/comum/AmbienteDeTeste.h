@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh configuration folder for one test (NORV_ZA_CONFIG_DIR points to it
+// while the object lives); the real folder is never touched.
+class PastaDeConfiguracoesTemporaria {
+public:
+    PastaDeConfiguracoesTemporaria();
+    ~PastaDeConfiguracoesTemporaria();
+    PastaDeConfiguracoesTemporaria(const PastaDeConfiguracoesTemporaria &) = delete;
+    PastaDeConfiguracoesTemporaria &operator=(const PastaDeConfiguracoesTemporaria &) = delete;
+
+    // Ends with "/".
+    QString caminho() const;
+    QString arquivo(const QString &nome) const { return caminho() + nome; }
+
+private:
+    QTemporaryDir pasta_;
+    QByteArray anterior_;
+    bool tinhaAnterior_ = false;
+};
+
+QByteArray leArquivo(const QString &caminho);
+void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
+
+// Path of a fixture under tests/data.
+QString dadoDeTeste(const QString &relativo);
