@@ -352,6 +352,12 @@ QByteArray TXMLConfig::serializa() const {
 void TXMLConfig::Save() {
     if (!FModified)
         return;
+    // A file that is there but cannot be read (unlike one that is merely
+    // not XML) is never replaced by the few keys written here.
+    if (QFile existente(FFileName); existente.exists() && !existente.open(QIODevice::ReadOnly))
+        throw ErroDoXMLConfig(
+            QStringLiteral("Não foi possível gravar %1: o arquivo existente não pôde ser lido (%2)")
+                .arg(FFileName, existente.errorString()));
     if (FBackup && QFile::exists(FFileName)) {
         const QString copia = FFileName + QStringLiteral(".bak");
         QFile::remove(copia);

@@ -27,7 +27,8 @@ public:
 // failed save leaves the previous file whole. A missing file reads as an
 // empty document. A file that cannot be read or is not well-formed XML also
 // reads as an empty document and ArquivoDanificado() tells the caller, who
-// can keep a copy before anything replaces it. Whatever else a loaded file
+// can keep a copy before a save with changes replaces it; a file that cannot
+// be read at all is never replaced. Whatever else a loaded file
 // holds (comments, text, nested elements, another root name) is written back.
 //
 // One instance belongs to one thread and lives for one task.

@@ -352,6 +352,21 @@ private slots:
         QVERIFY(!TXMLConfig(arquivo()).ArquivoDanificado());
     }
 
+    void arquivoIlegivelNaoESubstituido() {
+        PastaDeConfiguracoesTemporaria configuracoes; // the destructor logs the failure there
+        const QString caminho = arquivo(QStringLiteral("pasta.FRS"));
+        QVERIFY(QDir().mkpath(caminho + QStringLiteral("/dentro")));
+        {
+            TXMLConfig xml(caminho);
+            QVERIFY(xml.ArquivoDanificado());
+            xml.WriteString(Gerais, QStringLiteral("K"), QStringLiteral("v"));
+            QVERIFY_THROWS_EXCEPTION(ErroDoXMLConfig, xml.Save());
+            QVERIFY(xml.Modified());
+        }
+        QVERIFY(QFileInfo(caminho + QStringLiteral("/dentro")).isDir());
+        QVERIFY(QDir(caminho).removeRecursively());
+    }
+
     void copiaDeSeguranca() {
         gravaArquivo(arquivo(), "<XML_Configuration><S K=\"antigo\"/></XML_Configuration>");
         {

@@ -392,11 +392,16 @@ private slots:
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("x.ini"));
         QVERIFY(QDir().mkpath(caminho + QStringLiteral("/dentro")));
-        ArquivoIni ini(caminho);
-        ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
-        QVERIFY(!ini.UpdateFile());
+        int avisos = 0;
+        ArquivoIni::defineAvisoDeFalhaAoGravar([&](const QString &) { ++avisos; });
+        {
+            ArquivoIni ini(caminho);
+            ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
+            QVERIFY(!ini.UpdateFile());
+        }
+        ArquivoIni::defineAvisoDeFalhaAoGravar({});
+        QCOMPARE(avisos, 1);
         QVERIFY(QFileInfo(caminho + QStringLiteral("/dentro")).isDir());
-        ArquivoIni::defineAvisoDeFalhaAoGravar([](const QString &) {});
     }
 
     void nomeDoArquivoSemCaixa() {
