@@ -29,6 +29,8 @@ QString localizaSemCaixa(const QString &pasta, const QString &nome) {
     return achado.isEmpty() ? junta(pasta, nome) : achado;
 }
 
-bool existeSemCaixa(const QString &pasta, const QString &nome) { return !entradaSemCaixa(pasta, nome).isEmpty(); }
+bool existeSemCaixa(const QString &pasta, const QString &nome) {
+    return !entradaSemCaixa(pasta, nome).isEmpty();
+}
 
 } // namespace Plataforma

@@ -7,10 +7,10 @@ namespace Plataforma {
 // The special folders the system uses, named after their role rather than
 // after any one platform's numbering.
 enum class PastaEspecial {
-    AreaDeTrabalho,          // the user's desktop
+    AreaDeTrabalho,           // the user's desktop
     DadosComunsDeAplicativos, // shared application data ("/var/lib")
-    ArquivosDeProgramas,     // where programs are installed ("/opt")
-    DocumentosPublicos,      // default folder for saved reports
+    ArquivosDeProgramas,      // where programs are installed ("/opt")
+    DocumentosPublicos,       // default folder for saved reports
 };
 
 // Absolute path without a trailing "/", or empty when it cannot be found.
