@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,10 @@ public:
     }
     Descritor(const Descritor &) = delete;
     Descritor &operator=(const Descritor &) = delete;
+    Descritor &operator=(Descritor &&outro) noexcept {
+        std::swap(fd_, outro.fd_);
+        return *this;
+    }
     int fd() const { return fd_; }
 
 private:
@@ -99,8 +105,16 @@ bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QS
     if (pasta.isEmpty())
         return false;
     const QString caminho = Plataforma::localizaSemCaixa(pasta, nomeDoLog);
-    Descritor log(::open(QFile::encodeName(caminho).constData(),
-                         O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0664));
+    const QByteArray nome = QFile::encodeName(caminho);
+    constexpr int Modo = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW;
+    Descritor log(::open(nome.constData(), Modo | O_CREAT | O_EXCL, 0664));
+    if (log.fd() >= 0) {
+        // Every user of the machine appends to the same log in the shared
+        // folder: keep it writable by the folder's group whatever the umask.
+        (void)::fchmod(log.fd(), 0664);
+    } else if (errno == EEXIST) {
+        log = Descritor(::open(nome.constData(), Modo));
+    }
     if (log.fd() < 0)
         return false;
     if (::flock(log.fd(), LOCK_EX) != 0)
