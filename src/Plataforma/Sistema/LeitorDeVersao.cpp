@@ -255,8 +255,8 @@ public:
         be_ = dados == 2;
         const auto inicioDasSecoes = elf64_ ? fonte_.u64(0x28, be_) : optional64(fonte_.u32(0x20, be_));
         const auto tamanhoDaEntrada = fonte_.u16(elf64_ ? 0x3A : 0x2E, be_);
-        auto quantas = fonte_.u16(elf64_ ? 0x3C : 0x30, be_);
-        auto indiceDosNomes = fonte_.u16(elf64_ ? 0x3E : 0x32, be_);
+        const auto quantas = fonte_.u16(elf64_ ? 0x3C : 0x30, be_);
+        const auto indiceDosNomes = fonte_.u16(elf64_ ? 0x3E : 0x32, be_);
         if (!inicioDasSecoes || !tamanhoDaEntrada || !quantas || !indiceDosNomes || *inicioDasSecoes == 0 ||
             *inicioDasSecoes > quint64(fonte_.tamanho()) || *tamanhoDaEntrada < (elf64_ ? 64u : 40u))
             return std::nullopt;
