@@ -5,7 +5,7 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/PastasDoSistema.h"
 
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -85,12 +85,21 @@ QByteArray leTudo(int fd) {
 void rotaciona(int fd, const QString &pasta, const QString &nomeRotacionado, const QDateTime &momento) {
     const QString destino =
         pasta + momento.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + QLatin1Char('-') + nomeRotacionado;
-    QSaveFile copia(destino);
-    if (!copia.open(QIODevice::WriteOnly))
+    // A fresh temporary file renamed over the stamped name: a link planted
+    // under that name in the shared folder is replaced, never written
+    // through (the service rotates its log as root).
+    QTemporaryFile copia(pasta + QStringLiteral("rotacao_XXXXXX.tmp"));
+    if (!copia.open())
         return;
-    copia.write(leTudo(fd));
-    if (copia.commit())
-        (void)::ftruncate(fd, 0);
+    const QByteArray conteudo = leTudo(fd);
+    if (copia.write(conteudo) != conteudo.size() || !copia.flush() || ::fsync(copia.handle()) != 0)
+        return;
+    (void)::fchmod(copia.handle(), 0664);
+    if (::rename(QFile::encodeName(copia.fileName()).constData(), QFile::encodeName(destino).constData()) !=
+        0)
+        return;
+    copia.setAutoRemove(false);
+    (void)::ftruncate(fd, 0);
 }
 
 } // namespace

@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
     }
 
+    void rotacaoNaoEscreveAtravesDeLink() {
+        PastaDeConfiguracoesTemporaria pasta;
+        QTemporaryDir fora;
+        const QString alvo = fora.filePath(QStringLiteral("alvo"));
+        gravaArquivo(alvo, "intacto");
+        const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SOLVAN_LOG.OLD.LOG"));
+        QVERIFY(QFile::link(alvo, rotacionado));
+        gravaArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG")), QByteArray(512128, 'x'));
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
+        QVERIFY(!QFileInfo(rotacionado).isSymLink());
+        QCOMPARE(leArquivo(rotacionado).size(), 512128);
+        QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files).size(), 2); // no temporary left behind
+    }
+
     void logNovoFicaGravavelPeloGrupo() {
         PastaDeConfiguracoesTemporaria pasta;
         const mode_t anterior = ::umask(022);
