@@ -31,3 +31,19 @@ function(solvan_library name)
         target_link_libraries(${name} INTERFACE ${ARG_LINKS})
     endif()
 endfunction()
+
+# solvan_bloco_de_versao(<target> <FileDescription>)
+# Puts the version block (VS_VERSIONINFO layout) of the project version into
+# the target's ELF section ".versioninfo", where the file-version reader finds
+# it, as it finds the version resource of a Windows executable.
+set(SOLVAN_COMPANY_NAME "Norv" CACHE STRING "CompanyName in the executables' version block")
+function(solvan_bloco_de_versao alvo descricao)
+    set(fonte "${CMAKE_CURRENT_BINARY_DIR}/bloco_de_versao_${alvo}.cpp")
+    add_custom_command(OUTPUT "${fonte}"
+        COMMAND solvan_gera_bloco_de_versao "${fonte}" "${PROJECT_VERSION}" "${SOLVAN_COMPANY_NAME}"
+                "Solvan ZA" "${descricao}" "${alvo}"
+        DEPENDS solvan_gera_bloco_de_versao
+        COMMENT "Version block of ${alvo}"
+        VERBATIM)
+    target_sources(${alvo} PRIVATE "${fonte}")
+endfunction()

@@ -5,14 +5,16 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/PastasDoSistema.h"
 
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,10 @@ public:
     }
     Descritor(const Descritor &) = delete;
     Descritor &operator=(const Descritor &) = delete;
+    Descritor &operator=(Descritor &&outro) noexcept {
+        std::swap(fd_, outro.fd_);
+        return *this;
+    }
     int fd() const { return fd_; }
 
 private:
@@ -79,12 +85,21 @@ QByteArray leTudo(int fd) {
 void rotaciona(int fd, const QString &pasta, const QString &nomeRotacionado, const QDateTime &momento) {
     const QString destino =
         pasta + momento.toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")) + QLatin1Char('-') + nomeRotacionado;
-    QSaveFile copia(destino);
-    if (!copia.open(QIODevice::WriteOnly))
+    // A fresh temporary file renamed over the stamped name: a link planted
+    // under that name in the shared folder is replaced, never written
+    // through (the service rotates its log as root).
+    QTemporaryFile copia(pasta + QStringLiteral("rotacao_XXXXXX.tmp"));
+    if (!copia.open())
         return;
-    copia.write(leTudo(fd));
-    if (copia.commit())
-        (void)::ftruncate(fd, 0);
+    const QByteArray conteudo = leTudo(fd);
+    if (copia.write(conteudo) != conteudo.size() || !copia.flush() || ::fsync(copia.handle()) != 0)
+        return;
+    (void)::fchmod(copia.handle(), 0664);
+    if (::rename(QFile::encodeName(copia.fileName()).constData(), QFile::encodeName(destino).constData()) !=
+        0)
+        return;
+    copia.setAutoRemove(false);
+    (void)::ftruncate(fd, 0);
 }
 
 } // namespace
@@ -99,8 +114,16 @@ bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QS
     if (pasta.isEmpty())
         return false;
     const QString caminho = Plataforma::localizaSemCaixa(pasta, nomeDoLog);
-    Descritor log(::open(QFile::encodeName(caminho).constData(),
-                         O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0664));
+    const QByteArray nome = QFile::encodeName(caminho);
+    constexpr int Modo = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW;
+    Descritor log(::open(nome.constData(), Modo | O_CREAT | O_EXCL, 0664));
+    if (log.fd() >= 0) {
+        // Every user of the machine appends to the same log in the shared
+        // folder: keep it writable by the folder's group whatever the umask.
+        (void)::fchmod(log.fd(), 0664);
+    } else if (errno == EEXIST) {
+        log = Descritor(::open(nome.constData(), Modo));
+    }
     if (log.fd() < 0)
         return false;
     if (::flock(log.fd(), LOCK_EX) != 0)

@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include <sys/stat.h>
+
 class TstLog : public QObject {
     Q_OBJECT
 
@@ -24,7 +26,8 @@ private slots:
         PastaDeConfiguracoesTemporaria pasta;
         Alimenta_Log(QStringLiteral("Primeiro evento"));
         Alimenta_Log(QStringLiteral("Erro: acentuação"));
-        const QList<QByteArray> linhas = leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
+        const QList<QByteArray> linhas =
+            leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
         QCOMPARE(linhas.size(), 3);
         QVERIFY(linhas.at(0).endsWith("-" + GetUserFromWindows().toUtf8() + " = Primeiro evento.\r"));
         QVERIFY(linhas.at(1).endsWith(" = Erro: acentuação.\r"));
@@ -86,11 +89,41 @@ private slots:
         QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
     }
 
+    void rotacaoNaoEscreveAtravesDeLink() {
+        PastaDeConfiguracoesTemporaria pasta;
+        QTemporaryDir fora;
+        const QString alvo = fora.filePath(QStringLiteral("alvo"));
+        gravaArquivo(alvo, "intacto");
+        const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SOLVAN_LOG.OLD.LOG"));
+        QVERIFY(QFile::link(alvo, rotacionado));
+        gravaArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG")), QByteArray(512128, 'x'));
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
+        QVERIFY(!QFileInfo(rotacionado).isSymLink());
+        QCOMPARE(leArquivo(rotacionado).size(), 512128);
+        QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files).size(), 2); // no temporary left behind
+    }
+
+    void logNovoFicaGravavelPeloGrupo() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const mode_t anterior = ::umask(022);
+        Alimenta_Log(QStringLiteral("primeiro"));
+        ::umask(anterior);
+        struct stat estado {};
+        QCOMPARE(
+            ::stat(QFile::encodeName(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).constData(), &estado),
+            0);
+        QCOMPARE(estado.st_mode & 0777, mode_t(0664));
+    }
+
     void pastaSemPermissaoPerdeOEventoEmSilencio() {
         QVERIFY(!Grava_Linha_de_Log(QStringLiteral("/proc/"), QStringLiteral("SOLVAN_LOG.LOG"),
-                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"), momento));
+                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"),
+                                    momento));
         QVERIFY(!Grava_Linha_de_Log(QString(), QStringLiteral("SOLVAN_LOG.LOG"),
-                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"), momento));
+                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("perdido"),
+                                    momento));
     }
 
     void linhasDeVariasThreadsNaoSeMisturam() {
@@ -104,7 +137,8 @@ private slots:
             });
         for (auto &thread : threads)
             thread.join();
-        const QList<QByteArray> linhas = leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
+        const QList<QByteArray> linhas =
+            leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).split('\n');
         QCOMPARE(linhas.size(), 801);
         for (int i = 0; i < 800; ++i)
             QVERIFY(linhas.at(i).endsWith(" = " + texto.toUtf8() + ".\r"));
@@ -120,7 +154,8 @@ private slots:
         Alimenta_Log_de_Teste(QStringLiteral("Rodada 1"));
         qputenv("HOME", antigoHome);
         qputenv("XDG_DESKTOP_DIR", antigoXdg);
-        QVERIFY(leArquivo(casa.path() + QStringLiteral("/Desktop/SOLVAN_TEST_LOG.LOG")).endsWith(" = Rodada 1.\r\n"));
+        QVERIFY(leArquivo(casa.path() + QStringLiteral("/Desktop/SOLVAN_TEST_LOG.LOG"))
+                    .endsWith(" = Rodada 1.\r\n"));
     }
 };
 

@@ -1,0 +1,221 @@
+#include "Norv_RotinasGerais/ArquivosEPastas.h"
+
+#include "Plataforma/Sistema/RemocaoDePastas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString comBarraFinal(const QString &pasta) {
+    return pasta.isEmpty() || pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+QString semBarraFinal(QString caminho) {
+    while (caminho.size() > 1 && caminho.endsWith(QLatin1Char('/')))
+        caminho.chop(1);
+    return caminho;
+}
+
+constexpr QDir::Filters TodasAsEntradas =
+    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+constexpr QDir::SortFlags OrdemDeNome = QDir::Name | QDir::IgnoreCase;
+
+bool confereDesde(const QString &nome, qsizetype n, const QString &mascara, qsizetype m) {
+    // Greedy matching with one back-track point for the last '*'.
+    qsizetype estrelaM = -1, estrelaN = -1;
+    while (n < nome.size()) {
+        if (m < mascara.size() && mascara.at(m) == QLatin1Char('*')) {
+            estrelaM = m++;
+            estrelaN = n;
+        } else if (m < mascara.size() && (mascara.at(m) == QLatin1Char('?') ||
+                                          QStringView(mascara).sliced(m, 1).compare(
+                                              QStringView(nome).sliced(n, 1), Qt::CaseInsensitive) == 0)) {
+            ++m;
+            ++n;
+        } else if (estrelaM >= 0) {
+            m = estrelaM + 1;
+            n = ++estrelaN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mascara.size() && mascara.at(m) == QLatin1Char('*'))
+        ++m;
+    return m == mascara.size();
+}
+
+// "x - Cópia", then "x - Cópia (2)", ... before the extension of a file.
+QString nomeLivre(const QString &destino, bool ehPasta) {
+    const QFileInfo info(destino);
+    const QString pasta = comBarraFinal(info.path());
+    const QString base = ehPasta ? info.fileName() : info.completeBaseName();
+    const QString extensao =
+        ehPasta || info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int i = 1;; ++i) {
+        const QString candidato = pasta + base + QStringLiteral(" - Cópia") +
+                                  (i > 1 ? QStringLiteral(" (%1)").arg(i) : QString()) + extensao;
+        if (!QFileInfo(candidato).exists() && !QFileInfo(candidato).isSymLink())
+            return candidato;
+    }
+}
+
+bool copiaArquivo(const QString &origem, const QString &destino) {
+    const QFileInfo alvo(destino);
+    if (alvo.isSymLink()) {
+        if (!QFile::remove(destino))
+            return false;
+    } else if (alvo.isDir()) {
+        return false;
+    }
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bloco(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 lidos = entrada.read(bloco.data(), bloco.size());
+        if (lidos < 0)
+            return false; // the QSaveFile is discarded: the target stays as it was
+        if (lidos == 0)
+            break;
+        if (saida.write(bloco.constData(), lidos) != lidos)
+            return false;
+    }
+    if (!saida.commit())
+        return false;
+    QFile copia(destino);
+    if (copia.open(QIODevice::ReadWrite))
+        copia.setFileTime(QFileInfo(origem).lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool copiaPasta(const QString &origem, const QString &destino) {
+    const QFileInfo alvo(destino);
+    if (alvo.isSymLink() && !QFile::remove(destino))
+        return false;
+    if (!QFileInfo(destino).isDir() && !QDir().mkdir(destino))
+        return false;
+    const QFileInfoList entradas = QDir(origem).entryInfoList(TodasAsEntradas, OrdemDeNome);
+    for (const QFileInfo &entrada : entradas) {
+        const QString destinoDaEntrada = comBarraFinal(destino) + entrada.fileName();
+        if (entrada.isSymLink() && entrada.isDir())
+            continue; // never followed: no loops, nothing from outside the folder
+        bool ok = true;
+        if (entrada.isDir())
+            ok = copiaPasta(entrada.filePath(), destinoDaEntrada);
+        else if (entrada.isFile())
+            ok = copiaArquivo(entrada.filePath(), destinoDaEntrada);
+        // Devices, pipes and sockets hold no data to copy (and a pipe would
+        // block the copy forever).
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The canonical form of a path that may not exist yet (its folder must).
+QString canonicoDoDestino(const QString &caminho) {
+    const QFileInfo info(caminho);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString pasta = QFileInfo(info.path()).canonicalFilePath();
+    return pasta.isEmpty() ? QString() : comBarraFinal(pasta) + info.fileName();
+}
+
+} // namespace
+
+bool DeleteDirectory(const QString &Dir, bool DeleteContents) {
+    return Plataforma::removePasta(Dir, DeleteContents);
+}
+
+bool CopyAllFiles(const QString &From, const QString &To, bool RenameOnCollision) {
+    const QString origem = semBarraFinal(From);
+    const QFileInfo infoDaOrigem(origem);
+    if (origem.isEmpty() || To.isEmpty() || !infoDaOrigem.exists())
+        return false;
+    const bool ehPasta = infoDaOrigem.isDir();
+    if (!ehPasta && !infoDaOrigem.isFile())
+        return false;
+    QString destino = QFileInfo(To).isDir() ? comBarraFinal(semBarraFinal(To)) + infoDaOrigem.fileName()
+                                            : semBarraFinal(To);
+    if (!QDir().mkpath(QFileInfo(destino).path()))
+        return false;
+
+    const QString origemCanonica = infoDaOrigem.canonicalFilePath();
+    const QString destinoCanonico = canonicoDoDestino(destino);
+    if (destinoCanonico == origemCanonica)
+        return true; // onto itself
+    if (ehPasta && destinoCanonico.startsWith(origemCanonica + QLatin1Char('/')))
+        return false; // a folder into itself would never end
+
+    const QFileInfo infoDoDestino(destino);
+    if (RenameOnCollision && (infoDoDestino.exists() || infoDoDestino.isSymLink()))
+        destino = nomeLivre(destino, ehPasta);
+    return ehPasta ? copiaPasta(origem, destino) : copiaArquivo(origem, destino);
+}
+
+void DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Extension) {
+    if (Folder.isEmpty())
+        return;
+    const QString pasta = comBarraFinal(Folder);
+    const QString mascara = Prefix + QStringLiteral("*.") + Extension;
+    const QFileInfoList entradas = QDir(pasta).entryInfoList(TodasAsEntradas, OrdemDeNome);
+    for (const QFileInfo &entrada : entradas) {
+        // A link counts as the kind of entry it points to; removing it
+        // removes the link only.
+        if (entrada.isDir() || !Confere_Mascara_de_Arquivo(entrada.fileName(), mascara))
+            continue;
+        QFile::remove(pasta + entrada.fileName());
+    }
+}
+
+QStringList Busca_Arquivos(const QString &PathMask) {
+    QStringList lista;
+    const qsizetype barra = PathMask.lastIndexOf(QLatin1Char('/'));
+    const QString pasta = PathMask.left(barra + 1);
+    const QString mascara = PathMask.mid(barra + 1);
+    if (!mascara.isEmpty())
+        RFindFile(pasta, mascara, lista);
+    return lista;
+}
+
+void RFindFile(const QString &Folder, const QString &Mascara, QStringList &Lista) {
+    const QString pasta = comBarraFinal(Folder);
+    const QDir diretorio(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    const QStringList nomes = diretorio.entryList(TodasAsEntradas, OrdemDeNome);
+    for (const QString &nome : nomes)
+        if (Confere_Mascara_de_Arquivo(nome, Mascara))
+            Lista.append(pasta + nome);
+    const QStringList subPastas =
+        diretorio.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, OrdemDeNome);
+    for (const QString &subPasta : subPastas)
+        RFindFile(pasta + subPasta + QLatin1Char('/'), Mascara, Lista);
+}
+
+bool TemAtributo(quint32 Attributes, quint32 Flag) {
+    return (Attributes & Flag) == Flag;
+}
+
+void Lista_SubPastas(const QString &Folder, QStringList &List) {
+    List.clear();
+    if (Folder.isEmpty())
+        return;
+    const QString pasta = comBarraFinal(semBarraFinal(Folder));
+    const QStringList nomes = QDir(pasta).entryList(
+        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, OrdemDeNome);
+    for (const QString &nome : nomes)
+        List.append(pasta + nome);
+}
+
+bool Confere_Mascara_de_Arquivo(const QString &Nome, const QString &Mascara) {
+    if (Mascara == QLatin1String("*.*") || Mascara == QLatin1String("*"))
+        return true;
+    if (Mascara.endsWith(QLatin1Char('.')))
+        return !Nome.contains(QLatin1Char('.')) && confereDesde(Nome, 0, Mascara.chopped(1), 0);
+    return confereDesde(Nome, 0, Mascara, 0);
+}

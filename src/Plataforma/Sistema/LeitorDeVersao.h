@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Plataforma/Sistema/BlocoDeVersao.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace Plataforma {
+
+// The one file-version reader. It finds the version block of an executable:
+// - in a Windows PE image (32 or 64 bits), its version resource (type 16,
+//   preferably name 1, first language), as the system's own lookup does;
+// - in an ELF file, its ".versioninfo" section, where our build puts it.
+// The file may be hostile: every offset and length is checked against the
+// file before it is used, and only the pieces needed are read.
+// nullopt when the file has no block, cannot be read or is damaged.
+std::optional<QByteArray> blocoDeVersaoDoArquivo(const QString &caminho);
+
+// The same for a whole file image already in memory.
+std::optional<QByteArray> blocoDeVersaoDaImagem(QByteArrayView imagem);
+
+// The block of the file, interpreted (BlocoDeVersao::interpreta).
+// An empty `caminho` means the running executable.
+std::optional<BlocoDeVersao> leVersaoDoArquivo(const QString &caminho);
+
+} // namespace Plataforma
