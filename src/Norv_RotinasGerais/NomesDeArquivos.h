@@ -13,6 +13,7 @@ inline constexpr char Log[] = "SOLVAN_LOG.LOG";
 inline constexpr char LogRotacionado[] = "SOLVAN_LOG.OLD.LOG";
 inline constexpr char LogDoServico[] = "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG";
 inline constexpr char BancoDeFrases[] = "frases_ZA.FRS";
+inline constexpr char BancoDeFrasesAntigo[] = "frases.FRS"; // older versions; taken over
 inline constexpr char ConfiguracoesPrincipais[] = "Solvan_ZA.ini";
 inline constexpr char ConfiguracoesDeAtualizacao[] = "Solvan_ZA_update.ini";
 inline constexpr char ConfiguracoesDoServidorLocal[] = "Solvan_ZA_sls.cfg";
