@@ -16,11 +16,12 @@ class TstCriptografiaDeCredenciais : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
-
-    void frasesSecretasPadrao() {
-        QCOMPARE(Frase_Secreta_das_Credenciais_de_Proxy, FraseDoProxy);
-        QCOMPARE(Frase_Secreta_das_Credenciais_Antigas, FraseAntiga);
+    // The build may be configured with other passphrases; these cases pin
+    // the values existing installations used.
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Frase_Secreta_das_Credenciais_de_Proxy = FraseDoProxy;
+        Frase_Secreta_das_Credenciais_Antigas = FraseAntiga;
     }
 
     // Expected keys computed apart from this code, with the openssl command
