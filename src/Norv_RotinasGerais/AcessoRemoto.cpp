@@ -162,6 +162,10 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         const Andamento andamento(QStringLiteral("obtendo arquivo... "), enderecoVisivel(url), detalhada,
                                   status);
         const Configuracoes_de_Proxy configuracoes = Configuracoes_de_Proxy::atuais();
+        // The two HTTP clients cannot read a path; only the system's download
+        // copies it (and a path must never be taken for a host name).
+        const bool local =
+            ehCaminhoLocal(url) || url.startsWith(QLatin1String("file://"), Qt::CaseInsensitive);
 
         andamento.tentativa(1, "IPWORKS");
         Pedido_HTTP pedido;
@@ -169,7 +173,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         pedido.destino = arquivoLocal;
         pedido.seguirRedirecionamentos = seguirRedirecionamentos;
         pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, configuracoes);
-        if (Executa_Pedido_HTTP(pedido).ok) {
+        if (!local && Executa_Pedido_HTTP(pedido).ok) {
             Download_OK_Via_IpWorks = true;
             return true;
         }
@@ -178,7 +182,11 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         pedido.agente = Agente_do_Segundo_Metodo;
         pedido.cookies = true;
         pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, configuracoes);
-        const Resultado_HTTP segundo = Executa_Pedido_HTTP(pedido);
+        Resultado_HTTP segundo;
+        if (local)
+            segundo.erro = QStringLiteral("o endereço não é HTTP");
+        else
+            segundo = Executa_Pedido_HTTP(pedido);
         if (segundo.ok) {
             Download_OK_Via_idHTTP = true;
             return true;
@@ -188,8 +196,6 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         if (!seguirRedirecionamentos)
             return false;
         andamento.tentativa(3, "URLMON");
-        const bool local =
-            ehCaminhoLocal(url) || url.startsWith(QLatin1String("file://"), Qt::CaseInsensitive);
         Resultado_HTTP terceiro;
         if (local) {
             terceiro = Copia_Arquivo_Local(url, arquivoLocal);
