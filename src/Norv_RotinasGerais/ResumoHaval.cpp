@@ -1,0 +1,144 @@
+#include "Norv_RotinasGerais/ResumoHaval.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using Palavra = std::uint32_t;
+
+// The fractional part of pi in 32-bit words: the first eight start the
+// chaining state, the next 128 are the constants of passes 2 to 5.
+constexpr std::array<Palavra, 8> EstadoInicial = {0x243F6A88, 0x85A308D3, 0x13198A2E, 0x03707344,
+                                                  0xA4093822, 0x299F31D0, 0x082EFA98, 0xEC4E6C89};
+
+constexpr Palavra Constantes[4][32] = {
+    {0x452821E6, 0x38D01377, 0xBE5466CF, 0x34E90C6C, 0xC0AC29B7, 0xC97C50DD, 0x3F84D5B5, 0xB5470917,
+     0x9216D5D9, 0x8979FB1B, 0xD1310BA6, 0x98DFB5AC, 0x2FFD72DB, 0xD01ADFB7, 0xB8E1AFED, 0x6A267E96,
+     0xBA7C9045, 0xF12C7F99, 0x24A19947, 0xB3916CF7, 0x0801F2E2, 0x858EFC16, 0x636920D8, 0x71574E69,
+     0xA458FEA3, 0xF4933D7E, 0x0D95748F, 0x728EB658, 0x718BCD58, 0x82154AEE, 0x7B54A41D, 0xC25A59B5},
+    {0x9C30D539, 0x2AF26013, 0xC5D1B023, 0x286085F0, 0xCA417918, 0xB8DB38EF, 0x8E79DCB0, 0x603A180E,
+     0x6C9E0E8B, 0xB01E8A3E, 0xD71577C1, 0xBD314B27, 0x78AF2FDA, 0x55605C60, 0xE65525F3, 0xAA55AB94,
+     0x57489862, 0x63E81440, 0x55CA396A, 0x2AAB10B6, 0xB4CC5C34, 0x1141E8CE, 0xA15486AF, 0x7C72E993,
+     0xB3EE1411, 0x636FBC2A, 0x2BA9C55D, 0x741831F6, 0xCE5C3E16, 0x9B87931E, 0xAFD6BA33, 0x6C24CF5C},
+    {0x7A325381, 0x28958677, 0x3B8F4898, 0x6B4BB9AF, 0xC4BFE81B, 0x66282193, 0x61D809CC, 0xFB21A991,
+     0x487CAC60, 0x5DEC8032, 0xEF845D5D, 0xE98575B1, 0xDC262302, 0xEB651B88, 0x23893E81, 0xD396ACC5,
+     0x0F6D6FF3, 0x83F44239, 0x2E0B4482, 0xA4842004, 0x69C8F04A, 0x9E1F9B5E, 0x21C66842, 0xF6E96C9A,
+     0x670C9C61, 0xABD388F0, 0x6A51A0D2, 0xD8542F68, 0x960FA728, 0xAB5133A3, 0x6EEF0B6C, 0x137A3BE4},
+    {0xBA3BF050, 0x7EFB2A98, 0xA1F1651D, 0x39AF0176, 0x66CA593E, 0x82430E88, 0x8CEE8619, 0x456F9FB4,
+     0x7D84A5C3, 0x3B8B5EBE, 0xE06F75D8, 0x85C12073, 0x401A449F, 0x56C16AA6, 0x4ED3AA62, 0x363F7706,
+     0x1BFEDF72, 0x429B023D, 0x37D0D724, 0xD00A1248, 0xDB0FEAD3, 0x49F1C09B, 0x075372C9, 0x80991B7B,
+     0x25D479D8, 0xF6E8DEF7, 0xE3FE501A, 0xB6794C3B, 0x976CE0BD, 0x04C006BA, 0xC1A94FB6, 0x409F60C4},
+};
+
+// Order in which passes 2 to 5 take the 32 words of a block.
+constexpr int Ordem[4][32] = {
+    {5,  14, 26, 18, 11, 28, 7,  16, 0,  23, 20, 22, 1, 10, 4,  8,
+     30, 3,  21, 9,  17, 24, 29, 6,  19, 12, 15, 13, 2, 25, 31, 27},
+    {19, 9,  4, 20, 28, 17, 8,  22, 29, 14, 25, 12, 24, 30, 16, 26,
+     31, 15, 7, 3,  1,  0,  18, 27, 13, 6,  21, 10, 23, 11, 5,  2},
+    {24, 4,  0,  14, 2, 7,  28, 23, 26, 6,  30, 20, 18, 25, 19, 3,
+     22, 11, 31, 21, 8, 27, 12, 9,  1,  29, 5,  15, 17, 10, 16, 13},
+    {27, 3, 21, 26, 17, 11, 20, 29, 19, 0,  12, 7,  13, 8, 31, 10,
+     5,  9, 14, 30, 18, 6,  28, 24, 2,  23, 16, 22, 4,  1, 25, 15},
+};
+
+constexpr Palavra rotr(Palavra x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
+
+// The five Boolean functions, in their algebraic normal form.
+Palavra f1(Palavra x6, Palavra x5, Palavra x4, Palavra x3, Palavra x2, Palavra x1, Palavra x0) {
+    return (x1 & x4) ^ (x2 & x5) ^ (x3 & x6) ^ (x0 & x1) ^ x0;
+}
+Palavra f2(Palavra x6, Palavra x5, Palavra x4, Palavra x3, Palavra x2, Palavra x1, Palavra x0) {
+    return (x1 & x2 & x3) ^ (x2 & x4 & x5) ^ (x1 & x2) ^ (x1 & x4) ^ (x2 & x6) ^ (x3 & x5) ^ (x4 & x5) ^
+           (x0 & x2) ^ x0;
+}
+Palavra f3(Palavra x6, Palavra x5, Palavra x4, Palavra x3, Palavra x2, Palavra x1, Palavra x0) {
+    return (x1 & x2 & x3) ^ (x1 & x4) ^ (x2 & x5) ^ (x3 & x6) ^ (x0 & x3) ^ x0;
+}
+Palavra f4(Palavra x6, Palavra x5, Palavra x4, Palavra x3, Palavra x2, Palavra x1, Palavra x0) {
+    return (x1 & x2 & x3) ^ (x2 & x4 & x5) ^ (x3 & x4 & x6) ^ (x1 & x4) ^ (x2 & x6) ^ (x3 & x4) ^ (x3 & x5) ^
+           (x3 & x6) ^ (x4 & x5) ^ (x4 & x6) ^ (x0 & x4) ^ x0;
+}
+Palavra f5(Palavra x6, Palavra x5, Palavra x4, Palavra x3, Palavra x2, Palavra x1, Palavra x0) {
+    return (x1 & x4) ^ (x2 & x5) ^ (x3 & x6) ^ (x0 & x1 & x2 & x3) ^ (x0 & x5) ^ x0;
+}
+
+// The function of pass p applied to the registers t6..t0 after the pass's
+// permutation (the one of the 5-pass variant).
+Palavra fPermutada(int passo, const Palavra t[8], int base) {
+    // t[(base + k) % 8] is the register that plays x_k in this step.
+    auto x = [&](int k) {
+        return t[(base + k) % 8];
+    };
+    switch (passo) {
+    case 0:
+        return f1(x(3), x(4), x(1), x(0), x(5), x(2), x(6));
+    case 1:
+        return f2(x(6), x(2), x(1), x(0), x(3), x(4), x(5));
+    case 2:
+        return f3(x(2), x(6), x(0), x(4), x(3), x(1), x(5));
+    case 3:
+        return f4(x(1), x(5), x(3), x(2), x(0), x(4), x(6));
+    default:
+        return f5(x(2), x(5), x(0), x(6), x(4), x(3), x(1));
+    }
+}
+
+void comprime(std::array<Palavra, 8> &estado, const unsigned char bloco[128]) {
+    Palavra w[32];
+    for (int i = 0; i < 32; ++i)
+        w[i] = Palavra(bloco[4 * i]) | Palavra(bloco[4 * i + 1]) << 8 | Palavra(bloco[4 * i + 2]) << 16 |
+               Palavra(bloco[4 * i + 3]) << 24;
+    // t[0..7] hold x0..x7 of the first step; each step writes the register
+    // that plays x7 and the roles move down by one.
+    Palavra t[8];
+    std::memcpy(t, estado.data(), sizeof t);
+    for (int passo = 0; passo < 5; ++passo) {
+        for (int i = 0; i < 32; ++i) {
+            const int base = (8 - i % 8) % 8; // x0 of this step is t[base]
+            const Palavra f = fPermutada(passo, t, base);
+            Palavra &x7 = t[(base + 7) % 8];
+            const Palavra palavra = passo == 0 ? w[i] : w[Ordem[passo - 1][i]];
+            const Palavra constante = passo == 0 ? 0 : Constantes[passo - 1][i];
+            x7 = rotr(f, 7) + rotr(x7, 11) + palavra + constante;
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        estado[i] += t[i];
+}
+
+} // namespace
+
+QByteArray Resumo_Haval_256_5(const QByteArray &dados, PreenchimentoHaval preenchimento) {
+    std::array<Palavra, 8> estado = EstadoInicial;
+    const auto *p = reinterpret_cast<const unsigned char *>(dados.constData());
+    const std::uint64_t bits = std::uint64_t(dados.size()) * 8;
+    qsizetype resta = dados.size();
+    for (; resta >= 128; resta -= 128, p += 128)
+        comprime(estado, p);
+
+    unsigned char bloco[128] = {};
+    std::memcpy(bloco, p, size_t(resta));
+    bloco[resta] = preenchimento == PreenchimentoHaval::Publicado ? 0x01 : 0x80;
+    if (resta >= 118) {
+        comprime(estado, bloco);
+        std::memset(bloco, 0, sizeof bloco);
+    }
+    // Version 1, 5 passes, 256-bit digest, then the message length in bits.
+    constexpr int Versao = 1, Passos = 5, Tamanho = 256;
+    bloco[118] = static_cast<unsigned char>(((Tamanho & 3) << 6) | (Passos << 3) | Versao);
+    bloco[119] = static_cast<unsigned char>((Tamanho >> 2) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bloco[120 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    comprime(estado, bloco);
+
+    QByteArray resumo(32, Qt::Uninitialized);
+    for (int i = 0; i < 8; ++i)
+        for (int b = 0; b < 4; ++b)
+            resumo[4 * i + b] = static_cast<char>(estado[i] >> (8 * b));
+    return resumo;
+}
