@@ -51,7 +51,8 @@ QString textoDaUnidade(const DescricaoDoServico &servico) {
     texto += QStringLiteral("\n[Service]\n");
     texto += QStringLiteral("Type=simple\n");
     texto += QStringLiteral("ExecStart=%1\n").arg(argumentoDeUnidade(servico.executavel));
-    texto += QStringLiteral("# A program the service started (an installer) runs on when the service stops.\n");
+    texto +=
+        QStringLiteral("# A program the service started (an installer) runs on when the service stops.\n");
     texto += QStringLiteral("KillMode=process\n");
     if (!servico.pastaDeEstado.isEmpty()) {
         texto += QStringLiteral("StateDirectory=%1\n").arg(servico.pastaDeEstado);
