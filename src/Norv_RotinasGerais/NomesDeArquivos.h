@@ -12,6 +12,7 @@ inline constexpr char ExecutavelDoServico[] = "Solvan_ZA_Update_Service";
 inline constexpr char Log[] = "SOLVAN_LOG.LOG";
 inline constexpr char LogRotacionado[] = "SOLVAN_LOG.OLD.LOG";
 inline constexpr char LogDoServico[] = "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG";
+inline constexpr char LogDoServicoRotacionado[] = "SOLVAN_ZA_UPDATE_SERVICE_LOG.OLD.LOG";
 inline constexpr char BancoDeFrases[] = "frases_ZA.FRS";
 inline constexpr char BancoDeFrasesAntigo[] = "frases.FRS"; // older versions; taken over
 inline constexpr char ConfiguracoesPrincipais[] = "Solvan_ZA.ini";

@@ -103,6 +103,32 @@ private slots:
             QCOMPARE(bloco->traducoes()->size(), traducoes);
     }
 
+    void recursoDeDadosBrutos_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<qint64>("maior");
+        QTest::addColumn<QByteArray>("esperado"); // empty: none
+        const QByteArray carga("conteudo qualquer do instalador\0", 32);
+        QTest::newRow("PE com carga") << "pe_com_versao.exe" << (qint64(1) << 30) << carga;
+        QTest::newRow("carga maior que o limite") << "pe_com_versao.exe" << qint64(31) << QByteArray();
+        QTest::newRow("PE so com carga") << "pe_sem_versao.exe" << (qint64(1) << 30) << carga;
+        QTest::newRow("PE sem carga") << "pe_sem_traducao.exe" << (qint64(1) << 30) << QByteArray();
+        QTest::newRow("ELF") << "elf64_com_versao" << (qint64(1) << 30) << QByteArray();
+    }
+    void recursoDeDadosBrutos() {
+        QFETCH(QString, arquivo);
+        QFETCH(qint64, maior);
+        QFETCH(QByteArray, esperado);
+        const auto recurso = recursoDoArquivo(dadoDeTeste(QStringLiteral("versao/") + arquivo),
+                                              TipoDeRecursoDadosBrutos, 1, maior);
+        QCOMPARE(recurso.value_or(QByteArray()), esperado);
+        // Any name of the type will do when the preferred one is missing.
+        if (!esperado.isEmpty())
+            QCOMPARE(recursoDoArquivo(dadoDeTeste(QStringLiteral("versao/") + arquivo),
+                                      TipoDeRecursoDadosBrutos, 7)
+                         .value_or(QByteArray()),
+                     esperado);
+    }
+
     void informacaoFixaCompleta() {
         const auto bloco = leVersaoDoArquivo(dadoDeTeste(QStringLiteral("versao/pe_com_versao.exe")));
         QVERIFY(bloco && bloco->fixa());

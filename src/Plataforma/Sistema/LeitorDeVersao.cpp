@@ -82,11 +82,12 @@ private:
     qint64 tamanho_ = 0;
 };
 
-// The block at `posicao`, at most its largest size and what the file holds.
-std::optional<QByteArray> leBloco(Fonte &fonte, qint64 posicao, qint64 tamanhoDeclarado) {
+// The block at `posicao`, at most `maior` bytes and what the file holds.
+std::optional<QByteArray> leBloco(Fonte &fonte, qint64 posicao, qint64 tamanhoDeclarado,
+                                  qint64 maior = MaiorBloco) {
     if (!fonte.contem(posicao, 0))
         return std::nullopt;
-    const qint64 quantos = std::min({tamanhoDeclarado, MaiorBloco, fonte.tamanho() - posicao});
+    const qint64 quantos = std::min({tamanhoDeclarado, maior, fonte.tamanho() - posicao});
     if (quantos <= 0)
         return std::nullopt;
     return fonte.le(posicao, quantos);
@@ -102,15 +103,20 @@ class ImagemPE {
 public:
     explicit ImagemPE(Fonte &fonte) : fonte_(fonte) {}
 
-    std::optional<QByteArray> blocoDeVersao() {
+    std::optional<QByteArray> blocoDeVersao() { return recurso(TipoVersao, NomeDaVersao, MaiorBloco); }
+
+    // The resource of numeric type `tipoProcurado`: name `nomePreferido`
+    // when there is one, else the first name; the first language. Its data
+    // in full when it is at most `maior` bytes and wholly inside the file.
+    std::optional<QByteArray> recurso(quint32 tipoProcurado, quint32 nomePreferido, qint64 maior) {
         if (!leCabecalhos())
             return std::nullopt;
         // Type, then name, then language: three fixed levels, so a damaged
         // tree cannot make the walk go round in circles.
-        const auto tipo = entrada(0, [](quint32 id) { return id == TipoVersao; });
+        const auto tipo = entrada(0, [&](quint32 id) { return id == tipoProcurado; });
         if (!tipo || !(tipo->segundo & BitAlto))
             return std::nullopt;
-        auto nome = entrada(tipo->segundo & ~BitAlto, [](quint32 id) { return id == NomeDaVersao; });
+        auto nome = entrada(tipo->segundo & ~BitAlto, [&](quint32 id) { return id == nomePreferido; });
         if (!nome)
             nome = entrada(tipo->segundo & ~BitAlto, [](quint32) { return true; });
         if (!nome || !(nome->segundo & BitAlto))
@@ -128,7 +134,10 @@ public:
         const auto posicao = posicaoNoArquivo(*rvaDosDados);
         if (!posicao)
             return std::nullopt;
-        return leBloco(fonte_, *posicao, *tamanhoDosDados);
+        if (tipoProcurado != TipoVersao &&
+            (*tamanhoDosDados > maior || !fonte_.contem(*posicao, *tamanhoDosDados)))
+            return std::nullopt; // a program cut short is no program
+        return leBloco(fonte_, *posicao, *tamanhoDosDados, maior);
     }
 
 private:
@@ -359,6 +368,17 @@ std::optional<QByteArray> blocoDeVersaoDoArquivo(const QString &caminho) {
 std::optional<QByteArray> blocoDeVersaoDaImagem(QByteArrayView imagem) {
     FonteDeMemoria fonte(imagem);
     return blocoDaFonte(fonte);
+}
+
+std::optional<QByteArray> recursoDoArquivo(const QString &caminho, quint32 tipo, quint32 nomePreferido,
+                                           qint64 maior) {
+    FonteDeArquivo fonte(caminho);
+    if (!fonte.aberto())
+        return std::nullopt;
+    const auto inicio = fonte.le(0, std::min<qint64>(2, fonte.tamanho()));
+    if (!inicio || !inicio->startsWith("MZ"))
+        return std::nullopt;
+    return ImagemPE(fonte).recurso(tipo, nomePreferido, maior);
 }
 
 std::optional<BlocoDeVersao> leVersaoDoArquivo(const QString &caminho) {

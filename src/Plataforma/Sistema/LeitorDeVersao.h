@@ -22,6 +22,17 @@ std::optional<QByteArray> blocoDeVersaoDoArquivo(const QString &caminho);
 // The same for a whole file image already in memory.
 std::optional<QByteArray> blocoDeVersaoDaImagem(QByteArrayView imagem);
 
+// Resource types of a PE image.
+inline constexpr quint32 TipoDeRecursoDadosBrutos = 10; // RCDATA
+
+// The data of a resource of a Windows PE image: numeric type `tipo`, name
+// `nomePreferido` when the image has it, else the first name of that type;
+// the first language. nullopt when the file is no PE image, has no such
+// resource, or the resource is larger than `maior` bytes or not wholly in the
+// file.
+std::optional<QByteArray> recursoDoArquivo(const QString &caminho, quint32 tipo, quint32 nomePreferido = 1,
+                                           qint64 maior = 1LL << 30);
+
 // The block of the file, interpreted (BlocoDeVersao::interpreta).
 // An empty `caminho` means the running executable.
 std::optional<BlocoDeVersao> leVersaoDoArquivo(const QString &caminho);

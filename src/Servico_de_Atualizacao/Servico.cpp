@@ -1,0 +1,285 @@
+#include "Servico_de_Atualizacao/Servico.h"
+
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
+#include "Norv_RotinasGerais/Erros.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/Numeros.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ResumoMD5.h"
+#include "Norv_RotinasGerais/VersaoDoArquivo.h"
+#include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/ExecucaoDeProgramas.h"
+#include "Plataforma/Sistema/LeitorDeVersao.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Servico_de_Atualizacao/VersionInfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+const QString FormatoDeVersao = QStringLiteral("%d.%d.%d.%d");
+// The Linux installer program that the signed installer carries, as its
+// first RCDATA resource.
+const QString NomeDaCarga = QStringLiteral("Instala_Solvan_ZA");
+
+QString nome(const char *texto) {
+    return QString::fromLatin1(texto);
+}
+
+// The last line of a text file read to its end: a final line break ends the
+// last line rather than starting an empty one; an empty file gives "".
+QString ultimaLinha(const QString &caminho) {
+    QString erro;
+    const auto bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro);
+    if (!bytes)
+        throw ErroDoSistema(erro);
+    QString texto = Plataforma::decodificaTexto(*bytes);
+    if (texto.endsWith(QStringLiteral("\r\n")))
+        texto.chop(2);
+    else if (texto.endsWith(QLatin1Char('\n')) || texto.endsWith(QLatin1Char('\r')))
+        texto.chop(1);
+    static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
+    return texto.split(quebra).constLast();
+}
+
+} // namespace
+
+QString PastaPrivadaPadrao() {
+    const QString doSystemd = qEnvironmentVariable("STATE_DIRECTORY").section(QLatin1Char(':'), 0, 0);
+    return doSystemd.isEmpty() ? QStringLiteral("/var/lib/") + PastaDeEstadoDoServico : doSystemd;
+}
+
+QString Programa_Instalado() {
+    return DescobrePastaDoSistema(CSIDL_PROGRAM_FILES) + QStringLiteral("/Solvan ZA/") +
+           nome(Nomes::Executavel);
+}
+
+bool Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params, int &CodigoDeSaida) {
+    const Plataforma::FimDoPrograma fim =
+        Plataforma::executaEAguarda(FileName, Params, QFileInfo(FileName).absolutePath());
+    CodigoDeSaida = fim.terminouNormalmente ? fim.codigoDeSaida : -1;
+    return fim.iniciado;
+}
+
+TSolvan_ZA_Update_Svc::TSolvan_ZA_Update_Svc(AmbienteDoServico ambiente, QObject *parent)
+    : QObject(parent), ambiente_(std::move(ambiente)) {
+    if (ambiente_.pastaPrivada.isEmpty())
+        ambiente_.pastaPrivada = PastaPrivadaPadrao();
+    Timer1.setInterval(IntervaloEntreVerificacoes);
+    Timer1.setTimerType(Qt::VeryCoarseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &TSolvan_ZA_Update_Svc::Timer1Timer);
+    // The period counts from here, not from the end of the first check.
+    Timer1.start();
+}
+
+void TSolvan_ZA_Update_Svc::ServiceExecute() {
+    Identificador_da_Edicao = QStringLiteral("solvan_za_update_service");
+    Alimenta_Log_do_Solvan_ZA_Update(QString(51, QLatin1Char('-')));
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("iniciou procedure ServiceExecute, versão ") +
+                                     Sto_GetFmtFileVersion(QString(), FormatoDeVersao));
+    Executa_Rotinas_Padrao();
+    if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void TSolvan_ZA_Update_Svc::Alimenta_Log_do_Solvan_ZA_Update(const QString &evento_a_registrar) {
+    try {
+        Grava_Linha_de_Log(Descobre_Pasta_de_Configuracoes(), nome(Nomes::LogDoServico),
+                           nome(Nomes::LogDoServicoRotacionado), evento_a_registrar);
+    } catch (...) {
+        // The log never stops a check.
+    }
+}
+
+void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
+    Alimenta_Log_do_Solvan_ZA_Update(QString(49, QLatin1Char('*')));
+    try {
+        Le_Configuracoes_do_Aquivo_INI();
+        if (AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true")) {
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = True"));
+            Instala_Atualizacao_Caso_Exista();
+        } else {
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False"));
+        }
+    } catch (const std::exception &erro) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
+    } catch (...) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: exceção desconhecida"));
+    }
+}
+
+void TSolvan_ZA_Update_Svc::Le_Configuracoes_do_Aquivo_INI() {
+    const Plataforma::ArquivoIni ini(Descobre_Pasta_de_Configuracoes(),
+                                     nome(Nomes::ConfiguracoesDeAtualizacao));
+    AtivarAtualizacoesAutomaticas_do_Aplicativo =
+        ini.ReadString(QStringLiteral("ConfiguracoesAvancadas"),
+                       QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo"), QStringLiteral("true"));
+}
+
+QString TSolvan_ZA_Update_Svc::instalador() const {
+    return Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::Instalador));
+}
+
+QString TSolvan_ZA_Update_Svc::arquivoMD5() const {
+    return Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::InstaladorMD5));
+}
+
+void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
+    // This check's private folder and copy go when the check ends, however.
+    struct Limpeza {
+        TSolvan_ZA_Update_Svc &servico;
+        ~Limpeza() {
+            if (!servico.pastaDaVerificacao_.isEmpty())
+                QDir(servico.pastaDaVerificacao_).removeRecursively();
+            servico.pastaDaVerificacao_.clear();
+            servico.copia_.clear();
+            servico.confianca_.reset();
+        }
+    } limpeza{*this};
+
+    if (Plataforma::existeEntrada(instalador()) && Instalador_eh_Valido_e_Mais_Novo()) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral(
+            "Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"));
+        const QString carga = extraiCarga();
+        int codigo = -1;
+        const bool iniciado =
+            !carga.isEmpty() && Executa_Programa_e_Aguarda(
+                                    carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}, codigo);
+        if (iniciado)
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("Código de saída do instalador = %1").arg(codigo));
+        // Only an installer that says it succeeded counts as an update.
+        if (iniciado && codigo == 0) {
+            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Atualização bem sucedida"));
+            gravaFlag(Nomes::AtualizacaoOk);
+        } else {
+            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
+            gravaFlag(Nomes::AtualizacaoFalhou);
+        }
+        deletaArquivos();
+    } else {
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
+        deletaArquivos();
+    }
+}
+
+bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
+    if (!Plataforma::existeEntrada(instalador()))
+        return false;
+    if (!Plataforma::existeEntrada(arquivoMD5())) {
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 ausente"));
+        return false;
+    }
+
+    const QString resumoEsperado = ultimaLinha(arquivoMD5());
+    const QString copia = copiaPrivada();
+    if (resumoEsperado != MD5(copia)) {
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 não confere"));
+        return false;
+    }
+
+    QString motivo;
+    confianca_ = leArquivoDeConfianca(ambiente_.arquivoDeConfianca, &motivo);
+    int assinatura = -1;
+    if (!confianca_) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Arquivo de confiança recusado: ") + motivo);
+    } else {
+        const Plataforma::ResultadoDaAssinatura resultado =
+            Plataforma::verificaAssinatura(copia, confianca_->assinatura);
+        assinatura = resultado.codigo;
+        if (assinatura != 0) // for the administrator, in the service's journal
+            std::fprintf(stderr, "%s\n", qUtf8Printable(resultado.descricao));
+    }
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Verificação da assinatura digital do instalador = ") +
+                                     (assinatura == 0 ? QStringLiteral("True") : QStringLiteral("False")));
+    if (assinatura != 0) {
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Não possui assinatura válida"));
+        return false;
+    }
+
+    const QString empresa = NomeDeEmpresaNormalizado(Extrai_CompanyName_do_Instalador());
+    if (empresa.isEmpty() || !confianca_->Nomes_de_Empresa_Aceitos.contains(empresa)) {
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; CompanyName inválido"));
+        return false;
+    }
+
+    const QString versaoDoInstalador = Sto_GetFmtFileVersion(copia, FormatoDeVersao);
+    const QString versaoEmUso = Sto_GetFmtFileVersion(Programa_Instalado(), FormatoDeVersao);
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Versao_do_instalador = ") + versaoDoInstalador +
+                                     QStringLiteral("; Versao_em_uso = ") + versaoEmUso);
+    if (Compara_Numeros_de_Versao(versaoEmUso, versaoDoInstalador) == 2) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = True"));
+        return true;
+    }
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False"));
+    return false;
+}
+
+QString TSolvan_ZA_Update_Svc::Extrai_CompanyName_do_Instalador() {
+    return TVersionInfo(copiaPrivada()).Strings(QStringLiteral("CompanyName"));
+}
+
+QString TSolvan_ZA_Update_Svc::copiaPrivada() {
+    if (!copia_.isEmpty())
+        return copia_;
+    QString erro;
+    pastaDaVerificacao_ =
+        Plataforma::criaPastaPrivada(ambiente_.pastaPrivada, QStringLiteral("verificacao-"), &erro);
+    if (pastaDaVerificacao_.isEmpty())
+        throw ErroDoSistema(erro);
+    const QString destino = pastaDaVerificacao_ + QLatin1Char('/') + nome(Nomes::Instalador);
+    if (Plataforma::copiaSemSeguirLigacoes(instalador(), destino, &erro) !=
+        Plataforma::ResultadoDaCopia::Copiado)
+        throw ErroDoSistema(erro);
+    copia_ = destino;
+    return copia_;
+}
+
+QString TSolvan_ZA_Update_Svc::extraiCarga() {
+    const auto carga = Plataforma::recursoDoArquivo(copiaPrivada(), Plataforma::TipoDeRecursoDadosBrutos);
+    if (!carga || carga->isEmpty())
+        return {};
+    const QString caminho = pastaDaVerificacao_ + QLatin1Char('/') + NomeDaCarga;
+    return Plataforma::gravaSemSeguirLigacoes(caminho, *carga, 0700) ? caminho : QString();
+}
+
+void TSolvan_ZA_Update_Svc::gravaFlag(const char *nomeDaFlag) {
+    const QString caminho = Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(nomeDaFlag));
+    QString erro;
+    // Readable by the desktop program's users; the folder's group may delete it.
+    if (!Plataforma::gravaSemSeguirLigacoes(caminho, QByteArrayLiteral("xxx\r\n"), 0664, &erro))
+        throw ErroDoSistema(erro);
+}
+
+void TSolvan_ZA_Update_Svc::deletaArquivos() {
+    try {
+        const QString arquivo = instalador();
+        if (Plataforma::existeEntrada(arquivo)) {
+            QFile::remove(arquivo);
+            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o instalador"));
+        }
+    } catch (...) {
+    }
+    try {
+        const QString arquivo = arquivoMD5();
+        if (Plataforma::existeEntrada(arquivo)) {
+            QFile::remove(arquivo);
+            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o arquivo hash MD5"));
+        }
+    } catch (...) {
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Servico_de_Atualizacao/ArquivoDeConfianca.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+
+// Names and registration of the update service.
+inline const QString NomeDoServico = QStringLiteral("Solvan_ZA_Update_Svc");
+inline const QString NomeDeExibicaoDoServico = QStringLiteral("Solvan ZA Update Service");
+// The service's root-only folder under /var/lib, where it keeps its private
+// copies of the installer it checks and runs.
+inline const QString PastaDeEstadoDoServico = QStringLiteral("Solvan_ZA_Update_Service");
+inline constexpr int IntervaloEntreVerificacoes = 10800000; // three hours
+
+// Where the service looks, beyond the configuration folder.
+struct AmbienteDoServico {
+    QString arquivoDeConfianca = ArquivoDeConfiancaPadrao;
+    // The folder under which each check makes its private folder.
+    QString pastaPrivada;
+};
+
+// $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.
+QString PastaPrivadaPadrao();
+
+// The installed desktop program whose version the installer must exceed.
+QString Programa_Instalado();
+
+// Runs FileName with Params (an argument list, no shell) in FileName's own
+// folder and waits for its end without limit. True when it was started;
+// CodigoDeSaida is then its exit code, or -1 when a signal ended it.
+bool Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params, int &CodigoDeSaida);
+
+// The update service: at start and every three hours, verifies an installer
+// that the desktop program downloaded into the configuration folder (MD5
+// file, signature, company name, newer version), runs it silently, leaves a
+// flag file for the desktop program and deletes the installer and its MD5
+// file. Everything it checks and runs is its own private copy, so a file
+// swapped in the shared folder meanwhile changes nothing.
+class TSolvan_ZA_Update_Svc : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TSolvan_ZA_Update_Svc(AmbienteDoServico ambiente, QObject *parent = nullptr);
+
+    // Start: the first lines of the log and the first check, then the timer
+    // (which has been counting since the object was made).
+    void ServiceExecute();
+    // End of service: no further check.
+    void ServiceStop() { Timer1.stop(); }
+
+    // One check.
+    void Executa_Rotinas_Padrao();
+    void Le_Configuracoes_do_Aquivo_INI();
+    void Instala_Atualizacao_Caso_Exista();
+    bool Instalador_eh_Valido_e_Mais_Novo();
+    QString Extrai_CompanyName_do_Instalador();
+    void Alimenta_Log_do_Solvan_ZA_Update(const QString &evento_a_registrar);
+
+    QTimer Timer1;
+    QString AtivarAtualizacoesAutomaticas_do_Aplicativo;
+
+public slots:
+    void Timer1Timer() { Executa_Rotinas_Padrao(); }
+
+private:
+    QString instalador() const;
+    QString arquivoMD5() const;
+    QString copiaPrivada();
+    QString extraiCarga();
+    void gravaFlag(const char *nome);
+    void deletaArquivos();
+
+    AmbienteDoServico ambiente_;
+    QString pastaDaVerificacao_; // this check's private folder, once made
+    QString copia_;              // the private copy of the installer, once made
+    std::optional<ConfiancaDoServico> confianca_;
+};

@@ -1,0 +1,562 @@
+#include "Servico_de_Atualizacao/Servico.h"
+#include "comum/AmbienteDeTeste.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Ligada = QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = True");
+const QString Desligada = QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False");
+const QString AssinaturaValida = QStringLiteral("Verificação da assinatura digital do instalador = True");
+const QString AssinaturaInvalida = QStringLiteral("Verificação da assinatura digital do instalador = False");
+const QString SemAssinatura =
+    QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Não possui assinatura válida");
+const QString MD5Ausente =
+    QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 ausente");
+const QString MD5NaoConfere =
+    QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 não confere");
+const QString EmpresaInvalida =
+    QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; CompanyName inválido");
+const QString Valido = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = True");
+const QString NaoValido = QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False");
+const QString Existe =
+    QStringLiteral("Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente");
+const QString NaoExiste =
+    QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova");
+const QString Sucesso = QStringLiteral("Atualização bem sucedida");
+const QString Falhou = QStringLiteral("A tentativa de atualizar o aplicativo falhou");
+const QString DeletaInstalador = QStringLiteral("Deleta o instalador");
+const QString DeletaMD5 = QStringLiteral("Deleta o arquivo hash MD5");
+const QString Asteriscos = QString(49, QLatin1Char('*'));
+
+QString versoes(const QString &instalador, const QString &emUso) {
+    return QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %2").arg(instalador, emUso);
+}
+QString codigo(int n) {
+    return QStringLiteral("Código de saída do instalador = %1").arg(n);
+}
+
+QString md5(const QByteArray &dados) {
+    return QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+// The texts of the service's log lines ("<moment>-<user> = <text>.").
+QStringList textosDoLog(const QString &pasta) {
+    QStringList textos;
+    const QString log =
+        QString::fromUtf8(leArquivo(pasta + QStringLiteral("SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG")));
+    for (const QString &linha : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const qsizetype igual = linha.indexOf(QStringLiteral(" = "));
+        textos << linha.mid(igual + 3).chopped(1);
+    }
+    return textos;
+}
+
+// The certificate of a PEM file in its DER form.
+QByteArray derDoPem(const QByteArray &pem) {
+    QByteArray base64;
+    for (const QByteArray &linha : pem.split('\n'))
+        if (!linha.startsWith("-----"))
+            base64 += linha.trimmed();
+    return QByteArray::fromBase64(base64);
+}
+
+class Variavel {
+public:
+    Variavel(const char *nome, const QString &valor) : nome_(nome) {
+        qputenv(nome, QFile::encodeName(valor));
+    }
+    ~Variavel() { qunsetenv(nome_); }
+    Variavel(const Variavel &) = delete;
+    Variavel &operator=(const Variavel &) = delete;
+
+private:
+    const char *nome_;
+};
+
+} // namespace
+
+// One machine for one test: the configuration folder, the installed desktop
+// program (version 1.4.12.308), the trust file and the service's own folder.
+class Maquina {
+public:
+    explicit Maquina(const QString &certificados)
+        : programas_("NORV_ZA_PROGRAM_FILES_DIR", raiz_.filePath(QStringLiteral("programas"))),
+          marca_("SOLVAN_TESTE_MARCA", raiz_.filePath(QStringLiteral("marca"))) {
+        QDir().mkpath(raiz_.filePath(QStringLiteral("programas/Solvan ZA")));
+        QFile::copy(dadoDeTeste(QStringLiteral("versao/elf64_com_versao")), programaInstalado());
+        QDir().mkpath(raiz_.filePath(QStringLiteral("etc")));
+        QFile::copy(certificados + QStringLiteral("/ca.pem"), raiz_.filePath(QStringLiteral("etc/ca.pem")));
+        defineConfianca(QByteArrayLiteral("[Confianca]\r\nAutoridadeCertificadora=ca.pem\r\n"
+                                          "Nomes_de_Empresa_Aceitos=NORV TESTE|NORV TESTE LTDA.\r\n"));
+    }
+
+    QString cfg() const { return cfg_.caminho(); }
+    QString programaInstalado() const {
+        return raiz_.filePath(QStringLiteral("programas/Solvan ZA/Solvan_ZA"));
+    }
+    QString arquivoDeConfianca() const {
+        return raiz_.filePath(QStringLiteral("etc/Solvan_ZA_Update_Service.conf"));
+    }
+    QString pastaPrivada() const { return raiz_.filePath(QStringLiteral("estado")); }
+    QString marca() const { return raiz_.filePath(QStringLiteral("marca")); }
+    QString raiz() const { return raiz_.path(); }
+    QString instalador() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe"); }
+    QString arquivoMD5() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe.MD5"); }
+
+    void defineConfianca(const QByteArray &texto) {
+        gravaArquivo(arquivoDeConfianca(), texto);
+        QFile::setPermissions(arquivoDeConfianca(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+
+    // Runs one check as the service does.
+    QStringList verifica() {
+        TSolvan_ZA_Update_Svc servico(AmbienteDoServico{arquivoDeConfianca(), pastaPrivada()});
+        servico.Executa_Rotinas_Padrao();
+        return textosDoLog(cfg());
+    }
+
+private:
+    PastaDeConfiguracoesTemporaria cfg_;
+    QTemporaryDir raiz_;
+    Variavel programas_;
+    Variavel marca_;
+};
+
+class TstServico : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir fixtures_;
+    QHash<QString, QString> instaladores_;
+
+    QString certificados() const { return fixtures_.filePath(QStringLiteral("certificados")); }
+
+    void geraFixture(const QStringList &argumentos) {
+        QProcess gerador;
+        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
+        gerador.start(QStringLiteral("bash"),
+                      QStringList{dadoDeTeste(QStringLiteral("servico/gera_instalador.sh"))} + argumentos);
+        QVERIFY(gerador.waitForFinished(120000));
+        QVERIFY2(gerador.exitStatus() == QProcess::NormalExit && gerador.exitCode() == 0,
+                 qPrintable(argumentos.join(QLatin1Char(' '))));
+    }
+
+    void instalador(const QString &nome, const QString &versao, const QString &empresa, const QString &carga,
+                    const QString &assinante = QStringLiteral("assinante")) {
+        const QString saida = fixtures_.filePath(nome + QStringLiteral(".exe"));
+        QStringList argumentos{QStringLiteral("instalador"), saida, versao, empresa,
+                               carga == QLatin1String("-") ? carga : fixtures_.filePath(carga)};
+        if (!assinante.isEmpty())
+            argumentos << certificados() + QLatin1Char('/') + assinante + QStringLiteral(".pem")
+                       << certificados() + QLatin1Char('/') + assinante + QStringLiteral(".key");
+        geraFixture(argumentos);
+        instaladores_.insert(nome, saida);
+    }
+
+    // Puts an installer and its MD5 file where the desktop program leaves them.
+    void coloca(const Maquina &maquina, const QString &nome, const QString &md5 = QStringLiteral("correto")) {
+        const QByteArray dados = leArquivo(instaladores_.value(nome));
+        QVERIFY(!dados.isEmpty());
+        gravaArquivo(maquina.instalador(), dados);
+        const QString resumo = ::md5(dados);
+        QByteArray conteudo;
+        if (md5 == QLatin1String("correto"))
+            conteudo = resumo.toLatin1() + "\r\n";
+        else if (md5 == QLatin1String("errado"))
+            conteudo = ::md5("outro arquivo").toLatin1() + "\r\n";
+        else if (md5 == QLatin1String("minusculo"))
+            conteudo = resumo.toLower().toLatin1() + "\r\n";
+        else if (md5 == QLatin1String("brancos no fim"))
+            conteudo = resumo.toLatin1() + "  \r\n";
+        else if (md5 == QLatin1String("linha vazia no fim"))
+            conteudo = resumo.toLatin1() + "\r\n\r\n";
+        else if (md5 == QLatin1String("varias linhas"))
+            conteudo = "0123456789ABCDEF0123456789ABCDEF\r\n" + resumo.toLatin1() + "\n";
+        if (md5 != QLatin1String("ausente"))
+            gravaArquivo(maquina.arquivoMD5(), conteudo);
+    }
+
+    static QStringList linhasDaCarga(const Maquina &maquina) {
+        return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(fixtures_.isValid());
+        geraFixture({QStringLiteral("certificados"), certificados()});
+        // The Linux installer the envelope carries: it leaves its arguments,
+        // its own path and its folder in the marker file.
+        const QByteArray carga = "#!/bin/sh\n"
+                                 "printf '%s\\n' \"$@\" \"$0\" \"$(pwd)\" > \"$SOLVAN_TESTE_MARCA\"\n";
+        gravaArquivo(fixtures_.filePath(QStringLiteral("carga_ok.sh")), carga + "exit 0\n");
+        gravaArquivo(fixtures_.filePath(QStringLiteral("carga_falha.sh")), carga + "exit 3\n");
+        const QString ok = QStringLiteral("carga_ok.sh");
+        const QString norv = QStringLiteral("Norv Teste");
+        instalador(QStringLiteral("valido"), QStringLiteral("1.5.0.0"), norv, ok);
+        instalador(QStringLiteral("empresa com brancos"), QStringLiteral("1.5.0.0"),
+                   QStringLiteral("  norv teste ltda.  "), ok);
+        instalador(QStringLiteral("empresa errada"), QStringLiteral("1.5.0.0"),
+                   QStringLiteral("Outra Empresa"), ok);
+        instalador(QStringLiteral("sem empresa"), QStringLiteral("1.5.0.0"), QStringLiteral("-"), ok);
+        instalador(QStringLiteral("sem assinatura"), QStringLiteral("1.5.0.0"), norv, ok, QString());
+        instalador(QStringLiteral("outra autoridade"), QStringLiteral("1.5.0.0"), norv, ok,
+                   QStringLiteral("intruso"));
+        instalador(QStringLiteral("mesma versao"), QStringLiteral("1.4.12.308"), norv, ok);
+        instalador(QStringLiteral("mais velho"), QStringLiteral("1.4.0.0"), norv, ok);
+        instalador(QStringLiteral("carga falha"), QStringLiteral("1.5.0.0"), norv,
+                   QStringLiteral("carga_falha.sh"));
+        instalador(QStringLiteral("sem carga"), QStringLiteral("1.5.0.0"), norv, QStringLiteral("-"));
+        instalador(QStringLiteral("sem recurso de versao"), QStringLiteral("-"), norv, ok);
+        // Signed, then one byte of the carried program changed.
+        QByteArray adulterado = leArquivo(instaladores_.value(QStringLiteral("valido")));
+        const qsizetype posicao = adulterado.indexOf("exit 0");
+        QVERIFY(posicao > 0);
+        adulterado[posicao + 5] = '7';
+        const QString caminho = fixtures_.filePath(QStringLiteral("adulterado.exe"));
+        gravaArquivo(caminho, adulterado);
+        instaladores_.insert(QStringLiteral("adulterado"), caminho);
+    }
+
+    void verificacao_data() {
+        QTest::addColumn<QString>("instalador"); // empty: none
+        QTest::addColumn<QString>("md5");
+        QTest::addColumn<QString>("chave"); // empty: no Solvan_ZA_update.INI
+        QTest::addColumn<bool>("instalado");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QString>("flag");  // empty: none
+        QTest::addColumn<bool>("ficam");    // installer and MD5 file stay
+        QTest::addColumn<int>("executado"); // exit code the installer ran with; -1: did not run
+
+        const QStringList invalidoSemExecutar{NaoExiste, DeletaInstalador, DeletaMD5};
+        const QString novo = QStringLiteral("1.5.0.0");
+        const QString emUso = QStringLiteral("1.4.12.308");
+        const QStringList executado{AssinaturaValida, versoes(novo, emUso), Valido, Existe};
+        QTest::newRow("valido e mais novo, sem arquivo de atualizacao")
+            << "valido"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada} + executado +
+                QStringList{codigo(0), Sucesso, DeletaInstalador, DeletaMD5})
+            << "UPDATE_OK.FLG" << false << 0;
+        QTest::newRow("chave ligada") << "valido"
+                                      << "correto"
+                                      << "true" << true
+                                      << (QStringList{Ligada} + executado +
+                                          QStringList{codigo(0), Sucesso, DeletaInstalador, DeletaMD5})
+                                      << "UPDATE_OK.FLG" << false << 0;
+        QTest::newRow("empresa com brancos e minusculas")
+            << "empresa com brancos"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada} + executado +
+                QStringList{codigo(0), Sucesso, DeletaInstalador, DeletaMD5})
+            << "UPDATE_OK.FLG" << false << 0;
+        QTest::newRow("md5 na ultima de varias linhas")
+            << "valido"
+            << "varias linhas"
+            << "" << true
+            << (QStringList{Ligada} + executado +
+                QStringList{codigo(0), Sucesso, DeletaInstalador, DeletaMD5})
+            << "UPDATE_OK.FLG" << false << 0;
+        QTest::newRow("instalador termina com erro")
+            << "carga falha"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada} + executado + QStringList{codigo(3), Falhou, DeletaInstalador, DeletaMD5})
+            << "UPDATE_FALHOU.FLG" << false << 3;
+        QTest::newRow("sem programa de instalacao")
+            << "sem carga"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada} + executado + QStringList{Falhou, DeletaInstalador, DeletaMD5})
+            << "UPDATE_FALHOU.FLG" << false << -1;
+
+        QTest::newRow("chave True") << "valido"
+                                    << "correto"
+                                    << "True" << true << QStringList{Desligada} << "" << true << -1;
+        QTest::newRow("chave false") << "valido"
+                                     << "correto"
+                                     << "false" << true << QStringList{Desligada} << "" << true << -1;
+
+        const QStringList assinaturaRecusada =
+            QStringList{Ligada, AssinaturaInvalida, SemAssinatura} + invalidoSemExecutar;
+        QTest::newRow("sem assinatura") << "sem assinatura"
+                                        << "correto"
+                                        << "" << true << assinaturaRecusada << "" << false << -1;
+        QTest::newRow("assinado por outra autoridade")
+            << "outra autoridade"
+            << "correto"
+            << "" << true << assinaturaRecusada << "" << false << -1;
+        QTest::newRow("adulterado depois de assinado")
+            << "adulterado"
+            << "correto"
+            << "" << true << assinaturaRecusada << "" << false << -1;
+
+        const QStringList empresaRecusada =
+            QStringList{Ligada, AssinaturaValida, EmpresaInvalida} + invalidoSemExecutar;
+        QTest::newRow("empresa errada") << "empresa errada"
+                                        << "correto"
+                                        << "" << true << empresaRecusada << "" << false << -1;
+        QTest::newRow("sem empresa") << "sem empresa"
+                                     << "correto"
+                                     << "" << true << empresaRecusada << "" << false << -1;
+
+        const QStringList md5Recusado = QStringList{Ligada, MD5NaoConfere} + invalidoSemExecutar;
+        for (const char *caso : {"errado", "minusculo", "brancos no fim", "linha vazia no fim"})
+            QTest::newRow((QByteArray("md5 ") + caso).constData())
+                << "valido" << caso << "" << true << md5Recusado << "" << false << -1;
+        QTest::newRow("md5 ausente") << "valido"
+                                     << "ausente"
+                                     << "" << true
+                                     << QStringList{Ligada, MD5Ausente, NaoExiste, DeletaInstalador} << ""
+                                     << false << -1;
+        QTest::newRow("so o md5") << ""
+                                  << "correto"
+                                  << "" << true << QStringList{Ligada, NaoExiste, DeletaMD5} << "" << false
+                                  << -1;
+        QTest::newRow("nada na pasta") << ""
+                                       << "ausente"
+                                       << "" << true << QStringList{Ligada, NaoExiste} << "" << false << -1;
+
+        QTest::newRow("mesma versao")
+            << "mesma versao"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada, AssinaturaValida, versoes(emUso, emUso), NaoValido} + invalidoSemExecutar)
+            << "" << false << -1;
+        QTest::newRow("versao mais velha")
+            << "mais velho"
+            << "correto"
+            << "" << true
+            << (QStringList{Ligada, AssinaturaValida, versoes(QStringLiteral("1.4.0.0"), emUso), NaoValido} +
+                invalidoSemExecutar)
+            << "" << false << -1;
+        QTest::newRow("programa nao instalado")
+            << "valido"
+            << "correto"
+            << "" << false
+            << (QStringList{Ligada, AssinaturaValida, versoes(novo, QString()), NaoValido} +
+                invalidoSemExecutar)
+            << "" << false << -1;
+        QTest::newRow("sem recurso de versao")
+            << "sem recurso de versao"
+            << "correto"
+            << "" << true
+            << QStringList{Ligada, AssinaturaValida, QStringLiteral("Erro: List index out of bounds (0)")}
+            << "" << true << -1;
+    }
+    void verificacao() {
+        QFETCH(QString, instalador);
+        QFETCH(QString, md5);
+        QFETCH(QString, chave);
+        QFETCH(bool, instalado);
+        QFETCH(QStringList, log);
+        QFETCH(QString, flag);
+        QFETCH(bool, ficam);
+        QFETCH(int, executado);
+
+        Maquina maquina(certificados());
+        if (!instalado)
+            QVERIFY(QFile::remove(maquina.programaInstalado()));
+        if (!instalador.isEmpty())
+            coloca(maquina, instalador, md5);
+        else if (md5 != QLatin1String("ausente"))
+            gravaArquivo(maquina.arquivoMD5(), "0123456789ABCDEF0123456789ABCDEF\r\n");
+        if (!chave.isEmpty())
+            gravaArquivo(maquina.cfg() + QStringLiteral("Solvan_ZA_update.INI"),
+                         "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=" +
+                             chave.toUtf8() + "\r\n");
+        const bool haviaInstalador = QFile::exists(maquina.instalador());
+        const bool haviaMD5 = QFile::exists(maquina.arquivoMD5());
+
+        QCOMPARE(maquina.verifica(), QStringList{Asteriscos} + log);
+
+        QCOMPARE(QFile::exists(maquina.instalador()), haviaInstalador && ficam);
+        QCOMPARE(QFile::exists(maquina.arquivoMD5()), haviaMD5 && ficam);
+        for (const char *nome : {"UPDATE_OK.FLG", "UPDATE_FALHOU.FLG"})
+            QCOMPARE(QFile::exists(maquina.cfg() + QLatin1String(nome)), flag == QLatin1String(nome));
+        if (!flag.isEmpty())
+            QCOMPARE(leArquivo(maquina.cfg() + flag), QByteArray("xxx\r\n"));
+        QCOMPARE(QFile::exists(maquina.marca()), executado >= 0);
+        // Each check's private copy goes with it.
+        QCOMPARE(
+            QDir(maquina.pastaPrivada()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+
+    // The installer runs from the service's private copy, never from the
+    // shared folder, with exactly the two switches, in its own folder.
+    void executaACopiaPrivada() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        maquina.verifica();
+        const QStringList carga = linhasDaCarga(maquina);
+        QCOMPARE(carga.size(), 4);
+        QCOMPARE(carga.mid(0, 2), (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}));
+        QVERIFY2(carga.at(2).startsWith(maquina.pastaPrivada() + QLatin1Char('/')), qPrintable(carga.at(2)));
+        QCOMPARE(QFileInfo(carga.at(2)).absolutePath(), carga.at(3));
+    }
+
+    // A download still being written (its writer holds the exclusive lock)
+    // ends the check with an error and stays for the next one.
+    void instaladorAindaSendoGravado() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        const int escritor = ::open(QFile::encodeName(maquina.instalador()).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(escritor >= 0);
+        QCOMPARE(::flock(escritor, LOCK_EX), 0);
+        const QStringList log = maquina.verifica();
+        ::close(escritor);
+        QCOMPARE(log, (QStringList{
+                          Asteriscos, Ligada,
+                          QStringLiteral("Erro: Cannot open file \"%1\". The process cannot access the file "
+                                         "because it is being used by another process.")
+                              .arg(maquina.instalador())}));
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(QFile::exists(maquina.arquivoMD5()));
+        QVERIFY(!QFile::exists(maquina.marca()));
+        // Once written, the next check installs it.
+        QCOMPARE(maquina.verifica().mid(log.size()).last(), DeletaMD5);
+        QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+    }
+
+    // Names in the shared folder may be links planted by a user: the service
+    // runs as root and must neither read nor write through them.
+    void ligacoesNaPastaCompartilhada() {
+        Maquina maquina(certificados());
+        const QString alheio = maquina.raiz() + QStringLiteral("/alheio.exe");
+        QFile::copy(instaladores_.value(QStringLiteral("valido")), alheio);
+        QVERIFY(QFile::link(alheio, maquina.instalador()));
+        gravaArquivo(maquina.arquivoMD5(), md5(leArquivo(alheio)).toLatin1());
+        const QStringList log = maquina.verifica();
+        QCOMPARE(log.size(), 3);
+        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
+                     log.at(2).contains(QStringLiteral("symbolic link")),
+                 qPrintable(log.at(2)));
+        QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    void flagSubstituiLigacao() {
+        Maquina maquina(certificados());
+        const QString alvo = maquina.raiz() + QStringLiteral("/alvo");
+        gravaArquivo(alvo, "intocado");
+        QVERIFY(QFile::link(alvo, maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+        coloca(maquina, QStringLiteral("valido"));
+        QCOMPARE(maquina.verifica().last(), DeletaMD5);
+        QCOMPARE(leArquivo(alvo), QByteArray("intocado"));
+        const QFileInfo flag(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG"));
+        QVERIFY(!flag.isSymLink());
+        QCOMPARE(leArquivo(flag.filePath()), QByteArray("xxx\r\n"));
+    }
+
+    // The installer has run; a flag that cannot be written is an error that
+    // leaves both files for the next check.
+    void flagQueNaoPodeSerGravada() {
+        Maquina maquina(certificados());
+        QVERIFY(QDir().mkdir(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+        coloca(maquina, QStringLiteral("valido"));
+        const QStringList log = maquina.verifica();
+        QCOMPARE(log.at(log.size() - 2), Sucesso);
+        QVERIFY2(log.last().startsWith(QStringLiteral("Erro: ")), qPrintable(log.last()));
+        QVERIFY(QFile::exists(maquina.marca()));
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(QFile::exists(maquina.arquivoMD5()));
+    }
+
+    // Only the administrator's trust file decides: one that others could
+    // have written, or that names nothing usable, trusts no installer.
+    void arquivoDeConfianca_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<int>("permissoes"); // of the trust file, octal
+        QTest::addColumn<int>("autoridade"); // of the authority file, octal
+        QTest::addColumn<bool>("recusado");  // refused as a whole
+        QTest::addColumn<bool>("aceito");    // the valid installer runs
+        const QByteArray padrao =
+            "[Confianca]\nAutoridadeCertificadora=ca.pem\nNomes_de_Empresa_Aceitos=NORV TESTE\n";
+        QTest::newRow("protegido") << padrao << 0644 << 0644 << false << true;
+        QTest::newRow("gravavel por outros") << padrao << 0666 << 0644 << true << false;
+        QTest::newRow("gravavel pelo grupo") << padrao << 0664 << 0644 << true << false;
+        QTest::newRow("autoridade gravavel por outros") << padrao << 0644 << 0646 << true << false;
+        QTest::newRow("sem autoridade") << QByteArray("[Confianca]\nNomes_de_Empresa_Aceitos=NORV TESTE\n")
+                                        << 0644 << 0644 << true << false;
+        QTest::newRow("sem nomes") << QByteArray("[Confianca]\nAutoridadeCertificadora=ca.pem\n") << 0644
+                                   << 0644 << true << false;
+        QTest::newRow("autoridade de outro")
+            << QByteArray("[Confianca]\nAutoridadeCertificadora=outra_ca.pem\n"
+                          "Nomes_de_Empresa_Aceitos=NORV TESTE\n")
+            << 0644 << 0644 << false << false;
+        QTest::newRow("assinante fixado") << padrao + "Assinante=sha256:" + QByteArray("%ASSINANTE%") + "\n"
+                                          << 0644 << 0644 << false << true;
+        QTest::newRow("outro assinante fixado") << padrao + "Assinante=sha256:" + QByteArray(64, 'a') + "\n"
+                                                << 0644 << 0644 << false << false;
+        QTest::newRow("assinante malformado") << padrao + "Assinante=qualquer coisa\n"
+                                              << 0644 << 0644 << true << false;
+    }
+    void arquivoDeConfianca() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(int, permissoes);
+        QFETCH(int, autoridade);
+        QFETCH(bool, recusado);
+        QFETCH(bool, aceito);
+        Maquina maquina(certificados());
+        const QString etc = QFileInfo(maquina.arquivoDeConfianca()).absolutePath();
+        QFile::copy(certificados() + QStringLiteral("/outra_ca.pem"), etc + QStringLiteral("/outra_ca.pem"));
+        const QByteArray der = derDoPem(leArquivo(certificados() + QStringLiteral("/assinante.pem")));
+        QVERIFY(!der.isEmpty());
+        conteudo.replace("%ASSINANTE%", QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex());
+        maquina.defineConfianca(conteudo);
+        QCOMPARE(::chmod(QFile::encodeName(maquina.arquivoDeConfianca()).constData(), mode_t(permissoes)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(etc + QStringLiteral("/ca.pem")).constData(), mode_t(autoridade)),
+                 0);
+        coloca(maquina, QStringLiteral("valido"));
+
+        const QStringList log = maquina.verifica();
+        QCOMPARE(log.at(2).startsWith(QStringLiteral("Arquivo de confiança recusado: ")), recusado);
+        QCOMPARE(log.contains(AssinaturaValida), aceito);
+        QCOMPARE(log.contains(SemAssinatura), !aceito);
+        QCOMPARE(QFile::exists(maquina.marca()), aceito);
+        QVERIFY(!QFile::exists(maquina.instalador()));
+    }
+
+    // The program as systemd runs it: the first check at start, then it
+    // waits for the next one until SIGTERM ends it cleanly.
+    void programaDoServico() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        QProcess servico;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
+        servico.setProcessEnvironment(ambiente);
+        servico.setProcessChannelMode(QProcess::ForwardedChannels);
+        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
+                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        QVERIFY(servico.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(textosDoLog(maquina.cfg()).contains(DeletaMD5), 60000);
+        QVERIFY(servico.state() == QProcess::Running);
+        servico.terminate();
+        QVERIFY(servico.waitForFinished(10000));
+        QCOMPARE(servico.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(servico.exitCode(), 0);
+        const QStringList log = textosDoLog(maquina.cfg());
+        QCOMPARE(log.at(0), QString(51, QLatin1Char('-')));
+        QCOMPARE(log.at(1),
+                 QStringLiteral("iniciou procedure ServiceExecute, versão " SOLVAN_VERSAO_DO_PROJETO));
+        QCOMPARE(log.at(2), Asteriscos);
+        QVERIFY(log.contains(Sucesso));
+        QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+        QCOMPARE(linhasDaCarga(maquina).mid(0, 2),
+                 (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstServico)
+#include "tst_servico.moc"
