@@ -41,12 +41,10 @@ void ServicosDaJanelaPrincipal::DestacaAbaAtiva() {
 }
 
 void ServicosDaJanelaPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes() {
-    for (int i = 0; i < PageControl2_.count(); ++i) {
-        QWidget *aba = PageControl2_.widget(i);
-        aba->update();
-        for (QWidget *filho : aba->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            filho->update();
-    }
+    // A sheet's repaint takes the form that fills it along; a hidden sheet
+    // paints when it is shown.
+    for (int i = 0; i < PageControl2_.count(); ++i)
+        PageControl2_.widget(i)->update();
 }
 
 bool ServicosDaJanelaPrincipal::Destacada(const QWidget *aba) {
