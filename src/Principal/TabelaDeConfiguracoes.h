@@ -78,7 +78,8 @@ bool Configuracao_Ligada(const QString &valor, TesteDaConfiguracao teste);
 // written; Conclui() saves every file touched, each atomically, keeping its
 // other keys. A credential is written encrypted with the current passphrase
 // (an empty one stays empty); the older credential keys only take the empty
-// text.
+// text. Writes still pending when the object ends are saved then, as
+// Plataforma::ArquivoIni does.
 class GravacaoDeConfiguracoes {
 public:
     GravacaoDeConfiguracoes();
