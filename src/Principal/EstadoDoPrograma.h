@@ -1,0 +1,21 @@
+#pragma once
+
+// Process-wide state of the main window, all false (0) at start. The command
+// line, the start-up, the central configuration and the exam forms set them;
+// everything else only reads them. Main thread only.
+
+extern bool Modo_Plugin;                           // "plugin" switch: the program runs as a RIS plug-in
+extern bool Sem_Splash;                            // "nosplash" or "plugin": no splash screen
+extern bool Exibir_Ajuda_da_Linha_de_Comando;      // the "help" switch was given
+extern bool Modo_de_Teste;                         // "-TESTMODE" or "-TESTMODE2"
+extern int Repeticoes_do_Teste;                    // the number after "-TESTMODE:"
+extern bool Assistente_Inicial_Exibido;            // the first-run wizard has been shown in this run
+extern bool Configuracoes_Centralizadas_Aplicadas; // the central configuration ran in this run
+extern bool Laudo_Devolvido_ao_RIS;                // the report has been returned to the RIS
+
+// Whether each exam form has applied the current settings. A save that
+// concerns an exam writes its keys, re-reads the settings, clears the exam's
+// flag and calls PiscaAJanelaParaAplicarNovasConfiguracoes; the form, when it
+// next paints with its flag clear, applies the settings and sets it again.
+extern bool Configuracoes_US_Mamas_ja_foram_aplicadas;
+extern bool Configuracoes_Mamografia_ja_foram_aplicadas;
