@@ -1,5 +1,7 @@
 #include "Plataforma/Documento/ConstrutorRtf.h"
 
+#include "Plataforma/Documento/Documento.h"
+
 #include <QTextBlock>
 
 namespace Plataforma::Rtf {
@@ -126,13 +128,8 @@ void ConstrutorRtf::vaiParaCelula(int coluna) {
 void ConstrutorRtf::fechaLinha() {
     const LinhaDeTabela linha = linhaAtual_();
     const int colunas = tabela_->columns();
-    if (linha_ == 0) {
-        QTextTableFormat formato = linha.formatoDaTabela;
-        QList<QTextLength> larguras = formato.columnWidthConstraints();
-        larguras.resize(colunas, QTextLength());
-        formato.setColumnWidthConstraints(larguras);
-        tabela_->setFormat(formato);
-    }
+    if (linha_ == 0)
+        tabela_->setFormat(linha.formatoDaTabela);
     // The cell's format lives in the same character as its first
     // paragraph's mark format: keep the mark and lay the cell over it.
     for (int c = 0; c < colunas && c < linha.celulas.size(); ++c) {
@@ -149,6 +146,18 @@ void ConstrutorRtf::fechaLinha() {
 void ConstrutorRtf::fechaTabela() {
     if (!linhaFechada_)
         fechaLinha();
+    // Columns that no \cellx gave a width to (more cells than the first row
+    // defined) get the width of the last defined one, or an inch.
+    QTextTableFormat formato = tabela_->format();
+    QList<QTextLength> larguras = formato.columnWidthConstraints();
+    if (larguras.size() != tabela_->columns()) {
+        const QTextLength padrao = larguras.isEmpty()
+                                       ? QTextLength(QTextLength::FixedLength, twipsParaPixels(1440))
+                                       : larguras.last();
+        larguras.resize(tabela_->columns(), padrao);
+        formato.setColumnWidthConstraints(larguras);
+        tabela_->setFormat(formato);
+    }
     // Merged cells: a start cell followed by continuation cells below it
     // (vertical) or to its right (horizontal).
     const int linhas = tabela_->rows();
@@ -213,6 +222,7 @@ void ConstrutorRtf::fimDeParagrafo(const FormatoDeParagrafo &paragrafo) {
 }
 
 void ConstrutorRtf::fimDeCelula(const FormatoDeParagrafo &paragrafo) {
+    pendenteNaTabela_ = true; // the text before a cell mark is in the cell
     descarrega();
     prepara(true);
     aplicaFormato(paragrafo);

@@ -62,6 +62,8 @@ void textoDoFrame(QTextFrame *frame, QStringList &paragrafos) {
     for (auto it = frame->begin(); it != frame->end(); ++it) {
         QTextFrame *filho = it.currentFrame();
         if (!filho) {
+            if (ehParagrafoEstrutural(it.currentBlock()))
+                continue;
             paragrafos.append(textoDoBloco(it.currentBlock()));
             continue;
         }

@@ -504,10 +504,7 @@ void Gravador::escreveFrame(QByteArray &saida, QTextFrame *raiz, bool parNoUltim
             continue;
         }
         const bool ultimo = i + 1 == itens.size();
-        // Qt keeps an empty paragraph before a table that opens the
-        // document; RTF has none there.
-        if (i == 0 && !ultimo && itens.at(1).tabela && item.bloco.length() <= 1 &&
-            !ehLinhaHorizontal(item.bloco.blockFormat()))
+        if (ehParagrafoEstrutural(item.bloco))
             continue;
         escreveBloco(saida, item.bloco, false, ultimo && !parNoUltimo ? "\n" : "\\par\n");
     }

@@ -82,6 +82,8 @@ struct CampoEmLeitura {
     int profundidade = 0;
     QString instrucao;
     std::optional<TipoDeCampo> tipo;
+    int vinculo = -1;
+    bool analisado = false;
     bool objetoInserido = false;
 };
 
@@ -174,6 +176,7 @@ private:
     void palavraDeLinha(Palavra palavra, int parametro);
     void destino(Palavra palavra, int parametro);
     void aplicaEstilo(int chave, int nivel);
+    void analisaInstrucao(CampoEmLeitura &campo);
 
     void emiteTexto(QStringView texto);
     void emiteCaractere(char16_t caractere) { emiteTexto(QStringView(&caractere, 1)); }
@@ -273,6 +276,7 @@ void Interpretador::executa(const char *p, const char *fim) {
         case '{':
             descarregaBytes();
             ignoravel_ = false;
+            aPular_ = 0; // fallback text never runs past a group's edge
             ++p;
             if (profundidade() >= ProfundidadeMaxima) {
                 aviso(QStringLiteral("Grupos aninhados em excesso foram omitidos."));
@@ -286,6 +290,7 @@ void Interpretador::executa(const char *p, const char *fim) {
         case '}':
             descarregaBytes();
             ignoravel_ = false;
+            aPular_ = 0;
             ++p;
             fechaGrupo();
             break;
@@ -973,26 +978,9 @@ void Interpretador::destino(Palavra palavra, int) {
         if (campos_.empty() || !grupo)
             return;
         CampoEmLeitura &campo = campos_.back();
-        const QStringList partes = campo.instrucao.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QString tipo = partes.value(0).toUpper();
-        if (tipo == QLatin1String("PAGE")) {
-            campo.tipo = TipoDeCampo::Pagina;
-        } else if (tipo == QLatin1String("NUMPAGES") || tipo == QLatin1String("SECTIONPAGES")) {
-            campo.tipo = TipoDeCampo::TotalDePaginas;
-        } else if (tipo == QLatin1String("HYPERLINK")) {
-            const QString resto =
-                campo.instrucao.simplified().mid(campo.instrucao.simplified().indexOf(u' ') + 1);
-            const qsizetype aspa = resto.indexOf(u'"');
-            QString alvo =
-                aspa >= 0 ? resto.mid(aspa + 1, resto.indexOf(u'"', aspa + 1) - aspa - 1) : partes.value(1);
-            if (resto.startsWith(QLatin1String("\\l")))
-                alvo.prepend(u'#');
-            alvo.replace(QLatin1String("\\\\"), QLatin1String("\\"));
-            if (!alvo.isEmpty() && vinculos_.size() < 10000) {
-                vinculos_.append(alvo);
-                e.car.vinculo = int(vinculos_.size()) - 1;
-            }
-        }
+        analisaInstrucao(campo);
+        if (campo.vinculo >= 0)
+            e.car.vinculo = campo.vinculo;
         if (campo.tipo)
             e.resultadoSuprimido = true;
         return;
@@ -1006,6 +994,33 @@ void Interpretador::destino(Palavra palavra, int) {
         return;
     default:
         return;
+    }
+}
+
+// PAGE, NUMPAGES and HYPERLINK are kept; any other field is its result.
+void Interpretador::analisaInstrucao(CampoEmLeitura &campo) {
+    if (campo.analisado)
+        return;
+    campo.analisado = true;
+    const QString instrucao = campo.instrucao.simplified();
+    const QStringList partes = instrucao.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString tipo = partes.value(0).toUpper();
+    if (tipo == QLatin1String("PAGE")) {
+        campo.tipo = TipoDeCampo::Pagina;
+    } else if (tipo == QLatin1String("NUMPAGES") || tipo == QLatin1String("SECTIONPAGES")) {
+        campo.tipo = TipoDeCampo::TotalDePaginas;
+    } else if (tipo == QLatin1String("HYPERLINK")) {
+        const QString resto = instrucao.mid(instrucao.indexOf(u' ') + 1);
+        const qsizetype aspa = resto.indexOf(u'"');
+        QString alvo =
+            aspa >= 0 ? resto.mid(aspa + 1, resto.indexOf(u'"', aspa + 1) - aspa - 1) : partes.value(1);
+        if (resto.startsWith(QLatin1String("\\l")))
+            alvo.prepend(u'#');
+        alvo.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        if (!alvo.isEmpty() && vinculos_.size() < 10000) {
+            vinculos_.append(alvo);
+            campo.vinculo = int(vinculos_.size()) - 1;
+        }
     }
 }
 
@@ -1364,6 +1379,7 @@ void Interpretador::terminaCor() {
 void Interpretador::terminaCampo() {
     CampoEmLeitura campo = std::move(campos_.back());
     campos_.pop_back();
+    analisaInstrucao(campo);
     if (campo.tipo && !campo.objetoInserido && estado().destino == Destino::Texto) {
         if (ConstrutorRtf *c = construtor())
             c->campo(*campo.tipo, formatoDeCaractere(), estado().par.naTabela);
@@ -1447,7 +1463,8 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     const PropsCaractere &car = e.car;
     QTextCharFormat formato;
     const Escopo &tabelas = escopo();
-    const QString nome = tabelas.fontes.value(car.fonte < 0 ? tabelas.fontePadrao : car.fonte).nome;
+    const int fonte = car.fonte >= 0 && tabelas.fontes.contains(car.fonte) ? car.fonte : tabelas.fontePadrao;
+    const QString nome = tabelas.fontes.value(fonte).nome;
     if (!nome.isEmpty())
         formato.setFontFamilies({nome});
     formato.setFontPointSize(car.meiosPontos / 2.0);
@@ -1647,8 +1664,14 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()})
             parte->setUndoRedoEnabled(false);
     } else {
-        cursor.beginEditBlock();
         cursor.removeSelectedText();
+    }
+    // One edit block per part: one undo step, and the layout runs once at
+    // the end instead of after every paragraph.
+    std::vector<QTextCursor> edicoes;
+    for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()}) {
+        edicoes.emplace_back(parte);
+        edicoes.back().beginEditBlock();
     }
     ResultadoDaLeitura resultado;
     int posicaoFinal = 0;
@@ -1658,13 +1681,14 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         resultado = interpretador.resultado();
         posicaoFinal = interpretador.posicaoFinal();
     }
+    for (QTextCursor &edicao : edicoes)
+        edicao.endEditBlock();
     if (substituir) {
         for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()}) {
             parte->setUndoRedoEnabled(true);
             parte->setModified(false);
         }
     } else {
-        cursor.endEditBlock();
         cursor.setPosition(posicaoFinal);
     }
     return resultado;

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+#include <QTextTable>
 #include <QUrl>
 
 namespace Plataforma {
@@ -152,6 +153,22 @@ void insereQuebraDePagina(QTextCursor &cursor) {
 
 bool temQuebraDePaginaAntes(const QTextBlockFormat &formato) {
     return formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+bool ehParagrafoEstrutural(const QTextBlock &bloco) {
+    if (bloco.length() > 1 || bloco.blockFormat().hasProperty(QTextFormat::BlockAlignment) ||
+        !bloco.charFormat().properties().isEmpty())
+        return false;
+    const QTextBlock seguinte = bloco.next();
+    if (!seguinte.isValid())
+        return false;
+    QTextCursor cursor(seguinte);
+    QTextTable *tabela = cursor.currentTable();
+    if (!tabela || tabela->firstPosition() != seguinte.position())
+        return false;
+    // The table must open the frame that holds the paragraph.
+    QTextFrame *frame = QTextCursor(bloco).currentFrame();
+    return tabela->parentFrame() == frame && frame->firstPosition() == bloco.position();
 }
 
 QTextImageFormat registraFigura(QTextDocument *documento, const QByteArray &arquivo, QSizeF tamanho) {

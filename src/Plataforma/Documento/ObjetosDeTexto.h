@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
@@ -67,6 +68,11 @@ void marcaLinhaHorizontal(QTextBlockFormat &formato, const QColor &cor);
 // Page break: the text after the cursor starts a new paragraph on a new page.
 void insereQuebraDePagina(QTextCursor &cursor);
 bool temQuebraDePaginaAntes(const QTextBlockFormat &formato);
+
+// Qt keeps a paragraph before a table that opens the document or a cell. When
+// nobody wrote or formatted it, it is no paragraph of the text: writers and
+// exports leave it out, and the RTF reader does not make one.
+bool ehParagrafoEstrutural(const QTextBlock &bloco);
 
 // Pictures. `arquivo` is the content of a picture file in any format Qt
 // reads (PNG, JPEG, BMP, ...). Shown at `tamanho` pixels (96 dpi), or at its
