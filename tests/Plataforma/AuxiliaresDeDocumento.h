@@ -140,7 +140,9 @@ inline void descreveTabela(QTextTable *tabela, QStringList &linhas, const QStrin
                           .arg(tabela->columns())
                           .arg(larguras.join(u' '))
                           .arg(twips(f.cellPadding()))
-                          .arg(int(f.alignment() & Qt::AlignHorizontal_Mask));
+                          .arg((f.alignment() & Qt::AlignHCenter) ? "C"
+                               : (f.alignment() & Qt::AlignRight) ? "R"
+                                                                  : "L");
     for (int l = 0; l < tabela->rows(); ++l)
         for (int c = 0; c < tabela->columns(); ++c) {
             const QTextTableCell celula = tabela->cellAt(l, c);

@@ -347,7 +347,7 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
         const QString alvo = formato.isAnchor() ? formato.anchorHref() : QString();
         if (alvo != vinculo) {
             if (!vinculo.isEmpty())
-                saida.append("}}}");
+                saida.append("}}");
             if (!alvo.isEmpty()) {
                 saida.append("{\\field{\\*\\fldinst HYPERLINK \"");
                 escreveTexto(saida, alvo);
@@ -367,7 +367,7 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
         saida.append('}');
     }
     if (!vinculo.isEmpty())
-        saida.append("}}}");
+        saida.append("}}");
 }
 
 void Gravador::escreveBloco(QByteArray &saida, const QTextBlock &bloco, bool naTabela, const char *fim) {
