@@ -349,9 +349,9 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
             if (!vinculo.isEmpty())
                 saida.append("}}");
             if (!alvo.isEmpty()) {
-                saida.append("{\\field{\\*\\fldinst HYPERLINK \"");
+                saida.append("{\\field{\\*\\fldinst {HYPERLINK \"");
                 escreveTexto(saida, alvo);
-                saida.append("\"}{\\fldrslt ");
+                saida.append("\" }}{\\fldrslt ");
             }
             vinculo = alvo;
         }
