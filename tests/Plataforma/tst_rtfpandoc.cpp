@@ -279,9 +279,9 @@ private slots:
         const QHash<QString, QString> diferencas = {
             // The text after a stray closing brace: we keep it, pandoc drops it.
             {QStringLiteral("brace_mismatch_2.rtf"), QStringLiteral("texto depois da chave a mais")},
-            // Japanese text under \\ansicpg932: pandoc decodes its \\'xx as Windows-1252.
+            // Japanese text under \ansicpg932: pandoc decodes its \'xx as Windows-1252.
             {QStringLiteral("europe.rtf"), QStringLiteral("\\ansicpg932")},
-            // pandoc leaves out the list marks of \\listtext ("➢").
+            // pandoc leaves out the list marks of \listtext ("➢").
             {QStringLiteral("special-chars.rtf"), QStringLiteral("marcas de lista")},
             // pandoc shows the names of the stylesheet's linked styles as text.
             {QStringLiteral("table-word-empty.rtf"), QStringLiteral("nomes de estilos")},

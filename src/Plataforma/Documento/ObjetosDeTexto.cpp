@@ -15,6 +15,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <cmath>
+
 namespace Plataforma {
 
 namespace {
@@ -187,12 +189,18 @@ QTextImageFormat registraFigura(QTextDocument *documento, const QByteArray &arqu
     documento->addResource(QTextDocument::ImageResource, endereco, imagem);
     documento->addResource(RecursoArquivoDeFigura, endereco, arquivo);
     if (tamanho.isEmpty()) {
+        // The picture's own resolution; 96 dpi (3780 dots per metre, rounded
+        // by the formats) or none means one pixel per pixel.
         const auto natural = [](int pixels, int pontosPorMetro) {
-            return pontosPorMetro > 0 ? pixels * 96.0 / (pontosPorMetro * 0.0254) : double(pixels);
+            const double dpi = pontosPorMetro * 0.0254;
+            return dpi <= 0 || std::abs(dpi - 96) < 1 ? double(pixels) : pixels * 96.0 / dpi;
         };
         tamanho = QSizeF(natural(imagem.width(), imagem.dotsPerMeterX()),
                          natural(imagem.height(), imagem.dotsPerMeterY()));
     }
+    // Whole twips, as RTF keeps the size.
+    tamanho = QSizeF(twipsParaPixels(pixelsParaTwips(tamanho.width())),
+                     twipsParaPixels(pixelsParaTwips(tamanho.height())));
     QTextImageFormat formato;
     formato.setName(nome);
     formato.setWidth(tamanho.width());
