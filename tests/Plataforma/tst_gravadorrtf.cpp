@@ -248,6 +248,11 @@ private slots:
         QTest::newRow("tabelas seguidas")
             << QByteArray("{\\rtf1 \\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\par"
                           "\\trowd\\cellx1000\\pard\\intbl b\\cell\\row}");
+        QTest::newRow("tabela mais larga que a pagina") << QByteArray(
+            "{\\rtf1 \\trowd\\cellx9360\\cellx18720\\cellx28080\\cellx37440\\intbl a\\cell\\row}");
+        QTest::newRow("linha com mais celulas depois") << QByteArray(
+            "{\\rtf1 \\trowd\\cellx1000\\intbl a\\cell\\row\\trowd\\cellx1000\\cellx2000\\intbl b\\cell c"
+            "\\cell d\\cell\\row}");
         QTest::newRow("cabecalho com paragrafo vazio no fim")
             << QByteArray("{\\rtf1 {\\header a\\par\\par}{\\footer\\pard\\par}x}");
     }

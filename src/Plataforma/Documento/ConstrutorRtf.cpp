@@ -78,7 +78,10 @@ void ConstrutorRtf::prepara(bool naTabela) {
         fechaTabela();
     }
     if (quebraPendente_) {
-        cursor_.insertBlock();
+        // The new paragraph starts with the last one's format, which it most
+        // often keeps: then nothing is set again when it ends.
+        cursor_.insertBlock(ultimoFormato_, ultimaMarca_);
+        blocoTemUltimoFormato_ = true;
         quebraPendente_ = false;
         paragrafoTemConteudo_ = false;
     }
@@ -91,6 +94,7 @@ void ConstrutorRtf::abreTabela() {
     // one where the cursor stands): Qt keeps a block before every table.
     tabela_ = cursor_.insertTable(1, colunas, linha.formatoDaTabela);
     cursor_ = tabela_->cellAt(0, 0).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
     linha_ = 0;
     coluna_ = 0;
     linhaFechada_ = false;
@@ -109,6 +113,7 @@ void ConstrutorRtf::novaLinha() {
     celulaPendente_ = false;
     mesclas_.append(QList<quint8>());
     cursor_ = tabela_->cellAt(linha_, 0).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
     quebraPendente_ = false;
     paragrafoTemConteudo_ = false;
 }
@@ -120,9 +125,25 @@ void ConstrutorRtf::vaiParaCelula(int coluna) {
             quebraPendente_ = true;
             return;
         }
+        // Qt copies the last column's width to the new ones through a
+        // reference into the list it grows (undefined behaviour); the widths
+        // are taken off for the call and extended here.
+        QTextTableFormat formato = tabela_->format();
+        QList<QTextLength> larguras = formato.columnWidthConstraints();
+        if (!larguras.isEmpty()) {
+            formato.clearColumnWidthConstraints();
+            tabela_->setFormat(formato);
+        }
         tabela_->appendColumns(coluna - tabela_->columns() + 1);
+        if (!larguras.isEmpty()) {
+            const QTextLength ultima = larguras.last();
+            larguras.resize(tabela_->columns(), ultima);
+            formato.setColumnWidthConstraints(larguras);
+            tabela_->setFormat(formato);
+        }
     }
     cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
 }
 
 void ConstrutorRtf::fechaLinha() {
@@ -194,6 +215,7 @@ void ConstrutorRtf::fechaTabela() {
     }
     cursor_ = tabela_->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
+    blocoTemUltimoFormato_ = false;
     tabela_ = nullptr;
     mesclas_.clear();
     quebraPendente_ = false;
@@ -208,8 +230,14 @@ void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
     }
     if (paragrafo.comBorda && !paragrafoTemConteudo_ && !tabela_)
         marcaLinhaHorizontal(formato, paragrafo.corDaBorda);
-    cursor_.setBlockFormat(formato);
-    cursor_.setBlockCharFormat(paragrafo.marca);
+    const bool mesmoBloco = blocoTemUltimoFormato_;
+    if (!mesmoBloco || formato != ultimoFormato_)
+        cursor_.setBlockFormat(formato);
+    if (!mesmoBloco || paragrafo.marca != ultimaMarca_)
+        cursor_.setBlockCharFormat(paragrafo.marca);
+    ultimoFormato_ = formato;
+    ultimaMarca_ = paragrafo.marca;
+    blocoTemUltimoFormato_ = false;
 }
 
 void ConstrutorRtf::fimDeParagrafo(const FormatoDeParagrafo &paragrafo) {

@@ -80,8 +80,11 @@ private:
     bool pendenteOculto_ = false;
     bool pendenteNaTabela_ = false;
 
-    bool quebraPendente_ = false; // a paragraph was finished; the next one is not open yet
-    bool paginaPendente_ = false; // the next paragraph starts a page
+    bool quebraPendente_ = false;    // a paragraph was finished; the next one is not open yet
+    QTextBlockFormat ultimoFormato_; // the format last given to a paragraph
+    QTextCharFormat ultimaMarca_;
+    bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
+    bool paginaPendente_ = false;        // the next paragraph starts a page
     bool paragrafoTemConteudo_ = false;
     bool recebeuConteudo_ = false;
 

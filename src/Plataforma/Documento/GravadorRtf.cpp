@@ -12,6 +12,8 @@
 #include <QTextTable>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace Plataforma {
 
@@ -49,7 +51,13 @@ private:
     int fonte(const QString &familia);
     int cor(const QColor &cor);
     void escreveTexto(QByteArray &saida, QStringView texto);
-    const QByteArray &propsDeCaractere(int indice, const QTextCharFormat &formato);
+    // What a character format gives, worked out once per format of a part.
+    struct FormatoGravado {
+        QByteArray propriedades;
+        QString vinculo;
+        bool objeto = false;
+    };
+    const FormatoGravado &formatoGravado(int indice, const QTextFragment *fragmento, const QTextBlock *bloco);
     QByteArray props(const QTextCharFormat &formato, const QTextDocument *documento);
     QByteArray propsDeParagrafo(const QTextBlock &bloco, bool naTabela);
     void escreveFrame(QByteArray &saida, QTextFrame *frame, bool parNoUltimo);
@@ -67,7 +75,7 @@ private:
     QList<QColor> cores_;
     QHash<QRgb, int> indiceDasCores_;
     const QTextDocument *documentoAtual_ = nullptr;
-    QHash<int, QByteArray> cacheDeCaractere_;
+    QHash<int, FormatoGravado> cacheDeCaractere_;
     QHash<qint64, QByteArray> cacheDeParagrafo_;
     double larguraUtil_ = 0;
 };
@@ -94,31 +102,39 @@ int Gravador::cor(const QColor &cor) {
 
 void Gravador::escreveTexto(QByteArray &saida, QStringView texto) {
     static const char hexa[] = "0123456789abcdef";
+    // Written in place: no character takes more than 8 bytes ("\u-12345?").
+    const qsizetype inicio = saida.size();
+    saida.resize(inicio + texto.size() * 8);
+    char *d = saida.data() + inicio;
+    const auto escreve = [&d](const char *trecho, int tamanho) {
+        std::memcpy(d, trecho, tamanho);
+        d += tamanho;
+    };
     for (const QChar qc : texto) {
         const char16_t c = qc.unicode();
         if (c >= 0x20 && c < 0x7F) {
             if (c == '\\' || c == '{' || c == '}')
-                saida.append('\\');
-            saida.append(char(c));
+                *d++ = '\\';
+            *d++ = char(c);
             continue;
         }
         switch (c) {
         case u'\t':
-            saida.append("\\tab ");
+            escreve("\\tab ", 5);
             continue;
         case 0x2028:
         case 0x2029:
         case u'\n':
-            saida.append("\\line ");
+            escreve("\\line ", 6);
             continue;
         case 0x00A0:
-            saida.append("\\~");
+            escreve("\\~", 2);
             continue;
         case 0x00AD:
-            saida.append("\\-");
+            escreve("\\-", 2);
             continue;
         case 0x2011:
-            saida.append("\\_");
+            escreve("\\_", 2);
             continue;
         case QChar::ObjectReplacementCharacter:
             continue;
@@ -129,12 +145,14 @@ void Gravador::escreveTexto(QByteArray &saida, QStringView texto) {
             continue;
         if (const unsigned char b = Rtf::byteWindows1252(c)) {
             const char escape[] = {'\\', '\'', hexa[b >> 4], hexa[b & 15]};
-            saida.append(escape, 4);
+            escreve(escape, 4);
         } else {
-            numero(saida, "\\u", qint16(c));
-            saida.append('?');
+            char numeral[16];
+            const int tamanho = std::snprintf(numeral, sizeof numeral, "\\u%d?", int(qint16(c)));
+            escreve(numeral, tamanho);
         }
     }
+    saida.resize(d - saida.data());
 }
 
 // Character properties relative to \plain (font 0, 12 points, nothing on).
@@ -193,10 +211,18 @@ QByteArray Gravador::props(const QTextCharFormat &formato, const QTextDocument *
     return p;
 }
 
-const QByteArray &Gravador::propsDeCaractere(int indice, const QTextCharFormat &formato) {
+const Gravador::FormatoGravado &Gravador::formatoGravado(int indice, const QTextFragment *fragmento,
+                                                         const QTextBlock *bloco) {
     auto achado = cacheDeCaractere_.find(indice);
-    if (achado == cacheDeCaractere_.end())
-        achado = cacheDeCaractere_.insert(indice, props(formato, documentoAtual_));
+    if (achado == cacheDeCaractere_.end()) {
+        const QTextCharFormat formato = fragmento ? fragmento->charFormat() : bloco->charFormat();
+        FormatoGravado gravado;
+        gravado.propriedades = props(formato, documentoAtual_);
+        if (formato.isAnchor())
+            gravado.vinculo = formato.anchorHref();
+        gravado.objeto = formato.isImageFormat() || formato.objectType() != QTextFormat::NoObject;
+        achado = cacheDeCaractere_.insert(indice, gravado);
+    }
     return *achado;
 }
 
@@ -343,8 +369,8 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
     QString vinculo;
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragmento = it.fragment();
-        const QTextCharFormat formato = fragmento.charFormat();
-        const QString alvo = formato.isAnchor() ? formato.anchorHref() : QString();
+        const FormatoGravado &gravado = formatoGravado(fragmento.charFormatIndex(), &fragmento, nullptr);
+        const QString &alvo = gravado.vinculo;
         if (alvo != vinculo) {
             if (!vinculo.isEmpty())
                 saida.append("}}");
@@ -355,9 +381,10 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
             }
             vinculo = alvo;
         }
-        const QByteArray &propriedades = propsDeCaractere(fragmento.charFormatIndex(), formato);
+        const QByteArray &propriedades = gravado.propriedades;
         const QString texto = fragmento.text();
-        if (formato.isImageFormat() || formato.objectType() != QTextFormat::NoObject) {
+        if (gravado.objeto) {
+            const QTextCharFormat formato = fragmento.charFormat();
             for (qsizetype i = 0; i < texto.size(); ++i)
                 escreveObjeto(saida, formato, propriedades, documentoAtual_);
             continue;
@@ -374,7 +401,7 @@ void Gravador::escreveBloco(QByteArray &saida, const QTextBlock &bloco, bool naT
     saida.append(propsDeParagrafo(bloco, naTabela));
     escreveConteudoDoBloco(saida, bloco);
     // The paragraph mark's own format (it sets the height of an empty line).
-    saida.append(propsDeCaractere(bloco.charFormatIndex(), bloco.charFormat()));
+    saida.append(formatoGravado(bloco.charFormatIndex(), nullptr, &bloco).propriedades);
     saida.append(fim);
 }
 
@@ -394,7 +421,7 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
     // Column widths: fixed ones as they are, percentages of the text width,
     // the rest sharing what is left.
     QList<QTextLength> restricoes = formato.columnWidthConstraints();
-    restricoes.resize(colunas);
+    restricoes.resize(colunas, QTextLength());
     QList<int> larguras(colunas, 0);
     double livre = larguraUtil_;
     int variaveis = 0;
@@ -424,7 +451,7 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
             saida.append("\\trqc");
         else if (alinhamento & Qt::AlignRight)
             saida.append("\\trqr");
-        int limite = recuo;
+        qint64 limite = recuo;
         for (int c = 0; c < colunas; ++c) {
             const QTextTableCell celula = tabela->cellAt(l, c);
             if (celula.row() == l && celula.column() == c) {

@@ -192,11 +192,10 @@ private:
         paragrafo.marca = formatoDeMarca();
         return paragrafo;
     }
-    QTextCharFormat formatoDeMarca() {
-        QTextCharFormat marca = formatoDeCaractere();
-        marca.setAnchor(false);
-        marca.clearProperty(QTextFormat::AnchorHref);
-        return marca;
+    // The paragraph mark takes the character format, links aside.
+    const QTextCharFormat &formatoDeMarca() {
+        formatoDeCaractere();
+        return marcaDoCache_;
     }
     QColor cor(int indice);
     LinhaDeTabela linhaResolvida();
@@ -255,6 +254,7 @@ private:
     int versaoDoCache_ = -1;
     int versaoDasTabelas_ = 0;
     QTextCharFormat formatoDoCache_;
+    QTextCharFormat marcaDoCache_;
     PropsParagrafo parDoCache_;
     int versaoDoCacheDeParagrafo_ = -1;
     FormatoDeParagrafo formatoDeParagrafoDoCache_;
@@ -1234,7 +1234,7 @@ void Interpretador::palavraDeLinha(Palavra palavra, int parametro) {
         break;
     case P::LimiteDaCelula:
         if (linha_.celulas.size() < CelulasPorLinhaNoMaximo) {
-            celula_.limite = twips(parametro);
+            celula_.limite = std::clamp(parametro, -10'000'000, 10'000'000); // beyond any page: kept as given
             linha_.celulas.append(celula_);
         }
         celula_ = DefinicaoDeCelula{};
@@ -1496,6 +1496,11 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     escopoDoCache_ = e.escopo;
     versaoDoCache_ = versaoDasTabelas_;
     formatoDoCache_ = formato;
+    if (formato.isAnchor()) {
+        formato.setAnchor(false);
+        formato.clearProperty(QTextFormat::AnchorHref);
+    }
+    marcaDoCache_ = formato;
     return formatoDoCache_;
 }
 
@@ -1666,10 +1671,14 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
     } else {
         cursor.removeSelectedText();
     }
-    // One edit block per part: one undo step, and the layout runs once at
-    // the end instead of after every paragraph.
+    // One edit block per part: one undo step. A null page size keeps Qt from
+    // laying the text out while it is read; the size given back afterwards
+    // lays it out once, when it is needed.
     std::vector<QTextCursor> edicoes;
+    std::vector<QSizeF> paginas;
     for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()}) {
+        paginas.push_back(parte->pageSize());
+        parte->setPageSize(QSizeF(0, 0));
         edicoes.emplace_back(parte);
         edicoes.back().beginEditBlock();
     }
@@ -1683,6 +1692,8 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
     }
     for (QTextCursor &edicao : edicoes)
         edicao.endEditBlock();
+    for (std::size_t i = 0; i < edicoes.size(); ++i)
+        edicoes[i].document()->setPageSize(paginas[i]);
     if (substituir) {
         for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()}) {
             parte->setUndoRedoEnabled(true);
