@@ -604,6 +604,8 @@ private slots:
         cursor.setPosition(4, QTextCursor::KeepAnchor);
         QVERIFY(insereRtf(documento, cursor, QByteArray("{\\rtf1 y}")));
         QCOMPARE(textoSimples(documento), QStringLiteral("a y b"));
+        documento.corpo()->undo(); // the selection comes back with the same undo step
+        QCOMPARE(textoSimples(documento), QStringLiteral("a XX b"));
     }
 
     void naoRtf_data() {

@@ -38,7 +38,6 @@ void ConstrutorRtf::descarrega() {
         cursor_.insertText(pendente_, formatoPendente_);
     pendente_.clear();
     paragrafoTemConteudo_ = true;
-    recebeuConteudo_ = true;
 }
 
 void ConstrutorRtf::campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool naTabela) {
@@ -46,7 +45,6 @@ void ConstrutorRtf::campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool
     prepara(naTabela);
     insereCampo(cursor_, tipo, formato);
     paragrafoTemConteudo_ = true;
-    recebeuConteudo_ = true;
 }
 
 bool ConstrutorRtf::figura(const QByteArray &arquivo, QSizeF tamanho, const QTextCharFormat &formato,
@@ -60,7 +58,6 @@ bool ConstrutorRtf::figura(const QByteArray &arquivo, QSizeF tamanho, const QTex
     completo.setVerticalAlignment(formato.verticalAlignment());
     cursor_.insertImage(completo);
     paragrafoTemConteudo_ = true;
-    recebeuConteudo_ = true;
     return true;
 }
 
@@ -102,7 +99,6 @@ void ConstrutorRtf::abreTabela() {
     mesclas_ = {{}};
     quebraPendente_ = false;
     paragrafoTemConteudo_ = false;
-    recebeuConteudo_ = true;
 }
 
 void ConstrutorRtf::novaLinha() {
@@ -246,7 +242,6 @@ void ConstrutorRtf::fimDeParagrafo(const FormatoDeParagrafo &paragrafo) {
     aplicaFormato(paragrafo);
     quebraPendente_ = true;
     paragrafoTemConteudo_ = false;
-    recebeuConteudo_ = true;
 }
 
 void ConstrutorRtf::fimDeCelula(const FormatoDeParagrafo &paragrafo) {
@@ -278,7 +273,6 @@ void ConstrutorRtf::quebraDePagina(const FormatoDeParagrafo &paragrafo) {
         paragrafoTemConteudo_ = false;
     }
     paginaPendente_ = true;
-    recebeuConteudo_ = true;
 }
 
 void ConstrutorRtf::termina(const FormatoDeParagrafo &paragrafo, bool formatarUltimo, bool semQuebraFinal) {

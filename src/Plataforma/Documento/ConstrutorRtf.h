@@ -43,7 +43,6 @@ public:
     ConstrutorRtf(QTextCursor cursor, std::function<LinhaDeTabela()> linhaAtual);
 
     QTextDocument *documento() const { return cursor_.document(); }
-    bool recebeuConteudo() const { return recebeuConteudo_; }
     int posicao() const { return cursor_.position(); }
 
     // Text in `formato`; hidden text becomes one hidden-text object per run.
@@ -86,7 +85,6 @@ private:
     bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
     bool paginaPendente_ = false;        // the next paragraph starts a page
     bool paragrafoTemConteudo_ = false;
-    bool recebeuConteudo_ = false;
 
     QTextTable *tabela_ = nullptr;
     int linha_ = 0;

@@ -94,7 +94,6 @@ struct FiguraEmLeitura {
     TipoDeFigura tipo = TipoDeFigura::Nenhum;
     QByteArray dados;
     int meioByte = -1;
-    int largura = 0, altura = 0;
     int larguraDesejada = 0, alturaDesejada = 0;
     int escalaX = 100, escalaY = 100;
 };
@@ -137,7 +136,7 @@ struct TabelaDeTexto {
     bool simples[256];
     constexpr TabelaDeTexto() : simples() {
         for (int c = 0; c < 256; ++c)
-            simples[c] = (c >= 0x20 && c < 0x80 && c != '{' && c != '}' && c != '\\') || c == '\t';
+            simples[c] = (c >= 0x20 && c < 0x7F && c != '{' && c != '}' && c != '\\') || c == '\t';
     }
 };
 constexpr TabelaDeTexto TextoSimples;
@@ -244,7 +243,6 @@ private:
     AlvoDeBorda alvoDaBorda_ = AlvoDeBorda::Nenhum;
     quint8 tipoDeTabulacao_ = 0;
 
-    bool paginaLida_ = false;
     bool raizFechada_ = false;
     EstadoDoGrupo ultimoEstado_;
     int tabulacaoPadrao_ = 0;
@@ -686,12 +684,6 @@ void Interpretador::palavra(Palavra palavra, int parametro, bool temParametro) {
         case P::MetafileOs2:
             figura_->tipo = TipoDeFigura::Outro;
             break;
-        case P::LarguraDaFigura:
-            figura_->largura = parametro;
-            break;
-        case P::AlturaDaFigura:
-            figura_->altura = parametro;
-            break;
         case P::LarguraDesejada:
             figura_->larguraDesejada = parametro;
             break;
@@ -772,40 +764,40 @@ void Interpretador::palavra(Palavra palavra, int parametro, bool temParametro) {
     case P::LarguraDoPapel:
     case P::LarguraDaSecao:
         if (raiz && medida >= 720)
-            pagina.larguraDoPapel = medida, paginaLida_ = true;
+            pagina.larguraDoPapel = medida;
         break;
     case P::AlturaDoPapel:
     case P::AlturaDaSecao:
         if (raiz && medida >= 720)
-            pagina.alturaDoPapel = medida, paginaLida_ = true;
+            pagina.alturaDoPapel = medida;
         break;
     case P::MargemEsquerda:
     case P::MargemEsquerdaDaSecao:
         if (raiz)
-            pagina.margemEsquerda = medida, paginaLida_ = true;
+            pagina.margemEsquerda = medida;
         break;
     case P::MargemDireita:
     case P::MargemDireitaDaSecao:
         if (raiz)
-            pagina.margemDireita = medida, paginaLida_ = true;
+            pagina.margemDireita = medida;
         break;
     case P::MargemSuperior:
     case P::MargemSuperiorDaSecao:
         if (raiz)
-            pagina.margemSuperior = medida, paginaLida_ = true;
+            pagina.margemSuperior = medida;
         break;
     case P::MargemInferior:
     case P::MargemInferiorDaSecao:
         if (raiz)
-            pagina.margemInferior = medida, paginaLida_ = true;
+            pagina.margemInferior = medida;
         break;
     case P::DistanciaDoCabecalho:
         if (raiz)
-            pagina.distanciaDoCabecalho = medida, paginaLida_ = true;
+            pagina.distanciaDoCabecalho = medida;
         break;
     case P::DistanciaDoRodape:
         if (raiz)
-            pagina.distanciaDoRodape = medida, paginaLida_ = true;
+            pagina.distanciaDoRodape = medida;
         break;
     case P::Paragrafo:
     case P::Secao:
@@ -948,7 +940,12 @@ void Interpretador::destino(Palavra palavra, int) {
         }
         prioridadeDoAlvo_[alvo] = prioridade;
         QTextDocument *documento = cabecalho ? documento_.cabecalho() : documento_.rodape();
-        documento->clear();
+        // Emptied through a cursor: the reading is one edit of the document.
+        QTextCursor tudo(documento);
+        tudo.select(QTextCursor::Document);
+        tudo.removeSelectedText();
+        tudo.setBlockFormat(QTextBlockFormat());
+        tudo.setBlockCharFormat(QTextCharFormat());
         construtores_[alvo].emplace(QTextCursor(documento), [this] { return linhaResolvida(); });
         e.alvo = alvo;
         e.par = PropsParagrafo{};
@@ -1668,8 +1665,6 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         documento.pagina = ConfiguracaoDePagina{};
         for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()})
             parte->setUndoRedoEnabled(false);
-    } else {
-        cursor.removeSelectedText();
     }
     // One edit block per part: one undo step. A null page size keeps Qt from
     // laying the text out while it is read; the size given back afterwards
@@ -1682,6 +1677,8 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         edicoes.emplace_back(parte);
         edicoes.back().beginEditBlock();
     }
+    if (!substituir)
+        cursor.removeSelectedText(); // part of the same undo step
     ResultadoDaLeitura resultado;
     int posicaoFinal = 0;
     {

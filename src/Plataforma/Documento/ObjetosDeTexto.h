@@ -35,7 +35,6 @@ enum PropriedadeDeFormato : int {
     PropriedadeTextoOculto = QTextFormat::UserProperty + 1, // QString, on hidden-text objects
     PropriedadeTipoDeCampo = QTextFormat::UserProperty + 2, // int TipoDeCampo, on field objects
     PropriedadeCorDaLinha = QTextFormat::UserProperty + 3,  // QColor, on horizontal-rule blocks
-    PropriedadeMesclagem = QTextFormat::UserProperty + 4,   // internal to the RTF reader
 };
 
 // The resource type under which a picture's original file bytes are kept
