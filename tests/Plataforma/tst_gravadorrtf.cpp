@@ -309,6 +309,19 @@ private slots:
                  QStringLiteral("Fonte São {Teste},12,link=http://a/b?c=ç"));
     }
 
+    // What would end a font name or a field's argument is left out or
+    // encoded.
+    void nomeDeFonteComPontoEVirgulaEVinculoComAspas() {
+        Documento documento;
+        QTextCharFormat f = fonte(QStringLiteral("Fonte;Estranha"), 12);
+        f.setAnchor(true);
+        f.setAnchorHref(QStringLiteral("http://a/b?q=\"x\"&p=c:\\d"));
+        QTextCursor(documento.corpo()).insertText(QStringLiteral("x"), f);
+        const Documento relido = releitura(gravaRtf(documento));
+        QCOMPARE(formato(formatoDe(relido.corpo(), QStringLiteral("x")), relido.corpo()),
+                 QStringLiteral("FonteEstranha,12,link=http://a/b?q=%22x%22&p=c:%5Cd"));
+    }
+
     // Formats that came from elsewhere (Qt's HTML import, an editor's
     // defaults) are written with their effective values.
     void formatosDeOutraOrigem() {

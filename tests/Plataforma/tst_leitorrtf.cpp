@@ -271,6 +271,10 @@ private slots:
         QTest::newRow("texto de lista") << QByteArray("{\\rtf1 {\\listtext 1.\\tab}item}") << "1.\titem";
         QTest::newRow("resultado de campo")
             << QByteArray("{\\rtf1 a{\\field{\\*\\fldinst DATE}{\\fldrslt 01/02/2024}}b}") << "a01/02/2024b";
+        // Characters that are no text (or are Qt's structure) are left out;
+        // a paragraph separator is a line break.
+        QTest::newRow("controles escapados")
+            << QByteArray("{\\rtf1\\uc1 a\\'1ab\\u26?c\\u65532?d\\u8233?e\\u64976?f\\'7fg}") << "abcd\nefg";
         QTest::newRow("hexadecimal quebrado") << QByteArray("{\\rtf1 a\\'zb}") << "azb";
     }
     void texto() {

@@ -4,6 +4,8 @@
 
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace Plataforma::Rtf {
 
 namespace {
@@ -14,7 +16,37 @@ constexpr int ColunasNoMaximo = 64;
 ConstrutorRtf::ConstrutorRtf(QTextCursor cursor, std::function<LinhaDeTabela()> linhaAtual)
     : cursor_(std::move(cursor)), linhaAtual_(std::move(linhaAtual)) {}
 
+namespace {
+
+// Characters that are not text of a paragraph: control characters (the tab
+// aside), and those Qt takes for structure (paragraph and frame marks, the
+// object placeholder). A paragraph separator is a line break.
+bool ehEstrutura(char16_t c) {
+    return (c < 0x20 && c != u'\t') || c == 0x7F || c == 0x2029 || c == QChar::ObjectReplacementCharacter ||
+           c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFE || c == 0xFFFF;
+}
+
+} // namespace
+
+QString textoLimpo(QStringView texto) {
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.unicode() == 0x2029)
+            limpo += QChar(QChar::LineSeparator);
+        else if (!ehEstrutura(c.unicode()))
+            limpo += c;
+    }
+    return limpo;
+}
+
 void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela) {
+    if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return ehEstrutura(c.unicode()); })) {
+        const QString limpo = textoLimpo(texto);
+        if (!limpo.isEmpty())
+            this->texto(limpo, formato, oculto, naTabela);
+        return;
+    }
     if (texto.isEmpty())
         return;
     if (!pendente_.isEmpty() &&

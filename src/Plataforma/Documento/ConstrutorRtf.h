@@ -37,6 +37,10 @@ struct LinhaDeTabela {
     QList<quint8> mesclas; // per cell: bit 0 vertical start, 1 vertical, 2 horizontal start, 3 horizontal
 };
 
+// The text without what is no text of a paragraph (control characters but
+// the tab, Qt's structure marks); a paragraph separator becomes a line break.
+QString textoLimpo(QStringView texto);
+
 class ConstrutorRtf {
 public:
     // `linhaAtual` gives the row definition in force when a row is finished.

@@ -44,8 +44,10 @@ private:
         QTextTable *tabela = nullptr;
     };
 
+    // A font name ends at ";" in the font table.
     static QString nomeDaFonte(const QString &familia) {
-        return familia.isEmpty() ? QStringLiteral("Calibri") : familia;
+        const QString nome = QString(familia).remove(u';').trimmed();
+        return nome.isEmpty() ? QStringLiteral("Calibri") : nome;
     }
 
     int fonte(const QString &familia);
@@ -376,7 +378,10 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
                 saida.append("}}");
             if (!alvo.isEmpty()) {
                 saida.append("{\\field{\\*\\fldinst {HYPERLINK \"");
-                escreveTexto(saida, alvo);
+                // Quotes and backslashes would end the field's argument.
+                escreveTexto(
+                    saida,
+                    QString(alvo).replace(u'"', QLatin1String("%22")).replace(u'\\', QLatin1String("%5C")));
                 saida.append("\" }}{\\fldrslt ");
             }
             vinculo = alvo;

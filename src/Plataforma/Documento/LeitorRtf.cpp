@@ -1356,7 +1356,7 @@ void Interpretador::emiteTexto(QStringView texto) {
 void Interpretador::terminaFonte() {
     if (!fonteAberta_)
         return;
-    const QString nome = nomeDaFonte_.trimmed();
+    const QString nome = textoLimpo(nomeDaFonte_).trimmed();
     if (!nome.isEmpty())
         escopo().fontes[fonteAtual_].nome = nome;
     nomeDaFonte_.clear();
