@@ -219,6 +219,9 @@ private slots:
         QTest::newRow("page no meio") << QByteArray("{\\rtf1 a\\page x\\par}") << "L,pagina";
         QTest::newRow("page depois de par") << QByteArray("{\\rtf1 a\\par\\page x\\par}") << "L,pagina";
         QTest::newRow("maiusculas") << QByteArray("{\\rtf1 \\QC\\LI720 x\\PAR}") << "C,li720";
+        // A rule belongs to its empty paragraph, not to the text after it.
+        QTest::newRow("linha nao passa adiante")
+            << QByteArray("{\\rtf1 \\brdrb\\brdrs\\par x\\pard\\intbl A\\cell\\row}") << "L";
     }
     void formatosDeParagrafo() {
         QFETCH(QByteArray, rtf);

@@ -109,7 +109,7 @@ void ConstrutorRtf::prepara(bool naTabela) {
     if (quebraPendente_) {
         // The new paragraph starts with the last one's format, which it most
         // often keeps: then nothing is set again when it ends.
-        cursor_.insertBlock(ultimoFormato_, ultimaMarca_);
+        cursor_.insertBlock(formatoDeNovoBloco_, ultimaMarca_);
         blocoTemUltimoFormato_ = true;
         quebraPendente_ = false;
         paragrafoTemConteudo_ = false;
@@ -259,11 +259,17 @@ void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
     if (paragrafo.comBorda && !paragrafoTemConteudo_ && !tabela_)
         marcaLinhaHorizontal(formato, paragrafo.corDaBorda);
     const bool mesmoBloco = blocoTemUltimoFormato_;
-    if (!mesmoBloco || formato != ultimoFormato_)
+    if (!mesmoBloco || formato != formatoDeNovoBloco_)
         cursor_.setBlockFormat(formato);
     if (!mesmoBloco || paragrafo.marca != ultimaMarca_)
         cursor_.setBlockCharFormat(paragrafo.marca);
-    ultimoFormato_ = formato;
+    // A rule and a page break belong to their own paragraph only.
+    formatoDeNovoBloco_ = formato;
+    if (ehLinhaHorizontal(formato) || temQuebraDePaginaAntes(formato)) {
+        formatoDeNovoBloco_.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        formatoDeNovoBloco_.clearProperty(PropriedadeCorDaLinha);
+        formatoDeNovoBloco_.clearProperty(QTextFormat::PageBreakPolicy);
+    }
     ultimaMarca_ = paragrafo.marca;
     blocoTemUltimoFormato_ = false;
 }

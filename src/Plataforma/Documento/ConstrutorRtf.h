@@ -83,8 +83,8 @@ private:
     bool pendenteOculto_ = false;
     bool pendenteNaTabela_ = false;
 
-    bool quebraPendente_ = false;    // a paragraph was finished; the next one is not open yet
-    QTextBlockFormat ultimoFormato_; // the format last given to a paragraph
+    bool quebraPendente_ = false;         // a paragraph was finished; the next one is not open yet
+    QTextBlockFormat formatoDeNovoBloco_; // the format last given to a paragraph, for the next one
     QTextCharFormat ultimaMarca_;
     bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
     bool paginaPendente_ = false;        // the next paragraph starts a page
