@@ -136,12 +136,14 @@ private slots:
         const QList<Palavra> pagina1 = palavras(pdf, 1);
         const Palavra motivo = palavra(pagina1, QStringLiteral("Motivo"));
         QVERIFY(!motivo.texto.isEmpty());
-        QVERIFY2(qAbs(motivo.caixa.left() - 1417 / 20.0) < 1, qPrintable(QString::number(motivo.caixa.left())));
+        QVERIFY2(qAbs(motivo.caixa.left() - 1417 / 20.0) < 1,
+                 qPrintable(QString::number(motivo.caixa.left())));
         const Palavra titulo = palavra(pagina1, QStringLiteral("ULTRASSONOGRAFIA"));
         QVERIFY2(titulo.caixa.top() >= 1417 / 20.0 - 1 && titulo.caixa.top() < 1417 / 20.0 + 8,
                  qPrintable(QString::number(titulo.caixa.top())));
         const Palavra clinica = palavra(pagina1, QStringLiteral("Clínica"));
-        QVERIFY2(clinica.caixa.top() >= 1.25 * PontosPorCm - 1 && clinica.caixa.top() < 1.25 * PontosPorCm + 6,
+        QVERIFY2(clinica.caixa.top() >= 1.25 * PontosPorCm - 1 &&
+                     clinica.caixa.top() < 1.25 * PontosPorCm + 6,
                  qPrintable(QString::number(clinica.caixa.top())));
         const Palavra numero = palavra(pagina1, QStringLiteral("2"));
         QVERIFY2(qAbs(numero.caixa.bottom() - (841.89 - 1.25 * PontosPorCm)) < 6,
@@ -160,7 +162,8 @@ private slots:
         QVERIFY2(fontes.contains(QStringLiteral("Carlito-Bold")), qPrintable(fontes));
         QVERIFY2(fontes.contains(QStringLiteral("Carlito-Italic")), qPrintable(fontes));
         for (const QString &linha : linhas)
-            QVERIFY2(linha.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+yes\\s+\\d+\\s+\\d+$"))),
+            QVERIFY2(linha.contains(
+                         QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+yes\\s+\\d+\\s+\\d+$"))),
                      qPrintable(fontes));
     }
 
@@ -176,7 +179,8 @@ private slots:
         double base = 0;
         for (int pagina = 1; pagina <= total; ++pagina) {
             const QString texto = textoDaPagina(pdf, pagina);
-            QVERIFY2(texto.endsWith(QStringLiteral("Página %1 de %2").arg(pagina).arg(total)), qPrintable(texto));
+            QVERIFY2(texto.endsWith(QStringLiteral("Página %1 de %2").arg(pagina).arg(total)),
+                     qPrintable(texto));
             tudo += texto;
             for (const Palavra &p : palavras(pdf, pagina))
                 if (p.texto != QStringLiteral("Página") && p.texto != QStringLiteral("de") &&
@@ -214,8 +218,8 @@ private slots:
         QTest::addColumn<QString>("tamanho");
         QTest::newRow("carta") << 12240 << 15840 << 1440 << QStringLiteral("612 x 792 pts (letter)");
         QTest::newRow("A4 deitado") << 16838 << 11906 << 1417 << QStringLiteral("842 x 595 pts (A4)");
-        QTest::newRow("margens maiores que o papel") << 11906 << 16838 << 20000
-                                                     << QStringLiteral("595 x 842 pts (A4)");
+        QTest::newRow("margens maiores que o papel")
+            << 11906 << 16838 << 20000 << QStringLiteral("595 x 842 pts (A4)");
         QTest::newRow("papel de nada") << 0 << -5 << -100 << QStringLiteral("72 x 72 pts");
     }
     void papeis() {
@@ -236,7 +240,8 @@ private slots:
             return; // no room to read on an inch of paper, but no failure either
         // Words wider than the text are broken, never lost.
         const QString tudo = executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(QString(tudo).remove(QRegularExpression(QStringLiteral("\\s")))
+        QVERIFY(QString(tudo)
+                    .remove(QRegularExpression(QStringLiteral("\\s")))
                     .contains(QStringLiteral("ULTRASSONOGRAFIADEMAMASMotivodoexame:rotina.")));
     }
 

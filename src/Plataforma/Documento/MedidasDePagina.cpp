@@ -9,9 +9,9 @@ namespace Plataforma {
 
 namespace {
 constexpr double TwipsPorCentimetro = 1440.0 / 2.54;
-constexpr int PapelMinimo = 1440;   // 2,54 cm
-constexpr int PapelMaximo = 31680;  // 55,88 cm
-constexpr int EspacoMinimo = 1440;  // between the margins
+constexpr int PapelMinimo = 1440;  // 2,54 cm
+constexpr int PapelMaximo = 31680; // 55,88 cm
+constexpr int EspacoMinimo = 1440; // between the margins
 } // namespace
 
 int centimetrosParaTwips(double centimetros) {

@@ -11,9 +11,9 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
