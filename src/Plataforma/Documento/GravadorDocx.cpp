@@ -606,7 +606,8 @@ void Gravador::escreveTabela(Parte &p, QTextTable *tabela) {
                     }
                     p.atributo(QStringLiteral("val"), QStringLiteral("single"));
                     // Eighths of a point.
-                    p.atributo(QStringLiteral("sz"), std::clamp(twips(lado.largura) * 2 / 5, 2, 96));
+                    p.atributo(QStringLiteral("sz"),
+                               std::clamp<qint64>(std::lround(twips(lado.largura) / 2.5), 1, 96));
                     p.atributo(QStringLiteral("space"), 0);
                     p.atributo(QStringLiteral("color"), lado.pincel.style() != Qt::NoBrush
                                                             ? hexa(lado.pincel.color())
@@ -745,8 +746,6 @@ QByteArray Gravador::estilos() const {
     p.inicio(QStringLiteral("pPr"));
     p.vazio(QStringLiteral("spacing"));
     p.atributo(QStringLiteral("after"), 0);
-    p.atributo(QStringLiteral("line"), 240);
-    p.atributo(QStringLiteral("lineRule"), QStringLiteral("auto"));
     p.fim();
     p.fim();
     p.fim(); // docDefaults

@@ -82,7 +82,7 @@ std::optional<int> twips(QStringView texto) {
         valor *= 20;
     else if (unidade == QLatin1String("pc") || unidade == QLatin1String("pi"))
         valor *= 240;
-    return int(std::clamp(valor, double(-MaximoDeTwips), double(MaximoDeTwips)));
+    return int(std::lround(std::clamp(valor, double(-MaximoDeTwips), double(MaximoDeTwips))));
 }
 
 std::optional<int> twips(const QXmlStreamReader &xml, const char *nome) {
@@ -233,11 +233,12 @@ struct PropsPar {
         sobre(quebraAntes, o.quebraAntes);
         sobre(bordaInferior, o.bordaInferior);
         sobre(bordaSuperior, o.bordaSuperior);
-        for (const Tabulacao &t : o.tabulacoes) {
+        // Stops of `o` replace (or clear) those at the same place below.
+        for (const Tabulacao &t : o.tabulacoes)
             tabulacoes.removeIf([&](const Tabulacao &minha) { return minha.posicao == t.posicao; });
+        for (const Tabulacao &t : o.tabulacoes)
             if (t.tipo >= 0)
                 tabulacoes.append(t);
-        }
     }
 };
 
@@ -710,8 +711,7 @@ PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca,
     if (par.linha && *par.linha > 0) {
         const int regra = par.regra.value_or(0);
         if (regra == 0) {
-            if (*par.linha != 240)
-                formato.setLineHeight(*par.linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+            formato.setLineHeight(*par.linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
         } else {
             formato.setLineHeight(twipsParaPixels(*par.linha), regra == 1 ? QTextBlockFormat::MinimumHeight
                                                                           : QTextBlockFormat::FixedHeight);
@@ -719,8 +719,6 @@ PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca,
     }
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;
-        std::sort(par.tabulacoes.begin(), par.tabulacoes.end(),
-                  [](const Tabulacao &a, const Tabulacao &b) { return a.posicao < b.posicao; });
         for (const Tabulacao &t : par.tabulacoes) {
             static constexpr QTextOption::TabType tipos[] = {QTextOption::LeftTab, QTextOption::CenterTab,
                                                              QTextOption::RightTab,
