@@ -85,9 +85,13 @@ private slots:
     }
 
     void sugestoes() {
-        QVERIFY(comum_->sugestoes(QStringLiteral("ultrasonografya"))
-                    .contains(QStringLiteral("ultrassonografia")));
-        QVERIFY(comum_->sugestoes(QStringLiteral("nodulo")).contains(QStringLiteral("nódulo")));
+        // The nearest spelling first.
+        QCOMPARE(comum_->sugestoes(QStringLiteral("ultrasonografya")).value(0),
+                 QStringLiteral("ultrassonografia"));
+        QCOMPARE(comum_->sugestoes(QStringLiteral("nodulo")).value(0), QStringLiteral("nódulo"));
+        QCOMPARE(comum_->sugestoes(QStringLiteral("hipoecogenico")).value(0),
+                 QStringLiteral("hipoecogênico"));
+        QCOMPARE(comum_->sugestoes(QStringLiteral("Mamografiia")).value(0), QStringLiteral("Mamografia"));
         QVERIFY(comum_->sugestoes(QStringLiteral("ultrasonografya"), 2).size() <= 2);
     }
 

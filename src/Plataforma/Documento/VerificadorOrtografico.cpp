@@ -8,6 +8,9 @@
 #include <QStringEncoder>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 #include <hunspell/hunspell.hxx>
 
 // The word list shipped with the program lives in this library's resources,
@@ -290,6 +293,52 @@ bool VerificadorOrtografico::correta(const QString &palavra) const {
     return certa;
 }
 
+namespace {
+
+QChar semAcento(QChar c) {
+    const QString decomposta = QString(c.toLower()).normalized(QString::NormalizationForm_D);
+    return decomposta.isEmpty() ? c : decomposta.at(0);
+}
+
+// What a typing slip costs: letters that differ only in accent, or that
+// sound alike in Portuguese (i/y, s/z/ç/c, g/j, x/ch's x), cost half of
+// other differences.
+double custoDeTroca(QChar a, QChar b) {
+    if (a == b)
+        return 0;
+    const QChar x = semAcento(a);
+    const QChar y = semAcento(b);
+    if (x == y)
+        return 0.5;
+    static const QString pares[] = {QStringLiteral("iy"), QStringLiteral("sz"), QStringLiteral("sc"),
+                                    QStringLiteral("gj"), QStringLiteral("xs")};
+    for (const QString &par : pares)
+        if ((x == par[0] && y == par[1]) || (x == par[1] && y == par[0]))
+            return 0.5;
+    return 1;
+}
+
+// Edit distance with those costs and adjacent transpositions.
+double distancia(const QString &a, const QString &b) {
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    std::vector<std::vector<double>> d(n + 1, std::vector<double>(m + 1, 0));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[i][0] = double(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][j] = double(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            d[i][j] = std::min(
+                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + custoDeTroca(a[i - 1], b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[n][m];
+}
+
+} // namespace
+
 QStringList VerificadorOrtografico::sugestoes(const QString &palavra, int maximo) const {
     QStringList lista;
     if (!motor_)
@@ -297,10 +346,21 @@ QStringList VerificadorOrtografico::sugestoes(const QString &palavra, int maximo
     const std::string codificada = motor_->codifica(normalizada(palavra));
     if (codificada.empty())
         return lista;
-    for (const std::string &sugestao : motor_->hunspell->suggest(codificada)) {
+    for (const std::string &sugestao : motor_->hunspell->suggest(codificada))
+        lista.append(motor_->decodifica(sugestao));
+    // hunspell's order puts near words of other lengths first; the nearest
+    // spelling comes first here, hunspell's order breaking ties.
+    const QString base = palavra.toLower();
+    QList<QPair<double, QString>> ordenadas;
+    for (const QString &sugestao : std::as_const(lista))
+        ordenadas.append({distancia(base, sugestao.toLower()), sugestao});
+    std::stable_sort(ordenadas.begin(), ordenadas.end(),
+                     [](const auto &x, const auto &y) { return x.first < y.first; });
+    lista.clear();
+    for (const auto &[custo, sugestao] : std::as_const(ordenadas)) {
         if (lista.size() >= maximo)
             break;
-        lista.append(motor_->decodifica(sugestao));
+        lista.append(sugestao);
     }
     return lista;
 }
