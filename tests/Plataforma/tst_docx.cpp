@@ -145,8 +145,12 @@ void letrasDeBlocos(const QJsonArray &blocos, bool negrito, bool italico, QList<
         } else if (tipo == QLatin1String("BulletList") || tipo == QLatin1String("OrderedList")) {
             const QJsonArray itens =
                 tipo == QLatin1String("BulletList") ? c.toArray() : c.toArray().at(1).toArray();
-            for (const QJsonValue &item : itens)
+            for (const QJsonValue &item : itens) {
+                // Our reader writes the list marks as text.
+                if (tipo == QLatin1String("BulletList"))
+                    letras.append({QChar(0x2022), false, false});
                 letrasDeBlocos(item.toArray(), negrito, italico, letras);
+            }
         } else if (tipo == QLatin1String("Table")) {
             const QJsonArray tabela = c.toArray();
             const auto linhas = [&](const QJsonArray &rows) {
@@ -476,6 +480,7 @@ private slots:
         QCOMPARE(textoDaCelula(tabela, 2, 0), QStringLiteral("Nódulo"));
         QCOMPARE(formatoDe(documento.corpo(), QStringLiteral("um vínculo")).anchorHref(),
                  QStringLiteral("http://exemplo.com"));
+        QVERIFY(textoSimples(documento).contains(QStringLiteral("\u2022\titem um\n\u2022\titem dois")));
     }
 
     // What word processors write that ours does not: styles, theme fonts,
@@ -570,6 +575,39 @@ private slots:
             "    P[J] mark{Calibri,11} {Calibri,11}D\n"
             "P[J] mark{Calibri,11} ");
         QCOMPARE(descricao.split(u'\n'), esperado.split(u'\n'));
+    }
+
+    // Numbered and bulleted paragraphs keep their marks as text.
+    void listas() {
+        const QByteArray numeracao =
+            "<?xml version=\"1.0\"?><w:numbering "
+            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+            "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/><w:numFmt "
+            "w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" "
+            "w:hanging=\"360\"/></w:pPr>"
+            "</w:lvl><w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"lowerLetter\"/><w:lvlText "
+            "w:val=\"%1.%2)\"/></w:lvl>"
+            "</w:abstractNum><w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt "
+            "w:val=\"bullet\"/>"
+            "<w:lvlText w:val=\"\xef\x82\xb7\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"5\"><w:abstractNumId w:val=\"1\"/></w:num>"
+            "<w:num w:numId=\"6\"><w:abstractNumId w:val=\"2\"/></w:num></w:numbering>";
+        const auto item = [](int lista, int nivel, const char *texto) {
+            return QByteArray("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"") + QByteArray::number(nivel) +
+                   "\"/><w:numId w:val=\"" + QByteArray::number(lista) + "\"/></w:numPr></w:pPr><w:r><w:t>" +
+                   texto + "</w:t></w:r></w:p>";
+        };
+        Documento documento;
+        QVERIFY(
+            leDocx(documento, pacote(corpo(item(5, 0, "um") + item(5, 1, "a") + item(5, 1, "b") +
+                                           item(5, 0, "dois") + item(6, 0, "ponto")),
+                                     {{QStringLiteral("word/numbering.xml"), numeracao}},
+                                     "<Relationship Id=\"n\" Type=\"" + tipoDeRelacao("numbering").toUtf8() +
+                                         "\" Target=\"numbering.xml\"/>")));
+        QCOMPARE(textoSimples(documento),
+                 QStringLiteral("1.\tum\n1.a)\ta\n1.b)\tb\n2.\tdois\n\u2022\tponto"));
+        QCOMPARE(documento.corpo()->begin().blockFormat().leftMargin(), twipsParaPixels(720));
+        QCOMPARE(documento.corpo()->begin().blockFormat().textIndent(), twipsParaPixels(-360));
     }
 
     // Hostile or broken packages: an error, never a crash, and the document

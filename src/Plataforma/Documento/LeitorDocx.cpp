@@ -216,6 +216,8 @@ struct PropsPar {
     std::optional<Borda> bordaInferior, bordaSuperior;
     QList<Tabulacao> tabulacoes;
     std::optional<QString> estilo;
+    std::optional<int> lista; // w:numId (0: none)
+    std::optional<int> nivel; // w:ilvl
 
     void aplica(const PropsPar &o) {
         const auto sobre = [](auto &meu, const auto &deles) {
@@ -233,6 +235,8 @@ struct PropsPar {
         sobre(quebraAntes, o.quebraAntes);
         sobre(bordaInferior, o.bordaInferior);
         sobre(bordaSuperior, o.bordaSuperior);
+        sobre(lista, o.lista);
+        sobre(nivel, o.nivel);
         // Stops of `o` replace (or clear) those at the same place below.
         for (const Tabulacao &t : o.tabulacoes)
             tabulacoes.removeIf([&](const Tabulacao &minha) { return minha.posicao == t.posicao; });
@@ -405,6 +409,16 @@ PropsPar lePropsPar(QXmlStreamReader &xml, PropsRun *marca,
                 xml.skipCurrentElement();
             }
             continue;
+        } else if (nome == QLatin1String("numPr")) {
+            while (xml.readNextStartElement()) {
+                const auto valor = inteiro(atributo(xml, QLatin1StringView("val")));
+                if (xml.name() == QLatin1String("numId") && valor)
+                    p.lista = *valor;
+                else if (xml.name() == QLatin1String("ilvl") && valor)
+                    p.nivel = std::clamp(*valor, 0, 8);
+                xml.skipCurrentElement();
+            }
+            continue;
         } else if (nome == QLatin1String("pageBreakBefore")) {
             p.quebraAntes = ligado(xml);
         } else if (nome == QLatin1String("pBdr")) {
@@ -538,6 +552,152 @@ void leTema(const QByteArray &bytes, Estilos &estilos) {
 }
 
 // ---------------------------------------------------------------------------
+// Numbered and bulleted paragraphs: the marks become text at the start of
+// the paragraph (as RTF writers leave them in \listtext), with the level's
+// indent.
+
+struct NivelDeLista {
+    QString formato = QStringLiteral("decimal"); // w:numFmt
+    QString texto;                               // w:lvlText, "%1." ...
+    int inicio = 1;
+    PropsPar paragrafo; // the level's indent
+};
+
+struct Listas {
+    QHash<int, QList<NivelDeLista>> abstratas; // abstractNumId -> levels
+    QHash<int, int> abstrataDaLista;           // numId -> abstractNumId
+    QHash<int, QHash<int, int>> inicios;       // numId -> level -> start override
+    QHash<int, std::array<int, 9>> contadores; // numId -> counters
+};
+
+NivelDeLista leNivel(QXmlStreamReader &xml) {
+    NivelDeLista nivel;
+    while (xml.readNextStartElement()) {
+        const QStringView nome = xml.name();
+        if (nome == QLatin1String("numFmt")) {
+            nivel.formato = atributo(xml, QLatin1StringView("val")).toString();
+        } else if (nome == QLatin1String("lvlText")) {
+            nivel.texto = atributo(xml, QLatin1StringView("val")).toString();
+        } else if (nome == QLatin1String("start")) {
+            nivel.inicio =
+                std::clamp(inteiro(atributo(xml, QLatin1StringView("val"))).value_or(1), 0, 100000);
+        } else if (nome == QLatin1String("pPr")) {
+            nivel.paragrafo = lePropsPar(xml, nullptr);
+            continue;
+        }
+        xml.skipCurrentElement();
+    }
+    return nivel;
+}
+
+void leNumeracao(const QByteArray &bytes, Listas &listas) {
+    QXmlStreamReader xml(bytes);
+    if (!xml.readNextStartElement())
+        return;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("abstractNum")) {
+            const int id = inteiro(atributo(xml, QLatin1StringView("abstractNumId"))).value_or(-1);
+            QList<NivelDeLista> niveis(9);
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("lvl")) {
+                    const int n = inteiro(atributo(xml, QLatin1StringView("ilvl"))).value_or(-1);
+                    const NivelDeLista nivel = leNivel(xml);
+                    if (n >= 0 && n < 9)
+                        niveis[n] = nivel;
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            listas.abstratas.insert(id, niveis);
+        } else if (xml.name() == QLatin1String("num")) {
+            const int id = inteiro(atributo(xml, QLatin1StringView("numId"))).value_or(-1);
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("abstractNumId")) {
+                    listas.abstrataDaLista.insert(
+                        id, inteiro(atributo(xml, QLatin1StringView("val"))).value_or(-1));
+                    xml.skipCurrentElement();
+                } else if (xml.name() == QLatin1String("lvlOverride")) {
+                    const int n = inteiro(atributo(xml, QLatin1StringView("ilvl"))).value_or(-1);
+                    while (xml.readNextStartElement()) {
+                        if (xml.name() == QLatin1String("startOverride") && n >= 0 && n < 9)
+                            listas.inicios[id].insert(
+                                n, std::clamp(inteiro(atributo(xml, QLatin1StringView("val"))).value_or(1), 0,
+                                              100000));
+                        xml.skipCurrentElement();
+                    }
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+QString romano(int numero) {
+    static const std::pair<int, const char *> valores[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    QString texto;
+    numero = std::clamp(numero, 1, 3999);
+    for (const auto &[valor, letras] : valores)
+        while (numero >= valor) {
+            texto += QLatin1String(letras);
+            numero -= valor;
+        }
+    return texto;
+}
+
+QString numeroNoFormato(int numero, const QString &formato) {
+    if (formato == QLatin1String("lowerLetter") || formato == QLatin1String("upperLetter")) {
+        QString letra(QChar(u'a' + (std::max(numero, 1) - 1) % 26));
+        letra = letra.repeated((std::max(numero, 1) - 1) / 26 + 1);
+        return formato == QLatin1String("upperLetter") ? letra.toUpper() : letra;
+    }
+    if (formato == QLatin1String("lowerRoman"))
+        return romano(numero);
+    if (formato == QLatin1String("upperRoman"))
+        return romano(numero).toUpper();
+    return QString::number(numero);
+}
+
+// The mark of a paragraph of list `lista` at `nivel`, counting it; empty
+// when the list is unknown or has no mark.
+QString marcaDeLista(Listas &listas, int lista, int nivel, PropsPar &recuo) {
+    const auto abstrata = listas.abstratas.constFind(listas.abstrataDaLista.value(lista, -1));
+    if (abstrata == listas.abstratas.constEnd() || nivel < 0 || nivel >= abstrata->size())
+        return {};
+    const NivelDeLista &definicao = abstrata->at(nivel);
+    recuo = definicao.paragrafo;
+    auto contadores = listas.contadores.find(lista);
+    if (contadores == listas.contadores.end()) {
+        std::array<int, 9> iniciais{};
+        for (int n = 0; n < 9; ++n)
+            iniciais[n] =
+                listas.inicios.value(lista).value(n, n < abstrata->size() ? abstrata->at(n).inicio : 1) - 1;
+        contadores = listas.contadores.insert(lista, iniciais);
+    }
+    ++(*contadores)[nivel];
+    for (int n = nivel + 1; n < 9; ++n)
+        (*contadores)[n] =
+            listas.inicios.value(lista).value(n, n < abstrata->size() ? abstrata->at(n).inicio : 1) - 1;
+    if (definicao.formato == QLatin1String("none"))
+        return {};
+    QString texto = definicao.texto;
+    if (definicao.formato == QLatin1String("bullet")) {
+        // Bullets drawn from symbol fonts' private area.
+        if (texto.isEmpty() || texto.at(0).unicode() >= 0xF000)
+            texto = QString(QChar(0x2022));
+    } else {
+        for (int n = 0; n < 9 && n < abstrata->size(); ++n)
+            texto.replace(QStringLiteral("%%1").arg(n + 1),
+                          numeroNoFormato((*contadores)[n], abstrata->at(n).formato));
+    }
+    return texto.isEmpty() ? QString() : texto + u'\t';
+}
+
+// ---------------------------------------------------------------------------
 // The package: parts and their relationships.
 
 struct Relacao {
@@ -614,12 +774,14 @@ private:
     QString vinculoAtual(const Contexto &contexto) const;
     void separaCampo(const QTextCharFormat &formato, bool naTabela);
 
-    PropsRun runDoParagrafo(const PropsPar &direto, const PropsRun &marca, FormatoDeParagrafo &formato) const;
+    PropsRun runDoParagrafo(const PropsPar &direto, const PropsRun &marca, FormatoDeParagrafo &formato,
+                            QString *marcaDeLista = nullptr);
     QTextCharFormat formatoDeCaractere(const PropsRun &props) const;
 
     LeitorZip &zip_;
     Documento &documento_;
     Estilos estilos_;
+    Listas listas_;
     QString principal_;
     QString parteAtual_;
     QHash<QString, Relacao> relacoes_;
@@ -683,14 +845,22 @@ QHash<QString, Relacao> Leitor::relacoesDe(const QString &nome) {
 // ---------------------------------------------------------------------------
 // Formats.
 
-PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca,
-                                FormatoDeParagrafo &resultado) const {
+PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca, FormatoDeParagrafo &resultado,
+                                QString *marcaDeLista) {
     PropsPar par = estilos_.paragrafoPadrao;
     PropsRun run = estilos_.runPadrao;
     const QString estilo = direto.estilo.value_or(estilos_.paragrafoNormal);
     for (const Estilo *e : estilos_.cadeia(estilo)) {
         par.aplica(e->paragrafo);
         run.aplica(e->run);
+    }
+    const int lista = direto.lista.value_or(par.lista.value_or(0));
+    if (marcaDeLista && lista > 0) {
+        // The list level's indent, under the paragraph's own.
+        PropsPar doNivel;
+        *marcaDeLista =
+            Plataforma::marcaDeLista(listas_, lista, direto.nivel.value_or(par.nivel.value_or(0)), doNivel);
+        par.aplica(doNivel);
     }
     par.aplica(direto);
 
@@ -1072,11 +1242,14 @@ void Leitor::leParagrafo(QXmlStreamReader &xml, bool naTabela) {
     const auto prepara = [&] {
         if (preparado)
             return;
-        contexto.base = runDoParagrafo(direto, marca, contexto.paragrafo);
+        QString marcaDaLista;
+        contexto.base = runDoParagrafo(direto, marca, contexto.paragrafo, &marcaDaLista);
         contexto.paragrafo.naTabela = naTabela;
         if (naTabela)
             contexto.paragrafo.formato.clearProperty(QTextFormat::PageBreakPolicy);
         preparado = true;
+        if (!marcaDaLista.isEmpty())
+            construtor_->texto(marcaDaLista, contexto.paragrafo.marca, false, naTabela);
     };
     while (xml.readNextStartElement()) {
         if (!preparado && xml.name() == QLatin1String("pPr")) {
@@ -1513,6 +1686,9 @@ ResultadoDaLeitura Leitor::executa() {
         } else if (r.tipo == QLatin1String("theme")) {
             if (const auto tema = parte(r.alvo, false, &motivo))
                 leTema(*tema, estilos_);
+        } else if (r.tipo == QLatin1String("numbering")) {
+            if (const auto numeracao = parte(r.alvo, false, &motivo))
+                leNumeracao(*numeracao, listas_);
         }
     }
     if (!motivo.isEmpty())
