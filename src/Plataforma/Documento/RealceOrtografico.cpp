@@ -17,12 +17,18 @@ RealceOrtografico::RealceOrtografico(QTextDocument *documento, VerificadorOrtogr
     : QSyntaxHighlighter(static_cast<QObject *>(nullptr)), verificador_(verificador) {
     // Connected before the highlighter's own handler, so the block is
     // highlighted knowing where the typing is.
-    connect(documento, &QTextDocument::contentsChange, this, &RealceOrtografico::notaEdicao);
+    edicoes_ = connect(documento, &QTextDocument::contentsChange, this, &RealceOrtografico::notaEdicao);
     setParent(documento);
     setDocument(documento);
     if (verificador)
         connect(verificador, &VerificadorOrtografico::dicionarioMudou, this,
                 &QSyntaxHighlighter::rehighlight);
+}
+
+RealceOrtografico::~RealceOrtografico() {
+    // Leaving the document changes it (the underlines go) while this part
+    // of the object is already gone.
+    disconnect(edicoes_);
 }
 
 QTextCharFormat RealceOrtografico::formatoDeErro() {

@@ -19,6 +19,7 @@ class RealceOrtografico : public QSyntaxHighlighter {
     Q_OBJECT
 public:
     RealceOrtografico(QTextDocument *documento, VerificadorOrtografico *verificador);
+    ~RealceOrtografico() override;
 
     // Off: nothing is underlined (and nothing is checked).
     void defineAtivo(bool ativo);
@@ -41,6 +42,7 @@ private:
     QPointer<VerificadorOrtografico> verificador_;
     bool ativo_ = true;
     int digitacao_ = -1; // where the text was last typed into, or -1
+    QMetaObject::Connection edicoes_;
 };
 
 } // namespace Plataforma
