@@ -7,15 +7,18 @@
 #include "Plataforma/Documento/RealceOrtografico.h"
 #include "Plataforma/Documento/VerificadorOrtografico.h"
 #include "Plataforma/ui/DialogoDeConfiguracaoDePagina.h"
+#include "Plataforma/ui/DialogoDeConfiguracoesDeOrtografia.h"
 #include "Plataforma/ui/DialogoDeOrtografia.h"
 #include "Plataforma/ui/Impressao.h"
 #include "Plataforma/ui/MenuDeOrtografia.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -213,6 +216,28 @@ private slots:
                  QStringLiteral("A verificação ortográfica foi concluída."));
         QVERIFY(!dialogo.findChild<QPushButton *>(QStringLiteral("trocar"))->isEnabled());
         QCOMPARE(editor.toPlainText(), QStringLiteral("Primeiro erro e outro erro. Mamografia normal."));
+    }
+
+    // The spelling settings: the switch, and the user's words taken out of
+    // the dictionary.
+    void configuracoesDeOrtografia() {
+        VerificadorOrtografico verificador(pasta_.filePath(QStringLiteral("configuracoes.adu")));
+        QVERIFY(verificador.carrega());
+        QVERIFY(verificador.adicionaAoDicionario(QStringLiteral("ecoestrutural")));
+        QVERIFY(verificador.adicionaAoDicionario(QStringLiteral("hipoecoidal")));
+        DialogoDeConfiguracoesDeOrtografia dialogo(&verificador, true);
+        QVERIFY(dialogo.findChild<QCheckBox *>(QStringLiteral("aoDigitar"))->isChecked());
+        auto *lista = dialogo.findChild<QListWidget *>(QStringLiteral("palavras"));
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("ecoestrutural"));
+        lista->item(0)->setSelected(true);
+        dialogo.findChild<QPushButton *>(QStringLiteral("remover"))->click();
+        QCOMPARE(lista->count(), 1);
+        QVERIFY(!verificador.correta(QStringLiteral("ecoestrutural")));
+        QVERIFY(verificador.correta(QStringLiteral("hipoecoidal")));
+        QCOMPARE(verificador.palavrasDoUsuario(), QStringList{QStringLiteral("hipoecoidal")});
+        dialogo.findChild<QCheckBox *>(QStringLiteral("aoDigitar"))->setChecked(false);
+        QVERIFY(!dialogo.verificarAoDigitar());
     }
 };
 

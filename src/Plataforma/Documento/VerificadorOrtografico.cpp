@@ -394,6 +394,23 @@ void VerificadorOrtografico::ignoraSempre(const QString &palavra) {
     emit dicionarioMudou();
 }
 
+bool VerificadorOrtografico::removeDoDicionario(const QStringList &palavras, QString *erro) {
+    QStringList ficam = palavrasDoUsuario_;
+    for (const QString &palavra : palavras)
+        ficam.removeAll(palavra);
+    if (ficam.size() == palavrasDoUsuario_.size())
+        return true;
+    const QByteArray lista = ficam.isEmpty() ? QByteArray() : (ficam.join(u'\n') + u'\n').toUtf8();
+    if (!gravaAtomicamente(arquivoDoUsuario_, lista, erro))
+        return false;
+    palavrasDoUsuario_ = ficam;
+    // hunspell cannot take a word back without forbidding it: the
+    // dictionary is loaded again, without them.
+    if (motor_ || !erro_.isEmpty())
+        carrega();
+    return true;
+}
+
 bool VerificadorOrtografico::esvaziaDicionarioDoUsuario(QString *erro) {
     if (!gravaAtomicamente(arquivoDoUsuario_, QByteArray(), erro))
         return false;

@@ -63,6 +63,9 @@ public:
     bool adicionaAoDicionario(const QString &palavra, QString *erro = nullptr);
     // Accepts the word until the program ends.
     void ignoraSempre(const QString &palavra);
+    // Takes words out of the user's list (the file is rewritten) and
+    // reloads the dictionary without them.
+    bool removeDoDicionario(const QStringList &palavras, QString *erro = nullptr);
     // Empties the user's list (the file is kept, empty) and reloads.
     bool esvaziaDicionarioDoUsuario(QString *erro = nullptr);
 
