@@ -682,18 +682,20 @@ void Gravador::escreveSecao(Parte &p) {
         p.atributo(QStringLiteral("type"), QStringLiteral("default"));
         p.xml.writeAttribute(R, QStringLiteral("id"), idDoRodape_);
     }
+    // What word processors accept: a paper of at least half an inch, no
+    // negative left, right, header or footer measure.
     p.vazio(QStringLiteral("pgSz"));
-    p.atributo(QStringLiteral("w"), pagina.larguraDoPapel);
-    p.atributo(QStringLiteral("h"), pagina.alturaDoPapel);
+    p.atributo(QStringLiteral("w"), std::clamp(pagina.larguraDoPapel, 720, 31680));
+    p.atributo(QStringLiteral("h"), std::clamp(pagina.alturaDoPapel, 720, 31680));
     if (pagina.larguraDoPapel > pagina.alturaDoPapel)
         p.atributo(QStringLiteral("orient"), QStringLiteral("landscape"));
     p.vazio(QStringLiteral("pgMar"));
     p.atributo(QStringLiteral("top"), pagina.margemSuperior);
-    p.atributo(QStringLiteral("right"), pagina.margemDireita);
+    p.atributo(QStringLiteral("right"), std::max(pagina.margemDireita, 0));
     p.atributo(QStringLiteral("bottom"), pagina.margemInferior);
-    p.atributo(QStringLiteral("left"), pagina.margemEsquerda);
-    p.atributo(QStringLiteral("header"), pagina.distanciaDoCabecalho);
-    p.atributo(QStringLiteral("footer"), pagina.distanciaDoRodape);
+    p.atributo(QStringLiteral("left"), std::max(pagina.margemEsquerda, 0));
+    p.atributo(QStringLiteral("header"), std::max(pagina.distanciaDoCabecalho, 0));
+    p.atributo(QStringLiteral("footer"), std::max(pagina.distanciaDoRodape, 0));
     p.atributo(QStringLiteral("gutter"), 0);
     p.fim();
 }

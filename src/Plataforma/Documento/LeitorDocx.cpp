@@ -1154,7 +1154,9 @@ void Leitor::leRun(QXmlStreamReader &xml, Contexto &contexto) {
                 campos_.removeLast();
             }
         } else if (nome == QLatin1String("drawing") || nome == QLatin1String("pict")) {
-            if (mostraTexto())
+            if (!mostraTexto())
+                xml.skipCurrentElement(); // a field's result shown as the field itself
+            else
                 leFigura(xml, formatoAtual(), naTabela);
             continue;
         }
