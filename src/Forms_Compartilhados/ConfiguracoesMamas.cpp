@@ -15,7 +15,7 @@ namespace {
 
 using enum TesteDaConfiguracao;
 
-constexpr QStringView Secao = Secao_ConfiguracoesMamas;
+constexpr QStringView Secao = u"ConfiguracoesMamas";
 
 constexpr QStringView OrdemPadrao = u"motivo_do_exame*título_da_seção_corpo_do_laudo*frase_inicial_padrão*"
                                     u"pele_e_subcutâneo*padrão_de_substituição_adiposa*cistos*nódulos*"

@@ -51,8 +51,6 @@ extern QString ComparacaoAntesDaConclusao;         // <> "false": comparison bef
 // every reading.
 extern QString SLMamas;
 
-inline constexpr char16_t Secao_ConfiguracoesMamas[] = u"ConfiguracoesMamas";
-
 // The ten paragraphs of the report body, in their default order.
 const QStringList &Paragrafos_do_Laudo_US_Mamas();
 // Those names joined by "*": the default of Ordem_dos_Paragrafos_USMamas.
