@@ -96,7 +96,7 @@ void TFormConfigMamas::criaControles() {
     lbOrdemDosParagrafos = new ListaDeParagrafos;
     lbOrdemDosParagrafos->setObjectName(QStringLiteral("lbOrdemDosParagrafos"));
     CRIA(QCheckBox, cbIncluirTituloUSMamas, "Incluir título");
-    edtTituloUSMamas = cria<QLineEdit>("edtTituloUSMamas");
+    CRIA(QLineEdit, edtTituloUSMamas, "");
     CRIA(QRadioButton, rbConfigMamasReferirNodulo, "nódulo");
     CRIA(QRadioButton, rbConfigMamasReferirImagemNodular, "imagem nodular");
     CRIA(QRadioButton, rbConfigMamasFrasePresenca, "Presença de");
@@ -123,20 +123,14 @@ void TFormConfigMamas::criaControles() {
          "quadrante súpero-lateral, súpero-medial, ínfero-medial, etc");
     CRIA(QRadioButton, rbComparacaoAntesDaConclusao, "colocar a comparação ANTES da conclusão");
     CRIA(QRadioButton, rbComparacaoAposAConclusao, "colocar a comparação APÓS a conclusão");
-    for (QLineEdit **edicao : {&edtConclusaoPreferidaNormal, &edtConfigFraseDemaisAchadosNormais,
-                               &edtConclusaoPreferidaCistosSimples, &edtConclusaoPreferidaImplantes,
-                               &edtConclusaoPreferidaMastectomia, &edtConclusaoPreferidaCistoEspesso,
-                               &edtConclusaoPreferidaNoduloSolido, &edtConclusaoPreferidaMultiplosNodulos})
-        *edicao = new QLineEdit;
-    edtConclusaoPreferidaNormal->setObjectName(QStringLiteral("edtConclusaoPreferidaNormal"));
-    edtConfigFraseDemaisAchadosNormais->setObjectName(QStringLiteral("edtConfigFraseDemaisAchadosNormais"));
-    edtConclusaoPreferidaCistosSimples->setObjectName(QStringLiteral("edtConclusaoPreferidaCistosSimples"));
-    edtConclusaoPreferidaImplantes->setObjectName(QStringLiteral("edtConclusaoPreferidaImplantes"));
-    edtConclusaoPreferidaMastectomia->setObjectName(QStringLiteral("edtConclusaoPreferidaMastectomia"));
-    edtConclusaoPreferidaCistoEspesso->setObjectName(QStringLiteral("edtConclusaoPreferidaCistoEspesso"));
-    edtConclusaoPreferidaNoduloSolido->setObjectName(QStringLiteral("edtConclusaoPreferidaNoduloSolido"));
-    edtConclusaoPreferidaMultiplosNodulos->setObjectName(
-        QStringLiteral("edtConclusaoPreferidaMultiplosNodulos"));
+    CRIA(QLineEdit, edtConclusaoPreferidaNormal, "");
+    CRIA(QLineEdit, edtConfigFraseDemaisAchadosNormais, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaCistosSimples, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaImplantes, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaMastectomia, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaCistoEspesso, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaNoduloSolido, "");
+    CRIA(QLineEdit, edtConclusaoPreferidaMultiplosNodulos, "");
     CRIA(QPushButton, btResetarConfiguracoesMamas, "Resetar configurações");
     btResetarConfiguracoesMamas->setToolTip(
         QStringLiteral("Limpa as configurações e remarca as opções padrão"));
