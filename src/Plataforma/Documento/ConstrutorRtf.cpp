@@ -1,0 +1,333 @@
+#include "Plataforma/Documento/ConstrutorRtf.h"
+
+#include "Plataforma/Documento/Documento.h"
+
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace Plataforma::Rtf {
+
+namespace {
+// More cells than Word allows in a row go on in the last cell.
+constexpr int ColunasNoMaximo = 64;
+} // namespace
+
+ConstrutorRtf::ConstrutorRtf(QTextCursor cursor, std::function<LinhaDeTabela()> linhaAtual)
+    : cursor_(std::move(cursor)), linhaAtual_(std::move(linhaAtual)) {}
+
+namespace {
+
+// Characters that are not text of a paragraph: control characters (the tab
+// aside), and those Qt takes for structure (paragraph and frame marks, the
+// object placeholder). A paragraph separator is a line break.
+bool ehEstrutura(char16_t c) {
+    return (c < 0x20 && c != u'\t') || c == 0x7F || c == 0x2029 || c == QChar::ObjectReplacementCharacter ||
+           c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFE || c == 0xFFFF;
+}
+
+} // namespace
+
+QString textoLimpo(QStringView texto) {
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.unicode() == 0x2029)
+            limpo += QChar(QChar::LineSeparator);
+        else if (!ehEstrutura(c.unicode()))
+            limpo += c;
+    }
+    return limpo;
+}
+
+void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela) {
+    if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return ehEstrutura(c.unicode()); })) {
+        const QString limpo = textoLimpo(texto);
+        if (!limpo.isEmpty())
+            this->texto(limpo, formato, oculto, naTabela);
+        return;
+    }
+    if (texto.isEmpty())
+        return;
+    if (!pendente_.isEmpty() &&
+        (oculto != pendenteOculto_ || naTabela != pendenteNaTabela_ || formato != formatoPendente_))
+        descarrega();
+    if (pendente_.isEmpty()) {
+        formatoPendente_ = formato;
+        pendenteOculto_ = oculto;
+        pendenteNaTabela_ = naTabela;
+    }
+    pendente_.append(texto);
+}
+
+void ConstrutorRtf::descarrega() {
+    if (pendente_.isEmpty())
+        return;
+    prepara(pendenteNaTabela_);
+    if (pendenteOculto_)
+        insereTextoOculto(cursor_, pendente_, formatoPendente_);
+    else
+        cursor_.insertText(pendente_, formatoPendente_);
+    pendente_.clear();
+    paragrafoTemConteudo_ = true;
+}
+
+void ConstrutorRtf::campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool naTabela) {
+    descarrega();
+    prepara(naTabela);
+    insereCampo(cursor_, tipo, formato);
+    paragrafoTemConteudo_ = true;
+}
+
+bool ConstrutorRtf::figura(const QByteArray &arquivo, QSizeF tamanho, const QTextCharFormat &formato,
+                           bool naTabela) {
+    const QTextImageFormat imagem = registraFigura(documento(), arquivo, tamanho);
+    if (imagem.name().isEmpty())
+        return false;
+    descarrega();
+    prepara(naTabela);
+    QTextImageFormat completo = imagem;
+    completo.setVerticalAlignment(formato.verticalAlignment());
+    cursor_.insertImage(completo);
+    paragrafoTemConteudo_ = true;
+    return true;
+}
+
+void ConstrutorRtf::prepara(bool naTabela) {
+    if (naTabela) {
+        if (!tabela_)
+            abreTabela();
+        else if (linhaFechada_)
+            novaLinha();
+        if (celulaPendente_) {
+            celulaPendente_ = false;
+            vaiParaCelula(coluna_);
+        }
+    } else if (tabela_) {
+        fechaTabela();
+    }
+    if (quebraPendente_) {
+        // The new paragraph starts with the last one's format, which it most
+        // often keeps: then nothing is set again when it ends.
+        cursor_.insertBlock(formatoDeNovoBloco_, ultimaMarca_);
+        blocoTemUltimoFormato_ = true;
+        quebraPendente_ = false;
+        paragrafoTemConteudo_ = false;
+    }
+}
+
+void ConstrutorRtf::abreTabela() {
+    const LinhaDeTabela linha = linhaAtual_();
+    const int colunas = std::clamp(int(linha.celulas.size()), 1, ColunasNoMaximo);
+    // The table goes right after the finished paragraph (or into the empty
+    // one where the cursor stands): Qt keeps a block before every table.
+    tabela_ = cursor_.insertTable(1, colunas, linha.formatoDaTabela);
+    cursor_ = tabela_->cellAt(0, 0).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
+    linha_ = 0;
+    coluna_ = 0;
+    linhaFechada_ = false;
+    celulaPendente_ = false;
+    mesclas_ = {{}};
+    quebraPendente_ = false;
+    paragrafoTemConteudo_ = false;
+}
+
+void ConstrutorRtf::novaLinha() {
+    tabela_->appendRows(1);
+    ++linha_;
+    coluna_ = 0;
+    linhaFechada_ = false;
+    celulaPendente_ = false;
+    mesclas_.append(QList<quint8>());
+    cursor_ = tabela_->cellAt(linha_, 0).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
+    quebraPendente_ = false;
+    paragrafoTemConteudo_ = false;
+}
+
+void ConstrutorRtf::vaiParaCelula(int coluna) {
+    if (coluna >= tabela_->columns()) {
+        if (tabela_->columns() >= ColunasNoMaximo) {
+            coluna_ = tabela_->columns() - 1;
+            quebraPendente_ = true;
+            return;
+        }
+        // Qt copies the last column's width to the new ones through a
+        // reference into the list it grows (undefined behaviour); the widths
+        // are taken off for the call and extended here.
+        QTextTableFormat formato = tabela_->format();
+        QList<QTextLength> larguras = formato.columnWidthConstraints();
+        if (!larguras.isEmpty()) {
+            formato.clearColumnWidthConstraints();
+            tabela_->setFormat(formato);
+        }
+        tabela_->appendColumns(coluna - tabela_->columns() + 1);
+        if (!larguras.isEmpty()) {
+            const QTextLength ultima = larguras.last();
+            larguras.resize(tabela_->columns(), ultima);
+            formato.setColumnWidthConstraints(larguras);
+            tabela_->setFormat(formato);
+        }
+    }
+    cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
+    blocoTemUltimoFormato_ = false;
+}
+
+void ConstrutorRtf::fechaLinha() {
+    const LinhaDeTabela linha = linhaAtual_();
+    const int colunas = tabela_->columns();
+    if (linha_ == 0)
+        tabela_->setFormat(linha.formatoDaTabela);
+    // The cell's format lives in the same character as its first
+    // paragraph's mark format: keep the mark and lay the cell over it.
+    for (int c = 0; c < colunas && c < linha.celulas.size(); ++c) {
+        QTextTableCell celula = tabela_->cellAt(linha_, c);
+        QTextCharFormat formato = celula.format();
+        formato.merge(linha.celulas.at(c));
+        celula.setFormat(formato);
+    }
+    mesclas_[linha_] = linha.mesclas;
+    linhaFechada_ = true;
+    celulaPendente_ = false;
+}
+
+void ConstrutorRtf::fechaTabela() {
+    if (!linhaFechada_)
+        fechaLinha();
+    // Columns that no \cellx gave a width to (more cells than the first row
+    // defined) get the width of the last defined one, or an inch.
+    QTextTableFormat formato = tabela_->format();
+    QList<QTextLength> larguras = formato.columnWidthConstraints();
+    if (larguras.size() != tabela_->columns()) {
+        const QTextLength padrao = larguras.isEmpty()
+                                       ? QTextLength(QTextLength::FixedLength, twipsParaPixels(1440))
+                                       : larguras.last();
+        larguras.resize(tabela_->columns(), padrao);
+        formato.setColumnWidthConstraints(larguras);
+        tabela_->setFormat(formato);
+    }
+    // Merged cells: a start cell followed by continuation cells below it
+    // (vertical) or to its right (horizontal).
+    const int linhas = tabela_->rows();
+    const int colunas = tabela_->columns();
+    const auto bits = [&](int l, int c) -> quint8 {
+        return l < mesclas_.size() && c < mesclas_.at(l).size() ? mesclas_.at(l).at(c) : 0;
+    };
+    QList<bool> coberta(linhas * colunas, false);
+    for (int l = 0; l < linhas; ++l) {
+        for (int c = 0; c < colunas; ++c) {
+            if (coberta[l * colunas + c])
+                continue;
+            int altura = 1;
+            int largura = 1;
+            if (bits(l, c) & 1)
+                while (l + altura < linhas && (bits(l + altura, c) & 2))
+                    ++altura;
+            if (bits(l, c) & 4)
+                while (c + largura < colunas && (bits(l, c + largura) & 8))
+                    ++largura;
+            if (altura == 1 && largura == 1)
+                continue;
+            bool livre = true;
+            for (int i = l; i < l + altura; ++i)
+                for (int j = c; j < c + largura; ++j)
+                    livre = livre && !coberta[i * colunas + j];
+            if (!livre)
+                continue;
+            for (int i = l; i < l + altura; ++i)
+                for (int j = c; j < c + largura; ++j)
+                    coberta[i * colunas + j] = true;
+            tabela_->mergeCells(l, c, altura, largura);
+        }
+    }
+    cursor_ = tabela_->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    blocoTemUltimoFormato_ = false;
+    tabela_ = nullptr;
+    mesclas_.clear();
+    quebraPendente_ = false;
+    paragrafoTemConteudo_ = false;
+}
+
+void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
+    QTextBlockFormat formato = paragrafo.formato;
+    if (paginaPendente_ && !tabela_) {
+        formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        paginaPendente_ = false;
+    }
+    if (paragrafo.comBorda && !paragrafoTemConteudo_ && !tabela_)
+        marcaLinhaHorizontal(formato, paragrafo.corDaBorda);
+    const bool mesmoBloco = blocoTemUltimoFormato_;
+    if (!mesmoBloco || formato != formatoDeNovoBloco_)
+        cursor_.setBlockFormat(formato);
+    if (!mesmoBloco || paragrafo.marca != ultimaMarca_)
+        cursor_.setBlockCharFormat(paragrafo.marca);
+    // A rule and a page break belong to their own paragraph only.
+    formatoDeNovoBloco_ = formato;
+    if (ehLinhaHorizontal(formato) || temQuebraDePaginaAntes(formato)) {
+        formatoDeNovoBloco_.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        formatoDeNovoBloco_.clearProperty(PropriedadeCorDaLinha);
+        formatoDeNovoBloco_.clearProperty(QTextFormat::PageBreakPolicy);
+    }
+    ultimaMarca_ = paragrafo.marca;
+    blocoTemUltimoFormato_ = false;
+}
+
+void ConstrutorRtf::fimDeParagrafo(const FormatoDeParagrafo &paragrafo) {
+    descarrega();
+    prepara(paragrafo.naTabela);
+    aplicaFormato(paragrafo);
+    quebraPendente_ = true;
+    paragrafoTemConteudo_ = false;
+}
+
+void ConstrutorRtf::fimDeCelula(const FormatoDeParagrafo &paragrafo) {
+    pendenteNaTabela_ = true; // the text before a cell mark is in the cell
+    descarrega();
+    prepara(true);
+    aplicaFormato(paragrafo);
+    // The next cell is entered when something goes into it, so a row does
+    // not grow an empty cell after its last one.
+    ++coluna_;
+    celulaPendente_ = true;
+    paragrafoTemConteudo_ = false;
+}
+
+void ConstrutorRtf::fimDeLinha() {
+    descarrega();
+    if (!tabela_ || linhaFechada_)
+        return;
+    fechaLinha();
+}
+
+void ConstrutorRtf::quebraDePagina(const FormatoDeParagrafo &paragrafo) {
+    descarrega();
+    if (paragrafo.naTabela || tabela_)
+        return; // no page breaks inside table cells
+    if (paragrafoTemConteudo_ && !quebraPendente_) {
+        aplicaFormato(paragrafo);
+        quebraPendente_ = true;
+        paragrafoTemConteudo_ = false;
+    }
+    paginaPendente_ = true;
+}
+
+void ConstrutorRtf::termina(const FormatoDeParagrafo &paragrafo, bool formatarUltimo, bool semQuebraFinal) {
+    descarrega();
+    if (tabela_ && paragrafo.naTabela && !linhaFechada_ && !quebraPendente_)
+        aplicaFormato(paragrafo);
+    if (semQuebraFinal && quebraPendente_ && !tabela_) {
+        quebraPendente_ = false;
+        return;
+    }
+    const bool criaUltimo = quebraPendente_;
+    prepara(false);
+    if (formatarUltimo || criaUltimo || paragrafoTemConteudo_) {
+        FormatoDeParagrafo ultimo = paragrafo;
+        ultimo.naTabela = false;
+        aplicaFormato(ultimo);
+    }
+}
+
+} // namespace Plataforma::Rtf

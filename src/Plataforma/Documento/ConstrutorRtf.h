@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QTextTableCellFormat>
+
+#include <functional>
+
+// Internal to the RTF reader: puts what the reader finds into one
+// QTextDocument through a cursor (the body, header or footer).
+//
+// Paragraph breaks are deferred: a \par finishes the paragraph and the next
+// paragraph is only opened when something goes into it. So a table that
+// follows a paragraph starts right after it, as RTF means, and Qt's structure
+// (a block always stands before and after a table) comes out the same on
+// every read of the same RTF.
+namespace Plataforma::Rtf {
+
+struct FormatoDeParagrafo {
+    QTextBlockFormat formato;
+    QTextCharFormat marca; // the paragraph mark's format
+    bool naTabela = false;
+    bool comBorda = false; // a top or bottom border: an empty paragraph with one is a horizontal rule
+    QColor corDaBorda;
+};
+
+// A table row as it goes into the document.
+struct LinhaDeTabela {
+    QTextTableFormat formatoDaTabela; // column widths, indent, alignment, padding
+    QList<QTextTableCellFormat> celulas;
+    QList<quint8> mesclas; // per cell: bit 0 vertical start, 1 vertical, 2 horizontal start, 3 horizontal
+};
+
+// The text without what is no text of a paragraph (control characters but
+// the tab, Qt's structure marks); a paragraph separator becomes a line break.
+QString textoLimpo(QStringView texto);
+
+class ConstrutorRtf {
+public:
+    // `linhaAtual` gives the row definition in force when a row is finished.
+    ConstrutorRtf(QTextCursor cursor, std::function<LinhaDeTabela()> linhaAtual);
+
+    QTextDocument *documento() const { return cursor_.document(); }
+    int posicao() const { return cursor_.position(); }
+
+    // Text in `formato`; hidden text becomes one hidden-text object per run.
+    void texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela);
+    void campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool naTabela);
+    bool figura(const QByteArray &arquivo, QSizeF tamanho, const QTextCharFormat &formato, bool naTabela);
+
+    void fimDeParagrafo(const FormatoDeParagrafo &paragrafo);
+    void fimDeCelula(const FormatoDeParagrafo &paragrafo);
+    void fimDeLinha();
+    void quebraDePagina(const FormatoDeParagrafo &paragrafo);
+    // Ends the content: pending text, an open table (a row left open is
+    // closed), a pending paragraph. The last paragraph takes `paragrafo` when
+    // `formatarUltimo` or when the RTF put something into it. A header or
+    // footer drops a paragraph break at its very end (`semQuebraFinal`): its
+    // last paragraph ends with a mark of its own.
+    void termina(const FormatoDeParagrafo &paragrafo, bool formatarUltimo, bool semQuebraFinal);
+
+private:
+    void descarrega();
+    void prepara(bool naTabela);
+    void abreTabela();
+    void novaLinha();
+    void fechaLinha();
+    void fechaTabela();
+    void vaiParaCelula(int coluna);
+    void aplicaFormato(const FormatoDeParagrafo &paragrafo);
+
+    QTextCursor cursor_;
+    std::function<LinhaDeTabela()> linhaAtual_;
+
+    QString pendente_;
+    QTextCharFormat formatoPendente_;
+    bool pendenteOculto_ = false;
+    bool pendenteNaTabela_ = false;
+
+    bool quebraPendente_ = false;         // a paragraph was finished; the next one is not open yet
+    QTextBlockFormat formatoDeNovoBloco_; // the format last given to a paragraph, for the next one
+    QTextCharFormat ultimaMarca_;
+    bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
+    bool paginaPendente_ = false;        // the next paragraph starts a page
+    bool paragrafoTemConteudo_ = false;
+
+    QTextTable *tabela_ = nullptr;
+    int linha_ = 0;
+    int coluna_ = 0;
+    bool linhaFechada_ = false;
+    bool celulaPendente_ = false;
+    QList<QList<quint8>> mesclas_; // per row, per cell
+};
+
+} // namespace Plataforma::Rtf

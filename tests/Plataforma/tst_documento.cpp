@@ -1,0 +1,271 @@
+#include "AuxiliaresDeDocumento.h"
+
+#include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorRtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QMimeData>
+#include <QPainter>
+#include <QtTest>
+
+using namespace Plataforma;
+using namespace AuxiliaresDeDocumento;
+
+namespace {
+
+QByteArray figura(const char *formato, QSize tamanho, QColor cor) {
+    QImage imagem(tamanho, QImage::Format_RGB32);
+    imagem.fill(cor);
+    imagem.setDotsPerMeterX(3780); // 96 dpi
+    imagem.setDotsPerMeterY(3780);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, formato);
+    return bytes;
+}
+
+QImage desenho(QTextDocument *documento) {
+    documento->setTextWidth(400);
+    QImage imagem(400, 200, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    documento->drawContents(&pintor);
+    return imagem;
+}
+
+int pixelsEscuros(const QImage &imagem) {
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += qGray(imagem.pixel(x, y)) < 200;
+    return escuros;
+}
+
+QTextCharFormat fonte() {
+    QTextCharFormat formato;
+    formato.setFontFamilies({QStringLiteral("DejaVu Sans")});
+    formato.setFontPointSize(12);
+    return formato;
+}
+
+} // namespace
+
+class TstDocumento : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Hidden text takes no room, draws nothing and is no text of the
+    // exports, but stays in the document.
+    void textoOculto() {
+        Documento visivel;
+        QTextCursor(visivel.corpo()).insertText(QStringLiteral("abc"), fonte());
+        Documento comOculto;
+        QTextCursor cursor(comOculto.corpo());
+        cursor.insertText(QStringLiteral("a"), fonte());
+        insereTextoOculto(cursor, QStringLiteral(" #nodulo_mamario #cisto_mamario, um texto bem longo"),
+                          fonte());
+        cursor.insertText(QStringLiteral("bc"), fonte());
+
+        QCOMPARE(desenho(comOculto.corpo()), desenho(visivel.corpo()));
+        QCOMPARE(comOculto.corpo()->size(), visivel.corpo()->size());
+        QCOMPARE(textoSimples(comOculto), QStringLiteral("abc"));
+        QVERIFY(!html(comOculto).contains(QStringLiteral("nodulo")));
+        QVERIFY(!html(comOculto).contains(QChar(QChar::ObjectReplacementCharacter)));
+        QCOMPARE(textosOcultos(comOculto.corpo()),
+                 QStringList{QStringLiteral(" #nodulo_mamario #cisto_mamario, um texto bem longo")});
+        insereTextoOculto(cursor, QString(), fonte()); // nothing to hide, nothing inserted
+        QCOMPARE(comOculto.corpo()->characterCount(), 5);
+    }
+
+    void campos() {
+        Documento documento;
+        QTextCursor cursor(documento.rodape());
+        cursor.insertText(QStringLiteral("pág. "), fonte());
+        insereCampo(cursor, TipoDeCampo::Pagina, fonte());
+        cursor.insertText(QStringLiteral(" de "), fonte());
+        insereCampo(cursor, TipoDeCampo::TotalDePaginas, fonte());
+        QCOMPARE(textoSimples(documento.rodape()), QStringLiteral("pág. 1 de 1"));
+        const int antes = pixelsEscuros(desenho(documento.rodape()));
+        defineNumeracaoDePaginas(documento.rodape(), 12, 18);
+        QCOMPARE(textoSimples(documento.rodape()), QStringLiteral("pág. 12 de 18"));
+        QVERIFY(pixelsEscuros(desenho(documento.rodape())) > antes); // the numbers are drawn
+        cursor.setPosition(5);
+        QVERIFY(ehCampo(cursor.charFormat()) == false);
+        cursor.setPosition(6);
+        QVERIFY(ehCampo(cursor.charFormat()));
+        QCOMPARE(tipoDeCampo(cursor.charFormat()), TipoDeCampo::Pagina);
+    }
+
+    void linhaHorizontal() {
+        Documento documento;
+        QTextCursor cursor(documento.corpo());
+        cursor.insertText(QStringLiteral("antes"), fonte());
+        insereLinhaHorizontal(cursor);
+        cursor.insertText(QStringLiteral("depois"));
+        const QList<QTextBlock> todos = blocos(documento.corpo());
+        QCOMPARE(todos.size(), 3);
+        QVERIFY(ehLinhaHorizontal(todos[1].blockFormat()));
+        QCOMPARE(todos[1].text(), QString());
+        QCOMPARE(todos[1].blockFormat().property(PropriedadeCorDaLinha).value<QColor>(),
+                 QColor(128, 128, 128));
+        QCOMPARE(todos[2].text(), QStringLiteral("depois"));
+        QVERIFY(!ehLinhaHorizontal(todos[2].blockFormat()));
+        QCOMPARE(textoSimples(documento), QStringLiteral("antes\n\ndepois"));
+        QVERIFY(html(documento).contains(QStringLiteral("<hr")));
+        const Documento relido = [&] {
+            Documento d;
+            leRtf(d, gravaRtf(documento));
+            return d;
+        }();
+        QVERIFY(ehLinhaHorizontal(blocos(relido.corpo())[1].blockFormat()));
+    }
+
+    void quebraDePagina() {
+        Documento documento;
+        QTextCursor cursor(documento.corpo());
+        cursor.insertText(QStringLiteral("abcdef"), fonte());
+        cursor.setPosition(3);
+        insereQuebraDePagina(cursor);
+        const QList<QTextBlock> todos = blocos(documento.corpo());
+        QCOMPARE(todos.size(), 2);
+        QCOMPARE(todos[0].text(), QStringLiteral("abc"));
+        QCOMPARE(todos[1].text(), QStringLiteral("def"));
+        QVERIFY(!temQuebraDePaginaAntes(todos[0].blockFormat()));
+        QVERIFY(temQuebraDePaginaAntes(todos[1].blockFormat()));
+    }
+
+    void figuras_data() {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("png") << figura("PNG", {20, 10}, Qt::red) << true;
+        QTest::newRow("jpeg") << figura("JPEG", {20, 10}, Qt::red) << true;
+        QTest::newRow("bmp") << figura("BMP", {20, 10}, Qt::red) << true;
+        QTest::newRow("lixo") << QByteArray("isto nao e uma figura") << false;
+        QTest::newRow("vazio") << QByteArray() << false;
+    }
+    void figuras() {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(bool, aceita);
+        Documento documento;
+        QTextCursor cursor(documento.corpo());
+        QCOMPARE(insereFigura(cursor, arquivo), aceita);
+        if (!aceita) {
+            QVERIFY(documento.corpoVazio());
+            return;
+        }
+        cursor.setPosition(1);
+        const QTextImageFormat formato = cursor.charFormat().toImageFormat();
+        QVERIFY(formato.isValid());
+        QCOMPARE(QSizeF(formato.width(), formato.height()), QSizeF(20, 10));
+        QCOMPARE(arquivoDaFigura(documento.corpo(), formato), arquivo);
+        QCOMPARE(imagemDaFigura(documento.corpo(), formato).size(), QSize(20, 10));
+        QVERIFY(html(documento).contains(QStringLiteral("src=\"data:image/")));
+        QVERIFY(pixelsEscuros(desenho(documento.corpo())) > 0);
+    }
+
+    void figuraComTamanho() {
+        Documento documento;
+        QTextCursor cursor(documento.corpo());
+        QVERIFY(insereFigura(cursor, figura("PNG", {20, 10}, Qt::red), QSizeF(80, 40)));
+        cursor.setPosition(1);
+        QCOMPARE(cursor.charFormat().toImageFormat().width(), 80.0);
+    }
+
+    // Copying a selection keeps its pictures and hidden text; the header,
+    // footer and page come from the document it was taken from.
+    void daSelecao() {
+        Documento origem;
+        origem.pagina.margemEsquerda = 2000;
+        QTextCursor(origem.cabecalho()).insertText(QStringLiteral("cabeçalho"));
+        QTextCursor cursor(origem.corpo());
+        cursor.insertText(QStringLiteral("fora "), fonte());
+        cursor.insertText(QStringLiteral("dentro "), fonte());
+        insereFigura(cursor, figura("PNG", {4, 4}, Qt::blue));
+        insereTextoOculto(cursor, QStringLiteral("#tag"), fonte());
+        cursor.insertText(QStringLiteral(" fim"), fonte());
+        QTextCursor selecao(origem.corpo());
+        selecao.setPosition(5);
+        selecao.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        const Documento copia = Documento::daSelecao(selecao, &origem);
+        QCOMPARE(textoSimples(copia), QStringLiteral("dentro  fim"));
+        QCOMPARE(textosOcultos(copia.corpo()), QStringList{QStringLiteral("#tag")});
+        QCOMPARE(textoSimples(copia.cabecalho()), QStringLiteral("cabeçalho"));
+        QCOMPARE(copia.pagina.margemEsquerda, 2000);
+        QTextCursor naCopia(copia.corpo());
+        naCopia.setPosition(8);
+        QCOMPARE(imagemDaFigura(copia.corpo(), naCopia.charFormat().toImageFormat()).pixelColor(0, 0),
+                 QColor(Qt::blue));
+        QVERIFY(gravaRtf(copia).contains("\\pngblip"));
+        const Documento vazia = Documento::daSelecao(QTextCursor(origem.corpo()));
+        QVERIFY(vazia.corpoVazio());
+        QVERIFY(!vazia.temCabecalho());
+    }
+
+    void limpa() {
+        Documento documento;
+        documento.pagina.larguraDoPapel = 5000;
+        QTextCursor(documento.corpo()).insertText(QStringLiteral("x"));
+        QTextCursor(documento.cabecalho()).insertText(QStringLiteral("y"));
+        QTextCursor(documento.rodape()).insertText(QStringLiteral("z"));
+        QVERIFY(!documento.corpoVazio() && documento.temCabecalho() && documento.temRodape());
+        documento.limpa();
+        QVERIFY(documento.corpoVazio() && !documento.temCabecalho() && !documento.temRodape());
+        QCOMPARE(documento.pagina.larguraDoPapel, 5000);
+        // The handlers survive the clearing.
+        QTextCursor cursor(documento.corpo());
+        insereTextoOculto(cursor, QStringLiteral("oculto"));
+        QCOMPARE(documento.corpo()->size().width(), Documento().corpo()->size().width());
+    }
+
+    void medidas() {
+        QCOMPARE(twipsParaPixels(1440), 96.0);
+        QCOMPARE(pixelsParaTwips(96), 1440);
+        QCOMPARE(pixelsParaTwips(twipsParaPixels(1417)), 1417);
+        ConfiguracaoDePagina pagina;
+        QCOMPARE(pagina.larguraUtil(), 11906 - 2 * 1417);
+        pagina.margemEsquerda = 20000;
+        QCOMPARE(pagina.larguraUtil(), 1440);
+    }
+
+    void textoSimplesDeTudo() {
+        Documento documento;
+        leRtf(documento, QByteArray("{\\rtf1 t\\'edtulo\\par a\\~b\\-c\\line d\\tab e{\\v oculto}"
+                                    "{\\field{\\*\\fldinst PAGE}{\\fldrslt 9}}\\par"
+                                    "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\par y\\cell z\\cell\\row"
+                                    "\\pard{\\pict\\pngblip " +
+                                    figura("PNG", {2, 2}, Qt::red).toHex() + "}fim}"));
+        QCOMPARE(textoSimples(documento), QStringLiteral("título\na bc\nd\te1\nx y\tz\nfim"));
+    }
+
+    void exportacaoHtml() {
+        Documento documento;
+        leRtf(documento, QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc t\\'edtulo {\\b negrito}{\\v oculto}"
+                                    "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 9}}\\par fim}"));
+        const QString pagina = Plataforma::html(documento);
+        QVERIFY(pagina.contains(QStringLiteral("título")));
+        QVERIFY(pagina.contains(QStringLiteral("font-weight:700;\">negrito</span>")));
+        QVERIFY(pagina.contains(QStringLiteral("align=\"center\"")));
+        QVERIFY(pagina.contains(QStringLiteral(">1</span>")));
+        QVERIFY(!pagina.contains(QStringLiteral("oculto")));
+        // The document itself is not touched.
+        QCOMPARE(textosOcultos(documento.corpo()), QStringList{QStringLiteral("oculto")});
+    }
+
+    void mimeData() {
+        Documento documento;
+        leRtf(documento, QByteArray("{\\rtf1 a\\'e7\\'e3o {\\b forte}\\par}"));
+        const std::unique_ptr<QMimeData> dados(criaMimeData(documento));
+        for (const char *tipo : {"text/rtf", "application/rtf", "text/html", "text/plain"})
+            QVERIFY2(dados->hasFormat(QString::fromLatin1(tipo)), tipo);
+        QCOMPARE(dados->data(QStringLiteral("text/rtf")), gravaRtf(documento));
+        QCOMPARE(dados->data(QStringLiteral("application/rtf")), gravaRtf(documento));
+        QCOMPARE(dados->text(), QStringLiteral("ação forte\n"));
+        QCOMPARE(dados->html(), Plataforma::html(documento));
+    }
+};
+
+QTEST_MAIN(TstDocumento)
+#include "tst_documento.moc"
