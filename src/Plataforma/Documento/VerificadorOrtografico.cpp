@@ -208,6 +208,7 @@ void VerificadorOrtografico::carregaEmSegundoPlano() {
     const QString arquivo = arquivoDoUsuario_;
     carregador_ =
         QThread::create([resultado, dicionario, arquivo] { *resultado = novoMotor(dicionario, arquivo); });
+    carregador_->setParent(this); // waited for and freed with this object
     connect(carregador_, &QThread::finished, this, [this, resultado] {
         carregador_->deleteLater();
         carregador_ = nullptr;
