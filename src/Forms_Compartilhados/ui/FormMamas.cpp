@@ -243,12 +243,17 @@ void TFormMamas::criaControles() {
                                           dtpCistoEstavelData,
                                           chbNoduloEstavelCitarData,
                                           dtpNoduloEstavelData,
-                                          edtDescricaoAlteracoes3})
+                                          edtDescricaoAlteracoes3,
+                                          lblMedindoAglomeradoCistos,
+                                          lblXAglomeradoCistos,
+                                          lblUnidadeAglomeradoCistos,
+                                          lblDeAteMultiplosCistos,
+                                          lblUnidadeMultiplosCistos})
         desligado->setEnabled(false);
     for (const ControlesDoCisto &c : Cistos)
         for (QWidget *desligado : std::initializer_list<QWidget *>{
-                 c.cbCistoMamasEcogenicidade, c.nudMamasCistoMedida, c.nudMamasCistoMedida2,
-                 c.cbMamasCistoLocal, c.cbMamasCistoLado})
+                 c.cbCistoMamasEcogenicidade, c.lblMedindo, c.nudMamasCistoMedida, c.lblX,
+                 c.nudMamasCistoMedida2, c.lblUnidade, c.cbMamasCistoLocal, c.cbMamasCistoLado})
             desligado->setEnabled(false);
     for (const ControlesDoNodulo &n : Nodulos)
         for (QWidget *desligado :
@@ -426,6 +431,7 @@ void TFormMamas::criaPaineisDaEsquerda() {
         const QStringList &locais = Locais_em_Quadrantes_Mamas();
         chbMamasAglomeradoCistos =
             opcao(QStringLiteral("chbMamasAglomeradoCistos"), QStringLiteral("Agrupamento de microcistos"));
+        lblMedindoAglomeradoCistos = rotulo(QStringLiteral("medindo"));
         nudMamasAglomeradoCistos1 = medida(QStringLiteral("nudMamasAglomeradoCistos1"), BaseDeCisto);
         lblXAglomeradoCistos = rotulo(QStringLiteral("x"), QStringLiteral("lblXAglomeradoCistos"));
         nudMamasAglomeradoCistos2 = medida(QStringLiteral("nudMamasAglomeradoCistos2"), BaseDeCisto);
@@ -439,7 +445,7 @@ void TFormMamas::criaPaineisDaEsquerda() {
         auto *disposicaoDoAglomerado = new QVBoxLayout(aglomerado);
         disposicaoDoAglomerado->setSpacing(4);
         disposicaoDoAglomerado->addLayout(
-            linha({chbMamasAglomeradoCistos, rotulo(QStringLiteral("medindo")), nudMamasAglomeradoCistos1,
+            linha({chbMamasAglomeradoCistos, lblMedindoAglomeradoCistos, nudMamasAglomeradoCistos1,
                    lblXAglomeradoCistos, nudMamasAglomeradoCistos2, lblUnidadeAglomeradoCistos}));
         disposicaoDoAglomerado->addLayout(linha({cbMamasAglomeradoCistosLocal, cbMamasAglomeradoCistosLado}));
         disposicao->addWidget(aglomerado);
@@ -448,6 +454,7 @@ void TFormMamas::criaPaineisDaEsquerda() {
             opcao(QStringLiteral("chbMamasMultiplosCistos"), QStringLiteral("cistos simples"));
         cbMamasMultiplosCistosLado = caixa(QStringLiteral("cbMamasMultiplosCistosLado"),
                                            Lados_dos_Multiplos_Cistos(), QStringLiteral("bilaterais"));
+        lblDeAteMultiplosCistos = rotulo(QStringLiteral("de até"));
         nudMamasCistosMedida = medida(QStringLiteral("nudMamasCistosMedida"), BaseDeNodulo);
         lblUnidadeMultiplosCistos =
             rotulo(QStringLiteral("cm, o maior deles"), QStringLiteral("lblUnidadeMultiplosCistos"));
@@ -461,7 +468,7 @@ void TFormMamas::criaPaineisDaEsquerda() {
         disposicaoDosMultiplos->setSpacing(4);
         disposicaoDosMultiplos->addLayout(linha({chbMamasMultiplosCistos, cbMamasMultiplosCistosLado}));
         disposicaoDosMultiplos->addLayout(
-            linha({rotulo(QStringLiteral("de até")), nudMamasCistosMedida, lblUnidadeMultiplosCistos}));
+            linha({lblDeAteMultiplosCistos, nudMamasCistosMedida, lblUnidadeMultiplosCistos}));
         disposicaoDosMultiplos->addLayout(
             linha({cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLadoDoMaior}));
         disposicao->addWidget(multiplos);
@@ -542,6 +549,7 @@ QGroupBox *TFormMamas::criaCisto(int numero) {
     // of the description while the conclusion still reports it.
     c.cbCistoMamasEcogenicidade = caixa(numerado("cbCistoMamas%1Ecogenicidade", numero), Conteudos_de_Cisto(),
                                         QStringLiteral("anecogênico"), TipoDeCaixa::Escolha);
+    c.lblMedindo = rotulo(QStringLiteral("medindo"));
     c.nudMamasCistoMedida = medida(numerado("nudMamasCisto%1Medida", numero), BaseDeCisto);
     c.lblX = rotulo(QStringLiteral("x"), numerado("lblXCisto%1", numero));
     c.nudMamasCistoMedida2 = medida(numerado("nudMamasCisto%1Medida2", numero), BaseDeCisto);
@@ -555,8 +563,8 @@ QGroupBox *TFormMamas::criaCisto(int numero) {
     auto *disposicao = new QVBoxLayout(grupo);
     disposicao->setSpacing(4);
     disposicao->addLayout(linha({c.chbMamasCisto, c.cbCistoMamasEcogenicidade}));
-    disposicao->addLayout(linha({rotulo(QStringLiteral("medindo")), c.nudMamasCistoMedida, c.lblX,
-                                 c.nudMamasCistoMedida2, c.lblUnidade}));
+    disposicao->addLayout(
+        linha({c.lblMedindo, c.nudMamasCistoMedida, c.lblX, c.nudMamasCistoMedida2, c.lblUnidade}));
     disposicao->addLayout(linha({c.cbMamasCistoLocal, c.cbMamasCistoLado}));
     return grupo;
 }

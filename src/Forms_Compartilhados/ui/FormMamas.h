@@ -88,6 +88,7 @@ private:
     struct ControlesDoCisto {
         QCheckBox *chbMamasCisto = nullptr;
         QComboBox *cbCistoMamasEcogenicidade = nullptr;
+        QLabel *lblMedindo = nullptr;
         CampoDeMedida *nudMamasCistoMedida = nullptr;
         QLabel *lblX = nullptr;
         CampoDeMedida *nudMamasCistoMedida2 = nullptr;
@@ -220,6 +221,7 @@ private:
     // Cysts.
     std::array<ControlesDoCisto, 4> Cistos;
     QCheckBox *chbMamasAglomeradoCistos = nullptr;
+    QLabel *lblMedindoAglomeradoCistos = nullptr;
     CampoDeMedida *nudMamasAglomeradoCistos1 = nullptr;
     QLabel *lblXAglomeradoCistos = nullptr;
     CampoDeMedida *nudMamasAglomeradoCistos2 = nullptr;
@@ -228,6 +230,7 @@ private:
     QComboBox *cbMamasAglomeradoCistosLado = nullptr;
     QCheckBox *chbMamasMultiplosCistos = nullptr;
     QComboBox *cbMamasMultiplosCistosLado = nullptr;
+    QLabel *lblDeAteMultiplosCistos = nullptr;
     CampoDeMedida *nudMamasCistosMedida = nullptr;
     QLabel *lblUnidadeMultiplosCistos = nullptr;
     QComboBox *cbMamasMultiplosCistosLocalDoMaior = nullptr;

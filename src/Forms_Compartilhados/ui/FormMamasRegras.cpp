@@ -304,8 +304,9 @@ void TFormMamas::chbMamasCistoClick(int indice) {
     const bool marcado = c.chbMamasCisto->isChecked();
     if (marcado)
         desmarcaNormal();
+    // The labels of the row go with its fields.
     habilita({c.nudMamasCistoMedida, c.nudMamasCistoMedida2, c.cbMamasCistoLocal, c.cbMamasCistoLado,
-              c.cbCistoMamasEcogenicidade},
+              c.cbCistoMamasEcogenicidade, c.lblMedindo, c.lblX, c.lblUnidade},
              marcado);
     Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
 }
@@ -315,7 +316,8 @@ void TFormMamas::chbMamasAglomeradoCistosClick() {
     if (marcado)
         desmarcaNormal();
     habilita({nudMamasAglomeradoCistos1, nudMamasAglomeradoCistos2, cbMamasAglomeradoCistosLocal,
-              cbMamasAglomeradoCistosLado},
+              cbMamasAglomeradoCistosLado, lblMedindoAglomeradoCistos, lblXAglomeradoCistos,
+              lblUnidadeAglomeradoCistos},
              marcado);
     Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
 }
@@ -324,13 +326,14 @@ void TFormMamas::chbMamasMultiplosCistosClick() {
     Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
     if (chbMamasMultiplosCistos->isChecked()) {
         desmarcaNormal();
-        habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado},
+        habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
+                  lblDeAteMultiplosCistos, lblUnidadeMultiplosCistos},
                  true);
         cbMamasMultiplosCistosLadoDoMaior->setEnabled(cbMamasMultiplosCistosLado->currentText() ==
                                                       QLatin1String("bilaterais"));
     } else {
         habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
-                  cbMamasMultiplosCistosLadoDoMaior},
+                  cbMamasMultiplosCistosLadoDoMaior, lblDeAteMultiplosCistos, lblUnidadeMultiplosCistos},
                  false);
     }
 }
@@ -477,7 +480,7 @@ void TFormMamas::Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames() {
 }
 
 void TFormMamas::rbComparacaoClick(QRadioButton *escolhido) {
-    const std::pair<QRadioButton *, std::initializer_list<QWidget *>> detalhes[] = {
+    const std::pair<QRadioButton *, QList<QWidget *>> detalhes[] = {
         {rbInalterado3, {chbCitarDataExameAnterior3, dtpExameAnterior3, edtDescricaoAlteracoes3}},
         {rbAlterado3, {chbCitarDataExameAnterior3, dtpExameAnterior3, edtDescricaoAlteracoes3}},
         {rbCistoConcordaComMamografia, {chbCitarDataMamografiaCisto, dtpMamografiaCisto}},
@@ -492,7 +495,8 @@ void TFormMamas::rbComparacaoClick(QRadioButton *escolhido) {
              false);
     for (const auto &[botao, seus] : detalhes)
         if (botao == escolhido)
-            habilita(seus, true);
+            for (QWidget *detalhe : seus)
+                detalhe->setEnabled(true);
 }
 
 void TFormMamas::btnComparacaoComExameAnteriorClick() {
@@ -619,8 +623,7 @@ void TFormMamas::btnReiniciarClick() {
     rolaParaOInicio();
 }
 
-// The report generator takes the findings from here.
 void TFormMamas::btnGerarLaudoClick() {
+    // Seam for the report generator, which its own task wires in here: until then the findings go nowhere.
     [[maybe_unused]] const AchadosMamas achados = coletaAchados();
-    // Seam: the report generator is wired in here by its own task; until then the button does nothing.
 }
