@@ -1,0 +1,3 @@
+#include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+
+bool ExameMamasNormal = true;
