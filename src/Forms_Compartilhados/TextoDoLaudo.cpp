@@ -21,7 +21,7 @@ QString Texto_Digitado_em_RTF(const QString &texto) {
         const QChar c = texto.at(i);
         switch (c.unicode()) {
         case u'\\':
-            rtf += QLatin1String("\\\\");
+            rtf += QLatin1String("\\'5c");
             break;
         case u'{':
             rtf += QLatin1String("\\{");

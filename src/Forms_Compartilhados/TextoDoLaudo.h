@@ -12,9 +12,10 @@
 // hand-off. No widgets; main thread only.
 
 // Text the physician typed (an editable combo box, a memo) as RTF that shows
-// exactly those characters: "\", "{" and "}" escaped; "%" and "*" written as
-// \'25 and \'2a, so that the placeholders of the phrase templates and the
-// upper-case markers of the conclusion never take them for their own; line
+// exactly those characters: "{" and "}" escaped, "\" written as \'5c (so that
+// no later rewrite of control words such as "\par" finds one in it), "%" and
+// "*" as \'25 and \'2a (so that the placeholders of the phrase templates and
+// the upper-case markers of the conclusion never take them for their own); line
 // breaks (CR LF, LF, CR) as "\line " and tabs as "\tab "; other control
 // characters left out. Phrase-bank and settings texts never go through it:
 // they carry RTF on purpose.
