@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -77,11 +78,27 @@ void VistaDeTexto::defineEsmaecida(bool esmaecida) {
 
 void VistaDeTexto::defineMargens(int esquerda, int direita) {
     setViewportMargins(esquerda, 0, direita, 0);
+    margemEsquerda_ = esquerda;
+    if (rotulo_) {
+        rotulo_->setGeometry(0, 3, std::max(0, esquerda - 10), rotulo_->sizeHint().height());
+        rotulo_->setVisible(esquerda - 10 >= rotulo_->sizeHint().width());
+    }
 }
 
 void VistaDeTexto::defineRotulo(const QString &rotulo) {
-    rotulo_ = rotulo;
-    viewport()->update();
+    if (!rotulo_) {
+        rotulo_ = new QLabel(this);
+        rotulo_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QFont fonte = rotulo_->font();
+        fonte.setPointSizeF(7.5);
+        rotulo_->setFont(fonte);
+        QPalette paleta = rotulo_->palette();
+        paleta.setColor(QPalette::WindowText, QColor(140, 140, 140));
+        rotulo_->setPalette(paleta);
+        rotulo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    rotulo_->setText(rotulo);
+    defineMargens(margemEsquerda_, viewportMargins().right());
 }
 
 QMimeData *VistaDeTexto::createMimeDataFromSelection() const {
@@ -151,13 +168,6 @@ void VistaDeTexto::paintEvent(QPaintEvent *evento) {
     QTextEdit::paintEvent(evento);
     QPainter pintor(viewport());
     desenhaQuebrasDePagina(pintor);
-    if (!rotulo_.isEmpty()) {
-        QFont fonte = font();
-        fonte.setPointSizeF(7.5);
-        pintor.setFont(fonte);
-        pintor.setPen(palette().color(QPalette::PlaceholderText));
-        pintor.drawText(viewport()->rect().adjusted(2, 1, -2, -1), Qt::AlignRight | Qt::AlignTop, rotulo_);
-    }
     if (esmaecida_)
         pintor.fillRect(viewport()->rect(), QColor(255, 255, 255, 130));
 }

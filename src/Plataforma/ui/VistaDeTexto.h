@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+class QLabel;
+
 namespace Plataforma {
 
 enum class ParteDoDocumento { Corpo, Cabecalho, Rodape };
@@ -31,7 +33,8 @@ public:
     // Room left and right of the text (the page's margins on screen).
     void defineMargens(int esquerda, int direita);
 
-    // The caption drawn in a corner of a faded view ("Cabeçalho", ...).
+    // A caption in the left margin ("Cabeçalho", ...), shown where the
+    // margin has room for it.
     void defineRotulo(const QString &rotulo);
 
 signals:
@@ -61,7 +64,8 @@ private:
     Documento &documento_;
     ParteDoDocumento parte_;
     bool esmaecida_ = false;
-    QString rotulo_;
+    QLabel *rotulo_ = nullptr;
+    int margemEsquerda_ = 0;
     int revisao_ = -1;
 };
 
