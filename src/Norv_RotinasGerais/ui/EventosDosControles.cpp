@@ -1,0 +1,48 @@
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <memory>
+
+void Ao_Clicar(QAbstractButton *controle, std::function<void()> acao) {
+    if (qobject_cast<QRadioButton *>(controle)) {
+        QObject::connect(controle, &QAbstractButton::toggled, controle,
+                         [acao = std::move(acao)](bool marcado) {
+                             if (marcado)
+                                 acao();
+                         });
+    } else if (qobject_cast<QCheckBox *>(controle)) {
+        // toggled, not stateChanged: one call per change, never for a state
+        // set again to what it was.
+        QObject::connect(controle, &QAbstractButton::toggled, controle, [acao = std::move(acao)] { acao(); });
+    } else {
+        QObject::connect(controle, &QAbstractButton::clicked, controle, [acao = std::move(acao)] { acao(); });
+    }
+}
+
+void Ao_Mudar(QLineEdit *controle, std::function<void()> acao) {
+    QObject::connect(controle, &QLineEdit::textChanged, controle, [acao = std::move(acao)] { acao(); });
+}
+
+void Ao_Mudar(QComboBox *controle, std::function<void()> acao) {
+    auto compartilhada = std::make_shared<std::function<void()>>(std::move(acao));
+    // activated comes from the user only (list, arrow keys, wheel);
+    // textEdited from typing only.
+    QObject::connect(controle, &QComboBox::activated, controle, [compartilhada] { (*compartilhada)(); });
+    if (QLineEdit *edicao = controle->lineEdit())
+        QObject::connect(edicao, &QLineEdit::textEdited, controle, [compartilhada] { (*compartilhada)(); });
+}
+
+void Define_Texto(QComboBox *controle, const QString &texto) {
+    if (controle->isEditable()) {
+        controle->setEditText(texto);
+        return;
+    }
+    const int indice = controle->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (indice >= 0)
+        controle->setCurrentIndex(indice);
+}

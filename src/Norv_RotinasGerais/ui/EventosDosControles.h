@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+
+// When the forms' click and change handlers run. The forms and settings
+// dialogs were written for controls that raise a check box's click whenever
+// its checked state changes, by the user or by code; a radio button's click
+// only when it becomes checked (by the user or by code: not when checking
+// another one of its group unchecks it); an edit box's change at every change
+// of its text, also by code; and a combo box's change only when the user types
+// or picks, never when code sets its text or item. Interlocks, resets and the
+// filling of settings dialogs cascade through these rules, so every handler of
+// a check box, radio button, edit or combo box is bound through these
+// functions rather than through Qt's signals directly.
+//
+// The handler runs on the main thread inside the signal; it must not throw.
+// Several handlers on one control run in the order bound.
+
+// Check box: every change of its checked state. Radio button: every time it
+// becomes checked. Any other button: every click of the user.
+void Ao_Clicar(QAbstractButton *controle, std::function<void()> acao);
+
+// Every change of the text, by the user or by code.
+void Ao_Mudar(QLineEdit *controle, std::function<void()> acao);
+
+// Only what the user does: typing into an editable box, or picking an item
+// (with the mouse, the keyboard or the wheel). Setting the text or the item
+// from code raises nothing. Bind it once the box is editable or not for good.
+void Ao_Mudar(QComboBox *controle, std::function<void()> acao);
+
+// Shows `texto` in the combo box without raising its change: the editable box
+// shows it as typed; a pick-only list selects the item of that text and keeps
+// its current item when no item has it.
+void Define_Texto(QComboBox *controle, const QString &texto);
