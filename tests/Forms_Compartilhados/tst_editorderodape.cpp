@@ -1,4 +1,6 @@
+#include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
+#include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Documento.h"
@@ -10,7 +12,9 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/HospedeiroDoEditor.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -207,6 +211,26 @@ private slots:
         QFile::remove(pasta->arquivo(QStringLiteral("MAMAS.PLD")));
         editor.carrega();
         QVERIFY(editor.documento().corpoVazio());
+    }
+
+    // In the breast ultrasound settings dialog: loaded when it opens, an edit
+    // marks it modified, saved with "Gravar e fechar".
+    void noDialogoDeConfiguracoes() {
+        gravaArquivo(pasta->arquivo(QStringLiteral("MAMAS.PLD")), "{\\rtf1 Antigo}");
+        Le_Configuracoes_US_de_Mamas();
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TFormConfigMamas dialogo;
+        EditorDeRodape *editor = Instala_Editor_de_Rodape(dialogo, QStringLiteral("MAMAS"));
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(Plataforma::textoSimples(editor->documento()), QStringLiteral("Antigo"));
+        QVERIFY(!dialogo.Configuracoes_Alteradas());
+        QTest::keyClicks(editor->RichEdit1(), QStringLiteral("Novo "));
+        QVERIFY(dialogo.Configuracoes_Alteradas());
+        dialogo.findChild<QAbstractButton *>(QStringLiteral("btGravarConfiguracoesMamas"))->click();
+        QVERIFY(leArquivo(pasta->arquivo(QStringLiteral("MAMAS.PLD"))).contains("Novo Antigo"));
     }
 
     // The reset empties the footer as a change of the dialog's.

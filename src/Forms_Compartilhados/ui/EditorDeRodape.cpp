@@ -148,3 +148,10 @@ void EditorDeRodape::limpa() {
 void EditorDeRodape::AtualizaBotoes() {
     ToolBar1_->atualizaBotoes();
 }
+
+LigacaoDoRodape EditorDeRodape::ligacao() {
+    return {[this] { carrega(); }, [this] { grava(); },
+            [this] {
+                limpa();
+            }};
+}

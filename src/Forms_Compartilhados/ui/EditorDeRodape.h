@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Forms_Compartilhados/ui/LigacaoDoRodape.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -47,6 +49,9 @@ public:
     // Brings the toolbar's toggle buttons in line with the caret.
     void AtualizaBotoes();
 
+    // What the exam's settings dialog calls: carrega, grava, limpa.
+    LigacaoDoRodape ligacao();
+
 signals:
     // The content or its formatting changed by the user's hand (or by
     // limpa()): the dialog's modified flag.
@@ -59,3 +64,15 @@ private:
     Plataforma::BarraDeFormatacao *ToolBar1_ = nullptr;
     bool carregando_ = false;
 };
+
+// Puts a footer editor for `codigoDoExame` into an exam's settings dialog
+// (one with Define_Editor_de_Rodape and Marca_Alteracao): the dialog loads,
+// saves and empties it, and each edit marks the dialog modified.
+template <class Dialogo>
+EditorDeRodape *Instala_Editor_de_Rodape(Dialogo &dialogo, const QString &codigoDoExame) {
+    auto *editor = new EditorDeRodape(codigoDoExame, &dialogo);
+    dialogo.Define_Editor_de_Rodape(editor, editor->ligacao());
+    QObject::connect(editor, &EditorDeRodape::modificado, &dialogo,
+                     [&dialogo] { dialogo.Marca_Alteracao(); });
+    return editor;
+}
