@@ -118,6 +118,14 @@ private slots:
         janela->aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
         QTest::keyClicks(janela->editor().corpo(), QStringLiteral("Revisado. "));
         QVERIFY(janela->aba->btnGerarLaudoNovoEditor()->isVisible());
+        const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DO_EDITOR");
+        if (!captura.isEmpty()) {
+            janela->editor().editaParte(Plataforma::ParteDoDocumento::Rodape);
+            QTest::qWait(200);
+            QVERIFY(janela->janela.grab().save(
+                QString(captura).replace(QLatin1String(".png"), QLatin1String("_editado.png"))));
+            janela->editor().editaParte(Plataforma::ParteDoDocumento::Corpo);
+        }
         QTest::mouseClick(janela->aba->btnGerarLaudoNovoEditor(), Qt::LeftButton);
         QVERIFY(leComXclip(QStringLiteral("text/rtf")).contains("Revisado. "));
         QVERIFY(QString::fromUtf8(leComXclip(QStringLiteral("text/html")))

@@ -323,9 +323,13 @@ void BarraDeFormatacao::atualizaBotoes() {
         QString familia = formato.fontFamilies().toStringList().value(0);
         if (familia.isEmpty())
             familia = padrao.family();
-        const QSignalBlocker bloqueio(fontes_);
-        fontes_->setCurrentFont(QFont(familia));
-        fontes_->setEditText(familia);
+        // Finding a family in the list of every font is slow: only when the
+        // caret's family changes.
+        if (familia != fontes_->currentText()) {
+            const QSignalBlocker bloqueio(fontes_);
+            fontes_->setCurrentFont(QFont(familia));
+            fontes_->setEditText(familia);
+        }
     }
     if (tamanhos_) {
         const double pontos = formato.fontPointSize() > 0 ? formato.fontPointSize() : padrao.pointSizeF();
