@@ -271,6 +271,7 @@ private slots:
         QTest::newRow("euro e travessao") << "€ —" << QByteArray("\\'80 \\'97");
         QTest::newRow("seta") << "→" << QByteArray("\\u8594?");
         QTest::newRow("acima de 32767") << QString(QChar(0xF0B7)) << QByteArray("\\u-3913?");
+        QTest::newRow("o mais longo") << QString(4, QChar(0x8000)) << QByteArray("\\u-32768?").repeated(4);
         QTest::newRow("fora do plano basico") << "😊" << QByteArray("\\u-10179?\\u-8694?");
         QTest::newRow("estrutura") << "{a}\\b" << QByteArray("\\{a\\}\\\\b");
         QTest::newRow("tab e espaco duro") << "a\tb\u00A0c" << QByteArray("a\\tab b\\~c");

@@ -104,9 +104,9 @@ int Gravador::cor(const QColor &cor) {
 
 void Gravador::escreveTexto(QByteArray &saida, QStringView texto) {
     static const char hexa[] = "0123456789abcdef";
-    // Written in place: no character takes more than 8 bytes ("\u-12345?").
+    // Written in place: no character takes more than 9 bytes ("\u-32768?").
     const qsizetype inicio = saida.size();
-    saida.resize(inicio + texto.size() * 8);
+    saida.resize(inicio + texto.size() * 9);
     char *d = saida.data() + inicio;
     const auto escreve = [&d](const char *trecho, int tamanho) {
         std::memcpy(d, trecho, tamanho);
