@@ -48,16 +48,20 @@ void novoParagrafo(QTextCursor &cursor) {
     cursor.insertBlock(formato);
 }
 
+// One edit block: the text is laid out again once, not at every date.
 void preencheVariavel(QTextDocument *documento, const QString &variavel, const QString &valor) {
+    QTextCursor edicao(documento);
+    edicao.beginEditBlock();
     QTextCursor achado(documento);
     for (;;) {
         achado = documento->find(variavel, achado);
         if (achado.isNull())
-            return;
+            break;
         QTextCursor primeiro(documento);
         primeiro.setPosition(achado.selectionStart() + 1);
         achado.insertText(valor, primeiro.charFormat());
     }
+    edicao.endEditBlock();
 }
 
 QClipboard *areaDeTransferencia() {
