@@ -31,6 +31,9 @@ inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
 inline constexpr char PastaDeRetorno[] = "Retorno";
 inline constexpr char PastaDeBackup[] = "Backup";
 inline constexpr char PastaDeMascaras[] = "Mascaras";
+// The user's own spelling words: the user name (Nome_do_Usuario) followed
+// by this ending, one list per user.
+inline constexpr char ExtensaoDoDicionarioDoUsuario[] = ".adu";
 
 // Desktop.
 inline constexpr char LogDeTeste[] = "SOLVAN_TEST_LOG.LOG";

@@ -112,10 +112,11 @@ TipoDeCampo tipoDeCampo(const QTextFormat &formato) {
                : TipoDeCampo::Pagina;
 }
 
-void defineNumeracaoDePaginas(QTextDocument *documento, int pagina, int totalDePaginas) {
+void defineNumeracaoDePaginas(QTextDocument *documento, int pagina, int totalDePaginas, bool refazLayout) {
     documento->setProperty(PropriedadePagina, pagina);
     documento->setProperty(PropriedadeTotalDePaginas, totalDePaginas);
-    documento->markContentsDirty(0, documento->characterCount());
+    if (refazLayout)
+        documento->markContentsDirty(0, documento->characterCount());
 }
 
 QString textoDoCampo(const QTextDocument *documento, const QTextFormat &formato) {

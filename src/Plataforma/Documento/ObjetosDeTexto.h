@@ -53,7 +53,10 @@ QString textoOculto(const QTextFormat &formato);
 void insereCampo(QTextCursor &cursor, TipoDeCampo tipo, const QTextCharFormat &formato = {});
 bool ehCampo(const QTextFormat &formato);
 TipoDeCampo tipoDeCampo(const QTextFormat &formato);
-void defineNumeracaoDePaginas(QTextDocument *documento, int pagina, int totalDePaginas);
+// With `refazLayout` false the numbers change for drawing only and keep the
+// room laid out for them (the paginator lays the body out once for all pages).
+void defineNumeracaoDePaginas(QTextDocument *documento, int pagina, int totalDePaginas,
+                              bool refazLayout = true);
 // The text a field shows now in `documento`.
 QString textoDoCampo(const QTextDocument *documento, const QTextFormat &formato);
 

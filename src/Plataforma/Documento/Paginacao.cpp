@@ -1,0 +1,300 @@
+#include "Plataforma/Documento/Paginacao.h"
+
+#include "Plataforma/Documento/MedidasDePagina.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Plataforma {
+
+namespace {
+
+// The resolution of the PDF and of the page count.
+constexpr int ResolucaoDoPdf = 1200;
+
+// A layout that still leaves some text room when a header and footer fill
+// the page: neither may take more than this share of the paper.
+constexpr double ParteMaximaDoPapel = 0.4;
+
+} // namespace
+
+struct Paginacao::Parte {
+    std::unique_ptr<QTextDocument> documento;
+    double altura = 0;
+
+    Parte(const QTextDocument *origem, QPaintDevice *dispositivo) : documento(origem->clone()) {
+        preparaDocumento(documento.get());
+        documento->documentLayout()->setPaintDevice(dispositivo);
+        documento->setDocumentMargin(0);
+        // No ligatures: a PDF reader takes "ti" or "fi" drawn as one glyph
+        // for other characters, and the report's words must be found and
+        // copied as they were written.
+        QTextCharFormat semLigaduras;
+        semLigaduras.setFontStyleStrategy(QFont::PreferNoShaping);
+        QTextCursor todo(documento.get());
+        todo.select(QTextCursor::Document);
+        todo.mergeCharFormat(semLigaduras);
+        QFont padrao = documento->defaultFont();
+        padrao.setStyleStrategy(QFont::PreferNoShaping);
+        documento->setDefaultFont(padrao);
+    }
+};
+
+Paginacao::Paginacao(const Documento &documento, QPaintDevice *dispositivo) {
+    const ConfiguracaoDePagina pagina = paginaUtilizavel(documento.pagina);
+    const double porTwipX = dispositivo->logicalDpiX() / 1440.0;
+    const double porTwipY = dispositivo->logicalDpiY() / 1440.0;
+    larguraDoPapel_ = pagina.larguraDoPapel * porTwipX;
+    alturaDoPapel_ = pagina.alturaDoPapel * porTwipY;
+    esquerda_ = pagina.margemEsquerda * porTwipX;
+    largura_ = (pagina.larguraDoPapel - pagina.margemEsquerda - pagina.margemDireita) * porTwipX;
+    margemSuperior_ = pagina.margemSuperior * porTwipY;
+    margemInferior_ = pagina.margemInferior * porTwipY;
+    distanciaDoCabecalho_ = pagina.distanciaDoCabecalho * porTwipY;
+    distanciaDoRodape_ = pagina.distanciaDoRodape * porTwipY;
+
+    corpo_ = std::make_unique<Parte>(documento.corpo(), dispositivo);
+    if (documento.temCabecalho())
+        cabecalho_ = std::make_unique<Parte>(documento.cabecalho(), dispositivo);
+    if (documento.temRodape())
+        rodape_ = std::make_unique<Parte>(documento.rodape(), dispositivo);
+
+    // The header and footer heights hang on NUMPAGES (a wider number may
+    // wrap a line), and the page count on those heights: a few rounds settle
+    // both.
+    int estimado = 1;
+    for (int rodada = 0; rodada < 4; ++rodada) {
+        posiciona(estimado);
+        if (total_ == estimado)
+            break;
+        estimado = total_;
+    }
+}
+
+Paginacao::~Paginacao() = default;
+
+void Paginacao::posiciona(int totalEstimado) {
+    const double maximo = alturaDoPapel_ * ParteMaximaDoPapel;
+    for (Parte *parte : {cabecalho_.get(), rodape_.get()}) {
+        if (!parte)
+            continue;
+        parte->documento->setTextWidth(largura_);
+        defineNumeracaoDePaginas(parte->documento.get(), totalEstimado, totalEstimado);
+        parte->altura = std::min(parte->documento->size().height(), maximo);
+    }
+    // The text starts below the top margin and the header, and ends above
+    // the bottom margin and the footer.
+    double topo = margemSuperior_;
+    if (cabecalho_)
+        topo = std::max(topo, distanciaDoCabecalho_ + cabecalho_->altura);
+    double base = alturaDoPapel_ - margemInferior_;
+    if (rodape_)
+        base = std::min(base, alturaDoPapel_ - distanciaDoRodape_ - rodape_->altura);
+    const double minimo = alturaDoPapel_ * (1 - 2 * ParteMaximaDoPapel);
+    if (base - topo < minimo) {
+        topo = std::min(topo, (alturaDoPapel_ - minimo) / 2);
+        base = topo + minimo;
+    }
+    topoDoCorpo_ = topo;
+    alturaDoCorpo_ = base - topo;
+
+    QTextDocument *corpo = corpo_->documento.get();
+    // Fields in the body keep the room of the widest number.
+    defineNumeracaoDePaginas(corpo, totalEstimado, totalEstimado);
+    corpo->setPageSize(QSizeF(largura_, alturaDoCorpo_));
+    total_ = std::max(1, corpo->pageCount());
+}
+
+namespace {
+
+// The paragraph of the root frame that starts above `topo` and ends below
+// it (a paragraph that goes on from the page before), or none.
+QTextBlock paragrafoPartido(QTextDocument *documento, double topo) {
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    for (auto it = documento->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            continue;
+        const QRectF retangulo = layout->blockBoundingRect(it.currentBlock());
+        if (retangulo.top() >= topo)
+            break;
+        if (retangulo.bottom() > topo)
+            return it.currentBlock();
+    }
+    return {};
+}
+
+} // namespace
+
+void Paginacao::desenhaParte(QPainter &pintor, Parte &parte, double topo, int pagina) const {
+    QTextDocument *documento = parte.documento.get();
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    const double altura = std::max(parte.altura, 1.0);
+    const QRectF area(0, (pagina - 1) * alturaDoCorpo_, largura_, altura);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.palette.setColor(QPalette::Text, Qt::black);
+    contexto.palette.setColor(QPalette::WindowText, QColor(128, 128, 128)); // horizontal rules
+    pintor.save();
+    pintor.translate(esquerda_, topo - area.top());
+    pintor.setClipRect(area.adjusted(-esquerda_, 0, larguraDoPapel_ - largura_ - esquerda_, 0));
+    // A line that starts exactly at the page's foot belongs to the next
+    // page: the clip stops short of it (the painter's clip hides text from
+    // the eye, not from the PDF's text).
+    QRectF recorte = area.adjusted(0, 1, 0, -1);
+    // Qt also draws the last line above the clip of a paragraph that goes on
+    // from the page before: that paragraph's lines of this page are drawn
+    // here one by one, and Qt's drawing starts below it.
+    if (const QTextBlock partido = paragrafoPartido(documento, area.top()); partido.isValid()) {
+        QTextLayout *linhas = partido.layout();
+        const QPointF origem = linhas->position();
+        for (int i = 0; i < linhas->lineCount(); ++i) {
+            const QTextLine linha = linhas->lineAt(i);
+            const double y = origem.y() + linha.y();
+            if (y >= area.top() && y < area.bottom() - 1)
+                linha.draw(&pintor, origem);
+        }
+        recorte.setTop(std::max(recorte.top(), layout->blockBoundingRect(partido).bottom() + 1));
+    }
+    if (recorte.height() > 0) {
+        contexto.clip = recorte;
+        layout->draw(&pintor, contexto);
+    }
+    pintor.restore();
+}
+
+void Paginacao::desenhaPagina(QPainter &pintor, int pagina) const {
+    pagina = std::clamp(pagina, 1, total_);
+    if (cabecalho_) {
+        defineNumeracaoDePaginas(cabecalho_->documento.get(), pagina, total_);
+        cabecalho_->altura = std::min(cabecalho_->documento->size().height(), topoDoCorpo_);
+        desenhaParte(pintor, *cabecalho_, distanciaDoCabecalho_, 1);
+    }
+    if (rodape_) {
+        defineNumeracaoDePaginas(rodape_->documento.get(), pagina, total_);
+        const double altura = rodape_->documento->size().height();
+        rodape_->altura = std::min(altura, alturaDoPapel_ * ParteMaximaDoPapel);
+        desenhaParte(pintor, *rodape_, alturaDoPapel_ - distanciaDoRodape_ - rodape_->altura, 1);
+    }
+    defineNumeracaoDePaginas(corpo_->documento.get(), pagina, total_, false);
+    const double altura = corpo_->altura;
+    corpo_->altura = alturaDoCorpo_;
+    desenhaParte(pintor, *corpo_, topoDoCorpo_, pagina);
+    corpo_->altura = altura;
+}
+
+namespace {
+
+// Paints pages `primeira` to `ultima` (0: to the end) on a device that is
+// ready (page layout set). False when the range holds no page of the
+// document or the painter cannot start.
+bool pintaPaginas(const Documento &documento, QPagedPaintDevice &dispositivo, int primeira, int ultima,
+                  QString *erro) {
+    const Paginacao paginacao(documento, &dispositivo);
+    const int total = paginacao.totalDePaginas();
+    primeira = std::max(primeira, 1);
+    ultima = ultima <= 0 ? total : std::min(ultima, total);
+    if (primeira > ultima) {
+        if (erro)
+            *erro = QStringLiteral("O documento não tem a página %1.").arg(primeira);
+        return false;
+    }
+    QPainter pintor;
+    if (!pintor.begin(&dispositivo)) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível iniciar a impressão.");
+        return false;
+    }
+    for (int pagina = primeira; pagina <= ultima; ++pagina) {
+        if (pagina > primeira)
+            dispositivo.newPage();
+        paginacao.desenhaPagina(pintor, pagina);
+    }
+    return pintor.end();
+}
+
+void preparaPdf(QPdfWriter &escritor, const Documento &documento, const QString &titulo) {
+    escritor.setResolution(ResolucaoDoPdf);
+    escritor.setPageLayout(layoutDoPapel(documento.pagina));
+    escritor.setTitle(titulo);
+    escritor.setCreator(QStringLiteral("Solvan ZA"));
+}
+
+} // namespace
+
+int contaPaginas(const Documento &documento) {
+    QBuffer nada;
+    nada.open(QIODevice::WriteOnly);
+    QPdfWriter escritor(&nada);
+    preparaPdf(escritor, documento, {});
+    return Paginacao(documento, &escritor).totalDePaginas();
+}
+
+QByteArray geraPdf(const Documento &documento, const QString &titulo) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter escritor(&buffer);
+        preparaPdf(escritor, documento, titulo);
+        if (!pintaPaginas(documento, escritor, 1, 0, nullptr))
+            return {};
+    }
+    return pdf;
+}
+
+bool exportaPdf(const Documento &documento, const QString &caminho, QString *erro, const QString &titulo) {
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        if (erro)
+            *erro = arquivo.errorString();
+        return false;
+    }
+    bool pintado = false;
+    {
+        QPdfWriter escritor(&arquivo);
+        preparaPdf(escritor, documento, titulo);
+        pintado = pintaPaginas(documento, escritor, 1, 0, erro);
+    }
+    if (!pintado || arquivo.error() != QFileDevice::NoError) {
+        if (erro && pintado)
+            *erro = arquivo.errorString();
+        arquivo.cancelWriting();
+        return false;
+    }
+    if (!arquivo.commit()) {
+        if (erro)
+            *erro = arquivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool imprime(const Documento &documento, QPrinter &impressora, int primeira, int ultima, QString *erro) {
+    if (primeira <= 0 && ultima <= 0 && impressora.printRange() == QPrinter::PageRange) {
+        primeira = impressora.fromPage();
+        ultima = impressora.toPage();
+    }
+    if (ultima > 0 && primeira > ultima) {
+        if (erro)
+            *erro = QStringLiteral("O intervalo de páginas está vazio.");
+        return false;
+    }
+    impressora.setFullPage(true);
+    if (!impressora.setPageLayout(layoutDoPapel(documento.pagina)))
+        impressora.setPageSize(layoutDoPapel(documento.pagina).pageSize());
+    return pintaPaginas(documento, impressora, primeira, ultima, erro);
+}
+
+} // namespace Plataforma
