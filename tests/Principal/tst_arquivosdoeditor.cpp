@@ -4,10 +4,17 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorDocx.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
+#include "Plataforma/Documento/RealceOrtografico.h"
+#include "Plataforma/Documento/VerificadorOrtografico.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/ui/DialogoDeConfiguracaoDePagina.h"
+#include "Plataforma/ui/DialogoDeConfiguracoesDeOrtografia.h"
+#include "Plataforma/ui/DialogoDeOrtografia.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
+#include "Plataforma/ui/Impressao.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -16,11 +23,14 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -42,6 +52,24 @@ mode_t modo(const QString &caminho) {
     struct stat info {};
     ::stat(QFile::encodeName(caminho).constData(), &info);
     return info.st_mode & 07777;
+}
+
+// The hidden texts of a document, in order.
+QStringList ocultos(const QTextDocument *documento) {
+    QStringList textos;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (Plataforma::ehTextoOculto(it.fragment().charFormat()))
+                textos << Plataforma::textoOculto(it.fragment().charFormat());
+    return textos;
+}
+
+// The text of a PDF as pdftotext reads it (empty without pdftotext).
+QString textoDoPdf(const QString &arquivo) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QString textoDoRtf(const QString &arquivo) {
@@ -127,6 +155,7 @@ private slots:
         Le_Configuracoes_do_Arquivo_INI();
         Modo_Plugin = false;
         SolicitarIdentificador = QStringLiteral("nao");
+        Imprimir_com_modo_alternativo = QStringLiteral("false"); // a machine-local setting, not read here
         PastaDefaultParaGravacaoDeLaudos = laudos->path() + QStringLiteral("/Laudos");
         QVERIFY(QDir().mkdir(PastaDefaultParaGravacaoDeLaudos));
         janela = std::make_unique<HospedeiroDoEditor>();
@@ -656,6 +685,157 @@ private slots:
         const QTextBlock segundo = editor().documento().corpo()->begin().next();
         QVERIFY(Plataforma::temQuebraDePaginaAntes(segundo.blockFormat()));
         QCOMPARE(segundo.text(), QStringLiteral("cNn"));
+    }
+
+    // With the document component's own writers: saved files reopen with
+    // the same text (RTF and DOCX, told apart by content) and the PDF holds
+    // it.
+    void gravacoesReais_data() {
+        QTest::addColumn<QString>("formatoDoArquivo");
+        QTest::newRow("pdf_e_docx") << "pdf_e_docx";
+        QTest::newRow("pdf_e_rtf") << "pdf_e_rtf";
+        QTest::newRow("docx") << "docx";
+    }
+    void gravacoesReais() {
+        QFETCH(QString, formatoDoArquivo);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        janela->contexto().operacoes = Operacoes_do_Documento();
+        FormatoDeArquivoDosLaudos = formatoDoArquivo;
+        OrganizacaoDePastas = QStringLiteral("0");
+        const QString esperado = textoDoEditor();
+        RespostasDeDialogos respostas;
+        arquivos().ActionSalvarExecute();
+        QCOMPARE(respostas.mensagens().value(0),
+                 QStringLiteral("Laudo salvo com sucesso na pasta ") + PastaDefaultParaGravacaoDeLaudos);
+        for (const ArquivoDeLaudo &arquivo :
+             Arquivos_do_Laudo(PastaDefaultParaGravacaoDeLaudos, QStringLiteral("2024-03-05-14-07-09_MAMAS"),
+                               formatoDoArquivo)) {
+            QVERIFY2(QFileInfo::exists(arquivo.caminho), qPrintable(arquivo.caminho));
+            if (arquivo.formato == FormatoDeLaudo::PDF) {
+                const QString pdf = textoDoPdf(arquivo.caminho);
+                QVERIFY2(pdf.contains(QStringLiteral("ULTRASSONOGRAFIA DAS MAMAS")), qPrintable(pdf));
+                QVERIFY(pdf.contains(QStringLiteral("Pele e tecido subcutâneo de aspecto habitual.")));
+                QVERIFY(!pdf.contains(QStringLiteral("#tag")));
+                continue;
+            }
+            // Opened by content, whatever the name says.
+            const QString copia = laudos->path() + QStringLiteral("/copia.bin");
+            QFile::remove(copia);
+            QVERIFY(QFile::copy(arquivo.caminho, copia));
+            editor().limpa();
+            RespostasDeDialogos abertura;
+            respondeArquivo(abertura, copia);
+            arquivos().ActionAbrirExecute();
+            QCOMPARE(textoDoEditor(), esperado);
+            QCOMPARE(ocultos(editor().documento().corpo()), QStringList{QStringLiteral("#tag")});
+        }
+    }
+
+    // The page dialog of the document component, through the dialog helpers.
+    void dialogoDePaginaReal() {
+        janela->contexto().operacoes = Operacoes_do_Documento();
+        RespostasDeDialogos respostas;
+        respostas.responde([](const PedidoDeDialogo &pedido) {
+            auto *dialogo = qobject_cast<Plataforma::DialogoDeConfiguracaoDePagina *>(pedido.formulario);
+            if (!dialogo)
+                return RespostaDeDialogo{mrCancel, {}};
+            Plataforma::ConfiguracaoDePagina pagina = dialogo->pagina();
+            pagina.margemSuperior = 1134; // 2 cm
+            dialogo->definePagina(pagina);
+            return RespostaDeDialogo{int(QDialog::Accepted), {}};
+        });
+        respostas.responde(mrNo);
+        arquivos().WPAPageSetupExecute();
+        QCOMPARE(Margem_Superior_Padrao, QStringLiteral("2,00"));
+        QCOMPARE(editor().documento().pagina.margemSuperior, 1134);
+    }
+
+    // Printing a page range to a PDF printer; the alternative mode opens the
+    // print preview.
+    void impressaoReal() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        janela->contexto().operacoes = Operacoes_do_Documento();
+        QTextCursor fim(editor().documento().corpo());
+        fim.movePosition(QTextCursor::End);
+        Plataforma::insereQuebraDePagina(fim);
+        fim.insertText(QStringLiteral("Segunda página do laudo."));
+        const QString saida = laudos->path() + QStringLiteral("/impresso.pdf");
+        int maximo = 0;
+        RespostasDeDialogos respostas;
+        respostas.responde([&](const PedidoDeDialogo &pedido) {
+            auto *dialogo = qobject_cast<QPrintDialog *>(pedido.formulario);
+            if (!dialogo)
+                return RespostaDeDialogo{mrCancel, {}};
+            maximo = dialogo->maxPage();
+            dialogo->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialogo->printer()->setOutputFileName(saida);
+            dialogo->printer()->setPrintRange(QPrinter::PageRange);
+            dialogo->printer()->setFromTo(2, 2);
+            return RespostaDeDialogo{int(QDialog::Accepted), {}};
+        });
+        arquivos().WPAPrintExecute();
+        QCOMPARE(maximo, 2);
+        const QString impresso = textoDoPdf(saida);
+        QVERIFY2(impresso.contains(QStringLiteral("Segunda página do laudo.")), qPrintable(impresso));
+        QVERIFY(!impresso.contains(QStringLiteral("ULTRASSONOGRAFIA")));
+
+        Imprimir_com_modo_alternativo = QStringLiteral("true");
+        QString janelaMostrada;
+        RespostasDeDialogos previa;
+        previa.responde([&](const PedidoDeDialogo &pedido) {
+            if (qobject_cast<Plataforma::VisualizacaoDeImpressao *>(pedido.formulario))
+                janelaMostrada = pedido.titulo;
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        arquivos().WPAPrintExecute();
+        QCOMPARE(janelaMostrada, QStringLiteral("Visualizar impressão"));
+        Imprimir_com_modo_alternativo = QStringLiteral("false");
+    }
+
+    // Spelling: wrong words underlined while typing, the check dialog and
+    // the settings dialog that switches the underlining off.
+    void ortografia() {
+        janela->contexto().operacoes = Operacoes_do_Documento();
+        OperacoesDoDocumento &operacoes = janela->contexto().operacoes;
+        arquivos().Inicializa_a_nova_correcao_ortografica_Addict4();
+        if (!operacoes.verificador()->carrega())
+            QSKIP("no pt-BR dictionary");
+        QCOMPARE(operacoes.verificador()->arquivoDoUsuario(),
+                 pasta->caminho() + GetUserFromWindows() + QStringLiteral(".adu"));
+        editor().limpa();
+        QTest::keyClicks(editor().corpo(), QStringLiteral("ultrasonografya ultrassonografia observa-se "));
+        QCoreApplication::processEvents();
+        auto sublinhadas = [this] {
+            QStringList palavras;
+            const QTextBlock bloco = editor().documento().corpo()->begin();
+            for (const QTextLayout::FormatRange &f : bloco.layout()->formats())
+                if (f.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                    palavras << bloco.text().mid(f.start, f.length);
+            return palavras;
+        };
+        QCOMPARE(sublinhadas(), QStringList{QStringLiteral("ultrasonografya")});
+
+        RespostasDeDialogos respostas;
+        QString palavra;
+        respostas.responde([&palavra](const PedidoDeDialogo &pedido) {
+            if (auto *dialogo = qobject_cast<Plataforma::DialogoDeOrtografia *>(pedido.formulario))
+                palavra = dialogo->palavraAtual();
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        arquivos().ActionVerificarOrtografiaComAddict4Execute();
+        QCOMPARE(palavra, QStringLiteral("ultrasonografya"));
+
+        respostas.responde([](const PedidoDeDialogo &pedido) {
+            if (auto *dialogo =
+                    qobject_cast<Plataforma::DialogoDeConfiguracoesDeOrtografia *>(pedido.formulario))
+                dialogo->findChild<QCheckBox *>(QStringLiteral("aoDigitar"))->setChecked(false);
+            return RespostaDeDialogo{int(QDialog::Accepted), {}};
+        });
+        arquivos().ActionConfiguracoesDeOrtografiaAddict4Execute();
+        QCoreApplication::processEvents();
+        QVERIFY(sublinhadas().isEmpty());
     }
 
     void palpiteDoIdentificador_data() {

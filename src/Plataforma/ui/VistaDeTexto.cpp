@@ -6,9 +6,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -162,6 +164,15 @@ void VistaDeTexto::mouseDoubleClickEvent(QMouseEvent *evento) {
         return;
     }
     QTextEdit::mouseDoubleClickEvent(evento);
+}
+
+void VistaDeTexto::contextMenuEvent(QContextMenuEvent *evento) {
+    const QPoint noDocumento =
+        evento->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(noDocumento));
+    if (preparaMenuDeContexto)
+        preparaMenuDeContexto(menu.get(), evento->pos());
+    menu->exec(evento->globalPos());
 }
 
 void VistaDeTexto::paintEvent(QPaintEvent *evento) {

@@ -4,7 +4,10 @@
 
 #include <QTextEdit>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 
 namespace Plataforma {
 
@@ -33,6 +36,11 @@ public:
     // Room left and right of the text (the page's margins on screen).
     void defineMargens(int esquerda, int direita);
 
+    // What the context menu gets besides the standard commands (spelling
+    // suggestions, say) before it is shown; `posicao` in viewport
+    // coordinates.
+    std::function<void(QMenu *menu, const QPoint &posicao)> preparaMenuDeContexto;
+
     // A caption in the left margin ("Cabeçalho", ...), shown where the
     // margin has room for it.
     void defineRotulo(const QString &rotulo);
@@ -56,6 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
 
 private:

@@ -4,9 +4,11 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
+#include "Plataforma/ui/Impressao.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/PaginaPadrao.h"
@@ -366,14 +368,11 @@ void ArquivosDoEditor::WPAPrintExecute() {
         contexto_.operacoes.janelaDeImpressao(documento, janela());
         return;
     }
-    const int paginas = std::max(1, contexto_.operacoes.contaPaginas(documento));
     QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageLayout(Plataforma::layoutDoPapel(documento.pagina));
     QPrintDialog dialogo(&impressora, janela());
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialogo.setMinMax(1, paginas);
-    impressora.setPrintRange(QPrinter::AllPages);
-    impressora.setFromTo(1, paginas);
-    impressora.setCopyCount(1);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    Plataforma::configuraDialogoDeImpressao(dialogo, impressora, contexto_.operacoes.contaPaginas(documento));
     if (Executa_Modal(dialogo) != QDialog::Accepted)
         return;
     const bool intervalo = impressora.printRange() == QPrinter::PageRange;

@@ -11,6 +11,7 @@ class QWidget;
 namespace Plataforma {
 class Documento;
 class EditorDeLaudo;
+class VerificadorOrtografico;
 struct ConfiguracaoDePagina;
 } // namespace Plataforma
 
@@ -44,9 +45,14 @@ struct OperacoesDoDocumento {
     std::function<void(Plataforma::EditorDeLaudo &)> iniciaOrtografia;
     std::function<void(Plataforma::EditorDeLaudo &)> verificaOrtografia;
     std::function<void(QWidget *pai)> configuraOrtografia;
+    // The spell checker these use (the editor-settings form empties the
+    // user's words through it).
+    std::function<Plataforma::VerificadorOrtografico *()> verificador;
 };
 
-// The operations this build has. An operation whose component is missing
-// answers with an error (or a message to the user) saying it is not
-// available; none of them pretends to have worked.
+// The operations of the document component: the paginator's PDF, printing,
+// page count and print preview, the DOCX writer and reader, the page
+// dialog, and a spell checker of its own for each table (the user's words
+// in <configuration folder><user name>.adu, the dictionary loaded in the
+// background when first needed). Dialogs go through Executa_Modal.
 OperacoesDoDocumento Operacoes_do_Documento();
