@@ -1,5 +1,7 @@
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 
+#include "Forms_Compartilhados/ui/EditorDeRodape.h"
+
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
@@ -83,6 +85,7 @@ TFormConfigMamas::TFormConfigMamas(ServicosDaJanelaPrincipal *servicos, QWidget 
     setWindowTitle(QStringLiteral("Solvan - Configurações US de Mamas"));
     criaControles();
     ligaTratadores();
+    Instala_Editor_de_Rodape(*this, QStringLiteral("MAMAS"));
 }
 
 TFormConfigMamas::~TFormConfigMamas() = default;
@@ -228,8 +231,7 @@ void TFormConfigMamas::criaControles() {
     gbTextoOpcionalPosLaudo = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"));
     gbTextoOpcionalPosLaudo->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
     new QVBoxLayout(gbTextoOpcionalPosLaudo);
-    // The footer editor of MAMAS.PLD goes here (Define_Editor_de_Rodape);
-    // until it does, the group stays hidden.
+    // The footer editor of MAMAS.PLD comes in through Define_Editor_de_Rodape.
     gbTextoOpcionalPosLaudo->hide();
 
     auto *conteudo = new QWidget;
@@ -331,6 +333,11 @@ int TFormConfigMamas::Executa(ServicosDaJanelaPrincipal *servicos, QWidget *jane
 }
 
 void TFormConfigMamas::Define_Editor_de_Rodape(QWidget *editor, LigacaoDoRodape ligacao) {
+    // One footer editor at a time: a new one replaces the one in place.
+    while (QLayoutItem *anterior = gbTextoOpcionalPosLaudo->layout()->takeAt(0)) {
+        delete anterior->widget();
+        delete anterior;
+    }
     gbTextoOpcionalPosLaudo->layout()->addWidget(editor);
     gbTextoOpcionalPosLaudo->show();
     rodape_ = std::move(ligacao);
