@@ -1,13 +1,20 @@
 #include "Forms_Compartilhados/ui/EntregaDoExame.h"
 
-#include "Norv_RotinasGerais/Log.h"
+#include "Principal/AcumuladorRTF.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
 
 EntregaDoExame Entrega_Padrao_do_Exame() {
     EntregaDoExame entrega;
-    // The report editor's hand-off joins here when it exists; until then the
-    // report only reaches the log.
-    entrega.Copia_rtf_string_para_o_Clipboard = [](const QString &, const QString &TipoDeExame) {
-        Alimenta_Log(QStringLiteral("Erro: não há editor de laudos para receber o laudo ") + TipoDeExame);
+    // The editor's hand-off takes the report from the accumulator.
+    entrega.Copia_rtf_string_para_o_Clipboard = [](const QString &rtf, const QString &TipoDeExame) {
+        rtf_string = rtf;
+        ::Copia_rtf_string_para_o_Clipboard(TipoDeExame);
+    };
+    entrega.Roda_Barra_de_Progressao = [] {
+        ::Roda_Barra_de_Progressao();
+    };
+    entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [] {
+        ::Exibe_ou_Nao_Previsualizacao_do_Laudo();
     };
     return entrega;
 }

@@ -14,5 +14,6 @@ struct EntregaDoExame {
     std::function<void()> Exibe_ou_Nao_Previsualizacao_do_Laudo;
 };
 
-// The program's own: the report editor tab of the main window.
+// The program's own: the hand-off, progress bar and preview of the report
+// editor tab (Principal/ui/AbaDoEditorDeLaudos.h).
 EntregaDoExame Entrega_Padrao_do_Exame();
