@@ -6,6 +6,10 @@
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Principal/AcumuladorRTF.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 const QString Direita = QStringLiteral("direita");
