@@ -118,7 +118,7 @@ QString numerado(const char *modelo, int numero) {
 } // namespace
 
 TFormMamas::TFormMamas(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : QWidget(parent), servicos_(servicos) {
+    : QWidget(parent), servicos_(servicos), entrega_(Entrega_Padrao_do_Exame()) {
     setObjectName(QStringLiteral("FormMamas"));
     criaControles();
     ligaTratadores();
