@@ -22,6 +22,7 @@ inline constexpr char ConfiguracoesLocais[] = "local.cfg";
 inline constexpr char Abas[] = "abas.ini";
 inline constexpr char Medicos[] = "MEDICOS.DAT";
 inline constexpr char Cabecalho[] = "SOLVAN.PRE";
+inline constexpr char ExtensaoDeRodape[] = ".PLD"; // footer of an exam: exam code + this ("MAMAS.PLD")
 inline constexpr char ReferenciasRapidas[] = "REFRAP.RTF";
 inline constexpr char Instalador[] = "Instala_Solvan_ZA.exe";
 inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";

@@ -10,4 +10,3 @@ bool Configuracoes_Centralizadas_Aplicadas = false;
 bool Laudo_Devolvido_ao_RIS = false;
 bool Configuracoes_US_Mamas_ja_foram_aplicadas = false;
 bool Configuracoes_Mamografia_ja_foram_aplicadas = false;
-QString Conjugar_Mamografia_Ativo = QStringLiteral("false");

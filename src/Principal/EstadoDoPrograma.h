@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 // Process-wide state of the main window, all false (0) at start. The command
 // line, the start-up, the central configuration and the exam forms set them;
 // everything else only reads them. Main thread only.
@@ -21,10 +19,3 @@ extern bool Laudo_Devolvido_ao_RIS;                // the report has been return
 // next paints with its flag clear, applies the settings and sets it again.
 extern bool Configuracoes_US_Mamas_ja_foram_aplicadas;
 extern bool Configuracoes_Mamografia_ja_foram_aplicadas;
-
-// The combined report: "true" while the mammography form's box "Conjugar
-// mamografia com ultrassonografia de mamas" is checked, else "false" (the
-// form sets it). While it is "true" the breast ultrasound report is kept for
-// the mammography report (Laudo_US_Mamas_Armazenado) instead of going to the
-// editor. Compared exactly with "true".
-extern QString Conjugar_Mamografia_Ativo;

@@ -13,15 +13,19 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+class ServicosDaJanelaPrincipal;
+
 // An exam findings form docked as the main window docks it: in a plain host
-// it fills. `aplicadas` is the form's flag of applied settings.
+// it fills. `aplicadas` is the form's flag of applied settings; `servicos`
+// (may be null) the main window's services the form gets.
 template <typename Formulario> struct HospedeiroDeFormulario {
     QWidget janela;
     Formulario *formulario;
     bool &aplicadas;
 
-    explicit HospedeiroDeFormulario(bool &configuracoesAplicadas)
-        : formulario(new Formulario), aplicadas(configuracoesAplicadas) {
+    explicit HospedeiroDeFormulario(bool &configuracoesAplicadas,
+                                    ServicosDaJanelaPrincipal *servicos = nullptr)
+        : formulario(new Formulario(servicos)), aplicadas(configuracoesAplicadas) {
         auto *disposicao = new QVBoxLayout(&janela);
         disposicao->setContentsMargins(0, 0, 0, 0);
         disposicao->addWidget(formulario);

@@ -1,4 +1,5 @@
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
+#include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -50,10 +51,12 @@ ListaDeParagrafos *lista(const QWidget &d) {
 }
 
 // The names of the check boxes and radio buttons that are checked.
+// The checked settings controls (the footer editor's toolbar is not one).
 QStringList marcados(const QWidget &dialogo) {
+    const QWidget *rodape = dialogo.findChild<QWidget *>(QStringLiteral("gbTextoOpcionalPosLaudo"));
     QStringList nomes;
     for (const QAbstractButton *b : dialogo.findChildren<QAbstractButton *>())
-        if (b->isCheckable() && b->isChecked())
+        if (b->isCheckable() && b->isChecked() && !(rodape && rodape->isAncestorOf(b)))
             nomes.append(b->objectName());
     nomes.sort();
     return nomes;
@@ -159,8 +162,9 @@ private slots:
                  QStringLiteral("Salva as configurações atuais"));
         QVERIFY(dialogo.findChild<QScrollArea *>(QStringLiteral("ScrollBox1")));
         QCOMPARE(marcados(dialogo), EstadoPadrao); // designed state before opening
-        // No footer editor yet: its group stays out of sight.
-        QVERIFY(!controle<QGroupBox>(dialogo, "gbTextoOpcionalPosLaudo")->isVisibleTo(&dialogo));
+        // The footer editor of MAMAS.PLD stands in its group.
+        QVERIFY(controle<QGroupBox>(dialogo, "gbTextoOpcionalPosLaudo")->isVisibleTo(&dialogo));
+        QVERIFY(dialogo.findChild<EditorDeRodape *>());
     }
 
     // The whole road: controls changed by the user, "Gravar e fechar",

@@ -1,8 +1,12 @@
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/ui/VistaDeTexto.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
@@ -48,11 +52,12 @@ ListaDeParagrafos *lista(const QWidget &d) {
     return controle<ListaDeParagrafos>(d, QStringLiteral("lbOrdemDosParagrafosMamografia"));
 }
 
-// The names of the check boxes and radio buttons that are checked.
+// The checked settings controls (the footer editor's toolbar is not one).
 QStringList marcados(const QWidget &dialogo) {
+    const QWidget *rodape = dialogo.findChild<QWidget *>(QStringLiteral("gbTextoOpcionalPosLaudo"));
     QStringList nomes;
     for (const QAbstractButton *b : dialogo.findChildren<QAbstractButton *>())
-        if (b->isCheckable() && b->isChecked())
+        if (b->isCheckable() && b->isChecked() && !(rodape && rodape->isAncestorOf(b)))
             nomes.append(b->objectName());
     nomes.sort();
     return nomes;
@@ -177,8 +182,11 @@ private slots:
             QVERIFY(dialogo.findChild<QLineEdit *>(QString::fromUtf8(nome)));
         QVERIFY(dialogo.findChild<QScrollArea *>(QStringLiteral("ScrollBox1")));
         QCOMPARE(marcados(dialogo), EstadoPadrao); // designed state before opening
-        // No footer editor yet: its group stays out of sight.
-        QVERIFY(!controle<QGroupBox>(dialogo, "gbTextoOpcionalPosLaudo")->isVisibleTo(&dialogo));
+        // The footer editor of MAMOG.PLD stands in its group.
+        QVERIFY(controle<QGroupBox>(dialogo, "gbTextoOpcionalPosLaudo")->isVisibleTo(&dialogo));
+        const EditorDeRodape *editor = dialogo.findChild<EditorDeRodape *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->codigoDoExame(), QStringLiteral("MAMOG"));
     }
 
     // The whole road: controls changed by the user, "Gravar e fechar",
@@ -482,6 +490,39 @@ private slots:
         QVERIFY(dialogo.Configuracoes_Alteradas());
         dialogo.close();
         QCOMPARE(respostas.mensagens(), QStringList{PerguntaDeGravacao});
+    }
+
+    // The dialog's own footer editor is MAMOG.PLD's: loaded at the opening,
+    // an edit marks the dialog modified, saved after the settings, emptied
+    // by the factory reset (and the file keeps its text until a save).
+    void rodapeMamog() {
+        gravaArquivo(pasta->arquivo(QStringLiteral("MAMOG.PLD")), "{\\rtf1 Antigo}");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        {
+            TFormConfigMamografia dialogo;
+            abre(dialogo);
+            EditorDeRodape *editor = dialogo.findChild<EditorDeRodape *>();
+            QVERIFY(editor->isVisible());
+            QCOMPARE(Plataforma::textoSimples(editor->documento()), QStringLiteral("Antigo"));
+            QVERIFY(!dialogo.Configuracoes_Alteradas());
+            QTest::keyClicks(editor->RichEdit1(), QStringLiteral("Novo "));
+            QVERIFY(dialogo.Configuracoes_Alteradas());
+            botao(dialogo, "btGravarConfiguracoes")->click();
+        }
+        QVERIFY(leArquivo(pasta->arquivo(QStringLiteral("MAMOG.PLD"))).contains("Novo Antigo"));
+        QVERIFY(QFile::exists(principal()));
+
+        respostas.responde(mrNo);
+        const QByteArray gravado = leArquivo(pasta->arquivo(QStringLiteral("MAMOG.PLD")));
+        TFormConfigMamografia dialogo;
+        abre(dialogo);
+        EditorDeRodape *editor = dialogo.findChild<EditorDeRodape *>();
+        QCOMPARE(Plataforma::textoSimples(editor->documento()), QStringLiteral("Novo Antigo"));
+        botao(dialogo, "btResetarConfiguracoes")->click();
+        QVERIFY(editor->documento().corpoVazio());
+        dialogo.close();
+        QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("MAMOG.PLD"))), gravado);
     }
 
     // A press on the paragraph list counts as a change, as does a drag.

@@ -1,6 +1,8 @@
+#include "Banco_de_Frases/BancoDeFrases.h"
 #include "Forms_Compartilhados/AchadosMamas.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+#include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/HospedeiroDeFormulario.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
@@ -12,8 +14,12 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/LaudoConjugado.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
+
+#include "LaudosMamasDeReferencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -37,7 +44,8 @@ QString n(const char *texto) {
 }
 
 struct Hospedeiro : HospedeiroDeFormulario<TFormMamas> {
-    Hospedeiro() : HospedeiroDeFormulario(Configuracoes_US_Mamas_ja_foram_aplicadas) {}
+    explicit Hospedeiro(ServicosDaJanelaPrincipal *servicos = nullptr)
+        : HospedeiroDeFormulario(Configuracoes_US_Mamas_ja_foram_aplicadas, servicos) {}
     void mexeEmTudo() const {
         HospedeiroDeFormulario::mexeEmTudo({"chbMamasCisto1", "chbMamasDescreverNodulo2",
                                             "chbMamasImplantesDobras", "chbMamasMultiplosCistos",
@@ -136,6 +144,28 @@ const QStringList LadosSemTeclado = {"cbCitarTipoDeImplante",
                                      "cbMamasNod5Lado",
                                      "cbMamasNod6Lado",
                                      "cbMamasAusenciaDeAchadosSubjacentesACicatrizLado"};
+
+// What the form hands its reports to, kept in order.
+struct Entregas {
+    EntregaDoExame entrega;
+    QStringList eventos;
+    QString rtf;
+    QString exame;
+    explicit Entregas(TFormMamas &formulario) {
+        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
+            eventos << QStringLiteral("entrega");
+            rtf = laudo;
+            exame = tipo;
+        };
+        entrega.Roda_Barra_de_Progressao = [this] {
+            eventos << QStringLiteral("barra");
+        };
+        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
+            eventos << QStringLiteral("prévia");
+        };
+        formulario.defineEntrega(entrega);
+    }
+};
 
 QStringList itens(const QComboBox *caixa) {
     QStringList lista;
@@ -1277,16 +1307,128 @@ private slots:
         QCOMPARE(titulo, n("Solvan - Configurações US de Mamas"));
     }
 
-    // The report generator is not here yet: the button changes nothing.
+    // "  Gerar Laudo" on the untouched form with the default settings and
+    // phrase bank: the report handed off, then the progress bar and the
+    // preview; no dialog; the form stays as it was.
     void gerarLaudo() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
         Hospedeiro h;
+        Entregas entregas(*h.formulario);
         h.mostra();
         RespostasDeDialogos respostas;
-        h.faz("chbMamasCisto1");
         const AchadosMamas antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QVERIFY(h.formulario->coletaAchados() == antes);
+        QCOMPARE(entregas.rtf, LaudosMamasDeReferencia::Padrao());
+        QCOMPARE(entregas.exame, n("MAMAS"));
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas.pedidos().isEmpty());
+        QVERIFY(h.formulario->coletaAchados() == antes);
+    }
+
+    // The form is reset after the hand-off and before the preview, by
+    // ConfigReiniciarFormulario (and the user's answer in "semiauto").
+    void reinicioAposOLaudo_data() {
+        QTest::addColumn<QString>("configuracao");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<bool>("reinicia");
+        QTest::newRow("auto") << "auto" << 0 << false << true;
+        QTest::newRow("semiauto, sim") << "semiauto" << mrYes << true << true;
+        QTest::newRow("semiauto, não") << "semiauto" << mrNo << true << false;
+        QTest::newRow("manual") << "manual" << 0 << false << false;
+        QTest::newRow("outro texto") << "Auto" << 0 << false << false;
+    }
+    void reinicioAposOLaudo() {
+        QFETCH(QString, configuracao);
+        QFETCH(int, resposta);
+        QFETCH(bool, pergunta);
+        QFETCH(bool, reinicia);
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        ConfigReiniciarFormulario = configuracao;
+        Hospedeiro h;
+        Entregas entregas(*h.formulario);
+        bool implantesNaPrevia = false;
+        entregas.entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [&] {
+            entregas.eventos << QStringLiteral("prévia");
+            implantesNaPrevia = h.b("chbMamasImplantesNormais")->isChecked();
+        };
+        h.formulario->defineEntrega(entregas.entrega);
+        h.mostra();
+        h.faz("chbMamasImplantesNormais");
+        RespostasDeDialogos respostas;
+        if (pergunta)
+            respostas.responde(resposta);
+        h.b("btnGerarLaudo")->click();
+        QVERIFY(entregas.rtf.contains(n("Implantes sem evidências de rotura.")));
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
+        QCOMPARE(implantesNaPrevia, !reinicia);
+        QCOMPARE(h.b("chbMamasImplantesNormais")->isChecked(), !reinicia);
+        QCOMPARE(respostas.pedidos().size(), pergunta ? 1 : 0);
+        if (pergunta)
+            QVERIFY(respostas.mensagens().at(0).startsWith(n("Limpar os dados do formulário?")));
+    }
+
+    // While the mammography's switch is on, the body is stored, the user is
+    // told and the mammography tab is shown; nothing is handed off.
+    void gerarLaudoConjugado() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        QTabWidget abas;
+        for (const char *aba : {"Mamografia", "US de Mamas", "Editor de Laudos"})
+            abas.addTab(new QWidget, n(aba));
+        ServicosDaJanelaPrincipal servicos(abas);
+        abas.setCurrentIndex(1);
+        Hospedeiro h(&servicos);
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        RespostasDeDialogos respostas;
+        Conjugar_Mamografia_Ativo = QStringLiteral("true");
+        h.b("btnGerarLaudo")->click();
+        Conjugar_Mamografia_Ativo = QStringLiteral("false");
+        QVERIFY(entregas.eventos.isEmpty());
+        QCOMPARE(Laudo_US_Mamas_Armazenado, LaudosMamasDeReferencia::CorpoArmazenado());
+        QCOMPARE(respostas.pedidos().size(), 1);
+        QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Informacao);
+        QCOMPARE(respostas.pedidos().at(0).botoes.size(), 1);
+        QCOMPARE(respostas.mensagens(), QStringList{Mensagem_Laudo_US_Armazenado});
+        QCOMPARE(abas.currentIndex(), 0);
+        QVERIFY(ServicosDaJanelaPrincipal::Destacada(abas.widget(0)));
+        QVERIFY(!ServicosDaJanelaPrincipal::Destacada(abas.widget(1)));
+    }
+
+    // Gynecomastia asks whether the patient is male; anything but "Sim"
+    // ends the report with nothing handed off.
+    void gerarLaudoDeMamaMasculina() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        Hospedeiro h;
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        h.faz("rbGinecomastiaBilateral");
+        {
+            RespostasDeDialogos respostas;
+            respostas.responde(mrNo);
+            h.b("btnGerarLaudo")->click();
+            QVERIFY(entregas.eventos.isEmpty());
+            QCOMPARE(respostas.pedidos().size(), 1);
+            const PedidoDeDialogo &pedido = respostas.pedidos().at(0);
+            QCOMPARE(pedido.tipo, TipoDeDialogo::Pergunta);
+            QCOMPARE(pedido.titulo, n("Confirmação"));
+            QCOMPARE(
+                pedido.mensagem,
+                n("Ao ativar a seção GINECOMASTIA o exame será considerado como MAMA MASCULINA e as seções "
+                  "PADRÃO DE SUBSTITUIÇÃO e IMPLANTES serão ignoradas.\r\n\r\nVocê confirma que o paciente é "
+                  "do sexo MASCULINO?"));
+            QCOMPARE(pedido.botoes.value(pedido.botaoPadrao), n("Sim"));
+        }
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        h.b("btnGerarLaudo")->click();
+        QCOMPARE(respostas.pedidos().size(), 1);
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
+        QVERIFY(entregas.rtf.contains(n("\\par Ginecomastia bilateral.")));
     }
 
     // With SOLVAN_CAPTURA=<file.png> the form, with a few findings, is

@@ -37,8 +37,8 @@ TFormConfigDeExame::TFormConfigDeExame(const Descricao &descricao, ServicosDaJan
     gbTextoOpcionalPosLaudo = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"));
     gbTextoOpcionalPosLaudo->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
     new QVBoxLayout(gbTextoOpcionalPosLaudo);
-    // The footer's editor goes here (Define_Editor_de_Rodape); until it
-    // does, the group stays hidden.
+    // The footer's editor comes in through Define_Editor_de_Rodape; the
+    // group is shown with it.
     gbTextoOpcionalPosLaudo->hide();
 }
 
@@ -75,6 +75,11 @@ void TFormConfigDeExame::montaJanela(QWidget *conteudo) {
 }
 
 void TFormConfigDeExame::Define_Editor_de_Rodape(QWidget *editor, LigacaoDoRodape ligacao) {
+    // One footer editor at a time: a new one replaces the one in place.
+    while (QLayoutItem *anterior = gbTextoOpcionalPosLaudo->layout()->takeAt(0)) {
+        delete anterior->widget();
+        delete anterior;
+    }
     gbTextoOpcionalPosLaudo->layout()->addWidget(editor);
     gbTextoOpcionalPosLaudo->show();
     rodape_ = std::move(ligacao);

@@ -1,5 +1,7 @@
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 
+#include "Forms_Compartilhados/ui/EditorDeRodape.h"
+
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
@@ -71,6 +73,7 @@ TFormConfigMamas::TFormConfigMamas(ServicosDaJanelaPrincipal *servicos, QWidget 
           servicos, janelaPrincipal) {
     criaControles();
     ligaTratadores();
+    Instala_Editor_de_Rodape(*this, QStringLiteral("MAMAS"));
 }
 
 TFormConfigMamas::~TFormConfigMamas() = default;

@@ -1,6 +1,7 @@
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
 
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
@@ -77,6 +78,7 @@ TFormConfigMamografia::TFormConfigMamografia(ServicosDaJanelaPrincipal *servicos
                          servicos, janelaPrincipal) {
     criaControles();
     ligaTratadores();
+    Instala_Editor_de_Rodape(*this, QStringLiteral("MAMOG"));
 }
 
 TFormConfigMamografia::~TFormConfigMamografia() = default;

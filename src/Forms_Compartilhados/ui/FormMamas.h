@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms_Compartilhados/AchadosMamas.h"
+#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
 #include <array>
@@ -28,7 +29,9 @@ class QRadioButton;
 // Configuracoes_US_Mamas_ja_foram_aplicadas is clear, it reads them, shows or
 // hides the second cyst measures, refills the vocabulary and location lists
 // and switches the measure unit when those settings changed, and sets the
-// flag. "  Gerar Laudo" hands the findings (coletaAchados) to the report.
+// flag. "  Gerar Laudo" makes the report of the findings (coletaAchados,
+// GeradorDeLaudoMamas.h) and hands it off (EntregaDoExame), or stores it for
+// the combined mammography report.
 class TFormMamas : public TFormDeExame {
     Q_OBJECT
 public:
@@ -39,6 +42,9 @@ public:
 
     // The findings as the report reads them.
     AchadosMamas coletaAchados() const;
+
+    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
+    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
 
     // Applies the exam settings when they are not applied yet (every paint
     // calls it).
@@ -142,9 +148,11 @@ private:
     QList<QComboBox *> caixasDeLocal() const;
     QList<CampoDeMedida *> camposDeMedida() const;
     void lblConfiguracoesClick() override;
-    // The generator's seam: receives the findings of "  Gerar Laudo".
+    // "  Gerar Laudo": the report of the findings, handed off, stored for
+    // the combined report, or stopped with its message.
     void btnGerarLaudoClick() override;
 
+    EntregaDoExame entrega_;
     QString TerminologiaBIRADSAplicada_;
     QString TopografiaAplicada_;
     QString Unidade_em_uso_nos_Formularios_Mamas_;

@@ -6,6 +6,8 @@
 
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+#include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
+#include "Forms_Compartilhados/ImplantesEAxilasMamas.h"
 #include "Forms_Compartilhados/ListasDoFormularioMamas.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
@@ -18,6 +20,7 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -538,6 +541,32 @@ void TFormMamas::btnReiniciarClick() {
 }
 
 void TFormMamas::btnGerarLaudoClick() {
-    // Seam for the report generator, which its own task wires in here: until then the findings go nowhere.
-    [[maybe_unused]] const AchadosMamas achados = coletaAchados();
+    const DesfechoDoLaudoMamas desfecho = Gera_Laudo_US_Mamas(coletaAchados(), [] {
+        return Exibir_Mensagem_Popup_mbYesNo(Pergunta_de_Mama_Masculina, QStringLiteral("Confirmação"),
+                                             BotaoPadrao::Sim) == mrYes;
+    });
+    switch (desfecho.tipo) {
+    case DesfechoDoLaudoMamas::Tipo::Interrompido:
+        return;
+    case DesfechoDoLaudoMamas::Tipo::Recusado:
+        Mostra_Mensagem(desfecho.mensagem, TipoDeDialogo::Aviso);
+        return;
+    case DesfechoDoLaudoMamas::Tipo::Armazenado:
+        Mostra_Mensagem(desfecho.mensagem);
+        if (servicos_)
+            servicos_->Mostra_Aba(desfecho.aba);
+        return;
+    case DesfechoDoLaudoMamas::Tipo::Entregar:
+        break;
+    }
+    if (entrega_.Copia_rtf_string_para_o_Clipboard)
+        entrega_.Copia_rtf_string_para_o_Clipboard(desfecho.rtf, Codigo_do_Exame_US_Mamas);
+    if (entrega_.Roda_Barra_de_Progressao)
+        entrega_.Roda_Barra_de_Progressao();
+    ScrollBox->setFocus();
+    if (desfecho.reinicio == ReinicioDoFormulario::Sim ||
+        (desfecho.reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
+        btnReiniciarClick();
+    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
+        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

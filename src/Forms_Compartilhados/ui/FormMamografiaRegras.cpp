@@ -18,6 +18,7 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/LaudoConjugado.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Principal/ui/ArquivosDoEditor.h"
+#include "Principal/ui/ContextoDoEditor.h"
+#include "Principal/ui/EntregaDoLaudo.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class ServicosDaJanelaPrincipal;
+
+namespace Plataforma {
+class BarraDeFormatacao;
+class EditorDeLaudo;
+} // namespace Plataforma
+
+// The caption of the editor's tab in the main window.
+inline const QString Titulo_da_Aba_do_Editor_de_Laudos = QStringLiteral("Editor de Laudos");
+
+// The report editor's tab sheet (tpEditorDeLaudosWPTools): the menus and
+// toolbars of the editor's commands, the formatting bar, the editor
+// WPRichText1, the notice under it (lblAvisoDoNovoEditor) and the copy/return
+// button (btnGerarLaudoNovoEditor, hidden at start). The main window adds it
+// as the last page of PageControl2 and lends it the tabs, its services and
+// the progress bar (defineJanelaPrincipal).
+//
+// The first tab created is the program's editor: the exam forms reach it
+// through the free functions at the end of this header.
+class AbaDoEditorDeLaudos : public QWidget {
+    Q_OBJECT
+public:
+    explicit AbaDoEditorDeLaudos(QWidget *parent = nullptr);
+    ~AbaDoEditorDeLaudos() override;
+
+    void defineJanelaPrincipal(QTabWidget *PageControl2, ServicosDaJanelaPrincipal *servicos,
+                               QProgressBar *ProgressBar1);
+    // The document operations, the RIS return, the program's end and the
+    // settings form are set here (see ContextoDoEditor).
+    ContextoDoEditor &contexto() { return contexto_; }
+
+    Plataforma::EditorDeLaudo *WPRichText1() const { return contexto_.WPRichText1; }
+    QLabel *lblAvisoDoNovoEditor() const { return contexto_.lblAvisoDoNovoEditor; }
+    QPushButton *btnGerarLaudoNovoEditor() const { return contexto_.btnGerarLaudoNovoEditor; }
+    Plataforma::BarraDeFormatacao *barraDeFormatacao() const { return barra_; }
+
+    EntregaDoLaudo &entrega() { return entrega_; }
+    ArquivosDoEditor &arquivos() { return arquivos_; }
+
+    // The command of the given caption ("Salvar", "Abrir", ...), from the
+    // toolbar or the menus.
+    QAction *acao(const QString &legenda) const;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    QAction *novaAcao(const QString &legenda, const QString &dica, std::function<void()> executa);
+    void criaComandos();
+    void criaDisposicao();
+
+    ContextoDoEditor contexto_;
+    EntregaDoLaudo entrega_;
+    ArquivosDoEditor arquivos_;
+    Plataforma::BarraDeFormatacao *barra_ = nullptr;
+    QMenuBar *menu_ = nullptr;
+    QToolBar *barraDeComandos_ = nullptr;
+    QList<QAction *> acoes_;
+};
+
+// The program's editor tab (nullptr before the main window made it).
+AbaDoEditorDeLaudos *Aba_do_Editor_de_Laudos();
+
+// What the exam forms call after a report is generated, on the program's
+// editor; without one, the call is logged and nothing else happens.
+void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
+void Roda_Barra_de_Progressao();
+void Exibe_ou_Nao_Previsualizacao_do_Laudo();

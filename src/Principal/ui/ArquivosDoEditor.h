@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Principal/ArquivosDeLaudo.h"
+#include "Principal/ui/ContextoDoEditor.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Plataforma {
+class Documento;
+class EditorDeLaudo;
+} // namespace Plataforma
+
+// The report editor's file operations and editing commands: save under the
+// automatic name into the report folder, save as, PDF export, open, new,
+// print, page setup and the page defaults, the default style, backups,
+// spell checking, horizontal line, bold, page break. Dialog texts are the
+// program's own; every dialog goes through the dialog helpers. Main thread
+// only.
+class ArquivosDoEditor {
+public:
+    explicit ArquivosDoEditor(ContextoDoEditor &contexto);
+
+    // "Salvar": as "Salvar como" while Exigir_Salvar_Como; otherwise into
+    // PastaDefaultParaGravacaoDeLaudos (organised by OrganizacaoDePastas),
+    // under the automatic report name, in the formats of
+    // FormatoDeArquivoDosLaudos, then a backup copy.
+    void ActionSalvarExecute();
+    // "Salvar como": true when the document was written.
+    bool WPASaveAs1Execute();
+    // "Exportar PDF".
+    void ExportarPDFExecute();
+    // "Abrir": a DOCX or RTF file (told apart by content) replaces the
+    // document.
+    void ActionAbrirExecute();
+    // The second menu bar's "Abrir..." (RTF first, from the report folder)
+    // and "Salvar como..." (the file chosen there).
+    void action_Arquivo_AbrirBeforeExecute();
+    void action_Arquivo_Salvar_Como();
+    bool action_Arquivo_Salvar_ComoAccept(const QString &arquivo, FormatoDeLaudo formato);
+    // "Novo".
+    void ActionNovoExecute();
+    // "Imprimir".
+    void WPAPrintExecute();
+    // "Configurar página".
+    void WPAPageSetupExecute();
+    // "Verificar ortografia", "Configurações de ortografia".
+    void ActionVerificarOrtografiaComAddict4Execute();
+    void ActionConfiguracoesDeOrtografiaAddict4Execute();
+    // "Inserir Linha Horizontal", "Negrito", "Pagebreak".
+    void ActionInserirLinhaHorizontalExecute();
+    void ActionCustomWPNegritoExecute();
+    void WPAMovePagebreak1AfterExecute();
+    // "Configurações do editor".
+    void action_Configuracoes_do_EditorExecute();
+
+    void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    void Inicializa_a_nova_correcao_ortografica_Addict4();
+    // A copy of the editor's document, as RTF, among the backups; a failure
+    // is only logged.
+    void Cria_Copia_Backup_do_Laudo(const QString &Nome);
+    QString TentaDescobrirIdentificadorDoPaciente() const;
+
+    // The file (RTF, DOCX, or else plain text) into the editor; false, with
+    // the reason in `erro`, when it cannot be read (the document stays).
+    bool Abre_Arquivo(const QString &arquivo, QString *erro);
+    // The editor's document written to `arquivo` in `formato`.
+    bool Grava_Arquivo(const QString &arquivo, FormatoDeLaudo formato, QString *erro);
+
+private:
+    // The automatic report name with the identifier the user gave; nothing
+    // when the identification dialog was cancelled.
+    std::optional<QString> nomeDoLaudo();
+    bool confirmaSubstituicao(const QString &arquivo);
+    void avisaSalvo();
+    void focaEditor();
+    QWidget *janela() const;
+
+    ContextoDoEditor &contexto_;
+};
+
+// Applies the page settings (Medidas_de_Pagina_Padrao) to the editor's page.
+void Aplica_Configuracoes_de_Pagina_Padrao(Plataforma::EditorDeLaudo &editor);
+// "Calibri" 11 points for text that states no font; the attributes of the
+// text typed next cleared.
+void Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(Plataforma::EditorDeLaudo &editor);
+// A horizontal rule after the caret's paragraph, as one undo step.
+void InsereLinhaHorizontal(Plataforma::EditorDeLaudo &editor);
+
+// The patient identifier guessed from the document: the rest of the line
+// after the first of "Nome do(a) paciente:", "Nome da paciente:", "Nome do
+// paciente:", "Nome completo:", "Nome:", "Paciente:" found (in this order,
+// letter case counting, as whole words), trimmed, at most 40 characters;
+// empty when none is found.
+QString TentaDescobrirIdentificadorDoPaciente(const Plataforma::Documento &documento);
