@@ -1082,6 +1082,20 @@ private slots:
         QCOMPARE(Conjugar_Mamografia_Ativo, QStringLiteral("true"));
     }
 
+    // A damaged phrase bank shows the marker the report would print, and
+    // the file is left as it is.
+    void bancoDeFrasesDanificado() {
+        gravaArquivo(pasta->arquivo(QStringLiteral("frases_ZA.FRS")), "<Frases_Mamografia><quebrado");
+        Hospedeiro h;
+        h.mostra();
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(h.c<QPlainTextEdit>(QStringLiteral("mmObsPersonalizada%1").arg(k))->toPlainText(),
+                     QStringLiteral("**NAO_DEFINIDA**"));
+        QVERIFY(respostas->pedidos().isEmpty());
+        QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("frases_ZA.FRS"))),
+                 QByteArray("<Frases_Mamografia><quebrado"));
+    }
+
     void painelDeComparacao() {
         Hospedeiro h;
         h.mostra();

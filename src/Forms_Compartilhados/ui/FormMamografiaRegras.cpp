@@ -12,6 +12,7 @@
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <exception>
 #include <functional>
 
 namespace {
@@ -284,20 +286,24 @@ void TFormMamografia::Le_Configuracoes_do_Arquivo_INI() {
 void TFormMamografia::FormPaint() {
     if (Configuracoes_Mamografia_ja_foram_aplicadas)
         return;
-    Protegido([this] {
+    // Set first: nothing below may make this paint come back here. A failure
+    // is only logged, since a dialog cannot open from inside a paint.
+    Configuracoes_Mamografia_ja_foram_aplicadas = true;
+    try {
         Le_Configuracoes_do_Arquivo_INI();
         if (Unidade_em_uso_nos_Formularios_ != UnidadeAUsarNosFormularios)
             Ajusta_Unidade_a_Usar_Nos_Formularios();
         mostraObservacoesPersonalizadas();
-        // The combined report stands out: it changes what the report holds.
-        QPalette cores = chbConjugarMamografiaEUltrassonografia->palette();
-        cores.setColor(QPalette::Window, QColor(0x1f, 0x4f, 0xbf));
-        cores.setColor(QPalette::Button, QColor(0x1f, 0x4f, 0xbf));
-        cores.setColor(QPalette::WindowText, Qt::white);
-        chbConjugarMamografiaEUltrassonografia->setPalette(cores);
-        chbConjugarMamografiaEUltrassonografia->setAutoFillBackground(true);
-    });
-    Configuracoes_Mamografia_ja_foram_aplicadas = true;
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
+    }
+    // The combined report stands out: it changes what the report holds.
+    QPalette cores = chbConjugarMamografiaEUltrassonografia->palette();
+    cores.setColor(QPalette::Window, QColor(0x1f, 0x4f, 0xbf));
+    cores.setColor(QPalette::Button, QColor(0x1f, 0x4f, 0xbf));
+    cores.setColor(QPalette::WindowText, Qt::white);
+    chbConjugarMamografiaEUltrassonografia->setPalette(cores);
+    chbConjugarMamografiaEUltrassonografia->setAutoFillBackground(true);
 }
 
 // The phrase bank's custom observations, as the report will write them.
