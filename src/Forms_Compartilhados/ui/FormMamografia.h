@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms_Compartilhados/AchadosMamografia.h"
+#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
 #include <array>
@@ -28,7 +29,11 @@ class QRadioButton;
 // while Configuracoes_Mamografia_ja_foram_aplicadas is clear, it reads them,
 // switches the measure unit when the general setting changed, shows the four
 // custom observations of the phrase bank and sets the flag. "  Gerar Laudo"
-// hands the findings (coletaAchados) to the report.
+// makes the report of the findings (coletaAchados,
+// GeradorDeLaudoMamografia.h), the stored breast ultrasound body included
+// while the combined report is on, and hands it off (EntregaDoExame); while
+// the combined report waits for the breast ultrasound report it says so and
+// shows that exam's tab.
 class TFormMamografia : public TFormDeExame {
     Q_OBJECT
 public:
@@ -39,6 +44,9 @@ public:
 
     // The findings as the report reads them.
     AchadosMamografia coletaAchados() const;
+
+    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
+    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
 
     // Applies the exam settings when they are not applied yet (every paint
     // calls it).
@@ -86,7 +94,7 @@ private:
     void FormCreate();
 
     void lblConfiguracoesClick() override;
-    // The generator's seam: receives the findings of "  Gerar Laudo".
+    // "  Gerar Laudo": the report, or the message that stops it.
     void btnGerarLaudoClick() override;
 
     // Click handlers (the interlocks).
@@ -113,6 +121,7 @@ private:
     QList<QComboBox *> caixasDeLocal() const;
 
     QString Unidade_em_uso_nos_Formularios_;
+    EntregaDoExame entrega_;
 
     // Custom observations.
     std::array<QCheckBox *, 4> chbMamografiaCitarObs{};
