@@ -66,7 +66,7 @@ QGroupBox *caixaDeGrupo(const QString &titulo, const QString &nome = {}) {
 } // namespace
 
 TFormMamografia::TFormMamografia(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : TFormDeExame(servicos, parent), entrega_(Entrega_Padrao_do_Exame()) {
+    : TFormDeExame(servicos, parent) {
     setObjectName(QStringLiteral("FormMamografia"));
     criaPaineisDaEsquerda();
     criaPaineisDaDireita();

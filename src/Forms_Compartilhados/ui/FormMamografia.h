@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Forms_Compartilhados/AchadosMamografia.h"
-#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
 #include <array>
@@ -44,9 +43,6 @@ public:
 
     // The findings as the report reads them.
     AchadosMamografia coletaAchados() const;
-
-    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
-    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
 
     // Applies the exam settings when they are not applied yet (every paint
     // calls it).
@@ -121,7 +117,6 @@ private:
     QList<QComboBox *> caixasDeLocal() const;
 
     QString Unidade_em_uso_nos_Formularios_;
-    EntregaDoExame entrega_;
 
     // Custom observations.
     std::array<QCheckBox *, 4> chbMamografiaCitarObs{};

@@ -30,7 +30,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 
 #include <exception>
 #include <functional>
@@ -632,14 +631,5 @@ void TFormMamografia::btnGerarLaudoClick() {
     case DesfechoDoLaudoMamografia::Tipo::Entregar:
         break;
     }
-    if (entrega_.Copia_rtf_string_para_o_Clipboard)
-        entrega_.Copia_rtf_string_para_o_Clipboard(desfecho.rtf, Codigo_do_Exame_Mamografia);
-    if (entrega_.Roda_Barra_de_Progressao)
-        entrega_.Roda_Barra_de_Progressao();
-    ScrollBox->setFocus();
-    if (desfecho.reinicio == ReinicioDoFormulario::Sim ||
-        (desfecho.reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
-        btnReiniciarClick();
-    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
-        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    entregaOLaudo(desfecho.rtf, Codigo_do_Exame_Mamografia, desfecho.reinicio);
 }
