@@ -287,6 +287,30 @@ private slots:
         confereLeituras(desfecho.rtf, QStringLiteral("#mastectomia #ectasia_ductal #protese_mamaria"));
     }
 
+    // Two cysts and three nodules with the default settings.
+    void laudoComCistosENodulos() {
+        AchadosMamas a;
+        cisto(a, 1, QStringLiteral("anecogênico"), QStringLiteral("às 10 horas da mama"), "direita", "5");
+        cisto(a, 2, QStringLiteral("anecogênico"), QStringLiteral("às 2 horas da mama"), "esquerda", "8");
+        NoduloMamas *nodulos[] = {
+            &nodulo(a, 1, QStringLiteral("às 11 horas da mama"), "direita", "12", "8", "6"),
+            &nodulo(a, 2, QStringLiteral("às 7 horas da mama"), "direita", "7", "5", "4"),
+            &nodulo(a, 3, QStringLiteral("às 3 horas da mama"), "esquerda", "9", "6", "5")};
+        for (NoduloMamas *n : nodulos)
+            n->chbMamasNodOrientacao = true;
+        nodulos[2]->chbDescreverDistMamiloEPeleNod = true;
+        nodulos[2]->nudDistMamiloNod = QStringLiteral("30");
+        nodulos[2]->nudDistpeleNod = QStringLiteral("8");
+        a.cbUSMamasBIRADS = QStringLiteral("3");
+
+        const DesfechoDoLaudoMamas desfecho = gera(a);
+        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
+        QCOMPARE(desfecho.rtf, ComCistosENodulos());
+        QVERIFY(!ExameMamasNormal);
+        confereDocumento(desfecho.rtf, ComCistosENodulosLido(), {});
+        confereLeituras(desfecho.rtf, {});
+    }
+
     // Each case: the findings (and settings or phrases) changed from the
     // untouched form; pieces that must stand in this order before the
     // conclusion heading and after it; texts that must not stand anywhere;
@@ -692,6 +716,148 @@ private slots:
             << QStringList{semNodulos +
                            R"(\par Presença de linfonodos axilares de aspecto habitual.\par\par )"}
             << QStringList{normal} << QStringList{"linfonodomegalias"} << QString();
+
+        // Cysts.
+        const QString semSolidos =
+            QStringLiteral(R"(\par Ausência de imagens nodulares sólidas detectáveis.)");
+        const QString cisto = QStringLiteral(" #cisto_mamario");
+        QTest::newRow("um cisto simples, sem nódulos sólidos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.Cistos[0].chbMamasCisto = true; })
+            << QStringList{R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 )"
+                           R"(cm, localizado no quadrante superomedial da mama direita à 1 hora.)" +
+                           semSolidos + axilas}
+            << QStringList{R"(\par Cisto simples na mama direita.)" + restante}
+            << QStringList{"Não se observam", "súpero"} << cisto;
+        QTest::newRow("dois cistos no mesmo local")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::cisto(a, 1, QStringLiteral("anecogênico"), QStringLiteral("à 1 hora da mama"), "direita",
+                           "4");
+                   ::cisto(a, 3, QStringLiteral("anecogênico"), QStringLiteral("à 1 hora da mama"), "direita",
+                           "6");
+               })
+            << QStringList{R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico )"
+                           R"(localizados no quadrante superomedial da mama direita à 1 hora (0,4 cm e 0,6 cm).)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples na mama direita.)" + restante} << QStringList{} << cisto;
+        QTest::newRow("vários cistos bilaterais, o maior às 10 horas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 10 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas, bilaterais, medindo até 1,0 cm, o maior deles localizado no quadrante )"
+                           R"(superomedial da mama esquerda às 10 horas.)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples bilaterais.)" + restante} << QStringList{"horas ."}
+            << cisto;
+        QTest::newRow("vários cistos na mama direita, o maior na região retroareolar")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama direita");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("na região retroareolar da mama");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas na mama direita, medindo até 1,0 cm, o maior deles localizado na região )"
+                           R"(retroareolar.)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples na mama direita.)" + restante}
+            << QStringList{"retroareolar .", "Regiões retroareolares"} << cisto;
+        QTest::newRow("vários cistos na mama esquerda, o maior às 2 horas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama esquerda");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 2 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas na mama esquerda, medindo até 1,0 cm, o maior deles localizado no quadrante )"
+                           R"(superolateral às 2 horas.)"}
+            << QStringList{R"(\par Cistos simples na mama esquerda.)"} << QStringList{} << cisto;
+        QTest::newRow("agrupamento de microcistos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasAglomeradoCistos = true; })
+            << QStringList{R"(\par Presença de agrupamento de microcistos localizado no quadrante superomedial )"
+                           R"(da mama direita à 1 hora, medindo ao todo 0,4 cm.)" +
+                           semSolidos}
+            << QStringList{R"(\par Conglomerado de cistos na mama direita.)" + restante} << QStringList{}
+            << cisto;
+
+        // Solid nodules.
+        const QString nodulo = QStringLiteral(" #nodulo_mamario");
+        QTest::newRow("um nódulo")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita", "10", "8", "6");
+               })
+            << QStringList{pele +
+                           R"(\par Observa-se distribuição habitual do estroma fibroglandular e do tecido )"
+                           R"(adiposo.)"
+                           R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no )"
+                           R"(quadrante superolateral da mama direita às 10 horas, medindo 1,0 x 0,8 x 0,6 )"
+                           R"(cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama direita.)" + restante}
+            << QStringList{"Não se observam", "Ausência de imagens nodulares"} << nodulo;
+        QTest::newRow("nódulo com os dois pseudonódulos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   NoduloMamas &n = ::nodulo(a, 1, QStringLiteral("às 7 horas da mama"), "esquerda");
+                   n.chbMamasNodPossivelIlhota = n.chbMamasNodPossivelCistoDeConteudoEspesso = true;
+               })
+            << QStringList{R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante )"
+                           R"(inferomedial da mama esquerda às 7 horas, medindo 1,0 x 1,0 x 1,0 cm. Suas )"
+                           R"(características ultrassonográficas permitem diagnóstico diferencial com ilhota de )"
+                           R"(tecido adiposo. Suas características ultrassonográficas permitem diagnóstico )"
+                           R"(diferencial com cisto de conteúdo espesso.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama esquerda.)"} << QStringList{} << nodulo;
+        QTest::newRow("duas imagens nodulares")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita");
+                   ::nodulo(a, 2, QStringLiteral("às 11 horas da mama"), "direita");
+               })
+            << QStringList{R"(\par Presença de duas imagens nodulares sólidas hipoecogênicas ovais, circunscritos, )"
+                           R"(visíveis na mama direita nas seguintes topografias:)"
+                           R"(\par - no quadrante superolateral às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par - no quadrante superolateral às 11 horas, medindo 1,0 x 1,0 x 1,0 cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos na mama direita.)" + restante} << QStringList{"dois imagens"}
+            << nodulo;
+        QTest::newRow("nódulos nas duas mamas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::nodulo(a, 2, QStringLiteral("às 10 horas da mama"), "direita");
+                   ::nodulo(a, 5, QStringLiteral("às 2 horas da mama"), "esquerda", "6", "5", "4");
+               })
+            << QStringList{R"(\par Presença de dois nódulos sólidos hipoecogênicos ovais, circunscritos, nas )"
+                           R"(seguintes topografias:\par \b Mama direita:\b0)"
+                           R"(\par - no quadrante superolateral às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par \b Mama esquerda:\b0)"
+                           R"(\par - no quadrante superolateral às 2 horas, medindo 0,6 x 0,5 x 0,4 cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos bilaterais.)" + restante} << QStringList{} << nodulo;
+        QTest::newRow("múltiplos nódulos")
+            << Preparo(
+                   [](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasDescreverMultiplosNodulos = true; })
+            << QStringList{R"(\par Presença de múltiplos nódulos sólidos distribuídos pelo parênquima mamário, )"
+                           R"(hipoecogênicos, ovais, circunscritos, medindo até 1,0 cm à direita e até 1,0 cm à )"
+                           R"(esquerda.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos bilaterais.)" + restante} << QStringList{} << nodulo;
+        QTest::newRow("nódulos antes dos cistos na ordem dos parágrafos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Ordem_dos_Paragrafos_USMamas =
+                       QStringLiteral("motivo_do_exame*título_da_seção_corpo_do_laudo*frase_inicial_padrão*"
+                                      "pele_e_subcutâneo*padrão_de_substituição_adiposa*nódulos*cistos*"
+                                      "implantes*espaços_retroareolares*axilas");
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita");
+                   a.Cistos[1].chbMamasCisto = true;
+               })
+            << QStringList{R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante )"
+                           R"(superolateral da mama direita às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 )"
+                           R"(cm, localizado no quadrante superomedial da mama direita à 1 hora.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama direita.\par Cisto simples na mama direita.)" + restante}
+            << QStringList{"Ausência de imagens nodulares"} << nodulo + cisto;
 
         // Paragraph order: the slots, body and conclusion alike.
         QTest::newRow("ordem dos parágrafos")
