@@ -36,13 +36,22 @@ constexpr std::pair<const char16_t *, const char16_t *> Regras[] = {
 };
 
 // Every occurrence of `de`, letter case of 'a' to 'z' ignored, becomes
-// `para`; the search goes on after what it has just written.
+// `para`; the search goes on after what it has just written. Where `para` is
+// `de` plus an ending ("irregular" -> "irregulares"), a word that already
+// has that ending is left alone: "irregulares" never becomes "irregularess".
 void trocaSemCaixa(QString &texto, const QString &de, const QString &para) {
     QString minusculo = LowerCase_Ascii(texto);
     const QString procurado = LowerCase_Ascii(de);
     const QString paraMinusculo = LowerCase_Ascii(para);
+    const QString terminacao =
+        paraMinusculo.startsWith(procurado) ? paraMinusculo.mid(procurado.size()) : QString();
     qsizetype posicao = 0;
     while ((posicao = minusculo.indexOf(procurado, posicao)) >= 0) {
+        const qsizetype fim = posicao + procurado.size();
+        if (!terminacao.isEmpty() && QStringView(minusculo).mid(fim).startsWith(terminacao)) {
+            posicao = fim + terminacao.size();
+            continue;
+        }
         texto.replace(posicao, de.size(), para);
         minusculo.replace(posicao, de.size(), paraMinusculo);
         posicao += para.size();

@@ -27,5 +27,7 @@ QString Orientacao_de_Nodulos_no_Plural(const QString &orientacao);
 // The substring rules for typed text, in their order, each replacing every
 // occurrence with letter case of 'a' to 'z' ignored: "nódulo" and "imagem
 // nodular" go, "sólido" becomes "sólidos", "hipoecogênica" "hipoecogênicas",
-// "oval" "ovais", "irregular" "irregulares" and so on.
+// "oval" "ovais", "irregular" "irregulares" and so on. A word that already
+// ends in the plural a rule adds keeps its ending ("irregulares",
+// "hiperecogênicas" stay as typed).
 QString Regras_de_Plural_de_Nodulos(const QString &texto);

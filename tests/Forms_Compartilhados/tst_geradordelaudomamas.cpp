@@ -1270,6 +1270,19 @@ private slots:
             << R"(\par Cistos simples  na mama direita.)"
             << " na mama direita." << tag;
 
+        QTest::newRow("dois espessos e um anecogênico")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, anecogenico, QStringLiteral("às 3 horas da mama"), "esquerda", "6");
+                   cisto(a, 2, espesso, QStringLiteral("às 8 horas da mama"), "direita", "4");
+                   cisto(a, 4, espesso, QStringLiteral("às 8 horas da mama"), "direita", "5");
+               })
+            << R"(\par Presença de dois cistos de contornos regulares e conteúdo hipoecogênico (líquido espesso) )"
+               R"(localizados no quadrante ínfero-lateral da mama direita às 8 horas ( 0,4 cm e 0,5 cm).)"
+               R"(\par Há também um cisto de contornos regulares e conteúdo anecogênico, medindo 0,6 cm, )"
+               R"(localizado na junção dos quadrantes laterais da mama esquerda às 3 horas.)"
+            << R"(\par Cistos  bilaterais.)"
+            << " bilaterais." << tag;
+
         // Multiple cysts with individual ones.
         QTest::newRow("vários cistos e um cisto")
             << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
@@ -1574,6 +1587,69 @@ private slots:
                R"(\par - na junção dos quadrantes laterais às 3 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
             << R"(\par Nódulos bilaterais.)"
             << " bilaterais." << tag;
+        QTest::newRow("cinco à direita, um com outra ecogenicidade")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const char *locais[] = {"às 9 horas da mama", "às 10 horas da mama", "às 12 horas da mama",
+                                           "às 6 horas da mama", "na região retroareolar da mama"};
+                   for (int k = 1; k <= 5; ++k)
+                       nodulo(a, k, QString::fromUtf8(locais[k - 1]), direita);
+                   a.Nodulos[2].cbMamasNodEcogenicidade = QStringLiteral("isoecogênico");
+               })
+            << R"(\par Presença de cinco nódulos sólidos visíveis na mama direita nas seguintes topografias:)"
+               R"(\par - na junção dos quadrantes laterais às 9 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes superiores às 12 horas, nódulo isoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes inferiores às 6 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na região retroareolar, nódulo hipoecogênico oval, circunscrito, medindo 1,0 x 1,0 x )"
+               R"(1,0 cm.)"
+            << R"(\par Nódulos na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("seis à esquerda, iguais, com orientação")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const char *locais[] = {"à 1 hora da mama",   "às 2 horas da mama", "às 3 horas da mama",
+                                           "às 4 horas da mama", "às 7 horas da mama", "às 10 horas da mama"};
+                   for (int k = 1; k <= 6; ++k) {
+                       NoduloMamas &n = nodulo(a, k, QString::fromUtf8(locais[k - 1]), esquerda);
+                       n.cbMamasNodContornos = QStringLiteral("irregular, espiculado");
+                       n.chbMamasNodOrientacao = true;
+                       n.cbMamasNodOrientacao = QStringLiteral("não-paralela à pele");
+                   }
+               })
+            << R"(\par Presença de seis nódulos sólidos hipoecogênicos irregulares, espiculados, com orientação )"
+               R"(espacial não-paralela à pele,  visíveis na mama esquerda nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-lateral à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-lateral às 2 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes laterais às 3 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-lateral às 4 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 7 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-medial às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("dois iguais à direita, dois diferentes à esquerda")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   nodulo(a, 1, dezHoras, direita);
+                   nodulo(a, 2, QStringLiteral("às 2 horas da mama"), esquerda);
+                   nodulo(a, 3, QStringLiteral("às 2 horas da mama"), direita);
+                   nodulo(a, 4, QStringLiteral("às 7 horas da mama"), esquerda).cbMamasNodEcogenicidade =
+                       QStringLiteral("hiperecogênico");
+               })
+            << R"(\par Presença de quatro nódulos sólidos nas seguintes topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-medial às 2 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - no quadrante súpero-lateral às 2 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 7 horas, nódulo hiperecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos bilaterais.)"
+            << " bilaterais." << tag;
         QTest::newRow("«duas imagens nodulares»")
             << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
                    MamaReferirImagemNodular = QStringLiteral("true");
@@ -1662,6 +1738,15 @@ private slots:
                                              << "false"
                                              << "oval, com halo"
                                              << "ovais, com halos";
+        QTest::newRow("contornos digitados já no plural") << "contornos"
+                                                          << "false"
+                                                          << "contornos irregulares com halos"
+                                                          << "contornos irregulares com halos";
+        QTest::newRow("ecogenicidade digitada com áreas no plural")
+            << "ecogenicidade"
+            << "false"
+            << "hipoecogênico com áreas hiperecogênicas"
+            << "hipoecogênicos com áreas hiperecogênicas";
         QTest::newRow("perpendicular à pele") << "orientacao"
                                               << "false"
                                               << "perpendicular à pele"
