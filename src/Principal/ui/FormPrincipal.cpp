@@ -101,6 +101,7 @@ TFormPrincipal::TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QString
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: #12386b;"));
     lblPluginModeInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblPluginModeInfo->setWordWrap(true); // a long name never widens the window
     QFont negrito = lblPluginModeInfo->font();
     negrito.setBold(true);
     lblPluginModeInfo->setFont(negrito);
