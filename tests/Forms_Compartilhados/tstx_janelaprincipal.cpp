@@ -43,7 +43,12 @@ class TstxJanelaPrincipal : public QObject {
     }
 
 private slots:
-    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        // The tabs' accessibility bridge would look for a session bus; the
+        // test has none to talk to.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
 
     void pluginComLaudo() {
         PastaDeConfiguracoesTemporaria pasta;

@@ -188,7 +188,6 @@ std::optional<int> TFormPrincipal::FormCreate() {
     RestauraConfiguracoesLocais(*this);
     Le_Configuracoes_do_Arquivo_INI();
 
-    tpEditorDeLaudosWPTools->setVisible(true);
     PageControl2->setTabVisible(PageControl2->indexOf(tpEditorDeLaudosWPTools), true);
     Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(*tpEditorDeLaudosWPTools->WPRichText1());
     tpEditorDeLaudosWPTools->arquivos().Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();

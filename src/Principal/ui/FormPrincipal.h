@@ -99,7 +99,7 @@ private:
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
-    // Parts of the start-up that other tasks of the program fill in.
+    // Steps of the start-up that other tasks of the program fill in.
     void Atualiza_Configuracoes();
     void Instala_Menu_Principal();
     void Desativa_Menus_de_Configuracoes();
