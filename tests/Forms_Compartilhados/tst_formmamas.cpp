@@ -1,6 +1,9 @@
+#include "Banco_de_Frases/BancoDeFrases.h"
 #include "Forms_Compartilhados/AchadosMamas.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+#include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
+#include "Forms_Compartilhados/HospedeiroDeFormulario.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
@@ -11,8 +14,12 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/LaudoConjugado.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
+
+#include "LaudosMamasDeReferencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,148 +43,13 @@ QString n(const char *texto) {
     return QString::fromUtf8(texto);
 }
 
-// The form docked as the main window docks it: in a plain host it fills.
-struct Hospedeiro {
-    QWidget janela;
-    TFormMamas *formulario;
-    Hospedeiro() : formulario(new TFormMamas) {
-        auto *disposicao = new QVBoxLayout(&janela);
-        disposicao->setContentsMargins(0, 0, 0, 0);
-        disposicao->addWidget(formulario);
-        janela.resize(1000, 690);
-    }
-    // Shown and painted once: the settings are applied.
-    void mostra() {
-        janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
-    }
-    // Applies the settings saved since, as the main window makes it do.
-    void aplicaConfiguracoes() {
-        Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-        janela.update();
-        QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
-    }
-    template <typename T = QWidget> T *c(const QString &nome) const {
-        T *controle = formulario->findChild<T *>(nome);
-        if (!controle)
-            qFatal("controle ausente: %s", qPrintable(nome));
-        return controle;
-    }
-    QAbstractButton *b(const QString &nome) const { return c<QAbstractButton>(nome); }
-    QComboBox *cx(const QString &nome) const { return c<QComboBox>(nome); }
-    CampoDeMedida *m(const QString &nome) const { return c<CampoDeMedida>(nome); }
-
-    // What the user does: "nome" clicks a button; "nome=texto" picks the
-    // item of that text in a combo box, or types the text into it.
-    void faz(const QString &acao) const {
-        const qsizetype igual = acao.indexOf(QLatin1Char('='));
-        if (igual < 0) {
-            QAbstractButton *botao = b(acao);
-            QVERIFY2(botao->isEnabled(), qPrintable(acao));
-            botao->click();
-            return;
-        }
-        QComboBox *caixa = cx(acao.left(igual));
-        const QString texto = acao.mid(igual + 1);
-        const int item = caixa->findText(texto);
-        if (item >= 0) {
-            caixa->setCurrentIndex(item);
-            emit caixa->activated(item);
-        } else {
-            QVERIFY2(caixa->isEditable(), qPrintable(acao));
-            caixa->lineEdit()->selectAll();
-            caixa->lineEdit()->insert(texto); // as typed
-        }
-    }
-    // "nome marcado", "nome desmarcado", "nome habilitado", "nome
-    // desabilitado", "nome = texto".
-    void confere(const QString &esperado) const {
-        const qsizetype igual = esperado.indexOf(QLatin1String(" = "));
-        if (igual >= 0) {
-            QCOMPARE(cx(esperado.left(igual))->currentText(), esperado.mid(igual + 3));
-            return;
-        }
-        const QStringList partes = esperado.split(QLatin1Char(' '));
-        QCOMPARE(partes.size(), 2);
-        QWidget *controle = c(partes[0]);
-        if (partes[1] == QLatin1String("marcado") || partes[1] == QLatin1String("desmarcado"))
-            QVERIFY2(b(partes[0])->isChecked() == (partes[1] == QLatin1String("marcado")),
-                     qPrintable(esperado));
-        else
-            QVERIFY2(controle->isEnabled() == (partes[1] == QLatin1String("habilitado")),
-                     qPrintable(esperado));
-    }
-
-    // Every named control with what it shows: enabled, shown, checked,
-    // text, items, colour.
-    QMap<QString, QString> estado() const {
-        QMap<QString, QString> controles;
-        for (QWidget *w : formulario->findChildren<QWidget *>()) {
-            const QString nome = w->objectName();
-            if (nome.isEmpty() || nome.startsWith(QLatin1String("qt_")))
-                continue;
-            QString s = QStringLiteral("habilitado=%1 oculto=%2").arg(w->isEnabled()).arg(w->isHidden());
-            if (auto *botao = qobject_cast<QAbstractButton *>(w))
-                s += QStringLiteral(" marcado=%1").arg(botao->isChecked());
-            if (auto *caixa = qobject_cast<QComboBox *>(w)) {
-                QStringList itens;
-                for (int i = 0; i < caixa->count(); ++i)
-                    itens.append(caixa->itemText(i));
-                s += QStringLiteral(" texto=[%1] itens=[%2]").arg(caixa->currentText(), itens.join(u'|'));
-            }
-            if (auto *campo = qobject_cast<CampoDeMedida *>(w))
-                s += QStringLiteral(" texto=%1 casas=%2 passo=%3 vermelho=%4")
-                         .arg(campo->text())
-                         .arg(campo->decimals())
-                         .arg(campo->singleStep())
-                         .arg(campo->Vermelho());
-            if (auto *rotulo = qobject_cast<QLabel *>(w))
-                s += QStringLiteral(" texto=%1").arg(rotulo->text());
-            if (auto *data = qobject_cast<QDateEdit *>(w))
-                s += QStringLiteral(" data=%1").arg(data->date().toString(Qt::ISODate));
-            if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
-                s += QStringLiteral(" texto=%1").arg(memo->toPlainText());
-            if (auto *painel = qobject_cast<TCategoryPanel *>(w))
-                s += QStringLiteral(" recolhido=%1").arg(painel->Collapsed());
-            controles.insert(nome, s);
-        }
-        return controles;
-    }
-
-    // Everything the user can change, changed: every box clicked twice
-    // over (so the interlocks cascade), every list picked or typed into,
-    // every measure, date and memo changed, panels closed, the comparison
-    // open.
+struct Hospedeiro : HospedeiroDeFormulario<TFormMamas> {
+    explicit Hospedeiro(ServicosDaJanelaPrincipal *servicos = nullptr)
+        : HospedeiroDeFormulario(Configuracoes_US_Mamas_ja_foram_aplicadas, servicos) {}
     void mexeEmTudo() const {
-        const QList<QAbstractButton *> botoes = formulario->findChildren<QAbstractButton *>();
-        for (int passada = 0; passada < 2; ++passada)
-            for (QAbstractButton *botao : botoes)
-                if (botao->isCheckable() && botao->isEnabled() && !botao->objectName().isEmpty() &&
-                    botao->objectName() != QLatin1String("btnComparacaoComExameAnterior"))
-                    botao->click();
-        for (const char *achado : {"chbMamasCisto1", "chbMamasDescreverNodulo2", "chbMamasImplantesDobras",
-                                   "chbMamasMultiplosCistos", "chbDescreverDistMamiloEPeleNod2"}) {
-            QAbstractButton *botao = b(QLatin1String(achado));
-            if (!botao->isChecked())
-                botao->click();
-        }
-        for (QComboBox *caixa : formulario->findChildren<QComboBox *>()) {
-            if (caixa->isEditable()) {
-                caixa->lineEdit()->selectAll();
-                caixa->lineEdit()->insert(QStringLiteral("digitado "));
-            } else {
-                caixa->setCurrentIndex(caixa->count() - 1);
-                emit caixa->activated(caixa->count() - 1);
-            }
-        }
-        for (CampoDeMedida *campo : formulario->findChildren<CampoDeMedida *>())
-            campo->setValue(7);
-        for (QDateEdit *data : formulario->findChildren<QDateEdit *>())
-            data->setDate(QDate(2020, 2, 29));
-        c<QPlainTextEdit>(QStringLiteral("edtDescricaoAlteracoes3"))->setPlainText(QStringLiteral("maior"));
-        b(QStringLiteral("btnFecharTodosPaineis"))->click();
-        b(QStringLiteral("btnComparacaoComExameAnterior"))->click();
+        HospedeiroDeFormulario::mexeEmTudo({"chbMamasCisto1", "chbMamasDescreverNodulo2",
+                                            "chbMamasImplantesDobras", "chbMamasMultiplosCistos",
+                                            "chbDescreverDistMamiloEPeleNod2"});
     }
 };
 
@@ -271,6 +144,28 @@ const QStringList LadosSemTeclado = {"cbCitarTipoDeImplante",
                                      "cbMamasNod5Lado",
                                      "cbMamasNod6Lado",
                                      "cbMamasAusenciaDeAchadosSubjacentesACicatrizLado"};
+
+// What the form hands its reports to, kept in order.
+struct Entregas {
+    EntregaDoExame entrega;
+    QStringList eventos;
+    QString rtf;
+    QString exame;
+    explicit Entregas(TFormMamas &formulario) {
+        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
+            eventos << QStringLiteral("entrega");
+            rtf = laudo;
+            exame = tipo;
+        };
+        entrega.Roda_Barra_de_Progressao = [this] {
+            eventos << QStringLiteral("barra");
+        };
+        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
+            eventos << QStringLiteral("prévia");
+        };
+        formulario.defineEntrega(entrega);
+    }
+};
 
 QStringList itens(const QComboBox *caixa) {
     QStringList lista;
@@ -1412,16 +1307,128 @@ private slots:
         QCOMPARE(titulo, n("Solvan - Configurações US de Mamas"));
     }
 
-    // The report generator is not here yet: the button changes nothing.
+    // "  Gerar Laudo" on the untouched form with the default settings and
+    // phrase bank: the report handed off, then the progress bar and the
+    // preview; no dialog; the form stays as it was.
     void gerarLaudo() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
         Hospedeiro h;
+        Entregas entregas(*h.formulario);
         h.mostra();
         RespostasDeDialogos respostas;
-        h.faz("chbMamasCisto1");
         const AchadosMamas antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QVERIFY(h.formulario->coletaAchados() == antes);
+        QCOMPARE(entregas.rtf, LaudosMamasDeReferencia::Padrao());
+        QCOMPARE(entregas.exame, n("MAMAS"));
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas.pedidos().isEmpty());
+        QVERIFY(h.formulario->coletaAchados() == antes);
+    }
+
+    // The form is reset after the hand-off and before the preview, by
+    // ConfigReiniciarFormulario (and the user's answer in "semiauto").
+    void reinicioAposOLaudo_data() {
+        QTest::addColumn<QString>("configuracao");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<bool>("reinicia");
+        QTest::newRow("auto") << "auto" << 0 << false << true;
+        QTest::newRow("semiauto, sim") << "semiauto" << mrYes << true << true;
+        QTest::newRow("semiauto, não") << "semiauto" << mrNo << true << false;
+        QTest::newRow("manual") << "manual" << 0 << false << false;
+        QTest::newRow("outro texto") << "Auto" << 0 << false << false;
+    }
+    void reinicioAposOLaudo() {
+        QFETCH(QString, configuracao);
+        QFETCH(int, resposta);
+        QFETCH(bool, pergunta);
+        QFETCH(bool, reinicia);
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        ConfigReiniciarFormulario = configuracao;
+        Hospedeiro h;
+        Entregas entregas(*h.formulario);
+        bool implantesNaPrevia = false;
+        entregas.entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [&] {
+            entregas.eventos << QStringLiteral("prévia");
+            implantesNaPrevia = h.b("chbMamasImplantesNormais")->isChecked();
+        };
+        h.formulario->defineEntrega(entregas.entrega);
+        h.mostra();
+        h.faz("chbMamasImplantesNormais");
+        RespostasDeDialogos respostas;
+        if (pergunta)
+            respostas.responde(resposta);
+        h.b("btnGerarLaudo")->click();
+        QVERIFY(entregas.rtf.contains(n("Implantes sem evidências de rotura.")));
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
+        QCOMPARE(implantesNaPrevia, !reinicia);
+        QCOMPARE(h.b("chbMamasImplantesNormais")->isChecked(), !reinicia);
+        QCOMPARE(respostas.pedidos().size(), pergunta ? 1 : 0);
+        if (pergunta)
+            QVERIFY(respostas.mensagens().at(0).startsWith(n("Limpar os dados do formulário?")));
+    }
+
+    // While the mammography's switch is on, the body is stored, the user is
+    // told and the mammography tab is shown; nothing is handed off.
+    void gerarLaudoConjugado() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        QTabWidget abas;
+        for (const char *aba : {"Mamografia", "US de Mamas", "Editor de Laudos"})
+            abas.addTab(new QWidget, n(aba));
+        ServicosDaJanelaPrincipal servicos(abas);
+        abas.setCurrentIndex(1);
+        Hospedeiro h(&servicos);
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        RespostasDeDialogos respostas;
+        Conjugar_Mamografia_Ativo = QStringLiteral("true");
+        h.b("btnGerarLaudo")->click();
+        Conjugar_Mamografia_Ativo = QStringLiteral("false");
+        QVERIFY(entregas.eventos.isEmpty());
+        QCOMPARE(Laudo_US_Mamas_Armazenado, LaudosMamasDeReferencia::CorpoArmazenado());
+        QCOMPARE(respostas.pedidos().size(), 1);
+        QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Informacao);
+        QCOMPARE(respostas.pedidos().at(0).botoes.size(), 1);
+        QCOMPARE(respostas.mensagens(), QStringList{Mensagem_Laudo_US_Armazenado});
+        QCOMPARE(abas.currentIndex(), 0);
+        QVERIFY(ServicosDaJanelaPrincipal::Destacada(abas.widget(0)));
+        QVERIFY(!ServicosDaJanelaPrincipal::Destacada(abas.widget(1)));
+    }
+
+    // Gynecomastia asks whether the patient is male; anything but "Sim"
+    // ends the report with nothing handed off.
+    void gerarLaudoDeMamaMasculina() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        Hospedeiro h;
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        h.faz("rbGinecomastiaBilateral");
+        {
+            RespostasDeDialogos respostas;
+            respostas.responde(mrNo);
+            h.b("btnGerarLaudo")->click();
+            QVERIFY(entregas.eventos.isEmpty());
+            QCOMPARE(respostas.pedidos().size(), 1);
+            const PedidoDeDialogo &pedido = respostas.pedidos().at(0);
+            QCOMPARE(pedido.tipo, TipoDeDialogo::Pergunta);
+            QCOMPARE(pedido.titulo, n("Confirmação"));
+            QCOMPARE(
+                pedido.mensagem,
+                n("Ao ativar a seção GINECOMASTIA o exame será considerado como MAMA MASCULINA e as seções "
+                  "PADRÃO DE SUBSTITUIÇÃO e IMPLANTES serão ignoradas.\r\n\r\nVocê confirma que o paciente é "
+                  "do sexo MASCULINO?"));
+            QCOMPARE(pedido.botoes.value(pedido.botaoPadrao), n("Sim"));
+        }
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        h.b("btnGerarLaudo")->click();
+        QCOMPARE(respostas.pedidos().size(), 1);
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
+        QVERIFY(entregas.rtf.contains(n("\\par Ginecomastia bilateral.")));
     }
 
     // With SOLVAN_CAPTURA=<file.png> the form, with a few findings, is

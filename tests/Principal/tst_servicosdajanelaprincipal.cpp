@@ -105,6 +105,27 @@ private slots:
             QCOMPARE(ServicosDaJanelaPrincipal::Destacada(PageControl2.widget(i)), i == (ativa + 1) % 3);
     }
 
+    // An exam form sends the user to another exam's tab.
+    void mostraAba() {
+        QTabWidget PageControl2;
+        ServicosDaJanelaPrincipal servicos(PageControl2);
+        for (const char *nome : {"tp_Mamografia", "tp_US_Mamas", "tpEditorDeLaudosWPTools"})
+            servicos.AddTabsheet(QString::fromLatin1(nome), QString::fromLatin1(nome), new QWidget);
+        {
+            // The tab already current but not highlighted yet.
+            const QSignalBlocker bloqueio(PageControl2);
+            PageControl2.setCurrentIndex(1);
+        }
+        servicos.Mostra_Aba(1);
+        QVERIFY(ServicosDaJanelaPrincipal::Destacada(PageControl2.widget(1)));
+        servicos.Mostra_Aba(0);
+        QCOMPARE(PageControl2.currentIndex(), 0);
+        QVERIFY(ServicosDaJanelaPrincipal::Destacada(PageControl2.widget(0)));
+        QVERIFY(!ServicosDaJanelaPrincipal::Destacada(PageControl2.widget(1)));
+        servicos.Mostra_Aba(7);
+        QCOMPARE(PageControl2.currentIndex(), 0);
+    }
+
     void novasConfiguracoesNaProximaPintura() {
         QTabWidget PageControl2;
         ServicosDaJanelaPrincipal servicos(PageControl2);

@@ -40,6 +40,13 @@ void ServicosDaJanelaPrincipal::DestacaAbaAtiva() {
     }
 }
 
+void ServicosDaJanelaPrincipal::Mostra_Aba(int indice) {
+    if (indice >= 0 && indice < PageControl2_.count())
+        PageControl2_.setCurrentIndex(indice);
+    // The tab may have been the current one already: no change event then.
+    DestacaAbaAtiva();
+}
+
 void ServicosDaJanelaPrincipal::PiscaAJanelaParaAplicarNovasConfiguracoes() {
     // A sheet's repaint takes the form that fills it along; a hidden sheet
     // paints when it is shown.

@@ -21,6 +21,10 @@ public:
     // the sheet's property "destacada" true, the others' false).
     void DestacaAbaAtiva();
 
+    // Shows the tab at `indice` (0 the first) and highlights it; an index
+    // outside the tabs changes nothing but the highlight.
+    void Mostra_Aba(int indice);
+
     // Makes the exam forms paint again, so that each one whose settings flag
     // was cleared applies the new settings: the form on the visible tab at
     // the next turn of the event loop, the others when their tab is shown.
