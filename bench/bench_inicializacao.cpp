@@ -4,6 +4,7 @@
 // run bench/bench_inicializacao (offscreen).
 
 #include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Principal/EstadoDoPrograma.h"
@@ -11,6 +12,7 @@
 #include "Principal/ui/FormPrincipal.h"
 
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,9 @@ double umaInicializacao(const QStringList &argumentos) {
     QElapsedTimer relogio;
     relogio.start();
     ComponentesDaJanelaPrincipal componentes;
+    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
+        return new TFormMamografia(&s);
+    };
     componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
         return new TFormMamas(&s);
     };
@@ -71,8 +76,31 @@ private slots:
             normal.push_back(umaInicializacao({"-nosplash"}));
             plugin.push_back(umaInicializacao({"-plugin", "-PATIENT_ID:1", "-STUDY_DATE:2024-03-05"}));
         }
-        qInfo("main window start-up: first %.0f ms; then median %.0f ms (nosplash), %.0f ms (plugin)",
-              primeira, mediana(normal), mediana(plugin));
+        qInfo("main window start-up: first %.0f ms; then median %.0f ms (best %.0f) with -nosplash, "
+              "%.0f ms (best %.0f) with -plugin",
+              primeira, mediana(normal), *std::min_element(normal.begin(), normal.end()), mediana(plugin),
+              *std::min_element(plugin.begin(), plugin.end()));
+    }
+
+    // What the two exam forms take of the start-up (made and laid out).
+    void formularios() {
+        const auto mede = [](auto cria) {
+            std::vector<double> tempos;
+            for (int vez = 0; vez < 7; ++vez) {
+                QElapsedTimer relogio;
+                relogio.start();
+                std::unique_ptr<QWidget> form(cria());
+                form->resize(990, 600);
+                form->ensurePolished();
+                if (form->layout())
+                    form->layout()->activate();
+                tempos.push_back(relogio.nsecsElapsed() / 1e6);
+            }
+            return mediana(tempos);
+        };
+        const double mamografia = mede([] { return new TFormMamografia; });
+        const double mamas = mede([] { return new TFormMamas; });
+        qInfo("exam forms: mammography %.0f ms, breast ultrasound %.0f ms (median)", mamografia, mamas);
     }
 
     void programaInteiro() {

@@ -1,4 +1,5 @@
 #include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
@@ -19,7 +20,8 @@
 // The main window on a real X server, with the exam forms docked and a
 // report in the editor, as the physician sees it in plug-in mode. With
 // SOLVAN_CAPTURA_DA_JANELA=<file.png> the window is also saved as a picture
-// (and the breast ultrasound tab beside it, "-mamas" before ".png").
+// (and the first tab, the mammography form, with "-mamografia" before
+// ".png"; the breast ultrasound tab with "-mamas").
 class TstxJanelaPrincipal : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,9 @@ private slots:
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
         ComponentesDaJanelaPrincipal componentes;
+        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
+            return new TFormMamografia(&s);
+        };
         componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
             return new TFormMamas(&s);
         };
@@ -68,12 +73,21 @@ private slots:
 
         const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
         QTabWidget *abas = janela.PageControl2;
-        QCOMPARE(abas->tabText(abas->currentIndex()), QString("US de Mamas"));
+        QCOMPARE(abas->count(), 3);
+        QCOMPARE(abas->currentIndex(), 0);
+        QCOMPARE(abas->tabText(0), QString("Mamografia"));
+        QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
+        QCOMPARE(abas->tabText(1), QString("US de Mamas"));
+        QVERIFY(abas->widget(1)->findChild<TFormMamas *>());
         if (!arquivo.isEmpty()) {
-            QTest::qWait(200);
-            QString mamas = arquivo;
-            mamas.replace(QLatin1String(".png"), QLatin1String("-mamas.png"));
-            QVERIFY(janela.grab().save(mamas));
+            for (const auto &[indice, sufixo] :
+                 {std::pair{0, "-mamografia.png"}, std::pair{1, "-mamas.png"}}) {
+                abas->setCurrentIndex(indice);
+                QTest::qWait(200);
+                QString nome = arquivo;
+                nome.replace(QLatin1String(".png"), QLatin1String(sufixo));
+                QVERIFY(janela.grab().save(nome));
+            }
         }
 
         montaLaudo();

@@ -1,4 +1,5 @@
 #include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
@@ -34,7 +35,9 @@ void Registra_Ganchos_de_Dialogos() {
 
 ComponentesDaJanelaPrincipal Componentes() {
     ComponentesDaJanelaPrincipal componentes;
-    // The mammography form docks here (criaFormMamografia) once it exists.
+    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &servicos) {
+        return new TFormMamografia(&servicos);
+    };
     componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &servicos) {
         return new TFormMamas(&servicos);
     };
