@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/TextoXml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,26 +16,6 @@ namespace {
 // cannot hold.
 bool ehSeparadorOuReservado(QChar c) {
     return QStringView(u"/\\:*?\"<>|").contains(c);
-}
-
-// The characters XML 1.0 allows (tab, line feed, carriage return and
-// everything from the blank on, but the surrogate halves on their own and
-// U+FFFE/U+FFFF).
-QString textoXml(const QString &texto) {
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
-            limpo += c;
-            limpo += texto.at(++i);
-            continue;
-        }
-        const char16_t u = c.unicode();
-        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF))
-            limpo += c;
-    }
-    return limpo;
 }
 
 } // namespace
@@ -61,7 +42,7 @@ QByteArray XML_do_Retorno(const DadosDoEstudo &e) {
     escritor.setAutoFormatting(true);
     escritor.setAutoFormattingIndent(2);
     const auto elemento = [&escritor](const char *nome, const QString &texto) {
-        escritor.writeTextElement(QLatin1String(nome), textoXml(texto));
+        escritor.writeTextElement(QLatin1String(nome), Plataforma::somenteCaracteresXml(texto));
     };
     escritor.writeStartElement(QStringLiteral("report"));
     elemento("encoding", QStringLiteral("UTF-8"));
