@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/GravadorDocx.h"
 
 #include "Plataforma/Documento/ArquivoZip.h"
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
 #include "Plataforma/Sistema/TextoXml.h"
@@ -486,26 +487,7 @@ void Gravador::escreveTabela(Parte &p, QTextTable *tabela) {
     const QTextTableFormat formato = tabela->format();
     const int linhas = tabela->rows();
     const int colunas = tabela->columns();
-    // Column widths as the RTF writer works them out: fixed ones as they
-    // are, percentages of the text width, the rest sharing what is left.
-    QList<QTextLength> restricoes = formato.columnWidthConstraints();
-    restricoes.resize(colunas, QTextLength());
-    QList<int> larguras(colunas, 0);
-    double livre = larguraUtil_;
-    int variaveis = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const QTextLength &r = restricoes.at(c);
-        if (r.type() == QTextLength::FixedLength)
-            larguras[c] = twips(r.rawValue());
-        else if (r.type() == QTextLength::PercentageLength)
-            larguras[c] = twips(larguraUtil_ * r.rawValue() / 100.0);
-        else
-            ++variaveis;
-        livre -= larguras[c] / 15.0;
-    }
-    for (int c = 0; c < colunas; ++c)
-        if (restricoes.at(c).type() == QTextLength::VariableLength)
-            larguras[c] = std::max(twips(std::max(livre, 0.0) / variaveis), 144);
+    const QList<int> larguras = largurasDasColunasEmTwips(formato, colunas, larguraUtil_);
     int total = 0;
     for (int largura : larguras)
         total += largura;
