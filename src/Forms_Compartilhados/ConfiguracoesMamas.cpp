@@ -1,15 +1,10 @@
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 
+#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
+
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
-#include "Norv_RotinasGerais/Log.h"
-#include "Norv_RotinasGerais/NomesDeArquivos.h"
-#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
-#include "Plataforma/Sistema/ArquivoIni.h"
 
 #include <QHash>
-
-#include <exception>
-#include <stdexcept>
 
 namespace {
 
@@ -75,45 +70,8 @@ constexpr QStringView OrdemDeGravacao[] = {
 
 #undef CHAVE
 
-constexpr bool mesmoNome(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-constexpr const ChaveDeConfiguracao *chaveDoNome(QStringView nome) {
-    for (const ChaveDeConfiguracao &c : Tabela)
-        if (mesmoNome(c.chave, nome))
-            return &c;
-    return nullptr;
-}
-
-// Every key is written once, and only keys of the table.
-consteval bool gravacaoCompleta() {
-    if (std::size(OrdemDeGravacao) != std::size(Tabela))
-        return false;
-    for (qsizetype i = 0; i < qsizetype(std::size(OrdemDeGravacao)); ++i) {
-        if (!chaveDoNome(OrdemDeGravacao[i]))
-            return false;
-        for (qsizetype j = 0; j < i; ++j)
-            if (mesmoNome(OrdemDeGravacao[i], OrdemDeGravacao[j]))
-                return false;
-    }
-    return true;
-}
-static_assert(gravacaoCompleta(), "a ordem de gravação deve ter cada chave da tabela uma vez");
-
-// The default a variable holds before the first reading; a name missing from
-// the table stops the build.
-consteval QStringView padraoInicial(QStringView chave) {
-    const ChaveDeConfiguracao *c = chaveDoNome(chave);
-    if (!c)
-        throw std::logic_error("configuração fora da tabela");
-    return c->padrao;
-}
+static_assert(Gravacao_Completa(Tabela, OrdemDeGravacao),
+              "a ordem de gravação deve ter cada chave da tabela uma vez");
 
 const ChaveDeConfiguracao *chaveDaVariavel(const QString &variavel) {
     static const QHash<const QString *, const ChaveDeConfiguracao *> indice = [] {
@@ -136,7 +94,7 @@ QString nomeDeLeitura(const ChaveDeConfiguracao &chave) {
 } // namespace
 
 // The variables of ConfiguracoesMamas.h, each starting with its default.
-#define CONFIGURACAO(nome, chave) QString nome = padraoInicial(u"" #chave).toString()
+#define CONFIGURACAO(nome, chave) QString nome = Padrao_Inicial(Tabela, u"" #chave).toString()
 
 CONFIGURACAO(TituloUSMamas, TituloUSMamas);
 CONFIGURACAO(IncluirTituloUSMamas, IncluirTituloUSMamas);
@@ -199,18 +157,7 @@ bool Ativa_US_Mamas(const QString &configuracao) {
 }
 
 void Le_Configuracoes_US_de_Mamas() {
-    try {
-        const QString pasta = Descobre_Pasta_de_Configuracoes();
-        if (!pasta.isEmpty()) {
-            const Plataforma::ArquivoIni ini(pasta, QString::fromLatin1(Nomes::ConfiguracoesPrincipais));
-            const QString secao = Secao.toString();
-            for (const ChaveDeConfiguracao &chave : Tabela)
-                *chave.variavel = ini.ReadString(secao, nomeDeLeitura(chave), chave.padrao.toString());
-        }
-    } catch (const std::exception &erro) {
-        Alimenta_Log(QStringLiteral("Erro: ao ler as configurações de US de mamas: ") +
-                     QString::fromUtf8(erro.what()));
-    }
+    Le_Secao_do_Exame(Tabela, QStringLiteral("as configurações de US de mamas"), nomeDeLeitura);
     // Whatever was read, the generator gets an order it can use.
     Ordem_dos_Paragrafos_USMamas = Ordem_Valida_dos_Paragrafos_USMamas(Ordem_dos_Paragrafos_USMamas);
     SLMamas =
@@ -218,39 +165,13 @@ void Le_Configuracoes_US_de_Mamas() {
 }
 
 bool Grava_Configuracoes_US_de_Mamas(QString *erro) {
-    QString mensagem;
-    try {
-        const QString pasta = Descobre_Pasta_de_Configuracoes();
-        if (pasta.isEmpty()) {
-            mensagem = QStringLiteral("a pasta de configurações não existe");
-        } else {
-            Plataforma::ArquivoIni ini(pasta, QString::fromLatin1(Nomes::ConfiguracoesPrincipais));
-            const QString secao = Secao.toString();
-            for (const QStringView nome : OrdemDeGravacao)
-                ini.WriteString(secao, nome.toString(), *chaveDoNome(nome)->variavel);
-            if (ini.UpdateFile())
-                return true;
-            mensagem = QStringLiteral("não foi possível gravar %1: %2").arg(ini.caminho(), ini.erro());
-        }
-    } catch (const std::exception &e) {
-        mensagem = QString::fromUtf8(e.what());
-    }
-    Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
-    if (erro)
-        *erro = mensagem;
-    return false;
+    return Grava_Secao_do_Exame(Tabela, OrdemDeGravacao, erro);
 }
 
 QStringList Valores_das_Configuracoes_US_de_Mamas() {
-    QStringList valores;
-    for (const ChaveDeConfiguracao &chave : Tabela)
-        valores.append(*chave.variavel);
-    return valores;
+    return Valores_da_Secao_do_Exame(Tabela);
 }
 
 void Restaura_Configuracoes_US_de_Mamas(const QStringList &valores) {
-    if (valores.size() != qsizetype(std::size(Tabela)))
-        return;
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        *Tabela[i].variavel = valores.at(i);
+    Restaura_Secao_do_Exame(Tabela, valores);
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
+
 class QComboBox;
 class QWidget;
 
@@ -36,3 +39,10 @@ void Troca_Itens(QComboBox *caixa, const QStringList &itens);
 // Places `painel` (a child of the area's parent) over the bottom of `area`,
 // horizontally centred on it, shows it and raises it above the area.
 void Mostra_Sobre_a_Base(QWidget *painel, const QWidget *area);
+
+// Enabled := `habilitado` for each control.
+void Habilita(std::initializer_list<QWidget *> controles, bool habilitado);
+
+// Runs a handler of a form or dialog; an error is logged ("Erro: " +
+// message) and shown, never passed on to the event loop.
+void Protegido(const std::function<void()> &acao);

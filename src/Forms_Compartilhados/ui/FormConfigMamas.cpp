@@ -3,8 +3,8 @@
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
 
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
+#include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
-#include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
@@ -41,18 +41,6 @@ QString verdade(bool ligado) {
     return ligado ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// Runs a handler; an error is logged and shown, never passed on to the
-// event loop.
-template <typename Acao> void protegido(Acao acao) {
-    try {
-        acao();
-    } catch (const std::exception &erro) {
-        const QString mensagem = QString::fromUtf8(erro.what());
-        Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    }
-}
-
 template <typename Controle> Controle *cria(const char *nome, const QString &texto = {}) {
     auto *controle = new Controle(texto);
     controle->setObjectName(QLatin1String(nome));
@@ -78,11 +66,11 @@ QGroupBox *grupo(const QString &titulo, std::initializer_list<QWidget *> control
 #define CRIA(Tipo, nome, texto) nome = cria<Tipo>(#nome, QStringLiteral(texto))
 
 TFormConfigMamas::TFormConfigMamas(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal)
-    : QDialog(janelaPrincipal,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      servicos_(servicos) {
-    setObjectName(QStringLiteral("FormConfigMamas"));
-    setWindowTitle(QStringLiteral("Solvan - Configurações US de Mamas"));
+    : TFormConfigDeExame(
+          {QStringLiteral("FormConfigMamas"), QStringLiteral("Solvan - Configurações US de Mamas"),
+           QStringLiteral("Configurações US de Mamas"), QStringLiteral("btResetarConfiguracoesMamas"),
+           QStringLiteral("btGravarConfiguracoesMamas"), &Configuracoes_US_Mamas_ja_foram_aplicadas},
+          servicos, janelaPrincipal) {
     criaControles();
     ligaTratadores();
     Instala_Editor_de_Rodape(*this, QStringLiteral("MAMAS"));
@@ -134,14 +122,6 @@ void TFormConfigMamas::criaControles() {
     CRIA(QLineEdit, edtConclusaoPreferidaCistoEspesso, "");
     CRIA(QLineEdit, edtConclusaoPreferidaNoduloSolido, "");
     CRIA(QLineEdit, edtConclusaoPreferidaMultiplosNodulos, "");
-    CRIA(QPushButton, btResetarConfiguracoesMamas, "Resetar configurações");
-    btResetarConfiguracoesMamas->setToolTip(
-        QStringLiteral("Limpa as configurações e remarca as opções padrão"));
-    CRIA(QPushButton, btGravarConfiguracoesMamas, "Gravar e fechar");
-    btGravarConfiguracoesMamas->setToolTip(QStringLiteral("Salva as configurações atuais"));
-    // Enter in an edit box must not run the save.
-    for (QPushButton *botao : {btResetarConfiguracoesMamas, btGravarConfiguracoesMamas})
-        botao->setAutoDefault(false);
 
     // The designed state, before any handler is bound.
     for (QAbstractButton *marcado : std::initializer_list<QAbstractButton *>{
@@ -228,12 +208,6 @@ void TFormConfigMamas::criaControles() {
         disposicao->addRow(QStringLiteral("Nódulos sólidos"), edtConclusaoPreferidaMultiplosNodulos);
     }
 
-    gbTextoOpcionalPosLaudo = new QGroupBox(QStringLiteral("Texto opcional pós-laudo"));
-    gbTextoOpcionalPosLaudo->setObjectName(QStringLiteral("gbTextoOpcionalPosLaudo"));
-    new QVBoxLayout(gbTextoOpcionalPosLaudo);
-    // The footer editor of MAMAS.PLD comes in through Define_Editor_de_Rodape.
-    gbTextoOpcionalPosLaudo->hide();
-
     auto *conteudo = new QWidget;
     conteudo->setObjectName(QStringLiteral("conteudoDoScrollBox1"));
     auto *grade = new QGridLayout(conteudo);
@@ -244,30 +218,7 @@ void TFormConfigMamas::criaControles() {
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
 
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(true);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
-    ScrollBox1->setWidget(conteudo);
-    Rola_Pela_Roda(ScrollBox1);
-
-    auto *cabecalho = new QLabel(QStringLiteral("Configurações US de Mamas"));
-    cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.4);
-    cabecalho->setFont(fonte);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(btResetarConfiguracoesMamas);
-    botoes->addStretch();
-    botoes->addWidget(btGravarConfiguracoesMamas);
-
-    auto *janela = new QVBoxLayout(this);
-    janela->addWidget(cabecalho);
-    janela->addWidget(ScrollBox1, 1);
-    janela->addLayout(botoes);
+    montaJanela(conteudo);
 
     // Wide enough for both columns without a horizontal scroll bar.
     conteudo->adjustSize();
@@ -310,8 +261,8 @@ void TFormConfigMamas::ligaTratadores() {
          })
         Ao_Clicar(botao, marca);
     Ao_Clicar(rbConfigMamasReferirImagemNodular,
-              [this] { protegido([this] { rbConfigMamasReferirImagemNodularClick(); }); });
-    Ao_Clicar(rbUsarTerminologiaBIRADS, [this] { protegido([this] { rbUsarTerminologiaBIRADSClick(); }); });
+              [this] { Protegido([this] { rbConfigMamasReferirImagemNodularClick(); }); });
+    Ao_Clicar(rbUsarTerminologiaBIRADS, [this] { Protegido([this] { rbUsarTerminologiaBIRADSClick(); }); });
     Ao_Clicar(cbIncluirTituloUSMamas, [this] { cbIncluirTituloUSMamasClick(); });
     for (QLineEdit *edicao :
          {edtTituloUSMamas, edtConclusaoPreferidaNormal, edtConfigFraseDemaisAchadosNormais,
@@ -321,43 +272,11 @@ void TFormConfigMamas::ligaTratadores() {
         Ao_Mudar(edicao, marca);
     connect(lbOrdemDosParagrafos, &ListaDeParagrafos::clicada, this, [this] { lbOrdemDosParagrafosClick(); });
     connect(lbOrdemDosParagrafos, &ListaDeParagrafos::movida, this, marca);
-    connect(btGravarConfiguracoesMamas, &QPushButton::clicked, this,
-            [this] { protegido([this] { btGravarConfiguracoesMamasClick(); }); });
-    connect(btResetarConfiguracoesMamas, &QPushButton::clicked, this,
-            [this] { protegido([this] { btResetarConfiguracoesMamasClick(); }); });
 }
 
 int TFormConfigMamas::Executa(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal) {
     TFormConfigMamas dialogo(servicos, janelaPrincipal);
     return Executa_Modal(dialogo);
-}
-
-void TFormConfigMamas::Define_Editor_de_Rodape(QWidget *editor, LigacaoDoRodape ligacao) {
-    // One footer editor at a time: a new one replaces the one in place.
-    while (QLayoutItem *anterior = gbTextoOpcionalPosLaudo->layout()->takeAt(0)) {
-        delete anterior->widget();
-        delete anterior;
-    }
-    gbTextoOpcionalPosLaudo->layout()->addWidget(editor);
-    gbTextoOpcionalPosLaudo->show();
-    rodape_ = std::move(ligacao);
-}
-
-void TFormConfigMamas::Marca_Alteracao() {
-    Configuracoes_foram_alteradas = true;
-}
-
-void TFormConfigMamas::showEvent(QShowEvent *evento) {
-    QDialog::showEvent(evento);
-    if (aberto_ || evento->spontaneous())
-        return;
-    aberto_ = true; // one dialog per opening
-    protegido([this] { FormShow(); });
-}
-
-void TFormConfigMamas::rolaParaOInicio() {
-    ScrollBox1->setFocus();
-    ScrollBox1->verticalScrollBar()->setValue(0);
 }
 
 // Each check box or radio button set here runs its click handler when its
@@ -440,10 +359,7 @@ void TFormConfigMamas::FormShow() {
     Divide_String(QLatin1Char('*'), Ordem_dos_Paragrafos_USMamas, nomes, true);
     lbOrdemDosParagrafos->defineNomes(nomes);
 
-    if (rodape_.carrega)
-        rodape_.carrega();
-
-    Configuracoes_foram_alteradas = false;
+    carregaRodape();
 }
 
 void TFormConfigMamas::rbConfigMamasReferirImagemNodularClick() {
@@ -531,55 +447,20 @@ void TFormConfigMamas::copiaControlesParaConfiguracoes() {
     Ordem_dos_Paragrafos_USMamas = lbOrdemDosParagrafos->nomes().join(QLatin1Char('*'));
 }
 
-bool TFormConfigMamas::gravaComPergunta() {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"),
-                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes) {
-        Configuracoes_foram_alteradas = false;
-        return true; // nothing stored
-    }
-    // The settings in force change only when the file took them, so the
-    // program never works with values it has not stored.
-    const QStringList anteriores = Valores_das_Configuracoes_US_de_Mamas();
-    copiaControlesParaConfiguracoes();
-    QString erro;
-    const bool gravou = Grava_Configuracoes_US_de_Mamas(&erro);
-    Le_Configuracoes_do_Arquivo_INI();
-    if (!gravou) {
-        Restaura_Configuracoes_US_de_Mamas(anteriores);
-        Mostra_Mensagem(QStringLiteral("Não foi possível gravar as configurações: ") + erro,
-                        TipoDeDialogo::Erro);
-        return false; // stays open, still modified
-    }
-    if (rodape_.grava)
-        rodape_.grava();
-    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-    if (servicos_)
-        servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
-    Configuracoes_foram_alteradas = false;
-    gravado_ = true;
-    return true;
+QStringList TFormConfigMamas::valoresDasConfiguracoes() const {
+    return Valores_das_Configuracoes_US_de_Mamas();
 }
 
-void TFormConfigMamas::btGravarConfiguracoesMamasClick() {
-    if (gravaComPergunta())
-        done(gravado_ ? QDialog::Accepted : QDialog::Rejected);
+void TFormConfigMamas::restauraConfiguracoes(const QStringList &valores) {
+    Restaura_Configuracoes_US_de_Mamas(valores);
 }
 
-void TFormConfigMamas::reject() {
-    bool podeFechar = false; // a save that failed unexpectedly keeps the edits on screen
-    protegido([&] { podeFechar = !Configuracoes_foram_alteradas || gravaComPergunta(); });
-    if (podeFechar)
-        done(gravado_ ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void TFormConfigMamas::done(int resultado) {
-    QDialog::done(resultado);
-    if (servicos_)
-        servicos_->DestacaAbaAtiva();
+bool TFormConfigMamas::gravaConfiguracoes(QString *erro) {
+    return Grava_Configuracoes_US_de_Mamas(erro);
 }
 
 // Only the controls change; the settings in force stay until a save.
-void TFormConfigMamas::btResetarConfiguracoesMamasClick() {
+void TFormConfigMamas::resetaControles() {
     cbIncluirTituloUSMamas->setChecked(true);
     edtTituloUSMamas->setText(QStringLiteral("Ultrassonografia de Mamas"));
     edtConclusaoPreferidaCistosSimples->setText(QStringLiteral("Cistos simples"));
@@ -607,8 +488,4 @@ void TFormConfigMamas::btResetarConfiguracoesMamasClick() {
     rbMamasUsarSuperoLateral->setChecked(true);
     rbConfigMamasLocalizado->setChecked(true);
     lbOrdemDosParagrafos->defineNomes(Paragrafos_do_Laudo_US_Mamas());
-    if (rodape_.esvazia)
-        rodape_.esvazia();
-    Configuracoes_foram_alteradas = true;
-    rolaParaOInicio();
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "Forms_Compartilhados/ui/LigacaoDoRodape.h"
-
-#include <QDialog>
+#include "Forms_Compartilhados/ui/FormConfigDeExame.h"
 
 class ListaDeParagrafos;
 class QCheckBox;
-class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class ServicosDaJanelaPrincipal;
 
 // The breast ultrasound settings dialog ("Solvan - Configurações US de
@@ -22,7 +17,7 @@ class ServicosDaJanelaPrincipal;
 // program uses changes before a save: the factory reset only fills the
 // controls. Every control bears the object name the settings are known by
 // (rbUsarTerminologiaBIRADS, lbOrdemDosParagrafos, ...).
-class TFormConfigMamas : public QDialog {
+class TFormConfigMamas : public TFormConfigDeExame {
     Q_OBJECT
 
 public:
@@ -37,50 +32,24 @@ public:
     // QDialog::Accepted when the settings were saved.
     static int Executa(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal);
 
-    // Puts the exam footer's editor into "Texto opcional pós-laudo"; the
-    // dialog loads, saves and empties it through `ligacao`. The editor's
-    // edits must call Marca_Alteracao.
-    void Define_Editor_de_Rodape(QWidget *editor, LigacaoDoRodape ligacao);
-
-    // Sets the modified flag: closing the dialog then asks whether to save.
-    void Marca_Alteracao();
-    bool Configuracoes_Alteradas() const { return Configuracoes_foram_alteradas; }
-
 protected:
-    void showEvent(QShowEvent *evento) override;
-    // Escape and the window frame close the dialog as the frame did: with
-    // the save question when something changed.
-    void reject() override;
-    void done(int resultado) override;
+    void FormShow() override;
+    void resetaControles() override;
+    void copiaControlesParaConfiguracoes() override;
+    QStringList valoresDasConfiguracoes() const override;
+    void restauraConfiguracoes(const QStringList &valores) override;
+    bool gravaConfiguracoes(QString *erro) override;
 
 private:
     void criaControles();
     void ligaTratadores();
 
-    void FormShow();
-    void btGravarConfiguracoesMamasClick();
-    void btResetarConfiguracoesMamasClick();
     void rbConfigMamasReferirImagemNodularClick();
     void rbUsarTerminologiaBIRADSClick();
     void cbIncluirTituloUSMamasClick();
     void lbOrdemDosParagrafosClick();
 
-    // The save with its question; false when the dialog must stay open.
-    bool gravaComPergunta();
-    void copiaControlesParaConfiguracoes();
-    void rolaParaOInicio();
-
-    ServicosDaJanelaPrincipal *servicos_;
-    LigacaoDoRodape rodape_;
-    bool Configuracoes_foram_alteradas = false;
-    bool aberto_ = false;
-    bool gravado_ = false;
-
     // The controls, named as the settings know them (also their object names).
-    QScrollArea *ScrollBox1 = nullptr;
-    QPushButton *btResetarConfiguracoesMamas = nullptr;
-    QPushButton *btGravarConfiguracoesMamas = nullptr;
-
     QRadioButton *rbConfigGeraisSaltarLinhas = nullptr;
     QRadioButton *rbConfigGeraisNaoSaltarLinhas = nullptr;
     QRadioButton *rbMamasReferirMotivoDoExame = nullptr;
@@ -122,5 +91,4 @@ private:
     QLineEdit *edtConclusaoPreferidaCistoEspesso = nullptr;
     QLineEdit *edtConclusaoPreferidaNoduloSolido = nullptr;
     QLineEdit *edtConclusaoPreferidaMultiplosNodulos = nullptr;
-    QGroupBox *gbTextoOpcionalPosLaudo = nullptr;
 };

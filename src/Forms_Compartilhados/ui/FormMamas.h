@@ -2,8 +2,7 @@
 
 #include "Forms_Compartilhados/AchadosMamas.h"
 #include "Forms_Compartilhados/ui/EntregaDoExame.h"
-
-#include <QWidget>
+#include "Forms_Compartilhados/ui/FormDeExame.h"
 
 #include <array>
 
@@ -16,12 +15,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QScrollArea;
-class ServicosDaJanelaPrincipal;
-class TCategoryPanel;
-class TCategoryPanelGroup;
 
 // The findings form of the breast ultrasound exam, docked in its tab of the
 // main window ("US de Mamas"). Its controls hold the findings of the exam
@@ -38,7 +32,7 @@ class TCategoryPanelGroup;
 // flag. "  Gerar Laudo" makes the report of the findings (coletaAchados,
 // GeradorDeLaudoMamas.h) and hands it off (EntregaDoExame), or stores it for
 // the combined mammography report.
-class TFormMamas : public QWidget {
+class TFormMamas : public TFormDeExame {
     Q_OBJECT
 public:
     // `servicos` (may be null) are the main window's, which the settings
@@ -54,10 +48,10 @@ public:
 
     // Applies the exam settings when they are not applied yet (every paint
     // calls it).
-    void FormPaint();
+    void FormPaint() override;
     // Back to a new exam: every finding cleared, every text and measure at
     // its default, the comparison closed, every panel open.
-    void btnReiniciarClick();
+    void btnReiniciarClick() override;
     // Opens the exam's settings dialog modally; the main menu calls it too.
     static void ConfiguraesUSdeMamas1Click(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal);
     // Reads the exam settings (ConfiguracoesMamas.h).
@@ -69,11 +63,6 @@ public:
     void Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
     // "citar tipo:" is enabled by the implant findings.
     void Ativa_ou_Desativa_Checkbox_Tipo_de_Implante();
-    // Hides the comparison panel and raises its button.
-    void FechaPainelDeComparacaoComExameAnterior();
-    void ResetaPaineisExpansiveis();
-    void AbrePaineisExpansiveis();
-    void FechaPaineisExpansiveis();
     // Every measure field shows its text in red.
     void Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
 
@@ -84,11 +73,6 @@ public:
     const QString &Unidade_em_uso_nos_Formularios_Mamas() const {
         return Unidade_em_uso_nos_Formularios_Mamas_;
     }
-
-protected:
-    void paintEvent(QPaintEvent *evento) override;
-    void showEvent(QShowEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     struct ControlesDoCisto {
@@ -136,7 +120,6 @@ private:
     QGroupBox *criaCisto(int numero);
     QGroupBox *criaNodulo(int numero);
     QWidget *criaComparacao();
-    void criaBotoes();
     void ligaTratadores();
     void FormCreate();
 
@@ -156,39 +139,23 @@ private:
     void chbMamasQuadrantectomiaClick();
     void desmarcaCirurgiaNoMesmoLado(QCheckBox *cirurgia);
     void rbComparacaoClick(QRadioButton *escolhido);
-    void btnComparacaoComExameAnteriorClick();
 
     void desmarcaNormal();
     void reiniciaMedidas();
-    void rolaParaOInicio();
     void mostraSegundasMedidas(bool mostrar);
     void aplicaVocabularioDosNodulos(bool birads);
     void aplicaListaDeLocais(const QString &topografia);
     QList<QComboBox *> caixasDeLocal() const;
     QList<CampoDeMedida *> camposDeMedida() const;
+    void lblConfiguracoesClick() override;
     // "  Gerar Laudo": the report of the findings, handed off, stored for
     // the combined report, or stopped with its message.
-    void btnGerarLaudoClick();
+    void btnGerarLaudoClick() override;
 
-    ServicosDaJanelaPrincipal *servicos_;
     EntregaDoExame entrega_;
     QString TerminologiaBIRADSAplicada_;
     QString TopografiaAplicada_;
     QString Unidade_em_uso_nos_Formularios_Mamas_;
-
-    QScrollArea *ScrollBox = nullptr;
-    QWidget *JvPanel1 = nullptr;
-    TCategoryPanelGroup *CategoryPanelGroupE = nullptr;
-    TCategoryPanelGroup *CategoryPanelGroupD = nullptr;
-    TCategoryPanelGroup *gbComparacao = nullptr;
-    TCategoryPanel *groupboxComparacao = nullptr;
-
-    QPushButton *btnReiniciar = nullptr;
-    QPushButton *btnFecharTodosPaineis = nullptr;
-    QPushButton *btnExpandirTodosPaineis = nullptr;
-    QPushButton *btnComparacaoComExameAnterior = nullptr;
-    QPushButton *lblConfiguracoes = nullptr;
-    QPushButton *btnGerarLaudo = nullptr;
 
     // Exam reason.
     QCheckBox *chbMamasDescreverMotivoDoExame = nullptr;

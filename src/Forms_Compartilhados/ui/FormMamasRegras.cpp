@@ -41,28 +41,11 @@ bool verdadeiro(const QString &configuracao) {
     return configuracao == QLatin1String("true");
 }
 
-void habilita(std::initializer_list<QWidget *> controles, bool habilitado) {
-    for (QWidget *controle : controles)
-        controle->setEnabled(habilitado);
-}
-
-// Runs a handler; an error is logged and shown, never passed on to the
-// event loop.
-template <typename Acao> void protegido(Acao acao) {
-    try {
-        acao();
-    } catch (const std::exception &erro) {
-        const QString mensagem = QString::fromUtf8(erro.what());
-        Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    }
-}
-
 } // namespace
 
 void TFormMamas::ligaTratadores() {
     const auto liga = [](QAbstractButton *controle, auto acao) {
-        Ao_Clicar(controle, [acao] { protegido(acao); });
+        Ao_Clicar(controle, [acao] { Protegido(acao); });
     };
 
     Protege_Opcao_Normal(chbMamasNormais);
@@ -74,7 +57,7 @@ void TFormMamas::ligaTratadores() {
     liga(chbMamasAglomeradoCistos, [this] { chbMamasAglomeradoCistosClick(); });
     liga(chbMamasMultiplosCistos, [this] { chbMamasMultiplosCistosClick(); });
     Ao_Mudar(cbMamasMultiplosCistosLado,
-             [this] { protegido([this] { cbMamasMultiplosCistosLadoChange(); }); });
+             [this] { Protegido([this] { cbMamasMultiplosCistosLadoChange(); }); });
 
     for (int i = 0; i < int(Nodulos.size()); ++i) {
         const ControlesDoNodulo &n = Nodulos[i];
@@ -107,9 +90,9 @@ void TFormMamas::ligaTratadores() {
     liga(chbMamasMastectomia, [this] { chbMamasMastectomiaClick(); });
     liga(chbMamasQuadrantectomia, [this] { chbMamasQuadrantectomiaClick(); });
     Ao_Mudar(cbMamasMastectomiaLado,
-             [this] { protegido([this] { desmarcaCirurgiaNoMesmoLado(chbMamasQuadrantectomia); }); });
+             [this] { Protegido([this] { desmarcaCirurgiaNoMesmoLado(chbMamasQuadrantectomia); }); });
     Ao_Mudar(cbMamasQuadrantectomiaLado,
-             [this] { protegido([this] { desmarcaCirurgiaNoMesmoLado(chbMamasMastectomia); }); });
+             [this] { Protegido([this] { desmarcaCirurgiaNoMesmoLado(chbMamasMastectomia); }); });
 
     for (QRadioButton *achado :
          {rbGinecomastiaBilateral, rbGinecomastiaDireita, rbGinecomastiaEsquerda, rbPseudoginecomastia,
@@ -123,32 +106,13 @@ void TFormMamas::ligaTratadores() {
             chbMamasAusenciaDeAchadosSubjacentesACicatriz->isChecked());
     });
     liga(chbMamasCitarAxilas, [this] {
-        habilita({rbMamasCitarAusenciaDeLinfonodomegalias, rbMamasCitarLinfonodosNormais},
+        Habilita({rbMamasCitarAusenciaDeLinfonodomegalias, rbMamasCitarLinfonodosNormais},
                  chbMamasCitarAxilas->isChecked());
     });
 
     for (QRadioButton *botao : {rbNaoComparar3, rbNaoDisponivel3, rbInalterado3, rbCistoConcordaComMamografia,
                                 rbNoduloConcordaComMamografia, rbCistoEstavel, rbNoduloEstavel, rbAlterado3})
         liga(botao, [this, botao] { rbComparacaoClick(botao); });
-
-    connect(btnReiniciar, &QPushButton::clicked, this,
-            [this] { protegido([this] { btnReiniciarClick(); }); });
-    connect(btnGerarLaudo, &QPushButton::clicked, this,
-            [this] { protegido([this] { btnGerarLaudoClick(); }); });
-    connect(lblConfiguracoes, &QPushButton::clicked, this,
-            [this] { protegido([this] { ConfiguraesUSdeMamas1Click(servicos_, window()); }); });
-    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this] {
-        AbrePaineisExpansiveis();
-        ScrollBox->setFocus();
-    });
-    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this] {
-        FechaPaineisExpansiveis();
-        rolaParaOInicio();
-    });
-    connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
-            [this] { btnComparacaoComExameAnteriorClick(); });
-    // The comparison panel stays open while it is shown.
-    connect(groupboxComparacao, &TCategoryPanel::OnCollapse, this, [this] { groupboxComparacao->Expand(); });
 }
 
 void TFormMamas::FormCreate() {
@@ -164,23 +128,6 @@ void TFormMamas::FormCreate() {
     chbMamasCitarPlanosMuscularesNormais->setChecked(verdadeiro(CitarPlanosMusculares));
 }
 
-void TFormMamas::showEvent(QShowEvent *evento) {
-    QWidget::showEvent(evento);
-    if (!evento->spontaneous())
-        ScrollBox->setFocus();
-}
-
-void TFormMamas::paintEvent(QPaintEvent *evento) {
-    FormPaint();
-    QWidget::paintEvent(evento);
-}
-
-void TFormMamas::resizeEvent(QResizeEvent *evento) {
-    QWidget::resizeEvent(evento);
-    if (gbComparacao->isVisible())
-        Mostra_Sobre_a_Base(gbComparacao, ScrollBox);
-}
-
 void TFormMamas::Le_Configuracoes_do_Arquivo_INI() {
     Le_Configuracoes_US_de_Mamas();
 }
@@ -188,7 +135,7 @@ void TFormMamas::Le_Configuracoes_do_Arquivo_INI() {
 void TFormMamas::FormPaint() {
     if (Configuracoes_US_Mamas_ja_foram_aplicadas)
         return;
-    protegido([this] {
+    Protegido([this] {
         Le_Configuracoes_do_Arquivo_INI();
         mostraSegundasMedidas(!verdadeiro(ReferirCistosUmaMedida));
         if (UsarTerminologiaBIRADS != TerminologiaBIRADSAplicada_) {
@@ -297,7 +244,7 @@ void TFormMamas::chbMamasNormaisClick() {
 }
 
 void TFormMamas::chbMamasDescreverMotivoDoExameClick() {
-    habilita({chbMamasRotina, chbMamasHistFamiliarPositiva, chbMamasControleDeNodulo, chbMamasMastalgia,
+    Habilita({chbMamasRotina, chbMamasHistFamiliarPositiva, chbMamasControleDeNodulo, chbMamasMastalgia,
               chbMamasControleDeCisto, chbMamasComplementoDeMamografia, chbHistoriaPreviaDeCADeMama},
              chbMamasDescreverMotivoDoExame->isChecked());
 }
@@ -308,7 +255,7 @@ void TFormMamas::chbMamasCistoClick(int indice) {
     if (marcado)
         desmarcaNormal();
     // The labels of the row go with its fields.
-    habilita({c.nudMamasCistoMedida, c.nudMamasCistoMedida2, c.cbMamasCistoLocal, c.cbMamasCistoLado,
+    Habilita({c.nudMamasCistoMedida, c.nudMamasCistoMedida2, c.cbMamasCistoLocal, c.cbMamasCistoLado,
               c.cbCistoMamasEcogenicidade, c.lblMedindo, c.lblX, c.lblUnidade},
              marcado);
     Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
@@ -318,7 +265,7 @@ void TFormMamas::chbMamasAglomeradoCistosClick() {
     const bool marcado = chbMamasAglomeradoCistos->isChecked();
     if (marcado)
         desmarcaNormal();
-    habilita({nudMamasAglomeradoCistos1, nudMamasAglomeradoCistos2, cbMamasAglomeradoCistosLocal,
+    Habilita({nudMamasAglomeradoCistos1, nudMamasAglomeradoCistos2, cbMamasAglomeradoCistosLocal,
               cbMamasAglomeradoCistosLado, lblMedindoAglomeradoCistos, lblXAglomeradoCistos,
               lblUnidadeAglomeradoCistos},
              marcado);
@@ -329,13 +276,13 @@ void TFormMamas::chbMamasMultiplosCistosClick() {
     Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
     if (chbMamasMultiplosCistos->isChecked()) {
         desmarcaNormal();
-        habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
+        Habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
                   lblDeAteMultiplosCistos, lblUnidadeMultiplosCistos},
                  true);
         cbMamasMultiplosCistosLadoDoMaior->setEnabled(cbMamasMultiplosCistosLado->currentText() ==
                                                       QLatin1String("bilaterais"));
     } else {
-        habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
+        Habilita({nudMamasCistosMedida, cbMamasMultiplosCistosLocalDoMaior, cbMamasMultiplosCistosLado,
                   cbMamasMultiplosCistosLadoDoMaior, lblDeAteMultiplosCistos, lblUnidadeMultiplosCistos},
                  false);
     }
@@ -364,7 +311,7 @@ void TFormMamas::chbMamasDescreverNoduloClick(int indice) {
     }
     // The orientation and acoustic-effect texts follow the nodule, not
     // their own boxes.
-    habilita({n.lblMede,
+    Habilita({n.lblMede,
               n.nudMamasNoda,
               n.lblXa,
               n.nudMamasNodb,
@@ -391,7 +338,7 @@ void TFormMamas::chbMamasDescreverNoduloClick(int indice) {
 
 void TFormMamas::chbDescreverDistMamiloEPeleNodClick(int indice) {
     const ControlesDoNodulo &n = Nodulos[indice];
-    habilita({n.nudDistMamiloNod, n.lblDistMamilo, n.nudDistpeleNod, n.lblDistPele},
+    Habilita({n.nudDistMamiloNod, n.lblDistMamilo, n.nudDistpeleNod, n.lblDistPele},
              n.chbDescreverDistMamiloEPeleNod->isEnabled() && n.chbDescreverDistMamiloEPeleNod->isChecked());
 }
 
@@ -402,7 +349,7 @@ void TFormMamas::chbMamasDescreverMultiplosNodulosClick() {
         for (const ControlesDoNodulo &n : Nodulos)
             n.chbMamasDescreverNodulo->setChecked(false);
     }
-    habilita({lblMedindoAte, lblADireitaEAte, lblAEsquerda, nudMamasMultiplosNods1, nudMamasMultiplosNods2,
+    Habilita({lblMedindoAte, lblADireitaEAte, lblAEsquerda, nudMamasMultiplosNods1, nudMamasMultiplosNods2,
               lblMultiplosNodsEcogenicidade, cbMamasMultiplosNodsEcogenicidade, lblMultiplosNodsContornos,
               cbMamasMultiplosNodsContornos, chbMamasMultiplosNodsOrientacao, cbMamasMultiplosNodsOrientacao,
               cbMamasMultiplosNodsEfeitoAcustico, cmbMamasMultiplosNodsEfeitoAcustico},
@@ -478,8 +425,8 @@ void TFormMamas::Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames() {
     bool cisto = chbMamasAglomeradoCistos->isChecked() || chbMamasMultiplosCistos->isChecked();
     for (const ControlesDoCisto &c : Cistos)
         cisto = cisto || c.chbMamasCisto->isChecked();
-    habilita({rbNoduloConcordaComMamografia, rbNoduloEstavel}, nodulo);
-    habilita({rbCistoConcordaComMamografia, rbCistoEstavel}, cisto);
+    Habilita({rbNoduloConcordaComMamografia, rbNoduloEstavel}, nodulo);
+    Habilita({rbCistoConcordaComMamografia, rbCistoEstavel}, cisto);
 }
 
 void TFormMamas::rbComparacaoClick(QRadioButton *escolhido) {
@@ -491,7 +438,7 @@ void TFormMamas::rbComparacaoClick(QRadioButton *escolhido) {
         {rbCistoEstavel, {chbCistoEstavelCitarData, dtpCistoEstavelData}},
         {rbNoduloEstavel, {chbNoduloEstavelCitarData, dtpNoduloEstavelData}},
     };
-    habilita({chbCitarDataExameAnterior3, dtpExameAnterior3, edtDescricaoAlteracoes3,
+    Habilita({chbCitarDataExameAnterior3, dtpExameAnterior3, edtDescricaoAlteracoes3,
               chbCitarDataMamografiaCisto, dtpMamografiaCisto, chbCitarDataMamografiaNodulo,
               dtpMamografiaNodulo, chbCistoEstavelCitarData, dtpCistoEstavelData, chbNoduloEstavelCitarData,
               dtpNoduloEstavelData},
@@ -500,39 +447,6 @@ void TFormMamas::rbComparacaoClick(QRadioButton *escolhido) {
         if (botao == escolhido)
             for (QWidget *detalhe : seus)
                 detalhe->setEnabled(true);
-}
-
-void TFormMamas::btnComparacaoComExameAnteriorClick() {
-    if (gbComparacao->isVisible()) {
-        FechaPainelDeComparacaoComExameAnterior();
-        return;
-    }
-    Mostra_Sobre_a_Base(gbComparacao, ScrollBox);
-    btnComparacaoComExameAnterior->setChecked(true);
-}
-
-void TFormMamas::FechaPainelDeComparacaoComExameAnterior() {
-    gbComparacao->hide();
-    btnComparacaoComExameAnterior->setChecked(false);
-}
-
-void TFormMamas::ResetaPaineisExpansiveis() {
-    AbrePaineisExpansiveis();
-}
-
-void TFormMamas::AbrePaineisExpansiveis() {
-    CategoryPanelGroupE->ExpandAll();
-    CategoryPanelGroupD->ExpandAll();
-}
-
-void TFormMamas::FechaPaineisExpansiveis() {
-    CategoryPanelGroupE->CollapseAll();
-    CategoryPanelGroupD->CollapseAll();
-}
-
-void TFormMamas::rolaParaOInicio() {
-    ScrollBox->verticalScrollBar()->setValue(0);
-    ScrollBox->setFocus();
 }
 
 void TFormMamas::btnReiniciarClick() {

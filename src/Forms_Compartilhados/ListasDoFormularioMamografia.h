@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The item lists of the mammography findings form's combo boxes (no setting
+// changes them). The quadrant sites, the sides "direita"/"esquerda", the
+// implant sides and the BI-RADS categories are the breast ultrasound form's
+// own lists (ListasDoFormularioMamas.h): Locais_em_Quadrantes_Mamas,
+// Lados_da_Mama, Lados_do_Implante, Categorias_BIRADS. The generator uses
+// these lists to recognise the items the form offers.
+
+const QStringList &Lados_com_Bilaterais_Mamografia();      // "à direita", "à esquerda", "bilaterais"
+const QStringList &Margens_de_Nodulo_Mamografia();         // "margens circunscritas", ...
+const QStringList &Tipos_de_Calcificacao_Mamografia();     // "grosseiras", "agrupadas"
+const QStringList &Densidades_de_Nodulo_Mamografia();      // "hiperdenso", "isodenso", "hipodenso"
+const QStringList &Densidades_de_Nodulos_Mamografia();     // the same in the plural
+const QStringList &Formas_de_Nodulo_Mamografia();          // "ovalado", "arredondado", ...
+const QStringList &Formas_de_Nodulos_Mamografia();         // the same in the plural
+const QStringList &Complementacoes_Sugeridas_Mamografia(); // "compressão focal à direita", ...
+const QStringList &Incidencias_Adicionais_Mamografia();    // "perfil absoluto", ...
+const QStringList &Distorcoes_da_Assimetria_Focal();       // "sem/com distorção da arquitetura"
+const QStringList &Tipos_de_Reconstrucao_Mamaria();        // "retalho miocutâneo", "prótese"
+const QStringList &Tipos_de_Substituicao_Adiposa();        // "parcial", "extensa"
+const QStringList &Locais_do_Parenquima_Remanescente();    // "na região retroareolar e quadrante ...", ...
+const QStringList &Lados_do_Parenquima_Remanescente();     // "bilateralmente", "com predomínio à ...", ...
+const QStringList &Posicoes_de_Implante_Mamografia();      // "posição retroglandular", ...
+const QStringList &Contornos_de_Implante_Mamografia();     // "contornos regulares", ...
+const QStringList &Locais_do_Espessamento_Cutaneo();       // "do quadrante súpero-lateral da mama", ...
+const QStringList &Tipos_de_Reparo_Cutaneo();              // "nevo cutâneo", "nódulo cutâneo", "cicatriz"
+const QStringList &Locais_do_Reparo_Cutaneo();             // "do quadrante súpero-lateral da mama", ...
+// "não citar", then "16" to "85".
+const QStringList &Idades_da_Paciente_Mamografia();
