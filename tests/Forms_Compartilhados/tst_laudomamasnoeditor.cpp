@@ -204,6 +204,8 @@ private slots:
 
         const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA");
         if (!arquivo.isEmpty()) {
+            // Tall enough for the whole report, conclusion included.
+            janela->janela.resize(1000, 1300);
             QTest::qWait(200);
             QVERIFY(janela->janela.grab().save(arquivo));
         }
