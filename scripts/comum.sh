@@ -3,7 +3,7 @@
 
 PACOTES_DE_COMPILACAO=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
     libcurl4-openssl-dev libssl-dev libzip-dev libhunspell-dev
     hunspell-pt-br fonts-crosextra-carlito fonts-dejavu-core qt6-image-formats-plugins
 )

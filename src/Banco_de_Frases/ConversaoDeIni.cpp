@@ -3,6 +3,7 @@
 #include "Banco_de_Frases/XMLConfig.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/TextoXml.h"
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>
@@ -11,32 +12,12 @@ namespace {
 
 constexpr int LinhasExaminadas = 11;
 
-bool caractereXml(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-QString somenteCaracteresXml(const QString &texto) {
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) {
-            limpo += c;
-            limpo += texto.at(++i);
-        } else if (!c.isSurrogate() && caractereXml(c.unicode())) {
-            limpo += c;
-        }
-    }
-    return limpo;
-}
-
 void escreveElemento(QXmlStreamWriter &escritor, const ElementoXml &elemento) {
     escritor.writeStartElement(elemento.nome);
     for (const auto &[nome, valor] : elemento.atributos)
-        escritor.writeAttribute(nome, somenteCaracteresXml(valor));
+        escritor.writeAttribute(nome, Plataforma::somenteCaracteresXml(valor));
     if (!elemento.texto.isEmpty())
-        escritor.writeCharacters(somenteCaracteresXml(elemento.texto));
+        escritor.writeCharacters(Plataforma::somenteCaracteresXml(elemento.texto));
     for (const ElementoXml &filho : elemento.filhos)
         escreveElemento(escritor, filho);
     escritor.writeEndElement();

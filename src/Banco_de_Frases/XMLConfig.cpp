@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/TextoXml.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -30,27 +31,6 @@ bool inicioDeNome(char32_t c) {
 bool caractereDeNome(char32_t c) {
     return inicioDeNome(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 ||
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-bool caractereXml(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// The value without the characters an XML file cannot hold.
-QString somenteCaracteresXml(const QString &valor) {
-    QString limpo;
-    limpo.reserve(valor.size());
-    for (qsizetype i = 0; i < valor.size(); ++i) {
-        const QChar c = valor.at(i);
-        if (c.isHighSurrogate() && i + 1 < valor.size() && valor.at(i + 1).isLowSurrogate()) {
-            limpo += c;
-            limpo += valor.at(++i);
-        } else if (!c.isSurrogate() && caractereXml(c.unicode())) {
-            limpo += c;
-        }
-    }
-    return limpo;
 }
 
 std::optional<int> inteiroDecimal(const QString &texto) {
@@ -246,7 +226,7 @@ bool TXMLConfig::ReadBoolean(const QString &Section, const QString &Key, bool De
 void TXMLConfig::WriteString(const QString &Section, const QString &Key, const QString &Value) {
     verificaNome(Section, "seção");
     verificaNome(Key, "chave");
-    const QString limpo = somenteCaracteresXml(Value);
+    const QString limpo = Plataforma::somenteCaracteresXml(Value);
     const QString texto = limpo.isEmpty() ? ValorVazio : limpo;
     if (ReadString(Section, Key, QString()) == texto)
         return;

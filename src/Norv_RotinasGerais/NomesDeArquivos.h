@@ -29,6 +29,9 @@ inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
 inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
 inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
 inline constexpr char PastaDeRetorno[] = "Retorno";
+// The lock that keeps one instance of the program per user: this name, "_",
+// the user's id and ".lock".
+inline constexpr char TravaDeInstancia[] = "Solvan_ZA_Unique_Mutex_Name";
 inline constexpr char PastaDeBackup[] = "Backup";
 inline constexpr char PastaDeMascaras[] = "Mascaras";
 // The user's own spelling words: the user name (Nome_do_Usuario) followed

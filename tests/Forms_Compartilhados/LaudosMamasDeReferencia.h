@@ -5,6 +5,7 @@
 // binary is one source file). The comments say which step gives which piece.
 
 #include <QString>
+#include <QStringList>
 
 namespace LaudosMamasDeReferencia {
 
@@ -148,6 +149,93 @@ inline QString Completo() {
                R"(\par\par\qr\par Médico responsável: \b Dra. Ana Souza \b0 \par\pard)"
                R"(\v #mastectomia #ectasia_ductal #protese_mamaria\v0 )"
                R"(\cf0\par\par })");
+}
+
+// Findings: two anechoic cysts (5 mm on the right at 10 o'clock, 8 mm on the
+// left at 2 o'clock), three solid nodules alike (hypoechoic, "oval,
+// circunscrito", orientation "paralela à pele" cited): 12 x 8 x 6 mm on the
+// right at 11 o'clock, 7 x 5 x 4 mm on the right at 7 o'clock, 9 x 6 x 5 mm on
+// the left at 3 o'clock with its distances (30 mm to the nipple, 8 mm to the
+// skin); BI-RADS "3". Every setting at its default.
+//
+// Before the adjustments, between the pattern and the axillae as in Padrao():
+//   cysts (two anechoic, "Presença de", "localizados"), each location with
+//     its quadrant by the hour: "\par Presença de dois cistos de contornos
+//     regulares e conteúdo anecogênico localizados" + " no quadrante
+//     súpero-lateral da mama direita às 10 horas ( 0,5 cm) e no quadrante
+//     súpero-lateral da mama esquerda às 2 horas ( 0,8 cm)" + ".";
+//   nodules (three, the same description, both breasts): "\par Presença de
+//     três nódulos sólidos", the shared description in the plural " hipoecogênicos
+//     ovais, circunscritos, com orientação espacial paralela à pele, ",
+//     " nas seguintes topografias:", "\par \b Mama direita:\b0", the right
+//     items without the breast and without the description: "\par - no
+//     quadrante súpero-lateral às 11 horas, medindo 1,2 x 0,8 x 0,6 cm.",
+//     "\par - no quadrante ínfero-lateral às 7 horas, medindo 0,7 x 0,5 x 0,4
+//     cm.", "\par \b Mama esquerda:\b0", "\par - na junção dos quadrantes
+//     laterais às 3 horas, medindo 0,9 x 0,6 x 0,5 cm." + " Encontra-se a 3,0
+//     cm do mamilo e a 0,8 cm da pele.";
+//   conclusion items in the paragraph order: cysts "\par Cistos simples
+//     bilaterais." (two blanks before "bilaterais"), nodules "\par Nódulos
+//     bilaterais."; the exam is not normal: "\par Restante do exame sem
+//     anormalidades detectáveis pelo método."; "\par Classificação ACR BI-RADS
+//     ®: 3".
+// The adjustments: "( " becomes "(", the two blanks after the description and
+// before "bilaterais" become one, "súpero-lateral" becomes "superolateral" and
+// "ínfero-lateral" "inferolateral", ". \par" becomes ".\par".
+inline QString ComCistosENodulos() {
+    return Prologo() +
+           QStringLiteral(
+               R"(\pard\f1\fs24 \qc\cf1 \b ULTRASSONOGRAFIA DE MAMAS\b0\cf0 \par\pard)"
+               R"(\pard\sl276\f0\fs24 \qj\cf2)"
+               R"(\par Mamas de morfologia normal e contornos regulares.)"
+               R"(\par Pele e tecido adiposo subcutâneo de aspecto ecográfico preservado.)"
+               R"(\par Observa-se distribuição habitual do estroma fibroglandular e do tecido adiposo.)"
+               R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no )"
+               R"(quadrante superolateral da mama direita às 10 horas (0,5 cm) e no quadrante superolateral da )"
+               R"(mama esquerda às 2 horas (0,8 cm).)"
+               R"(\par Presença de três nódulos sólidos hipoecogênicos ovais, circunscritos, com orientação )"
+               R"(espacial paralela à pele, nas seguintes topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - no quadrante superolateral às 11 horas, medindo 1,2 x 0,8 x 0,6 cm.)"
+               R"(\par - no quadrante inferolateral às 7 horas, medindo 0,7 x 0,5 x 0,4 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - na junção dos quadrantes laterais às 3 horas, medindo 0,9 x 0,6 x 0,5 cm. Encontra-se )"
+               R"(a 3,0 cm do mamilo e a 0,8 cm da pele.)"
+               R"(\par Ausência de linfonodomegalias axilares.)"
+               R"(\par\par \b \cf3 CONCLUSÃO:\cf0\cf2\b0 )"
+               R"(\par Cistos simples bilaterais.)"
+               R"(\par Nódulos bilaterais.)"
+               R"(\par Restante do exame sem anormalidades detectáveis pelo método.)"
+               R"(\par Classificação ACR BI-RADS ®: 3\cf0)"
+               R"(\cf0\par\par })");
+}
+
+// The same report as our document reads it: its paragraphs, bold runs
+// between "<b>" and "</b>".
+inline QStringList ComCistosENodulosLido() {
+    return {
+        QStringLiteral("<b>ULTRASSONOGRAFIA DE MAMAS</b>"),
+        QStringLiteral("Mamas de morfologia normal e contornos regulares."),
+        QStringLiteral("Pele e tecido adiposo subcutâneo de aspecto ecográfico preservado."),
+        QStringLiteral("Observa-se distribuição habitual do estroma fibroglandular e do tecido adiposo."),
+        QStringLiteral("Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no "
+                       "quadrante superolateral da mama direita às 10 horas (0,5 cm) e no quadrante "
+                       "superolateral da mama esquerda às 2 horas (0,8 cm)."),
+        QStringLiteral("Presença de três nódulos sólidos hipoecogênicos ovais, circunscritos, com orientação "
+                       "espacial paralela à pele, nas seguintes topografias:"),
+        QStringLiteral("<b>Mama direita:</b>"),
+        QStringLiteral("- no quadrante superolateral às 11 horas, medindo 1,2 x 0,8 x 0,6 cm."),
+        QStringLiteral("- no quadrante inferolateral às 7 horas, medindo 0,7 x 0,5 x 0,4 cm."),
+        QStringLiteral("<b>Mama esquerda:</b>"),
+        QStringLiteral("- na junção dos quadrantes laterais às 3 horas, medindo 0,9 x 0,6 x 0,5 cm. "
+                       "Encontra-se a 3,0 cm do mamilo e a 0,8 cm da pele."),
+        QStringLiteral("Ausência de linfonodomegalias axilares."),
+        QStringLiteral("<b>CONCLUSÃO:</b>"),
+        QStringLiteral("Cistos simples bilaterais."),
+        QStringLiteral("Nódulos bilaterais."),
+        QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método."),
+        QStringLiteral("Classificação ACR BI-RADS ®: 3"),
+    };
 }
 
 // The untouched form while the combined-report switch is on: the body kept

@@ -1,4 +1,5 @@
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/DialogoDeConfiguracoesEmTeste.h"
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
 #include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
@@ -36,41 +37,8 @@ QString n(const char *texto) {
     return QString::fromUtf8(texto);
 }
 
-template <typename T> T *controle(const QWidget &dialogo, const QString &nome) {
-    T *c = dialogo.findChild<T *>(nome);
-    if (!c)
-        qFatal("controle ausente: %s", qPrintable(nome));
-    return c;
-}
-QAbstractButton *botao(const QWidget &d, const QString &nome) {
-    return controle<QAbstractButton>(d, nome);
-}
-QLineEdit *edicao(const QWidget &d, const QString &nome) {
-    return controle<QLineEdit>(d, nome);
-}
 ListaDeParagrafos *lista(const QWidget &d) {
     return controle<ListaDeParagrafos>(d, QStringLiteral("lbOrdemDosParagrafosMamografia"));
-}
-
-// The checked settings controls (the footer editor's toolbar is not one).
-QStringList marcados(const QWidget &dialogo) {
-    const QWidget *rodape = dialogo.findChild<QWidget *>(QStringLiteral("gbTextoOpcionalPosLaudo"));
-    QStringList nomes;
-    for (const QAbstractButton *b : dialogo.findChildren<QAbstractButton *>())
-        if (b->isCheckable() && b->isChecked() && !(rodape && rodape->isAncestorOf(b)))
-            nomes.append(b->objectName());
-    nomes.sort();
-    return nomes;
-}
-
-// The lines of one section of a settings file, as they stand.
-QString secaoDoArquivo(const QString &caminho, const QString &secao) {
-    const QString texto = QString::fromUtf8(leArquivo(caminho));
-    const qsizetype inicio = texto.indexOf(QLatin1Char('[') + secao + QLatin1Char(']'));
-    if (inicio < 0)
-        return {};
-    const qsizetype fim = texto.indexOf(QLatin1String("\r\n["), inicio);
-    return texto.mid(inicio, fim < 0 ? -1 : fim + 2 - inicio);
 }
 
 QString ordemCom(const std::function<void(QStringList &)> &muda) {

@@ -5,12 +5,14 @@
 
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
+#include "Forms_Compartilhados/CistosMamas.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/ImplantesEAxilasMamas.h"
 #include "Forms_Compartilhados/LaudoMamasEmCurso.h"
 #include "Forms_Compartilhados/NodulosMamas.h"
+#include "Forms_Compartilhados/PluralDosNodulos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Principal/AcumuladorRTF.h"
@@ -64,6 +66,34 @@ QString faltando(const QString &texto, const QStringList &pecas) {
     return {};
 }
 
+// Cyst `numero` (1 to 4) described: its content, site, side and measure in
+// millimetres.
+CistoMamas &cisto(AchadosMamas &a, int numero, const QString &conteudo, const QString &local,
+                  const QString &lado, const QString &medida) {
+    CistoMamas &c = a.Cistos[numero - 1];
+    c.chbMamasCisto = true;
+    c.cbCistoMamasEcogenicidade = conteudo;
+    c.cbMamasCistoLocal = local;
+    c.cbMamasCistoLado = lado;
+    c.nudMamasCistoMedida = medida;
+    return c;
+}
+
+// Nodule `numero` (1 to 6) described at `local` on `lado`, its three measures
+// in millimetres.
+NoduloMamas &nodulo(AchadosMamas &a, int numero, const QString &local, const QString &lado,
+                    const QString &m1 = QStringLiteral("10"), const QString &m2 = QStringLiteral("10"),
+                    const QString &m3 = QStringLiteral("10")) {
+    NoduloMamas &n = a.Nodulos[numero - 1];
+    n.chbMamasDescreverNodulo = true;
+    n.cbMamasNodLocal = local;
+    n.cbMamasNodLado = lado;
+    n.nudMamasNoda = m1;
+    n.nudMamasNodb = m2;
+    n.nudMamasNodc = m3;
+    return n;
+}
+
 } // namespace
 
 class TstGeradorDeLaudoMamas : public QObject {
@@ -106,6 +136,51 @@ class TstGeradorDeLaudoMamas : public QObject {
         const LeituraDeLaudos::Leitura leitura = LeituraDeLaudos::leituraDoDocumento(documento);
         QCOMPARE(leitura.paragrafos, paragrafos);
         QCOMPARE(leitura.ocultos, ocultos);
+    }
+
+    // A lesion section exactly as it writes into its slot, before the
+    // report's spacing adjustments: the paragraph, the laterality it leaves,
+    // then the conclusion items with their search tags. The conclusion
+    // settings keep their text. The whole report is then read by our
+    // document and by pandoc.
+    void confereSecaoDeLesao(ParagrafoMamas slot, void (*descreve)(LaudoMamasEmCurso &),
+                             void (*conclui)(LaudoMamasEmCurso &), QString LaudoMamasEmCurso::*lateralidade) {
+        QFETCH(Preparo, preparo);
+        QFETCH(QString, corpo);
+        QFETCH(QString, conclusao);
+        QFETCH(QString, lado);
+        QFETCH(QString, tags);
+
+        AchadosMamas a;
+        preparo(a, frases);
+        const QStringList conclusoes = {ConclusaoPreferidaCistosSimples, ConclusaoPreferidaCistoEspesso,
+                                        ConclusaoPreferidaNoduloSolido, ConclusaoPreferidaMultiplosNodulos};
+        ExameMamasNormal = true;
+        LaudoMamasEmCurso laudo(a, frases);
+        Limpa_a_Array_RTF_String();
+        descreve(laudo);
+        QCOMPARE(laudo.Paragrafo(slot), corpo);
+        QCOMPARE(laudo.*lateralidade, lado);
+        Limpa_a_Array_RTF_String();
+        conclui(laudo);
+        QCOMPARE(laudo.Paragrafo(slot), conclusao);
+        QCOMPARE(laudo.Tags_do_Laudo, tags);
+        QCOMPARE(ExameMamasNormal, tags.isEmpty());
+        QCOMPARE((QStringList{ConclusaoPreferidaCistosSimples, ConclusaoPreferidaCistoEspesso,
+                              ConclusaoPreferidaNoduloSolido, ConclusaoPreferidaMultiplosNodulos}),
+                 conclusoes);
+
+        const DesfechoDoLaudoMamas desfecho = gera(a);
+        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
+        confereLeituras(desfecho.rtf, {});
+    }
+
+    void colunasDeLesao() {
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QString>("corpo");
+        QTest::addColumn<QString>("conclusao");
+        QTest::addColumn<QString>("lado");
+        QTest::addColumn<QString>("tags");
     }
 
 private slots:
@@ -210,6 +285,30 @@ private slots:
              QStringLiteral("Médico responsável: <b>Dra. Ana Souza</b>")},
             {QStringLiteral("#mastectomia #ectasia_ductal #protese_mamaria")});
         confereLeituras(desfecho.rtf, QStringLiteral("#mastectomia #ectasia_ductal #protese_mamaria"));
+    }
+
+    // Two cysts and three nodules with the default settings.
+    void laudoComCistosENodulos() {
+        AchadosMamas a;
+        cisto(a, 1, QStringLiteral("anecogênico"), QStringLiteral("às 10 horas da mama"), "direita", "5");
+        cisto(a, 2, QStringLiteral("anecogênico"), QStringLiteral("às 2 horas da mama"), "esquerda", "8");
+        NoduloMamas *nodulos[] = {
+            &nodulo(a, 1, QStringLiteral("às 11 horas da mama"), "direita", "12", "8", "6"),
+            &nodulo(a, 2, QStringLiteral("às 7 horas da mama"), "direita", "7", "5", "4"),
+            &nodulo(a, 3, QStringLiteral("às 3 horas da mama"), "esquerda", "9", "6", "5")};
+        for (NoduloMamas *n : nodulos)
+            n->chbMamasNodOrientacao = true;
+        nodulos[2]->chbDescreverDistMamiloEPeleNod = true;
+        nodulos[2]->nudDistMamiloNod = QStringLiteral("30");
+        nodulos[2]->nudDistpeleNod = QStringLiteral("8");
+        a.cbUSMamasBIRADS = QStringLiteral("3");
+
+        const DesfechoDoLaudoMamas desfecho = gera(a);
+        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
+        QCOMPARE(desfecho.rtf, ComCistosENodulos());
+        QVERIFY(!ExameMamasNormal);
+        confereDocumento(desfecho.rtf, ComCistosENodulosLido(), {});
+        confereLeituras(desfecho.rtf, {});
     }
 
     // Each case: the findings (and settings or phrases) changed from the
@@ -488,7 +587,8 @@ private slots:
                    a.Cistos[2].cbMamasCistoLocal = QStringLiteral("na região retroareolar da mama");
                })
             << QStringList{axilas} << QStringList{}
-            << QStringList{"Regiões retroareolares", "Não se observam imagens nodulares"} << QString();
+            << QStringList{"Regiões retroareolares", "Não se observam imagens nodulares"}
+            << QStringLiteral(" #cisto_mamario");
         QTest::newRow("regiões retroareolares com nódulo retroareolar sob múltiplos nódulos")
             << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
                    ConfigMamasCitarRegRetroareolares = QStringLiteral("true");
@@ -506,7 +606,7 @@ private slots:
                    a.Cistos[0].cbMamasCistoLocal = QStringLiteral("na região retroareolar da mama");
                })
             << QStringList{retroareolar + axilas} << QStringList{} << QStringList{"Não se observam"}
-            << QString();
+            << QStringLiteral(" #cisto_mamario");
         QTest::newRow("ectasias anecoicas à direita")
             << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
                    ConfigMamasCitarRegRetroareolares = QStringLiteral("true");
@@ -616,6 +716,148 @@ private slots:
             << QStringList{semNodulos +
                            R"(\par Presença de linfonodos axilares de aspecto habitual.\par\par )"}
             << QStringList{normal} << QStringList{"linfonodomegalias"} << QString();
+
+        // Cysts.
+        const QString semSolidos =
+            QStringLiteral(R"(\par Ausência de imagens nodulares sólidas detectáveis.)");
+        const QString cisto = QStringLiteral(" #cisto_mamario");
+        QTest::newRow("um cisto simples, sem nódulos sólidos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.Cistos[0].chbMamasCisto = true; })
+            << QStringList{R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 )"
+                           R"(cm, localizado no quadrante superomedial da mama direita à 1 hora.)" +
+                           semSolidos + axilas}
+            << QStringList{R"(\par Cisto simples na mama direita.)" + restante}
+            << QStringList{"Não se observam", "súpero"} << cisto;
+        QTest::newRow("dois cistos no mesmo local")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::cisto(a, 1, QStringLiteral("anecogênico"), QStringLiteral("à 1 hora da mama"), "direita",
+                           "4");
+                   ::cisto(a, 3, QStringLiteral("anecogênico"), QStringLiteral("à 1 hora da mama"), "direita",
+                           "6");
+               })
+            << QStringList{R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico )"
+                           R"(localizados no quadrante superomedial da mama direita à 1 hora (0,4 cm e 0,6 cm).)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples na mama direita.)" + restante} << QStringList{} << cisto;
+        QTest::newRow("vários cistos bilaterais, o maior às 10 horas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 10 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas, bilaterais, medindo até 1,0 cm, o maior deles localizado no quadrante )"
+                           R"(superomedial da mama esquerda às 10 horas.)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples bilaterais.)" + restante} << QStringList{"horas ."}
+            << cisto;
+        QTest::newRow("vários cistos na mama direita, o maior na região retroareolar")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama direita");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("na região retroareolar da mama");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas na mama direita, medindo até 1,0 cm, o maior deles localizado na região )"
+                           R"(retroareolar.)" +
+                           semSolidos}
+            << QStringList{R"(\par Cistos simples na mama direita.)" + restante}
+            << QStringList{"retroareolar .", "Regiões retroareolares"} << cisto;
+        QTest::newRow("vários cistos na mama esquerda, o maior às 2 horas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama esquerda");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 2 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << QStringList{R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes )"
+                           R"(finas na mama esquerda, medindo até 1,0 cm, o maior deles localizado no quadrante )"
+                           R"(superolateral às 2 horas.)"}
+            << QStringList{R"(\par Cistos simples na mama esquerda.)"} << QStringList{} << cisto;
+        QTest::newRow("agrupamento de microcistos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasAglomeradoCistos = true; })
+            << QStringList{R"(\par Presença de agrupamento de microcistos localizado no quadrante superomedial )"
+                           R"(da mama direita à 1 hora, medindo ao todo 0,4 cm.)" +
+                           semSolidos}
+            << QStringList{R"(\par Conglomerado de cistos na mama direita.)" + restante} << QStringList{}
+            << cisto;
+
+        // Solid nodules.
+        const QString nodulo = QStringLiteral(" #nodulo_mamario");
+        QTest::newRow("um nódulo")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita", "10", "8", "6");
+               })
+            << QStringList{pele +
+                           R"(\par Observa-se distribuição habitual do estroma fibroglandular e do tecido )"
+                           R"(adiposo.)"
+                           R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no )"
+                           R"(quadrante superolateral da mama direita às 10 horas, medindo 1,0 x 0,8 x 0,6 )"
+                           R"(cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama direita.)" + restante}
+            << QStringList{"Não se observam", "Ausência de imagens nodulares"} << nodulo;
+        QTest::newRow("nódulo com os dois pseudonódulos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   NoduloMamas &n = ::nodulo(a, 1, QStringLiteral("às 7 horas da mama"), "esquerda");
+                   n.chbMamasNodPossivelIlhota = n.chbMamasNodPossivelCistoDeConteudoEspesso = true;
+               })
+            << QStringList{R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante )"
+                           R"(inferomedial da mama esquerda às 7 horas, medindo 1,0 x 1,0 x 1,0 cm. Suas )"
+                           R"(características ultrassonográficas permitem diagnóstico diferencial com ilhota de )"
+                           R"(tecido adiposo. Suas características ultrassonográficas permitem diagnóstico )"
+                           R"(diferencial com cisto de conteúdo espesso.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama esquerda.)"} << QStringList{} << nodulo;
+        QTest::newRow("duas imagens nodulares")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita");
+                   ::nodulo(a, 2, QStringLiteral("às 11 horas da mama"), "direita");
+               })
+            << QStringList{R"(\par Presença de duas imagens nodulares sólidas hipoecogênicas ovais, circunscritos, )"
+                           R"(visíveis na mama direita nas seguintes topografias:)"
+                           R"(\par - no quadrante superolateral às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par - no quadrante superolateral às 11 horas, medindo 1,0 x 1,0 x 1,0 cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos na mama direita.)" + restante} << QStringList{"dois imagens"}
+            << nodulo;
+        QTest::newRow("nódulos nas duas mamas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ::nodulo(a, 2, QStringLiteral("às 10 horas da mama"), "direita");
+                   ::nodulo(a, 5, QStringLiteral("às 2 horas da mama"), "esquerda", "6", "5", "4");
+               })
+            << QStringList{R"(\par Presença de dois nódulos sólidos hipoecogênicos ovais, circunscritos, nas )"
+                           R"(seguintes topografias:\par \b Mama direita:\b0)"
+                           R"(\par - no quadrante superolateral às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par \b Mama esquerda:\b0)"
+                           R"(\par - no quadrante superolateral às 2 horas, medindo 0,6 x 0,5 x 0,4 cm.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos bilaterais.)" + restante} << QStringList{} << nodulo;
+        QTest::newRow("múltiplos nódulos")
+            << Preparo(
+                   [](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasDescreverMultiplosNodulos = true; })
+            << QStringList{R"(\par Presença de múltiplos nódulos sólidos distribuídos pelo parênquima mamário, )"
+                           R"(hipoecogênicos, ovais, circunscritos, medindo até 1,0 cm à direita e até 1,0 cm à )"
+                           R"(esquerda.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulos bilaterais.)" + restante} << QStringList{} << nodulo;
+        QTest::newRow("nódulos antes dos cistos na ordem dos parágrafos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Ordem_dos_Paragrafos_USMamas =
+                       QStringLiteral("motivo_do_exame*título_da_seção_corpo_do_laudo*frase_inicial_padrão*"
+                                      "pele_e_subcutâneo*padrão_de_substituição_adiposa*nódulos*cistos*"
+                                      "implantes*espaços_retroareolares*axilas");
+                   ::nodulo(a, 1, QStringLiteral("às 10 horas da mama"), "direita");
+                   a.Cistos[1].chbMamasCisto = true;
+               })
+            << QStringList{R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante )"
+                           R"(superolateral da mama direita às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+                           R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 )"
+                           R"(cm, localizado no quadrante superomedial da mama direita à 1 hora.)" +
+                           axilas}
+            << QStringList{R"(\par Nódulo na mama direita.\par Cisto simples na mama direita.)" + restante}
+            << QStringList{"Ausência de imagens nodulares"} << nodulo + cisto;
 
         // Paragraph order: the slots, body and conclusion alike.
         QTest::newRow("ordem dos parágrafos")
@@ -811,6 +1053,782 @@ private slots:
         QCOMPARE(ExameMamasNormal, desfecho.rtf.contains(QStringLiteral("Exame sem anormalidades")));
 
         confereLeituras(desfecho.rtf, tags);
+    }
+
+    void cistos_data() {
+        colunasDeLesao();
+        const QString tag = QStringLiteral(" #cisto_mamario");
+        const QString anecogenico = QStringLiteral("anecogênico");
+        const QString espesso = QStringLiteral("hipoecogênico");
+
+        QTest::newRow("nenhum cisto") << Preparo([](AchadosMamas &, FrasesDoLaudoMamas &) {}) << QString()
+                                      << QString() << QString() << QString();
+
+        // Multiple simple cysts.
+        QTest::newRow("«vários cistos na mama direita»")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("quadrantes");
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama direita");
+                   a.cbMamasMultiplosCistosLocalDoMaior =
+                       QStringLiteral("no quadrante súpero-lateral da mama");
+                   a.nudMamasCistosMedida = QStringLiteral("12");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama direita, medindo até 1,2 cm, o maior deles localizado no quadrante súpero-lateral.)"
+            << R"(\par Cistos simples na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("vários cistos bilaterais, o maior à 1 hora")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("à 1 hora da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+                   a.nudMamasCistosMedida = QStringLiteral("12");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas, )"
+               R"(bilaterais, medindo até 1,2 cm, o maior deles localizado no quadrante súpero-lateral da mama )"
+               R"(esquerda à 1 hora.)"
+            << R"(\par Cistos simples bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("vários cistos na mama esquerda, o maior na região retroareolar")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama esquerda");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("na região retroareolar da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama esquerda, medindo até 1,0 cm, o maior deles localizado na região retroareolar.)"
+            << R"(\par Cistos simples na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("vários cistos na mama direita, o maior à 1 hora")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama direita");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama direita, medindo até 1,0 cm, o maior deles localizado no quadrante súpero-medial  à 1 )"
+               R"(hora.)"
+            << R"(\par Cistos simples na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("vários cistos na mama direita, o maior às 10 horas, situado")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Expressao_para_referir_topografia = QStringLiteral("situado");
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama direita");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 10 horas da mama");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama direita, medindo até 1,0 cm, o maior deles situado no quadrante súpero-lateral  às 10 )"
+               R"(horas.)"
+            << R"(\par Cistos simples na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("vários cistos, modo horas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("horas");
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama esquerda");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 4 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama esquerda, medindo até 1,0 cm, o maior deles localizado às 4 horas.)"
+            << R"(\par Cistos simples na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("vários cistos, lado digitado")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("em ambas {sic}");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 10 horas da mama");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas em )"
+               R"(ambas \{sic\}, medindo até 1,0 cm, o maior deles localizado no quadrante súpero-lateral  às 10 )"
+               R"(horas.)"
+            << R"(\par Cistos simples em ambas \{sic\}.)" << QString() << tag;
+
+        // Thick cysts.
+        QTest::newRow("«um cisto espesso, duas medidas»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("quadrantes");
+                   CistoMamas &c = cisto(a, 1, espesso, QStringLiteral("no quadrante ínfero-medial da mama"),
+                                         "esquerda", "8");
+                   c.nudMamasCistoMedida2 = QStringLiteral("6");
+                   c.nudMamasCistoMedida2Visivel = true;
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), )"
+               R"(medindo 0,8 x 0,6 cm, localizado no quadrante ínfero-medial da mama esquerda.)"
+            << R"(\par Cisto de conteúdo espesso na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("«um espesso e um anecogênico»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, espesso, QStringLiteral("às 2 horas da mama"), "esquerda", "4");
+                   cisto(a, 2, anecogenico, QStringLiteral("às 10 horas da mama"), "direita", "5");
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), )"
+               R"(medindo 0,4 cm, localizado no quadrante súpero-lateral da mama esquerda às 2 horas.)"
+               R"(\par Há também um cisto de contornos regulares e conteúdo anecogênico, medindo 0,5 cm, )"
+               R"(localizado no quadrante súpero-lateral da mama direita às 10 horas.)"
+            << R"(\par Cistos  bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("três espessos, situados, duas medidas")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Expressao_para_referir_topografia = QStringLiteral("situado");
+                   InicioPreferidoFraseMamasPlural = QStringLiteral("Observam-se");
+                   const char *segundas[] = {"3", "5", "6"};
+                   cisto(a, 1, espesso, QStringLiteral("às 6 horas da mama"), "direita", "4");
+                   cisto(a, 2, espesso, QStringLiteral("às 6 horas da mama"), "direita", "8");
+                   cisto(a, 3, espesso, QStringLiteral("às 9 horas da mama"), "direita", "10");
+                   for (int k = 0; k < 3; ++k) {
+                       a.Cistos[k].nudMamasCistoMedida2 = QString::fromLatin1(segundas[k]);
+                       a.Cistos[k].nudMamasCistoMedida2Visivel = true;
+                   }
+               })
+            << R"(\par Observam-se três cistos de contornos regulares e conteúdo hipoecogênico (líquido espesso) )"
+               R"(situados na junção dos quadrantes inferiores da mama direita às 6 horas ( 0,4 x 0,3 cm e 0,8 x )"
+               R"(0,5 cm) e na junção dos quadrantes laterais da mama direita às 9 horas ( 1,0 x 0,6 cm).)"
+            << R"(\par Cistos  na mama direita.)"
+            << " na mama direita." << tag;
+
+        // Anechoic cysts.
+        QTest::newRow("um cisto, visível, modo horas, segunda medida oculta")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("horas");
+                   Expressao_para_referir_topografia = QStringLiteral("visível");
+                   cisto(a, 3, anecogenico, QStringLiteral("às 6 horas da mama"), "direita", "4")
+                       .nudMamasCistoMedida2 = QStringLiteral("9");
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 cm, )"
+               R"(visível às 6 horas da mama direita.)"
+            << R"(\par Cisto simples na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("dois anecogênicos no mesmo local")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "4");
+                   cisto(a, 3, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "6");
+               })
+            << R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no )"
+               R"(quadrante súpero-medial da mama direita à 1 hora ( 0,4 cm e 0,6 cm).)"
+            << R"(\par Cistos simples  na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("dois anecogênicos em locais diferentes")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "4");
+                   cisto(a, 3, anecogenico, QStringLiteral("às 3 horas da mama"), "esquerda", "7");
+               })
+            << R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no )"
+               R"(quadrante súpero-medial da mama direita à 1 hora ( 0,4 cm) e na junção dos quadrantes laterais )"
+               R"(da mama esquerda às 3 horas ( 0,7 cm).)"
+            << R"(\par Cistos simples  bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("quatro anecogênicos, visíveis")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Expressao_para_referir_topografia = QStringLiteral("visível");
+                   cisto(a, 1, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "4");
+                   cisto(a, 2, anecogenico, QStringLiteral("à 1 hora da mama"), "esquerda", "5");
+                   cisto(a, 3, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "6");
+                   cisto(a, 4, anecogenico, QStringLiteral("às 12 horas da mama"), "esquerda", "7");
+               })
+            << R"(\par Presença de quatro cistos de contornos regulares e conteúdo anecogênico visíveis no )"
+               R"(quadrante súpero-medial da mama direita à 1 hora ( 0,4 cm e 0,6 cm), no quadrante )"
+               R"(súpero-lateral da mama esquerda à 1 hora ( 0,5 cm) e na junção dos quadrantes superiores da )"
+               R"(mama esquerda às 12 horas ( 0,7 cm).)"
+            << R"(\par Cistos simples  bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("um espesso e dois anecogênicos")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, espesso, QStringLiteral("à 1 hora da mama"), "direita", "3");
+                   cisto(a, 2, anecogenico, QStringLiteral("às 2 horas da mama"), "esquerda", "4");
+                   cisto(a, 4, anecogenico, QStringLiteral("às 2 horas da mama"), "esquerda", "5");
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), )"
+               R"(medindo 0,3 cm, localizado no quadrante súpero-medial da mama direita à 1 hora.)"
+               R"(\par Há também dois cistos de contornos regulares e conteúdo anecogênico localizados no )"
+               R"(quadrante súpero-lateral da mama esquerda às 2 horas ( 0,4 cm e 0,5 cm).)"
+            << R"(\par Cistos  bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("palavra de topografia desconhecida")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Expressao_para_referir_topografia = QStringLiteral("Localizado");
+                   cisto(a, 1, espesso, QStringLiteral("à 1 hora da mama"), "direita", "4");
+                   cisto(a, 2, anecogenico, QStringLiteral("às 2 horas da mama"), "direita", "4");
+                   cisto(a, 3, anecogenico, QStringLiteral("às 2 horas da mama"), "direita", "5");
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), )"
+               R"(medindo 0,4 cm,  no quadrante súpero-medial da mama direita à 1 hora.)"
+               R"(\par Há também dois cistos de contornos regulares e conteúdo anecogênico  no quadrante )"
+               R"(súpero-medial da mama direita às 2 horas ( 0,4 cm e 0,5 cm).)"
+            << R"(\par Cistos  na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("local digitado com caracteres do RTF e da lista")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const QString local = QStringLiteral(R"(junto à "cicatriz" {QSL & QSM\QIL} d'água)");
+                   cisto(a, 1, anecogenico, local, "direita", "4");
+                   cisto(a, 2, anecogenico, local, "direita", "5");
+               })
+            << R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados junto )"
+               R"(à "cicatriz" \{QSL & QSM\'5cQIL\} d'água direita ( 0,4 cm e 0,5 cm).)"
+            << R"(\par Cistos simples  na mama direita.)"
+            << " na mama direita." << tag;
+
+        QTest::newRow("dois espessos e um anecogênico")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   cisto(a, 1, anecogenico, QStringLiteral("às 3 horas da mama"), "esquerda", "6");
+                   cisto(a, 2, espesso, QStringLiteral("às 8 horas da mama"), "direita", "4");
+                   cisto(a, 4, espesso, QStringLiteral("às 8 horas da mama"), "direita", "5");
+               })
+            << R"(\par Presença de dois cistos de contornos regulares e conteúdo hipoecogênico (líquido espesso) )"
+               R"(localizados no quadrante ínfero-lateral da mama direita às 8 horas ( 0,4 cm e 0,5 cm).)"
+               R"(\par Há também um cisto de contornos regulares e conteúdo anecogênico, medindo 0,6 cm, )"
+               R"(localizado na junção dos quadrantes laterais da mama esquerda às 3 horas.)"
+            << R"(\par Cistos  bilaterais.)"
+            << " bilaterais." << tag;
+
+        // Multiple cysts with individual ones.
+        QTest::newRow("vários cistos e um cisto")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   cisto(a, 1, anecogenico, QStringLiteral("à 1 hora da mama"), "direita", "4");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas, )"
+               R"(bilaterais, medindo até 1,0 cm, o maior deles localizado no quadrante súpero-medial da mama )"
+               R"(direita à 1 hora.)"
+               R"(\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 cm, )"
+               R"(localizado no quadrante súpero-medial da mama direita à 1 hora.)"
+            << R"(\par Cistos simples bilaterais.\par Cisto simples na mama direita.)"
+            << " bilaterais." << tag + tag;
+        QTest::newRow("vários cistos à esquerda e dois cistos à direita")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasMultiplosCistos = true;
+                   a.cbMamasMultiplosCistosLado = QStringLiteral("na mama esquerda");
+                   a.cbMamasMultiplosCistosLocalDoMaior = QStringLiteral("às 2 horas da mama");
+                   a.cbMamasMultiplosCistosLadoDoMaior = QStringLiteral("esquerda");
+                   cisto(a, 1, anecogenico, QStringLiteral("às 10 horas da mama"), "direita", "4");
+                   cisto(a, 2, anecogenico, QStringLiteral("às 10 horas da mama"), "direita", "5");
+               })
+            << R"(\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas na )"
+               R"(mama esquerda, medindo até 1,0 cm, o maior deles localizado no quadrante súpero-lateral  às 2 )"
+               R"(horas.)"
+               R"(\par Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no )"
+               R"(quadrante súpero-lateral da mama direita às 10 horas ( 0,4 cm e 0,5 cm).)"
+            << R"(\par Cistos simples  bilaterais.)"
+            << " bilaterais." << tag;
+
+        // Cluster of microcysts.
+        QTest::newRow("agrupamento de microcistos, duas medidas, saltando linhas")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   SLMamas = QStringLiteral("\\par\\par ");
+                   a.chbMamasAglomeradoCistos = true;
+                   a.cbMamasAglomeradoCistosLocal = QStringLiteral("às 4 horas da mama");
+                   a.cbMamasAglomeradoCistosLado = QStringLiteral("esquerda");
+                   a.nudMamasAglomeradoCistos1 = QStringLiteral("6");
+                   a.nudMamasAglomeradoCistos2 = QStringLiteral("4");
+                   a.nudMamasAglomeradoCistos2Visivel = true;
+               })
+            << R"(\par\par Presença de agrupamento de microcistos  localizado no quadrante ínfero-lateral da mama )"
+               R"(esquerda às 4 horas, medindo ao todo 0,6 x 0,4 cm.)"
+            << R"(\par\par Conglomerado de cistos na mama esquerda.)" << QString() << tag;
+        QTest::newRow("agrupamento de microcistos, segunda medida oculta")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   InicioPreferidoFraseMamasSingular = QStringLiteral("Há");
+                   a.chbMamasAglomeradoCistos = true;
+                   a.nudMamasAglomeradoCistos2 = QStringLiteral("7");
+               })
+            << R"(\par Há agrupamento de microcistos  localizado no quadrante súpero-medial da mama direita à )"
+               R"(1 hora, medindo ao todo 0,4 cm.)"
+            << R"(\par Conglomerado de cistos na mama direita.)" << QString() << tag;
+        QTest::newRow("cisto espesso e agrupamento")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasAglomeradoCistos = true;
+                   a.cbMamasAglomeradoCistosLado = QStringLiteral("esquerda");
+                   cisto(a, 2, espesso, QStringLiteral("na região retroareolar da mama"), "direita", "5");
+               })
+            << R"(\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), )"
+               R"(medindo 0,5 cm, localizado na região retroareolar da mama direita.)"
+               R"(\par Presença de agrupamento de microcistos  localizado no quadrante súpero-lateral da mama )"
+               R"(esquerda à 1 hora, medindo ao todo 0,4 cm.)"
+            << R"(\par Cisto de conteúdo espesso na mama direita.\par Conglomerado de cistos na mama esquerda.)"
+            << " na mama direita." << tag + tag;
+    }
+    void cistos() {
+        confereSecaoDeLesao(ParagrafoMamas::cistos, Descreve_Cistos, Conclui_Cistos,
+                            &LaudoMamasEmCurso::Lado_dos_Cistos);
+    }
+
+    void nodulos_data() {
+        colunasDeLesao();
+        const QString tag = QStringLiteral(" #nodulo_mamario");
+        const QString direita = QStringLiteral("direita");
+        const QString esquerda = QStringLiteral("esquerda");
+        const QString dezHoras = QStringLiteral("às 10 horas da mama");
+
+        // None.
+        QTest::newRow("nenhum nódulo nem cisto") << Preparo([](AchadosMamas &, FrasesDoLaudoMamas &) {})
+                                                 << QString() << QString() << QString() << QString();
+        QTest::newRow("nenhum nódulo, vários cistos simples")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasMultiplosCistos = true; })
+            << R"(\par Ausência de imagens nodulares sólidas detectáveis.)" << QString() << QString()
+            << QString();
+        QTest::newRow("nenhum nódulo, agrupamento de microcistos")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.chbMamasAglomeradoCistos = true; })
+            << R"(\par Ausência de imagens nodulares sólidas detectáveis.)" << QString() << QString()
+            << QString();
+        QTest::newRow("nenhum nódulo, um cisto")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) { a.Cistos[3].chbMamasCisto = true; })
+            << R"(\par Ausência de imagens nodulares sólidas detectáveis.)" << QString() << QString()
+            << QString();
+
+        // One nodule.
+        QTest::newRow("«um nódulo à direita às 10 horas»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   nodulo(a, 1, dezHoras, direita, "10", "8", "6");
+               })
+            << R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante )"
+               R"(súpero-lateral da mama direita às 10 horas, medindo 1,0 x 0,8 x 0,6 cm.)"
+            << R"(\par Nódulo na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("«uma imagem nodular»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   nodulo(a, 1, dezHoras, direita, "10", "8", "6");
+               })
+            << R"(\par Presença de uma imagem nodular hipoecogênica oval, circunscrito, localizada no quadrante )"
+               R"(súpero-lateral da mama direita às 10 horas, medindo 1,0 x 0,8 x 0,6 cm.)"
+            << R"(\par Nódulo na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("só o nódulo 4, com todas as opções")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   NoduloMamas &n = nodulo(a, 4, QStringLiteral("à 1 hora da mama"), esquerda);
+                   n.chbMamasNodOrientacao = true;
+                   n.cbMamasNodOrientacao = QStringLiteral("não-paralela à pele");
+                   n.chbDescreverDistMamiloEPeleNod = true;
+                   n.nudDistMamiloNod = QStringLiteral("20");
+                   n.nudDistpeleNod = QStringLiteral("5");
+                   n.cbMamasNodEfeitoAcustico = true;
+                   n.cmbMamasNodEfeitoAcustico = QStringLiteral("reforço");
+                   n.chbMamasNodPossivelIlhota = n.chbMamasNodPossivelCistoDeConteudoEspesso = true;
+               })
+            << R"(\par Presença de um nódulo hipoecogênico oval, circunscrito, com orientação não-paralela à )"
+               R"(pele, localizado no quadrante súpero-lateral da mama esquerda à 1 hora, medindo 1,0 x 1,0 x )"
+               R"(1,0 cm. Encontra-se a 2,0 cm do mamilo e a 0,5 cm da pele. Determina reforço posterior do )"
+               R"(feixe acústico.Suas características ultrassonográficas permitem diagnóstico diferencial com )"
+               R"(ilhota de tecido adiposo.Suas características ultrassonográficas permitem diagnóstico )"
+               R"(diferencial com cisto de conteúdo espesso.)"
+            << R"(\par Nódulo na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("imagem nodular visível, vocabulário clássico")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   Expressao_para_referir_topografia = QStringLiteral("visível");
+                   NoduloMamas &n = nodulo(a, 2, QStringLiteral("na região retroareolar da mama"), esquerda,
+                                           "12", "8", "6");
+                   n.cbMamasNodEcogenicidade =
+                       QStringLiteral("hipoecogênico com área hiperecogênica central");
+                   n.cbMamasNodContornos = QStringLiteral("de contornos regulares");
+               })
+            << R"(\par Presença de uma imagem nodular hipoecogênica com área hiperecogênica central de )"
+               R"(contornos regulares, visível na região retroareolar da mama esquerda, medindo 1,2 x 0,8 x 0,6 )"
+               R"(cm.)"
+            << R"(\par Nódulo na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("nódulo com textos digitados")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   Expressao_para_referir_topografia = QStringLiteral("situado");
+                   NoduloMamas &n = nodulo(a, 6, QStringLiteral("perto da cicatriz"), direita);
+                   n.cbMamasNodEcogenicidade = QStringLiteral("heterogêneo {misto}");
+                   n.cbMamasNodContornos = QStringLiteral("lobulado*");
+               })
+            << R"(\par Presença de um nódulo heterogêneo \{misto\} lobulado\'2a, situado perto da cicatriz )"
+               R"(direita, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulo na mama direita.)"
+            << " na mama direita." << tag;
+
+        // Multiple nodules.
+        QTest::newRow("múltiplos nódulos, com nódulos marcados")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   a.chbMamasDescreverMultiplosNodulos = true;
+                   nodulo(a, 1, dezHoras, direita);
+                   nodulo(a, 2, dezHoras, esquerda);
+               })
+            << R"(\par Presença de múltiplos nódulos sólidos distribuídos pelo parênquima mamário, )"
+               R"(hipoecogênicos, ovais, circunscritos, medindo até 1,0 cm à direita e até 1,0 cm à esquerda.)"
+            << R"(\par Nódulos bilaterais.)"
+            << "bilaterais." << tag;
+        QTest::newRow("múltiplas imagens nodulares, orientação e efeito acústico")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   InicioPreferidoFraseMamasPlural = QStringLiteral("Notam-se");
+                   a.chbMamasDescreverMultiplosNodulos = true;
+                   a.cbMamasMultiplosNodsContornos = QStringLiteral("irregulares, espiculados");
+                   a.chbMamasMultiplosNodsOrientacao = true;
+                   a.cbMamasMultiplosNodsOrientacao = QStringLiteral("não-paralela à pele");
+                   a.cbMamasMultiplosNodsEfeitoAcustico = true;
+                   a.nudMamasMultiplosNods1 = QStringLiteral("15");
+                   a.nudMamasMultiplosNods2 = QStringLiteral("8");
+               })
+            << R"(\par Notam-se múltiplas imagens nodulares sólidas distribuídas pelo parênquima mamário, )"
+               R"(hipoecogênicas, irregulares, espiculados, com orientação não-paralela à pele, medindo até )"
+               R"(1,5 cm à direita e até 0,8 cm à esquerda. Determinam atenuação posterior do feixe acústico.)"
+            << R"(\par Nódulos bilaterais.)"
+            << "bilaterais." << tag;
+
+        // Lists of two to six.
+        QTest::newRow("«dois nódulos iguais à direita»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   nodulo(a, 1, dezHoras, direita, "10", "8", "6");
+                   nodulo(a, 2, QStringLiteral("às 6 horas da mama"), direita, "5", "4", "4");
+               })
+            << R"(\par Presença de dois nódulos sólidos hipoecogênicos ovais, circunscritos,  visíveis na mama )"
+               R"(direita nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, medindo 1,0 x 0,8 x 0,6 cm.)"
+               R"(\par - na junção dos quadrantes inferiores às 6 horas, medindo 0,5 x 0,4 x 0,4 cm.)"
+            << R"(\par Nódulos na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("«quatro nódulos, cada mama com sua descrição», modo quadrantes")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("quadrantes");
+                   nodulo(a, 1, QStringLiteral("no quadrante súpero-lateral da mama"), direita);
+                   nodulo(a, 2, QStringLiteral("na região retroareolar da mama"), direita);
+                   nodulo(a, 3, QStringLiteral("no quadrante súpero-medial da mama"), esquerda)
+                       .cbMamasNodContornos = QStringLiteral("irregular, espiculado");
+                   nodulo(a, 5, QStringLiteral("na junção dos quadrantes inferiores da mama"), esquerda)
+                       .cbMamasNodContornos = QStringLiteral("irregular, espiculado");
+               })
+            << R"(\par Presença de quatro nódulos sólidos nas seguintes topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - no quadrante súpero-lateral, nódulo hipoecogênico oval, circunscrito, medindo 1,0 x )"
+               R"(1,0 x 1,0 cm.)"
+               R"(\par - na região retroareolar, nódulo hipoecogênico oval, circunscrito, medindo 1,0 x 1,0 x )"
+               R"(1,0 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - no quadrante súpero-medial, nódulo hipoecogênico irregular, espiculado, medindo 1,0 x )"
+               R"(1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes inferiores, nódulo hipoecogênico irregular, espiculado, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("«diferem só na orientação», modo horas")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   ReferirTopografiaUS_de_Mamas = QStringLiteral("horas");
+                   nodulo(a, 1, dezHoras, direita).chbMamasNodOrientacao = true;
+                   nodulo(a, 2, QStringLiteral("às 11 horas da mama"), direita);
+               })
+            << R"(\par Presença de dois nódulos sólidos visíveis na mama direita nas seguintes topografias:)"
+               R"(\par - às 10 horas, nódulo hipoecogênico oval, circunscrito, com orientação espacial paralela )"
+               R"(à pele, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - às 11 horas, nódulo hipoecogênico oval, circunscrito, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("um em cada mama, iguais, heterogêneos")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   for (NoduloMamas *n : {&nodulo(a, 1, QStringLiteral("às 12 horas da mama"), direita),
+                                          &nodulo(a, 6, QStringLiteral("às 9 horas da mama"), esquerda)}) {
+                       n->cbMamasNodEcogenicidade = QStringLiteral("heterogêneo");
+                       n->cbMamasNodContornos = QStringLiteral("redondo, circunscrito");
+                   }
+               })
+            << R"(\par Presença de dois nódulos sólidos heterogêneos redondos, circunscritos,  nas seguintes )"
+               R"(topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - na junção dos quadrantes superiores às 12 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - na junção dos quadrantes mediais às 9 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("três à esquerda, vocabulário clássico, com complementos")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   NoduloMamas &n1 = nodulo(a, 1, QStringLiteral("às 2 horas da mama"), esquerda);
+                   NoduloMamas &n2 = nodulo(a, 2, QStringLiteral("às 4 horas da mama"), esquerda);
+                   NoduloMamas &n3 = nodulo(a, 3, QStringLiteral("na região retroareolar da mama"), esquerda);
+                   for (NoduloMamas *n : {&n1, &n2, &n3}) {
+                       n->cbMamasNodEcogenicidade =
+                           QStringLiteral("hipoecogênico com área hiperecogênica central");
+                       n->cbMamasNodContornos = QStringLiteral("de contornos irregulares");
+                   }
+                   n1.chbDescreverDistMamiloEPeleNod = true;
+                   n1.nudDistMamiloNod = QStringLiteral("30");
+                   n1.nudDistpeleNod = QStringLiteral("8");
+                   n2.cbMamasNodEfeitoAcustico = true;
+                   n3.chbMamasNodPossivelIlhota = true;
+               })
+            << R"(\par Presença de três nódulos sólidos hipoecogênicos com área hiperecogênica central de )"
+               R"(contornos irregulares,  visíveis na mama esquerda nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-lateral às 2 horas, medindo 1,0 x 1,0 x 1,0 cm. Encontra-se a 3,0 )"
+               R"(cm do mamilo e a 0,8 cm da pele.)"
+               R"(\par - no quadrante ínfero-lateral às 4 horas, medindo 1,0 x 1,0 x 1,0 cm. Determina atenuação )"
+               R"(posterior do feixe acústico.)"
+               R"(\par - na região retroareolar, medindo 1,0 x 1,0 x 1,0 cm.Suas características )"
+               R"(ultrassonográficas permitem diagnóstico diferencial com ilhota de tecido adiposo.)"
+            << R"(\par Nódulos na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("seis nódulos anecogênicos")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const char *locais[] = {"à 1 hora da mama",    "às 5 horas da mama", "às 8 horas da mama",
+                                           "às 11 horas da mama", "às 7 horas da mama", "às 3 horas da mama"};
+                   for (int k = 1; k <= 6; ++k) {
+                       NoduloMamas &n =
+                           nodulo(a, k, QString::fromUtf8(locais[k - 1]), k <= 3 ? direita : esquerda);
+                       n.cbMamasNodEcogenicidade = QStringLiteral("anecogênico");
+                       n.cbMamasNodContornos = QStringLiteral("irregular, microlobulado");
+                   }
+                   a.Nodulos[1].nudMamasNoda = QStringLiteral("12");
+                   a.Nodulos[1].nudMamasNodb = QStringLiteral("9");
+                   a.Nodulos[1].nudMamasNodc = QStringLiteral("7");
+                   a.Nodulos[4].nudMamasNodc = QStringLiteral("4");
+               })
+            << R"(\par Presença de seis nódulos sólidos anecogênicos irregulares, microlobulados,  nas )"
+               R"(seguintes topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - no quadrante súpero-medial à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 5 horas, medindo 1,2 x 0,9 x 0,7 cm.)"
+               R"(\par - no quadrante ínfero-lateral às 8 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - no quadrante súpero-medial às 11 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 7 horas, medindo 1,0 x 1,0 x 0,4 cm.)"
+               R"(\par - na junção dos quadrantes laterais às 3 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("cinco à direita, um com outra ecogenicidade")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const char *locais[] = {"às 9 horas da mama", "às 10 horas da mama", "às 12 horas da mama",
+                                           "às 6 horas da mama", "na região retroareolar da mama"};
+                   for (int k = 1; k <= 5; ++k)
+                       nodulo(a, k, QString::fromUtf8(locais[k - 1]), direita);
+                   a.Nodulos[2].cbMamasNodEcogenicidade = QStringLiteral("isoecogênico");
+               })
+            << R"(\par Presença de cinco nódulos sólidos visíveis na mama direita nas seguintes topografias:)"
+               R"(\par - na junção dos quadrantes laterais às 9 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes superiores às 12 horas, nódulo isoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes inferiores às 6 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na região retroareolar, nódulo hipoecogênico oval, circunscrito, medindo 1,0 x 1,0 x )"
+               R"(1,0 cm.)"
+            << R"(\par Nódulos na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("seis à esquerda, iguais, com orientação")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   const char *locais[] = {"à 1 hora da mama",   "às 2 horas da mama", "às 3 horas da mama",
+                                           "às 4 horas da mama", "às 7 horas da mama", "às 10 horas da mama"};
+                   for (int k = 1; k <= 6; ++k) {
+                       NoduloMamas &n = nodulo(a, k, QString::fromUtf8(locais[k - 1]), esquerda);
+                       n.cbMamasNodContornos = QStringLiteral("irregular, espiculado");
+                       n.chbMamasNodOrientacao = true;
+                       n.cbMamasNodOrientacao = QStringLiteral("não-paralela à pele");
+                   }
+               })
+            << R"(\par Presença de seis nódulos sólidos hipoecogênicos irregulares, espiculados, com orientação )"
+               R"(espacial não-paralela à pele,  visíveis na mama esquerda nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-lateral à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-lateral às 2 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - na junção dos quadrantes laterais às 3 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-lateral às 4 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 7 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-medial às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos na mama esquerda.)"
+            << " na mama esquerda." << tag;
+        QTest::newRow("dois iguais à direita, dois diferentes à esquerda")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   nodulo(a, 1, dezHoras, direita);
+                   nodulo(a, 2, QStringLiteral("às 2 horas da mama"), esquerda);
+                   nodulo(a, 3, QStringLiteral("às 2 horas da mama"), direita);
+                   nodulo(a, 4, QStringLiteral("às 7 horas da mama"), esquerda).cbMamasNodEcogenicidade =
+                       QStringLiteral("hiperecogênico");
+               })
+            << R"(\par Presença de quatro nódulos sólidos nas seguintes topografias:)"
+               R"(\par \b Mama direita:\b0)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-medial às 2 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par \b Mama esquerda:\b0)"
+               R"(\par - no quadrante súpero-lateral às 2 horas, nódulo hipoecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante ínfero-medial às 7 horas, nódulo hiperecogênico oval, circunscrito, )"
+               R"(medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos bilaterais.)"
+            << " bilaterais." << tag;
+        QTest::newRow("«duas imagens nodulares»")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   MamaReferirImagemNodular = QStringLiteral("true");
+                   nodulo(a, 1, dezHoras, direita);
+                   nodulo(a, 2, QStringLiteral("às 11 horas da mama"), direita);
+               })
+            << R"(\par Presença de dois imagens nodulares sólidas hipoecogênicas ovais, circunscritos,  )"
+               R"(visíveis na mama direita nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-lateral às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-lateral às 11 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos na mama direita.)"
+            << " na mama direita." << tag;
+        QTest::newRow("descrição digitada em comum: as regras do plural")
+            << Preparo([=](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   for (NoduloMamas *n : {&nodulo(a, 3, QStringLiteral("às 10 horas da mama"), esquerda),
+                                          &nodulo(a, 4, QStringLiteral("às 11 horas da mama"), esquerda)}) {
+                       n->cbMamasNodEcogenicidade = QStringLiteral("Hipoecogênico {lobulado}");
+                       n->cbMamasNodContornos = QStringLiteral("Oval, Circunscrito");
+                   }
+               })
+            << R"(\par Presença de dois nódulos sólidos hipoecogênicos \{lobulado\} ovais, circunscritos,  )"
+               R"(visíveis na mama esquerda nas seguintes topografias:)"
+               R"(\par - no quadrante súpero-medial às 10 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+               R"(\par - no quadrante súpero-medial às 11 horas, medindo 1,0 x 1,0 x 1,0 cm.)"
+            << R"(\par Nódulos na mama esquerda.)"
+            << " na mama esquerda." << tag;
+    }
+    void nodulos() {
+        confereSecaoDeLesao(ParagrafoMamas::nodulos, Descreve_Nodulos, Conclui_Nodulos,
+                            &LaudoMamasEmCurso::Lado_dos_Nodulos);
+    }
+
+    // The description several nodules share, in the plural: the form's items
+    // by its own plural lists, typed text by the substring rules.
+    void pluralDosNodulos_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("imagemNodular");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("anecogênico") << "ecogenicidade"
+                                     << "false"
+                                     << "anecogênico"
+                                     << "anecogênicos";
+        QTest::newRow("heterogêneo") << "ecogenicidade"
+                                     << "false"
+                                     << "heterogêneo"
+                                     << "heterogêneos";
+        QTest::newRow("complexo cístico-sólido") << "ecogenicidade"
+                                                 << "false"
+                                                 << "complexo cístico-sólido"
+                                                 << "complexo cístico-sólido";
+        QTest::newRow("área hiperecogênica central") << "ecogenicidade"
+                                                     << "false"
+                                                     << "hipoecogênico com área hiperecogênica central"
+                                                     << "hipoecogênicos com área hiperecogênica central";
+        QTest::newRow("área hiperecogênica central, imagens")
+            << "ecogenicidade"
+            << "true"
+            << "hipoecogênico com área hiperecogênica central"
+            << "hipoecogênicas com área hiperecogênica central";
+        QTest::newRow("isoecogênico ao tecido adiposo, imagens") << "ecogenicidade"
+                                                                 << "true"
+                                                                 << "isoecogênico ao tecido adiposo"
+                                                                 << "isoecogênicas ao tecido adiposo";
+        QTest::newRow("ecogenicidade digitada") << "ecogenicidade"
+                                                << "false"
+                                                << "Sólido hipoecogênico"
+                                                << "sólidos hipoecogênicos";
+        QTest::newRow("ecogenicidade digitada, imagens") << "ecogenicidade"
+                                                         << "true"
+                                                         << "hipoecogênico misto"
+                                                         << "hipoecogênicas mistos";
+        QTest::newRow("de contornos irregulares") << "contornos"
+                                                  << "false"
+                                                  << "de contornos irregulares"
+                                                  << "de contornos irregulares";
+        QTest::newRow("irregular, angulado") << "contornos"
+                                             << "false"
+                                             << "irregular, angulado"
+                                             << "irregulares, angulados";
+        QTest::newRow("redondo, microlobulado") << "contornos"
+                                                << "true"
+                                                << "redondo, microlobulado"
+                                                << "redondos, microlobulados";
+        QTest::newRow("contornos digitados") << "contornos"
+                                             << "false"
+                                             << "oval, com halo"
+                                             << "ovais, com halos";
+        QTest::newRow("contornos digitados já no plural") << "contornos"
+                                                          << "false"
+                                                          << "contornos irregulares com halos"
+                                                          << "contornos irregulares com halos";
+        QTest::newRow("ecogenicidade digitada com áreas no plural")
+            << "ecogenicidade"
+            << "false"
+            << "hipoecogênico com áreas hiperecogênicas"
+            << "hipoecogênicos com áreas hiperecogênicas";
+        QTest::newRow("perpendicular à pele") << "orientacao"
+                                              << "false"
+                                              << "perpendicular à pele"
+                                              << "perpendicular à pele";
+        QTest::newRow("regras: «nódulo hipoecogênico oval, circunscrito, »")
+            << "regras"
+            << "false"
+            << "nódulo hipoecogênico oval, circunscrito, "
+            << " hipoecogênicos ovais, circunscritos, ";
+        QTest::newRow("regras: «imagem nodular hipoecogênica oval, circunscrito, »")
+            << "regras"
+            << "true"
+            << "imagem nodular hipoecogênica oval, circunscrito, "
+            << " hipoecogênicas ovais, circunscritos, ";
+        QTest::newRow("regras: só 'a' a 'z' sem caixa") << "regras"
+                                                        << "false"
+                                                        << "NÓDULO Nódulo ISOECOGÊNICO"
+                                                        << "NÓDULO  ISOECOGÊNICO";
+    }
+    void pluralDosNodulos() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, imagemNodular);
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        MamaReferirImagemNodular = imagemNodular;
+        if (tipo == QLatin1String("ecogenicidade"))
+            QCOMPARE(Ecogenicidade_de_Nodulos_no_Plural(texto), esperado);
+        else if (tipo == QLatin1String("contornos"))
+            QCOMPARE(Contornos_de_Nodulos_no_Plural(texto), esperado);
+        else if (tipo == QLatin1String("orientacao"))
+            QCOMPARE(Orientacao_de_Nodulos_no_Plural(texto), esperado);
+        else
+            QCOMPARE(Regras_de_Plural_de_Nodulos(texto), esperado);
+    }
+
+    // A measure that is no number refuses the report and names its field.
+    void medidaIlegivel_data() {
+        QTest::addColumn<Preparo>("preparo");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("cisto 2") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            cisto(a, 2, QStringLiteral("anecogênico"), QStringLiteral("à 1 hora da mama"), "direita", "abc");
+        }) << "Cisto 2, primeira medida";
+        QTest::newRow("segunda medida do cisto 1") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            CistoMamas &c = cisto(a, 1, QStringLiteral("hipoecogênico"), QStringLiteral("à 1 hora da mama"),
+                                  "direita", "4");
+            c.nudMamasCistoMedida2 = QString();
+            c.nudMamasCistoMedida2Visivel = true;
+        }) << "Cisto 1, segunda medida";
+        QTest::newRow("vários cistos") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            a.chbMamasMultiplosCistos = true;
+            a.nudMamasCistosMedida = QStringLiteral("x");
+        }) << "Múltiplos cistos simples, medida do maior";
+        QTest::newRow("agrupamento") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            a.chbMamasAglomeradoCistos = true;
+            a.nudMamasAglomeradoCistos1 = QStringLiteral("-");
+        }) << "Microcistos agrupados, primeira medida";
+        QTest::newRow("terceira medida do nódulo 5") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            nodulo(a, 5, QStringLiteral("à 1 hora da mama"), "direita", "10", "10", "1,2,3");
+        }) << "Nódulo 5, terceira medida";
+        QTest::newRow("distância da pele do nódulo 3 na lista")
+            << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+                   nodulo(a, 1, QStringLiteral("à 1 hora da mama"), "direita");
+                   NoduloMamas &n = nodulo(a, 3, QStringLiteral("à 1 hora da mama"), "esquerda");
+                   n.chbDescreverDistMamiloEPeleNod = true;
+                   n.nudDistpeleNod = QStringLiteral("?");
+               })
+            << "Nódulo 3, distância da pele";
+        QTest::newRow("múltiplos nódulos à esquerda") << Preparo([](AchadosMamas &a, FrasesDoLaudoMamas &) {
+            a.chbMamasDescreverMultiplosNodulos = true;
+            a.nudMamasMultiplosNods2 = QString();
+        }) << "Múltiplos nódulos, maior à esquerda";
+    }
+    void medidaIlegivel() {
+        QFETCH(Preparo, preparo);
+        QFETCH(QString, campo);
+        AchadosMamas a;
+        preparo(a, frases);
+        const DesfechoDoLaudoMamas desfecho = gera(a);
+        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Recusado);
+        QVERIFY2(desfecho.mensagem.contains(QStringLiteral("\"") + campo + QStringLiteral("\"")),
+                 qPrintable(desfecho.mensagem));
+        QVERIFY(desfecho.rtf.isEmpty());
     }
 
     // The accumulator's own texts before the spacing adjustments, as the

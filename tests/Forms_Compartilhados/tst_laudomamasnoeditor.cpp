@@ -8,6 +8,7 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
+#include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Exportacao.h"
@@ -19,7 +20,9 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
@@ -42,6 +45,36 @@ const QStringList Paragrafos = {
     QString(),
     QStringLiteral("CONCLUSÃO:"),
     QStringLiteral("Exame sem anormalidades detectáveis pelo método. "),
+};
+
+// The report of two cysts and three nodules as the editor shows it.
+const QStringList ParagrafosComCistosENodulos = {
+    QStringLiteral("ULTRASSONOGRAFIA DE MAMAS"),
+    QString(),
+    QStringLiteral("Mamas de morfologia normal e contornos regulares."),
+    QStringLiteral("Pele e tecido adiposo subcutâneo de aspecto ecográfico preservado."),
+    QStringLiteral("Observa-se distribuição habitual do estroma fibroglandular e do tecido adiposo."),
+    QStringLiteral(
+        "Presença de dois cistos de contornos regulares e conteúdo anecogênico localizados no "
+        "quadrante superolateral da mama direita às 10 horas (0,5 cm) e no quadrante superolateral "
+        "da mama esquerda às 2 horas (0,8 cm)."),
+    QStringLiteral(
+        "Presença de três nódulos sólidos hipoecogênicos ovais, circunscritos, com orientação espacial "
+        "paralela à pele, nas seguintes topografias:"),
+    QStringLiteral("Mama direita:"),
+    QStringLiteral("- no quadrante superolateral às 11 horas, medindo 1,2 x 0,8 x 0,6 cm."),
+    QStringLiteral("- no quadrante inferolateral às 7 horas, medindo 0,7 x 0,5 x 0,4 cm."),
+    QStringLiteral("Mama esquerda:"),
+    QStringLiteral(
+        "- na junção dos quadrantes laterais às 3 horas, medindo 0,9 x 0,6 x 0,5 cm. Encontra-se a "
+        "3,0 cm do mamilo e a 0,8 cm da pele."),
+    QStringLiteral("Ausência de linfonodomegalias axilares."),
+    QString(),
+    QStringLiteral("CONCLUSÃO:"),
+    QStringLiteral("Cistos simples bilaterais."),
+    QStringLiteral("Nódulos bilaterais."),
+    QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método."),
+    QStringLiteral("Classificação ACR BI-RADS ®: 3"),
 };
 
 QStringList paragrafos(const QTextDocument *documento) {
@@ -109,6 +142,73 @@ private slots:
         QCOMPARE(Ultimo_Tipo_de_Exame, QStringLiteral("MAMAS"));
         // The preview shows the editor.
         QCOMPARE(janela->PageControl2->currentWidget(), janela->aba);
+    }
+
+    // The physician describes two cysts and three nodules on the form. With
+    // SOLVAN_CAPTURA=<file.png> the window with the editor is drawn into that
+    // picture.
+    void laudoComCistosENodulos() {
+        const auto marca = [this](const char *nome) {
+            auto *caixa = formulario->findChild<QCheckBox *>(QString::fromLatin1(nome));
+            QVERIFY2(caixa && caixa->isEnabled(), nome);
+            caixa->click();
+        };
+        const auto escolhe = [this](const char *nome, const char *texto) {
+            auto *caixa = formulario->findChild<QComboBox *>(QString::fromLatin1(nome));
+            const int item = caixa ? caixa->findText(QString::fromUtf8(texto)) : -1;
+            QVERIFY2(item >= 0, nome);
+            caixa->setCurrentIndex(item);
+            emit caixa->activated(item);
+        };
+        const auto mede = [this](const char *nome, double valor) {
+            auto *campo = formulario->findChild<CampoDeMedida *>(QString::fromLatin1(nome));
+            QVERIFY2(campo, nome);
+            campo->setValue(valor);
+        };
+        marca("chbMamasCisto1");
+        escolhe("cbMamasCisto1Local", "às 10 horas da mama");
+        mede("nudMamasCisto1Medida", 5);
+        marca("chbMamasCisto2");
+        escolhe("cbMamasCisto2Local", "às 2 horas da mama");
+        escolhe("cbMamasCisto2Lado", "esquerda");
+        mede("nudMamasCisto2Medida", 8);
+        const struct {
+            const char *local;
+            const char *lado;
+            double medidas[3];
+        } nodulos[] = {{"às 11 horas da mama", "direita", {12, 8, 6}},
+                       {"às 7 horas da mama", "direita", {7, 5, 4}},
+                       {"às 3 horas da mama", "esquerda", {9, 6, 5}}};
+        for (int k = 1; k <= 3; ++k) {
+            const auto nome = [k](const char *modelo) {
+                return QString::fromLatin1(modelo).arg(k).toLatin1();
+            };
+            marca(nome("chbMamasDescreverNodulo%1").constData());
+            escolhe(nome("cbMamasNod%1Local").constData(), nodulos[k - 1].local);
+            escolhe(nome("cbMamasNod%1Lado").constData(), nodulos[k - 1].lado);
+            mede(nome("nudMamasNod%1a").constData(), nodulos[k - 1].medidas[0]);
+            mede(nome("nudMamasNod%1b").constData(), nodulos[k - 1].medidas[1]);
+            mede(nome("nudMamasNod%1c").constData(), nodulos[k - 1].medidas[2]);
+            marca(nome("chbMamasNod%1Orientacao").constData());
+        }
+        marca("chbDescreverDistMamiloEPeleNod3");
+        mede("nudDistMamiloNod3", 30);
+        mede("nudDistpeleNod3", 8);
+        escolhe("cbUSMamasBIRADS", "3");
+
+        RespostasDeDialogos respostas;
+        gera();
+        QVERIFY(respostas.pedidos().isEmpty());
+        QCOMPARE(paragrafos(janela->editor().documento().corpo()), ParagrafosComCistosENodulos);
+        QCOMPARE(janela->PageControl2->currentWidget(), janela->aba);
+
+        const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA");
+        if (!arquivo.isEmpty()) {
+            // Tall enough for the whole report, conclusion included.
+            janela->janela.resize(1000, 1300);
+            QTest::qWait(200);
+            QVERIFY(janela->janela.grab().save(arquivo));
+        }
     }
 
     void laudoConjugado() {

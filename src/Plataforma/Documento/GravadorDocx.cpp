@@ -1,8 +1,10 @@
 #include "Plataforma/Documento/GravadorDocx.h"
 
 #include "Plataforma/Documento/ArquivoZip.h"
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
+#include "Plataforma/Sistema/TextoXml.h"
 
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 
@@ -43,27 +45,6 @@ QString hexa(const QColor &cor) {
     return cor.name().mid(1).toUpper();
 }
 
-// What XML 1.0 can hold: no control characters but tab and line ends, no
-// lone surrogates, no U+FFFE/U+FFFF.
-QString textoXml(QStringView texto) {
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < texto.size() &&
-            QChar::isLowSurrogate(texto[i + 1].unicode())) {
-            limpo += texto[i];
-            limpo += texto[++i];
-            continue;
-        }
-        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE ||
-            c == 0xFFFF)
-            continue;
-        limpo += texto[i];
-    }
-    return limpo;
-}
-
 struct Relacao {
     QString id;
     QString tipo;
@@ -95,7 +76,7 @@ public:
             x.writeStartElement(RelacoesDoPacote, QStringLiteral("Relationship"));
             x.writeAttribute(QStringLiteral("Id"), r.id);
             x.writeAttribute(QStringLiteral("Type"), r.tipo);
-            x.writeAttribute(QStringLiteral("Target"), textoXml(r.alvo));
+            x.writeAttribute(QStringLiteral("Target"), Plataforma::somenteCaracteresXml(r.alvo));
             if (r.externa)
                 x.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
             x.writeEndElement();
@@ -162,7 +143,7 @@ void Gravador::escreveRPr(Parte &p, const QTextCharFormat &f, bool oculto) {
         familia = atual_->defaultFont().family();
     if (!familia.isEmpty()) {
         p.vazio(QStringLiteral("rFonts"));
-        const QString nome = textoXml(familia);
+        const QString nome = Plataforma::somenteCaracteresXml(familia);
         for (const char *atributo : {"ascii", "hAnsi", "eastAsia", "cs"})
             p.atributo(QLatin1String(atributo), nome);
     }
@@ -241,7 +222,7 @@ void Gravador::escreveRun(Parte &p, const QTextCharFormat &formato, QStringView 
             return;
         p.inicio(QStringLiteral("t"));
         p.xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        p.xml.writeCharacters(textoXml(trecho));
+        p.xml.writeCharacters(Plataforma::somenteCaracteresXml(trecho));
         p.fim();
         trecho.clear();
     };
@@ -393,7 +374,7 @@ void Gravador::escreveConteudo(Parte &p, const QTextBlock &bloco) {
             if (!alvo.isEmpty()) {
                 p.inicio(QStringLiteral("hyperlink"));
                 if (alvo.startsWith(u'#')) {
-                    p.atributo(QStringLiteral("anchor"), textoXml(alvo.mid(1)));
+                    p.atributo(QStringLiteral("anchor"), Plataforma::somenteCaracteresXml(alvo.mid(1)));
                 } else {
                     p.xml.writeAttribute(R, QStringLiteral("id"),
                                          p.relacao(tipoDeRelacao("hyperlink"), alvo, true));
@@ -411,7 +392,7 @@ void Gravador::escreveConteudo(Parte &p, const QTextBlock &bloco) {
                 escreveRPr(p, formato, true);
                 p.inicio(QStringLiteral("t"));
                 p.xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-                p.xml.writeCharacters(textoXml(textoOculto(formato)));
+                p.xml.writeCharacters(Plataforma::somenteCaracteresXml(textoOculto(formato)));
                 p.fim();
                 p.fim();
             }
@@ -506,26 +487,7 @@ void Gravador::escreveTabela(Parte &p, QTextTable *tabela) {
     const QTextTableFormat formato = tabela->format();
     const int linhas = tabela->rows();
     const int colunas = tabela->columns();
-    // Column widths as the RTF writer works them out: fixed ones as they
-    // are, percentages of the text width, the rest sharing what is left.
-    QList<QTextLength> restricoes = formato.columnWidthConstraints();
-    restricoes.resize(colunas, QTextLength());
-    QList<int> larguras(colunas, 0);
-    double livre = larguraUtil_;
-    int variaveis = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const QTextLength &r = restricoes.at(c);
-        if (r.type() == QTextLength::FixedLength)
-            larguras[c] = twips(r.rawValue());
-        else if (r.type() == QTextLength::PercentageLength)
-            larguras[c] = twips(larguraUtil_ * r.rawValue() / 100.0);
-        else
-            ++variaveis;
-        livre -= larguras[c] / 15.0;
-    }
-    for (int c = 0; c < colunas; ++c)
-        if (restricoes.at(c).type() == QTextLength::VariableLength)
-            larguras[c] = std::max(twips(std::max(livre, 0.0) / variaveis), 144);
+    const QList<int> larguras = largurasDasColunasEmTwips(formato, colunas, larguraUtil_);
     int total = 0;
     for (int largura : larguras)
         total += largura;
@@ -734,7 +696,7 @@ QByteArray Gravador::estilos() const {
     const QFont padrao = documento_.corpo()->defaultFont();
     p.vazio(QStringLiteral("rFonts"));
     for (const char *atributo : {"ascii", "hAnsi", "eastAsia", "cs"})
-        p.atributo(QLatin1String(atributo), textoXml(padrao.family()));
+        p.atributo(QLatin1String(atributo), Plataforma::somenteCaracteresXml(padrao.family()));
     const double pontos = padrao.pointSizeF() > 0 ? padrao.pointSizeF() : 11;
     p.valor(QStringLiteral("sz"), std::lround(pontos * 2));
     p.valor(QStringLiteral("szCs"), std::lround(pontos * 2));

@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/GravadorRtf.h"
 
 #include "Plataforma/Documento/CodigosDePagina.h"
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
 
@@ -423,26 +424,7 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
     const QTextTableFormat formato = tabela->format();
     const int linhas = tabela->rows();
     const int colunas = tabela->columns();
-    // Column widths: fixed ones as they are, percentages of the text width,
-    // the rest sharing what is left.
-    QList<QTextLength> restricoes = formato.columnWidthConstraints();
-    restricoes.resize(colunas, QTextLength());
-    QList<int> larguras(colunas, 0);
-    double livre = larguraUtil_;
-    int variaveis = 0;
-    for (int c = 0; c < colunas; ++c) {
-        const QTextLength &r = restricoes.at(c);
-        if (r.type() == QTextLength::FixedLength)
-            larguras[c] = emTwips(r.rawValue());
-        else if (r.type() == QTextLength::PercentageLength)
-            larguras[c] = emTwips(larguraUtil_ * r.rawValue() / 100.0);
-        else
-            ++variaveis;
-        livre -= larguras[c] / 15.0;
-    }
-    for (int c = 0; c < colunas; ++c)
-        if (restricoes.at(c).type() == QTextLength::VariableLength)
-            larguras[c] = std::max(emTwips(std::max(livre, 0.0) / variaveis), 144);
+    const QList<int> larguras = largurasDasColunasEmTwips(formato, colunas, larguraUtil_);
     const int recuo =
         formato.hasProperty(PropriedadeRecuoDaLinha) ? formato.intProperty(PropriedadeRecuoDaLinha) : 0;
     const int espacamento = emTwips(formato.cellPadding());

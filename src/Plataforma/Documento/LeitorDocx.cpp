@@ -2,6 +2,7 @@
 
 #include "Plataforma/Documento/ArquivoZip.h"
 #include "Plataforma/Documento/ConstrutorRtf.h"
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
 
@@ -1315,28 +1316,7 @@ void Leitor::fechaLinha(bool ultima) {
                 continue;
             const double largura = twipsParaPixels(borda->oitavos * 2.5);
             const QColor corDaBorda = borda->cor.isValid() ? borda->cor : QColor(Qt::black);
-            switch (lado) {
-            case 0:
-                fc.setTopBorder(largura);
-                fc.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                fc.setTopBorderBrush(corDaBorda);
-                break;
-            case 1:
-                fc.setLeftBorder(largura);
-                fc.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                fc.setLeftBorderBrush(corDaBorda);
-                break;
-            case 2:
-                fc.setBottomBorder(largura);
-                fc.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                fc.setBottomBorderBrush(corDaBorda);
-                break;
-            default:
-                fc.setRightBorder(largura);
-                fc.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                fc.setRightBorderBrush(corDaBorda);
-                break;
-            }
+            defineBordaDaCelula(fc, LadoDaCelula(lado), largura, corDaBorda);
         }
         if (celula.fundo.isValid())
             fc.setBackground(celula.fundo);

@@ -2,6 +2,7 @@
 
 #include "Plataforma/Documento/CodigosDePagina.h"
 #include "Plataforma/Documento/ConstrutorRtf.h"
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/PalavrasRtf.h"
 #include "Plataforma/Documento/RtfTipos.h"
@@ -1588,28 +1589,7 @@ LinhaDeTabela Interpretador::linhaResolvida() {
                 continue;
             const double largura = twipsParaPixels(borda.largura);
             const QColor corDaBorda = cor(borda.cor).isValid() ? cor(borda.cor) : QColor(Qt::black);
-            switch (lado) {
-            case 0:
-                formato.setTopBorder(largura);
-                formato.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                formato.setTopBorderBrush(corDaBorda);
-                break;
-            case 1:
-                formato.setLeftBorder(largura);
-                formato.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                formato.setLeftBorderBrush(corDaBorda);
-                break;
-            case 2:
-                formato.setBottomBorder(largura);
-                formato.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                formato.setBottomBorderBrush(corDaBorda);
-                break;
-            default:
-                formato.setRightBorder(largura);
-                formato.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                formato.setRightBorderBrush(corDaBorda);
-                break;
-            }
+            defineBordaDaCelula(formato, LadoDaCelula(lado), largura, corDaBorda);
         }
         if (const QColor fundo = cor(celula.fundo); fundo.isValid())
             formato.setBackground(fundo);

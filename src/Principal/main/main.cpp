@@ -1,17 +1,94 @@
-#include <QApplication>
-#include <QMainWindow>
-
-#include "Norv_RotinasGerais/Numeros.h"
+#include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
+#include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/Sistema/InstanciaUnica.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
+#include "Principal/ui/AvisosDoLaudo.h"
+#include "Principal/ui/FormPrincipal.h"
+#include "Principal/ui/RespostasAutomaticas.h"
+
+#include <QApplication>
+
+#include <exception>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The hooks through which the common routines show their messages.
+void Registra_Ganchos_de_Dialogos() {
+    Registra_Avisos_de_Pasta_Inexistente();
+    Instala_Janela_de_Espera_de_Acesso_Remoto();
+    Define_Exibicao_de_Erro_de_Acesso_Remoto(
+        [](const QString &mensagem) { Mostra_Mensagem(mensagem, TipoDeDialogo::Aviso); });
+    Plataforma::ArquivoIni::defineAvisoDeFalhaAoGravar(
+        [](const QString &mensagem) { Alimenta_Log(QStringLiteral("Erro: ") + mensagem); });
+    Registra_Avisos_do_Laudo();
+}
+
+ComponentesDaJanelaPrincipal Componentes() {
+    ComponentesDaJanelaPrincipal componentes;
+    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &servicos) {
+        return new TFormMamografia(&servicos);
+    };
+    componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &servicos) {
+        return new TFormMamas(&servicos);
+    };
+    return componentes;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     Identificador_da_Edicao = QStringLiteral("solvan_za");
-    QApplication aplicativo(argc, argv);
-    Define_Formatacao_Local();
-    // The main form and its start-up sequence replace this window.
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Solvan ZA"));
-    janela.resize(1024, 720);
-    janela.show();
+    // The configuration folder is shared by every user of the machine: what
+    // the program creates there stays writable for the group.
+    ::umask(0002);
+
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+
+    // The command line is the program's own: Qt gets none of it, so that no
+    // argument of the RIS is taken for one of Qt's options ("-plugin" is
+    // one, and would swallow the argument after it).
+    int argcDoQt = 1;
+    QApplication aplicativo(argcDoQt, argv);
+    Registra_Ganchos_de_Dialogos();
+
+    // Ends the program when the folder is missing.
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    Instala_Respostas_Automaticas_de_Teste();
+
+    // One instance per user; when the lock cannot be had at all, the
+    // program runs anyway.
+    Plataforma::InstanciaUnica instancia(pasta + QLatin1String(Nomes::TravaDeInstancia) + u'_' +
+                                         QString::number(::getuid()) + QStringLiteral(".lock"));
+    if (instancia.estado() == Plataforma::InstanciaUnica::Estado::EmUso) {
+        Mostra_Mensagem(
+            QStringLiteral("O Solvan ZA já está sendo executado. Por favor feche-o e tente de novo."),
+            TipoDeDialogo::Aviso);
+        return 0;
+    }
+
+    TFormPrincipal FormPrincipal(Componentes(), argumentos);
+    // The session ending closes the window as its close button does.
+    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.pedeFechamento(); });
+    try {
+        if (const std::optional<int> codigo = FormPrincipal.FormCreate())
+            return *codigo;
+    } catch (const std::exception &erro) {
+        const QString mensagem = QStringLiteral("Erro: ") + QString::fromUtf8(erro.what());
+        Alimenta_Log(mensagem);
+        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
+        return 1;
+    }
     return aplicativo.exec();
 }

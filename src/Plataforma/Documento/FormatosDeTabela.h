@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QTextTableCellFormat>
+#include <QTextTableFormat>
+
+namespace Plataforma {
+
+// The sides of a cell in the order RTF and DOCX name them.
+enum class LadoDaCelula { Cima = 0, Esquerda = 1, Baixo = 2, Direita = 3 };
+
+// A solid border of the given width (pixels) and colour on one side.
+void defineBordaDaCelula(QTextTableCellFormat &formato, LadoDaCelula lado, double largura, const QColor &cor);
+
+// Column widths in twips as both writers put them in the file: fixed
+// widths as they are, percentages of the text width, the variable columns
+// sharing what is left (never narrower than a tenth of an inch).
+QList<int> largurasDasColunasEmTwips(const QTextTableFormat &formato, int colunas, double larguraUtil);
+
+} // namespace Plataforma

@@ -1,0 +1,101 @@
+#include "Principal/RetornoAoRIS.h"
+
+#include "Norv_RotinasGerais/ConversoesDeTexto.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/TextoXml.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// What a file name on Linux or on the Windows share the RIS may read
+// cannot hold.
+bool ehSeparadorOuReservado(QChar c) {
+    return QStringView(u"/\\:*?\"<>|").contains(c);
+}
+
+} // namespace
+
+QString Nome_Base_do_Retorno(const DadosDoEstudo &e) {
+    const QString juntos = e.study_date + u'_' + e.study_time + u'_' + e.patient_id + u'_' +
+                           e.accession_number + u'_' + e.procedure_id;
+    const QString plano = RemoveCaracteresAcentuados(juntos);
+    QString nome;
+    nome.reserve(plano.size());
+    for (const QChar c : plano) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+            continue;
+        nome += ehSeparadorOuReservado(c) ? QChar(u'-') : c;
+    }
+    while (nome.contains(QLatin1String("..")))
+        nome.replace(QLatin1String(".."), QLatin1String("."));
+    return nome;
+}
+
+QByteArray XML_do_Retorno(const DadosDoEstudo &e) {
+    QByteArray corpo;
+    QXmlStreamWriter escritor(&corpo);
+    escritor.setAutoFormatting(true);
+    escritor.setAutoFormattingIndent(2);
+    const auto elemento = [&escritor](const char *nome, const QString &texto) {
+        escritor.writeTextElement(QLatin1String(nome), Plataforma::somenteCaracteresXml(texto));
+    };
+    escritor.writeStartElement(QStringLiteral("report"));
+    elemento("encoding", QStringLiteral("UTF-8"));
+    escritor.writeStartElement(QStringLiteral("order"));
+    elemento("accession_number", e.accession_number);
+    elemento("visit_number", e.visit_number);
+    elemento("study_date", e.study_date);
+    elemento("study_time", e.study_time);
+    elemento("procedure_id", e.procedure_id);
+    elemento("procedure_description", e.procedure_description);
+    escritor.writeEndElement();
+    escritor.writeStartElement(QStringLiteral("patient"));
+    elemento("patient_id", e.patient_id);
+    elemento("patient_name", e.patient_name);
+    elemento("patient_birthdate", e.patient_birthdate);
+    elemento("patient_sex", e.patient_sex);
+    escritor.writeEndElement();
+    escritor.writeStartElement(QStringLiteral("report"));
+    elemento("document_name", Nome_Base_do_Retorno(e) + QStringLiteral(".rtf"));
+    elemento("document_type", QStringLiteral("rtf"));
+    escritor.writeEndElement();
+    escritor.writeEndElement();
+    escritor.writeEndDocument();
+    // The declaration names the encoding in lower case, as the RIS has
+    // always received it.
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + corpo.trimmed() + '\n';
+}
+
+QString Pasta_de_Retorno() {
+    return Descobre_Pasta_de_Configuracoes() + QLatin1String(Nomes::PastaDeRetorno) + u'/';
+}
+
+bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rtf, QString *erro) {
+    const QString pasta = Pasta_de_Retorno();
+    const QString base = Nome_Base_do_Retorno(estudo);
+    const QByteArray xml = XML_do_Retorno(estudo);
+    const auto falha = [erro](const QString &mensagem) {
+        if (erro)
+            *erro = mensagem;
+        return false;
+    };
+    if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
+        return falha(
+            QStringLiteral("não foi possível criar a pasta \"%1\"").arg(QDir::toNativeSeparators(pasta)));
+    for (const auto &[extensao, dados] :
+         {std::pair{QStringLiteral(".RTF"), rtf}, std::pair{QStringLiteral(".XML"), xml}}) {
+        const QString caminho = pasta + base + extensao;
+        // The name is one entry of the return folder, whatever the study holds.
+        if (QFileInfo(caminho).absolutePath() != QFileInfo(pasta).absolutePath())
+            return falha(QStringLiteral("nome de arquivo inválido \"%1\"").arg(base + extensao));
+        QString motivo;
+        if (!Plataforma::gravaAtomicamente(caminho, dados, &motivo))
+            return falha(QStringLiteral("não foi possível gravar \"%1\" (%2)").arg(caminho, motivo));
+    }
+    return true;
+}

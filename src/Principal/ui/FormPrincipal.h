@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Principal/ui/ComponentesDaJanelaPrincipal.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class AbaDoEditorDeLaudos;
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QTranslator;
+class ServicosDaJanelaPrincipal;
+class TFormAvisoLegalPluginMode;
+
+// The program's main window: the exam tabs (PageControl2) with the report
+// editor's tab last, the status bar with the report's progress bar, and, in
+// plug-in mode, the panel with the study the RIS opened the program for.
+// FormCreate runs the whole start-up before the event loop; closing the
+// window writes the machine-local settings and cleans the configuration
+// folder up. Main thread only; one per process.
+class TFormPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // `argumentos`: the command line without the program's own name.
+    TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QStringList argumentos);
+    ~TFormPrincipal() override;
+
+    // The start-up, in this order: edition, captions, locale formats, the
+    // translation of the standard dialogs, the spell checker, the command
+    // line (and the start log line), the phrase bank when missing, the
+    // machine-local settings (window size) and the settings files, the
+    // editor's style and page, the legal notice (outside plug-in mode) or
+    // the loading notice and the plug-in panel, the central configuration,
+    // the exam forms (mammography, then breast ultrasound) in their tabs,
+    // the hidden-tab list, the editor's tab last and the first tab active,
+    // the window shown, the after-splash tasks (not with "nosplash" or
+    // "plugin"), the templates folder. Returns the exit code when the
+    // program must end before its event loop runs (legal notice refused).
+    std::optional<int> FormCreate();
+
+    // Writes the editor's whole document and its descriptor into the return
+    // folder; true when both were written. A failure shows "Erro ao salvar
+    // arquivos de retorno: " and its reason.
+    bool Devolve_XML_e_RTF();
+
+    // Runs whenever the splash screen goes away: arms the five-hour timer of
+    // the background tasks and runs them at once, opens the basic settings
+    // wizard when the main settings file is missing (once per run) and
+    // starts the test mode when it was asked for.
+    void Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    // The timer's handler: starts the background tasks.
+    void Timer_para_disparo_das_threads_auxiliaresTimer();
+
+    // A close asked from outside the window (the session ending): the same
+    // as the window's close button, once start-up is over.
+    void pedeFechamento();
+
+    // No parameter is exclusive to this edition.
+    void Processa_Parametros_Exclusivos_de_Linha_de_Comando() {}
+
+    ServicosDaJanelaPrincipal &servicos() const { return *servicos_; }
+
+    QTabWidget *PageControl2 = nullptr;
+    AbaDoEditorDeLaudos *tpEditorDeLaudosWPTools = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QWidget *advPanelPluginModeInfo = nullptr;
+    QLabel *lblPluginModeInfo = nullptr;
+    QWidget *PanelOcultoParaBloqueio = nullptr;
+    QTimer *Timer_para_disparo_das_threads_auxiliares = nullptr;
+    // The loading notice (made by the command line; hidden once the window shows).
+    TFormAvisoLegalPluginMode *FormAvisoLegalPluginMode() const { return avisoPlugin_.get(); }
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void Executa_Tarefas_Iniciais_Importantes();
+    void Inicializa_Localizacao();
+    void Recebe_Parametros_de_Linha_de_Comando();
+    void Cria_Banco_de_Frases_Quando_Ausente();
+    bool Aviso_Legal_Aceito();
+    void Entra_no_Modo_Plugin();
+    void Cria_Formularios_de_Exame();
+    void Ativa_Primeira_Aba_Visivel();
+    void FormShow();
+    void FormActivate();
+    // FormCloseQuery: false keeps the window open.
+    bool FormCloseQuery();
+    void FormClose();
+    void PanelOcultoParaBloqueioClick();
+    void Restaura_Cursor();
+
+    // Steps of the start-up that other tasks of the program fill in.
+    void Atualiza_Configuracoes();
+    void Instala_Menu_Principal();
+    void Desativa_Menus_de_Configuracoes();
+    void Verifica_se_houve_atualizacao_recente();
+    void Executa_Rotinas_de_Teste();
+    void FadeInDaSplash();
+    void AvancaSplash(int progresso, const QString &status);
+    void OcultaSplash();
+
+    ComponentesDaJanelaPrincipal componentes_;
+    QStringList argumentos_;
+    std::unique_ptr<ServicosDaJanelaPrincipal> servicos_;
+    std::unique_ptr<TFormAvisoLegalPluginMode> avisoPlugin_;
+    QTranslator *traducao_ = nullptr;
+    bool splashVisivel_ = false;
+    int progressoDaSplash_ = 0;
+    bool inicializada_ = false;
+    bool fechamentoPendente_ = false;
+    bool ajudaExibida_ = false;
+    bool cursorDeEspera_ = false;
+};
+
+// "1.4" of "1.4.2.7": the version cut before its second-to-last full stop.
+QString Versao_Curta(const QString &versao);

@@ -1,0 +1,125 @@
+#include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Principal/AcumuladorRTF.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/LinhaDeComando.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/FormAvisoLegalPluginMode.h"
+#include "Principal/ui/FormPrincipal.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+// The main window on a real X server, with the exam forms docked and a
+// report in the editor, as the physician sees it in plug-in mode. With
+// SOLVAN_CAPTURA_DA_JANELA=<file.png> the window is also saved as a picture
+// (and the first tab, the mammography form, with "-mamografia" before
+// ".png"; the breast ultrasound tab with "-mamas").
+class TstxJanelaPrincipal : public QObject {
+    Q_OBJECT
+
+    static void montaLaudo() {
+        Insere_Parametros_Iniciais_do_Texto();
+        Insere_Parametros_Iniciais_do_Texto_do_Titulo();
+        rtf_string += QStringLiteral("\\qc\\b ULTRASSONOGRAFIA DAS MAMAS\\b0\\par\\pard ");
+        Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+        Limpa_a_Array_RTF_String();
+        array_rtf_string[0] +=
+            QStringLiteral("\\par\\par Exame realizado com transdutor linear de alta frequência.");
+        array_rtf_string[1] +=
+            QStringLiteral("\\par\\par Pele e tecido subcutâneo de aspecto habitual. Parênquima mamário "
+                           "fibroglandular de distribuição habitual, sem distorções arquiteturais.");
+        array_rtf_string[2] += QStringLiteral(
+            "\\par\\par Ausência de nódulos sólidos ou císticos. Regiões axilares sem linfonodomegalias.");
+        Gera_RTF_String_a_partir_do_Array_RTF_STring();
+        Gera_Custom_Conclusao();
+        rtf_string +=
+            QStringLiteral("\\par\\par Exame ultrassonográfico das mamas sem alterações (BI-RADS 1).");
+    }
+
+private slots:
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        // The tabs' accessibility bridge would look for a session bus; the
+        // test has none to talk to.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+
+    void pluginComLaudo() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        ComponentesDaJanelaPrincipal componentes;
+        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
+            return new TFormMamografia(&s);
+        };
+        componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
+            return new TFormMamas(&s);
+        };
+        TFormPrincipal janela(componentes,
+                              {"-plugin", "-PATIENT_ID:0042", "-PATIENT_NAME:maria aparecida souza",
+                               "-ACCESSION_NUMBER:AC77", "-PROCEDURE_ID:US1",
+                               "-PROCEDURE_DESCR:ultrassonografia das mamas", "-STUDY_DATE:2024-03-05",
+                               "-STUDY_TIME:10:30"});
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(respostas.pedidos().isEmpty());
+
+        const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
+        QTabWidget *abas = janela.PageControl2;
+        QCOMPARE(abas->count(), 3);
+        QCOMPARE(abas->currentIndex(), 0);
+        QCOMPARE(abas->tabText(0), QString("Mamografia"));
+        QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
+        QCOMPARE(abas->tabText(1), QString("US de Mamas"));
+        QVERIFY(abas->widget(1)->findChild<TFormMamas *>());
+        if (!arquivo.isEmpty()) {
+            for (const auto &[indice, sufixo] :
+                 {std::pair{0, "-mamografia.png"}, std::pair{1, "-mamas.png"}}) {
+                abas->setCurrentIndex(indice);
+                QTest::qWait(200);
+                QString nome = arquivo;
+                nome.replace(QLatin1String(".png"), QLatin1String(sufixo));
+                QVERIFY(janela.grab().save(nome));
+            }
+        }
+
+        montaLaudo();
+        Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        Roda_Barra_de_Progressao();
+        Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        QCOMPARE(abas->currentWidget(), janela.tpEditorDeLaudosWPTools);
+        QVERIFY(janela.advPanelPluginModeInfo->isVisible());
+        QVERIFY(janela.lblPluginModeInfo->text().contains("MARIA APARECIDA SOUZA"));
+        // The study fits the panel: its label is as wide as its text.
+        QVERIFY(janela.lblPluginModeInfo->width() >=
+                janela.lblPluginModeInfo->fontMetrics().horizontalAdvance(janela.lblPluginModeInfo->text()));
+        QVERIFY(janela.tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor()->isVisible());
+        QVERIFY(janela.ProgressBar1->isVisible());
+        if (!arquivo.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(janela.grab().save(arquivo));
+        }
+        if (!arquivo.isEmpty()) {
+            TFormAvisoLegalPluginMode *aviso = janela.FormAvisoLegalPluginMode();
+            aviso->show();
+            QVERIFY(QTest::qWaitForWindowExposed(aviso));
+            QString nome = arquivo;
+            nome.replace(QLatin1String(".png"), QLatin1String("-aviso.png"));
+            QVERIFY(aviso->grab().save(nome));
+            aviso->close();
+        }
+        janela.tpEditorDeLaudosWPTools->contexto().encerraAplicacao = [] {
+        };
+        Laudo_Devolvido_ao_RIS = true; // no question when the test ends
+    }
+};
+
+QTEST_MAIN(TstxJanelaPrincipal)
+#include "tstx_janelaprincipal.moc"
