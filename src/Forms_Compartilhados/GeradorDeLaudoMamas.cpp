@@ -119,14 +119,6 @@ void escreveConclusao(LaudoMamasEmCurso &laudo) {
     rtf_string += QStringLiteral("\\cf0");
 }
 
-ReinicioDoFormulario reinicio() {
-    if (ConfigReiniciarFormulario == QLatin1String("auto"))
-        return ReinicioDoFormulario::Sim;
-    if (ConfigReiniciarFormulario == QLatin1String("semiauto"))
-        return ReinicioDoFormulario::Perguntar;
-    return ReinicioDoFormulario::Nao;
-}
-
 } // namespace
 
 QString Titulo_do_Laudo_US_Mamas() {
@@ -178,7 +170,7 @@ DesfechoDoLaudoMamas Gera_Laudo_US_Mamas(const AchadosMamas &achados, const Fras
     }
     desfecho.tipo = DesfechoDoLaudoMamas::Tipo::Entregar;
     desfecho.rtf = rtf_string;
-    desfecho.reinicio = reinicio();
+    desfecho.reinicio = Reinicio_do_Formulario_apos_o_Laudo();
     return desfecho;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Forms_Compartilhados/AchadosMamas.h"
 #include "Forms_Compartilhados/FrasesDoLaudoMamas.h"
+#include "Forms_Compartilhados/TextoDoLaudo.h"
 
 #include <QString>
 
@@ -21,11 +22,6 @@ inline const QString Codigo_do_Exame_US_Mamas = QStringLiteral("MAMAS");
 
 // The notice of a stored combined-report body.
 extern const QString Mensagem_Laudo_US_Armazenado;
-
-// What happens to the form after a report: ConfigReiniciarFormulario "auto"
-// resets it, "semiauto" asks first (Usuario_quer_Reinicializar_Formulario),
-// anything else leaves it as it is.
-enum class ReinicioDoFormulario { Nao, Sim, Perguntar };
 
 // What the click handler must do after a run.
 struct DesfechoDoLaudoMamas {

@@ -2,6 +2,7 @@
 
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+#include "Forms_Compartilhados/TextoDoLaudo.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Principal/AcumuladorRTF.h"
 
@@ -71,13 +72,8 @@ void LaudoMamasEmCurso::Achado(const QString &tag) {
 }
 
 void Atualiza_Lateralidade(QString &lateralidade, const QString &Lado) {
-    const QString bilaterais = QStringLiteral(" bilaterais.");
-    const QString direita = QStringLiteral(" na mama direita.");
-    const QString esquerda = QStringLiteral(" na mama esquerda.");
-    if (lateralidade == bilaterais)
-        return;
-    if (Lado == QLatin1String("esquerda"))
-        lateralidade = lateralidade == direita ? bilaterais : esquerda;
-    else if (Lado == QLatin1String("direita"))
-        lateralidade = lateralidade == esquerda ? bilaterais : direita;
+    static const TextosDeLateralidade textos = {QStringLiteral(" na mama direita."),
+                                                QStringLiteral(" na mama esquerda."),
+                                                QStringLiteral(" bilaterais.")};
+    Atualiza_Lateralidade(lateralidade, Lado, textos);
 }

@@ -96,6 +96,23 @@ QString Conclusao_sem_Ponto_Final(const QString &configuracao) {
     return Remove_Ponto_do_Final(configuracao);
 }
 
+ReinicioDoFormulario Reinicio_do_Formulario_apos_o_Laudo() {
+    if (ConfigReiniciarFormulario == QLatin1String("auto"))
+        return ReinicioDoFormulario::Sim;
+    if (ConfigReiniciarFormulario == QLatin1String("semiauto"))
+        return ReinicioDoFormulario::Perguntar;
+    return ReinicioDoFormulario::Nao;
+}
+
+void Atualiza_Lateralidade(QString &lateralidade, const QString &Lado, const TextosDeLateralidade &textos) {
+    if (lateralidade == textos.bilaterais)
+        return;
+    if (Lado == QLatin1String("esquerda"))
+        lateralidade = lateralidade == textos.direita ? textos.bilaterais : textos.esquerda;
+    else if (Lado == QLatin1String("direita"))
+        lateralidade = lateralidade == textos.esquerda ? textos.bilaterais : textos.direita;
+}
+
 void Ajusta_Laudo_Antes_da_Entrega(const std::function<void()> &refinamento) {
     Ajusta_Terminologia_Ecogenicidade();
     Ajusta_Unidade_a_Usar_Para_Volumes();

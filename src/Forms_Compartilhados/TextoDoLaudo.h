@@ -58,6 +58,25 @@ QString Fechamento_do_Texto_da_Conclusao();
 // report see the text the user saved.
 QString Conclusao_sem_Ponto_Final(const QString &configuracao);
 
+// What happens to the form after a report is handed off, by
+// ConfigReiniciarFormulario: "auto" resets it, "semiauto" asks first
+// (Usuario_quer_Reinicializar_Formulario), anything else leaves it as it is.
+enum class ReinicioDoFormulario { Nao, Sim, Perguntar };
+ReinicioDoFormulario Reinicio_do_Formulario_apos_o_Laudo();
+
+// How an exam's report sums up the sides of its lesions: one text per side
+// and one for both (" à direita.", " à esquerda.", " bilaterais.").
+struct TextosDeLateralidade {
+    QString direita;
+    QString esquerda;
+    QString bilaterais;
+};
+// Updates such a summary (empty before the first lesion) with the side of one
+// more lesion ("direita" or "esquerda"): once both sides stand it stays so;
+// otherwise a side after the other one gives both, else the lesion's own
+// side. Any other side text leaves it as it is.
+void Atualiza_Lateralidade(QString &lateralidade, const QString &Lado, const TextosDeLateralidade &textos);
+
 // The adjustments of the finished report (rtf_string), in this order: the
 // echogenicity wording, the volume unit, the paragraph tabs, the exam's own
 // `refinamento`, the other spacing and agreement fixes and, when

@@ -1,6 +1,8 @@
+#include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
 #include "Forms_Compartilhados/AchadosMamografia.h"
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
 #include "Forms_Compartilhados/HospedeiroDeFormulario.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
@@ -13,8 +15,11 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LaudoConjugado.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
+
+#include "LaudosMamografiaDeReferencia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -61,6 +67,28 @@ struct Hospedeiro : HospedeiroDeFormulario<TFormMamografia> {
                                             "chbMamasIncidenciaAdicionalD",
                                             "chbMamografiaLinfonodomegalias",
                                             "chbMamasSugestaoComplementacao"});
+    }
+};
+
+// What the form hands off, in order.
+struct Entregas {
+    EntregaDoExame entrega;
+    QStringList eventos;
+    QString rtf;
+    QString exame;
+    explicit Entregas(TFormMamografia &formulario) {
+        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
+            eventos << QStringLiteral("entrega");
+            rtf = laudo;
+            exame = tipo;
+        };
+        entrega.Roda_Barra_de_Progressao = [this] {
+            eventos << QStringLiteral("barra");
+        };
+        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
+            eventos << QStringLiteral("prévia");
+        };
+        formulario.defineEntrega(entrega);
     }
 };
 
@@ -1255,6 +1283,63 @@ private slots:
         h.b("btnGerarLaudo")->click();
         QCOMPARE(h.estado(), antes);
         QCOMPARE(respostas->pedidos().size(), 1);
+    }
+
+    // "  Gerar Laudo" on the untouched form with the default settings and
+    // phrase bank: the report handed off with "MAMOG", then the progress bar
+    // and the preview; no dialog; the form stays as it was.
+    void gerarLaudo() {
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        Hospedeiro h;
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        const AchadosMamografia antes = h.formulario->coletaAchados();
+        h.b("btnGerarLaudo")->click();
+        QCOMPARE(entregas.rtf, LaudosMamografiaDeReferencia::Padrao());
+        QCOMPARE(entregas.exame, n("MAMOG"));
+        QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
+        QVERIFY(respostas->pedidos().isEmpty());
+        QVERIFY(h.formulario->coletaAchados() == antes);
+    }
+
+    // The two runs that stop with a message: nothing is handed off; the
+    // combined report without a breast ultrasound report shows that tab.
+    void gerarLaudoInterrompido_data() {
+        QTest::addColumn<QStringList>("acoes");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("aba");
+        QTest::newRow("cirurgias do mesmo lado")
+            << QStringList{"chbMamasMastectomiaMamografia", "chbMamasQuadrantectomiaMamografia",
+                           "cbMamasQuadrantectomiaLadoMamografia=esquerda"}
+            << Mensagem_Cirurgias_do_Mesmo_Lado << 2;
+        QTest::newRow("laudo conjugado sem US")
+            << QStringList{"chbConjugarMamografiaEUltrassonografia"} << Mensagem_Laudo_US_Nao_Gerado << 1;
+    }
+    void gerarLaudoInterrompido() {
+        QFETCH(QStringList, acoes);
+        QFETCH(QString, mensagem);
+        QFETCH(int, aba);
+        Le_Configuracoes_do_Arquivo_INI();
+        Resetar_Banco_de_Frases_ZA();
+        QTabWidget abas;
+        for (const char *titulo : {"Mamografia", "US de Mamas", "Editor de Laudos"})
+            abas.addTab(new QWidget, n(titulo));
+        ServicosDaJanelaPrincipal servicos(abas);
+        abas.setCurrentIndex(2);
+        HospedeiroDeFormulario<TFormMamografia> h(Configuracoes_Mamografia_ja_foram_aplicadas, &servicos);
+        Entregas entregas(*h.formulario);
+        h.mostra();
+        for (const QString &acao : acoes)
+            h.faz(acao);
+        h.b("btnGerarLaudo")->click();
+        QVERIFY(entregas.eventos.isEmpty());
+        QCOMPARE(respostas->mensagens(), QStringList{mensagem});
+        QCOMPARE(respostas->pedidos().at(0).tipo, TipoDeDialogo::Informacao);
+        QCOMPARE(respostas->pedidos().at(0).botoes.size(), 1);
+        QCOMPARE(abas.currentIndex(), aba);
+        if (aba == 1)
+            QVERIFY(ServicosDaJanelaPrincipal::Destacada(abas.widget(1)));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
 #include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
+#include "Norv_RotinasGerais/ui/Dialogos.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
 } // namespace
 
 TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : QWidget(parent), servicos_(servicos) {
+    : QWidget(parent), servicos_(servicos), entrega_(Entrega_Padrao_do_Exame()) {
     CategoryPanelGroupE = new TCategoryPanelGroup;
     CategoryPanelGroupE->setObjectName(QStringLiteral("CategoryPanelGroupE"));
     CategoryPanelGroupD = new TCategoryPanelGroup;
@@ -184,4 +185,18 @@ void TFormDeExame::FechaPaineisExpansiveis() {
 void TFormDeExame::rolaParaOInicio() {
     ScrollBox->verticalScrollBar()->setValue(0);
     ScrollBox->setFocus();
+}
+
+void TFormDeExame::entregaOLaudo(const QString &rtf, const QString &TipoDeExame,
+                                 ReinicioDoFormulario reinicio) {
+    if (entrega_.Copia_rtf_string_para_o_Clipboard)
+        entrega_.Copia_rtf_string_para_o_Clipboard(rtf, TipoDeExame);
+    if (entrega_.Roda_Barra_de_Progressao)
+        entrega_.Roda_Barra_de_Progressao();
+    ScrollBox->setFocus();
+    if (reinicio == ReinicioDoFormulario::Sim ||
+        (reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
+        btnReiniciarClick();
+    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
+        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

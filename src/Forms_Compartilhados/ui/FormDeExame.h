@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Forms_Compartilhados/TextoDoLaudo.h"
+#include "Forms_Compartilhados/ui/EntregaDoExame.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -38,6 +41,9 @@ public:
     // Every panel of both columns closed.
     void FechaPaineisExpansiveis();
 
+    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
+    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
+
 protected:
     // `servicos` (may be null) are the main window's.
     explicit TFormDeExame(ServicosDaJanelaPrincipal *servicos, QWidget *parent = nullptr);
@@ -54,6 +60,12 @@ protected:
 
     // The scroll box at its top, with the focus.
     void rolaParaOInicio();
+
+    // What follows a finished report, the same for every exam: the hand-off
+    // of `rtf` with the exam code `TipoDeExame` (editor, footer, clipboard),
+    // the progress bar, the focus on the scroll box, the form reset as
+    // `reinicio` says (asking first for Perguntar), then the preview.
+    void entregaOLaudo(const QString &rtf, const QString &TipoDeExame, ReinicioDoFormulario reinicio);
 
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
@@ -77,4 +89,6 @@ protected:
 
 private:
     void criaBotoes();
+
+    EntregaDoExame entrega_;
 };

@@ -31,7 +31,7 @@ constexpr double BaseDeNodulo = 1.0;
 } // namespace
 
 TFormMamas::TFormMamas(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : TFormDeExame(servicos, parent), entrega_(Entrega_Padrao_do_Exame()) {
+    : TFormDeExame(servicos, parent) {
     setObjectName(QStringLiteral("FormMamas"));
     criaControles();
     ligaTratadores();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Forms_Compartilhados/AchadosMamas.h"
-#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
 #include <array>
@@ -42,9 +41,6 @@ public:
 
     // The findings as the report reads them.
     AchadosMamas coletaAchados() const;
-
-    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
-    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
 
     // Applies the exam settings when they are not applied yet (every paint
     // calls it).
@@ -152,7 +148,6 @@ private:
     // the combined report, or stopped with its message.
     void btnGerarLaudoClick() override;
 
-    EntregaDoExame entrega_;
     QString TerminologiaBIRADSAplicada_;
     QString TopografiaAplicada_;
     QString Unidade_em_uso_nos_Formularios_Mamas_;

@@ -559,14 +559,5 @@ void TFormMamas::btnGerarLaudoClick() {
     case DesfechoDoLaudoMamas::Tipo::Entregar:
         break;
     }
-    if (entrega_.Copia_rtf_string_para_o_Clipboard)
-        entrega_.Copia_rtf_string_para_o_Clipboard(desfecho.rtf, Codigo_do_Exame_US_Mamas);
-    if (entrega_.Roda_Barra_de_Progressao)
-        entrega_.Roda_Barra_de_Progressao();
-    ScrollBox->setFocus();
-    if (desfecho.reinicio == ReinicioDoFormulario::Sim ||
-        (desfecho.reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
-        btnReiniciarClick();
-    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
-        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    entregaOLaudo(desfecho.rtf, Codigo_do_Exame_US_Mamas, desfecho.reinicio);
 }

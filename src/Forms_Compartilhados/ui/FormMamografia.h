@@ -28,7 +28,11 @@ class QRadioButton;
 // while Configuracoes_Mamografia_ja_foram_aplicadas is clear, it reads them,
 // switches the measure unit when the general setting changed, shows the four
 // custom observations of the phrase bank and sets the flag. "  Gerar Laudo"
-// hands the findings (coletaAchados) to the report.
+// makes the report of the findings (coletaAchados,
+// GeradorDeLaudoMamografia.h), the stored breast ultrasound body included
+// while the combined report is on, and hands it off (EntregaDoExame); while
+// the combined report waits for the breast ultrasound report it says so and
+// shows that exam's tab.
 class TFormMamografia : public TFormDeExame {
     Q_OBJECT
 public:
@@ -86,7 +90,7 @@ private:
     void FormCreate();
 
     void lblConfiguracoesClick() override;
-    // The generator's seam: receives the findings of "  Gerar Laudo".
+    // "  Gerar Laudo": the report, or the message that stops it.
     void btnGerarLaudoClick() override;
 
     // Click handlers (the interlocks).

@@ -8,6 +8,7 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
 #include "Forms_Compartilhados/ListasDoFormularioMamografia.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
@@ -20,6 +21,7 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LaudoConjugado.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -613,6 +615,21 @@ void TFormMamografia::btnReiniciarClick() {
 }
 
 void TFormMamografia::btnGerarLaudoClick() {
-    // Seam for the report generator, which its own task wires in here: until then the findings go nowhere.
-    [[maybe_unused]] const AchadosMamografia achados = coletaAchados();
+    const DesfechoDoLaudoMamografia desfecho = Gera_Laudo_Mamografia(coletaAchados());
+    switch (desfecho.tipo) {
+    case DesfechoDoLaudoMamografia::Tipo::Impedido:
+        Mostra_Mensagem(desfecho.mensagem);
+        return;
+    case DesfechoDoLaudoMamografia::Tipo::Recusado:
+        Mostra_Mensagem(desfecho.mensagem, TipoDeDialogo::Aviso);
+        return;
+    case DesfechoDoLaudoMamografia::Tipo::AguardandoLaudoUS:
+        Mostra_Mensagem(desfecho.mensagem);
+        if (servicos_)
+            servicos_->Mostra_Aba(desfecho.aba);
+        return;
+    case DesfechoDoLaudoMamografia::Tipo::Entregar:
+        break;
+    }
+    entregaOLaudo(desfecho.rtf, Codigo_do_Exame_Mamografia, desfecho.reinicio);
 }
