@@ -69,6 +69,8 @@ private slots:
                                "-STUDY_TIME:10:30"});
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        // Started by the RIS, the window comes up active, ready for the keyboard.
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
         QVERIFY(respostas.pedidos().isEmpty());
 
         const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");

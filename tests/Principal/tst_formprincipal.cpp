@@ -368,7 +368,7 @@ private slots:
 
     void ajudaNaPrimeiraAtivacao() {
         QVERIFY(!inicia({"-nosplash", "-help"}));
-        janela->activateWindow();
+        // The start-up itself brings the window to the front and activates it.
         QVERIFY(QTest::qWaitForWindowActive(janela.get()));
         QTRY_COMPARE(respostas->mensagens().size(), 1);
         QCOMPARE(respostas->mensagens().first(), Ajuda_da_Linha_de_Comando);

@@ -221,13 +221,13 @@ std::optional<int> TFormPrincipal::FormCreate() {
     if (Modo_Plugin) {
         QCoreApplication::processEvents();
         Desativa_Menus_de_Configuracoes();
-        show();
+        Exibe_na_Frente();
     }
 
     Ativa_Primeira_Aba_Visivel();
 
     QCoreApplication::processEvents();
-    show();
+    Exibe_na_Frente();
     QCoreApplication::processEvents();
 
     AvancaSplash(100, QString());
@@ -454,6 +454,15 @@ bool TFormPrincipal::Devolve_XML_e_RTF() {
     Alimenta_Log(QStringLiteral("Erro: ") + erro);
     Mostra_Mensagem(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro, TipoDeDialogo::Informacao);
     return false;
+}
+
+// Shown, in front and active, as a window the user has just opened: the RIS
+// that started the program must not keep it behind, and the command-line
+// help waits for this activation.
+void TFormPrincipal::Exibe_na_Frente() {
+    show();
+    raise();
+    activateWindow();
 }
 
 void TFormPrincipal::PanelOcultoParaBloqueioClick() {

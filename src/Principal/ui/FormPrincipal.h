@@ -91,6 +91,7 @@ private:
     void Entra_no_Modo_Plugin();
     void Cria_Formularios_de_Exame();
     void Ativa_Primeira_Aba_Visivel();
+    void Exibe_na_Frente();
     void FormShow();
     void FormActivate();
     // FormCloseQuery: false keeps the window open.
