@@ -12,6 +12,7 @@
 #include "Forms_Compartilhados/ImplantesEAxilasMamas.h"
 #include "Forms_Compartilhados/LaudoMamasEmCurso.h"
 #include "Forms_Compartilhados/NodulosMamas.h"
+#include "Forms_Compartilhados/PartesDoLaudo.h"
 #include "Forms_Compartilhados/PluralDosNodulos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/GravadorRtf.h"
@@ -41,29 +42,8 @@ using namespace LaudosMamasDeReferencia;
 const QString Cabecalho = QStringLiteral(R"(\b \cf3 CONCLUSÃO:\cf0\cf2\b0 )");
 const QDate DataAnterior(2024, 3, 14);
 
-// The text of the report before and after the conclusion heading.
-struct Partes {
-    QString corpo;
-    QString conclusao;
-};
-
 Partes divide(const QString &rtf) {
-    const qsizetype cabecalho = rtf.indexOf(Cabecalho);
-    if (cabecalho < 0)
-        return {rtf, {}};
-    return {rtf.left(cabecalho), rtf.mid(cabecalho + Cabecalho.size())};
-}
-
-// Where the pieces are not in `texto` in this order, the first one missing.
-QString faltando(const QString &texto, const QStringList &pecas) {
-    qsizetype desde = 0;
-    for (const QString &peca : pecas) {
-        const qsizetype achada = texto.indexOf(peca, desde);
-        if (achada < 0)
-            return peca;
-        desde = achada + peca.size();
-    }
-    return {};
+    return divideNoCabecalho(rtf, Cabecalho);
 }
 
 // Cyst `numero` (1 to 4) described: its content, site, side and measure in

@@ -13,6 +13,7 @@
 #include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
 #include "Forms_Compartilhados/LaudoMamografiaEmCurso.h"
 #include "Forms_Compartilhados/LesoesMamografia.h"
+#include "Forms_Compartilhados/PartesDoLaudo.h"
 #include "Forms_Compartilhados/SecoesGeraisMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
@@ -61,28 +62,8 @@ QStringList fechamento(const QString &grau) {
     return {};
 }
 
-struct Partes {
-    QString corpo;
-    QString conclusao;
-};
-
 Partes divide(const QString &rtf) {
-    const qsizetype cabecalho = rtf.indexOf(Cabecalho);
-    if (cabecalho < 0)
-        return {rtf, {}};
-    return {rtf.left(cabecalho), rtf.mid(cabecalho + Cabecalho.size())};
-}
-
-// Where the pieces are not in `texto` in this order, the first one missing.
-QString faltando(const QString &texto, const QStringList &pecas) {
-    qsizetype desde = 0;
-    for (const QString &peca : pecas) {
-        const qsizetype achada = texto.indexOf(peca, desde);
-        if (achada < 0)
-            return peca;
-        desde = achada + peca.size();
-    }
-    return {};
+    return divideNoCabecalho(rtf, Cabecalho);
 }
 
 } // namespace
