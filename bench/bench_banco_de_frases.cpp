@@ -1,10 +1,10 @@
 // Time of one phrase bank update on a complete bank with every shortcut in
 // use: what start-up, the phrase editor and every import pay.
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "MedicaoDeTempo.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,12 +21,7 @@ int main(int argc, char **argv) {
                                 QStringLiteral("Texto do atalho número %1, com acentuação.").arg(i));
     Atualizar_Banco_de_Frases_ZA();
 
-    constexpr int Vezes = 200;
-    QElapsedTimer relogio;
-    relogio.start();
-    for (int i = 0; i < Vezes; ++i)
-        Atualizar_Banco_de_Frases_ZA();
-    const double ms = double(relogio.nsecsElapsed()) / 1e6 / Vezes;
+    const double ms = microssegundosPorVez([] { Atualizar_Banco_de_Frases_ZA(); }, 200) / 1e3;
     std::printf("Atualizar_Banco_de_Frases_ZA: %.2f ms por chamada (%lld bytes)\n", ms,
                 static_cast<long long>(QFile(Caminho_do_Banco_de_Frases()).size()));
     return 0;

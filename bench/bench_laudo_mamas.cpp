@@ -8,20 +8,17 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
+#include "MedicaoDeTempo.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/ListaDeMedicos.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <limits>
 
 namespace {
 
@@ -46,20 +43,6 @@ AchadosMamas formularioCheio() {
     return a;
 }
 
-// Microseconds per report, best of several rounds of many reports.
-double microssegundos(const std::function<void()> &laudo) {
-    constexpr int Vezes = 2000;
-    qint64 melhor = std::numeric_limits<qint64>::max();
-    for (int rodada = 0; rodada < 7; ++rodada) {
-        QElapsedTimer relogio;
-        relogio.start();
-        for (int i = 0; i < Vezes; ++i)
-            laudo();
-        melhor = std::min(melhor, relogio.nsecsElapsed());
-    }
-    return double(melhor) / 1e3 / Vezes;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -82,17 +65,17 @@ int main(int argc, char **argv) {
     std::printf("Laudo de US de mamas (%lld bytes de frases_ZA.FRS), por laudo:\n",
                 static_cast<long long>(QFile(Caminho_do_Banco_de_Frases()).size()));
     std::printf("  formulário intocado, lendo o banco de frases: %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_US_Mamas(intocado, sim); }));
+                microssegundosPorVez([&] { Gera_Laudo_US_Mamas(intocado, sim); }));
     std::printf("  formulário intocado, frases já lidas:         %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_US_Mamas(intocado, frases, sim); }));
+                microssegundosPorVez([&] { Gera_Laudo_US_Mamas(intocado, frases, sim); }));
 
     Grava_Lista_de_Medicos({QStringLiteral("Dra. Ana Souza, CRM 12.345")});
     AssinaturaIncluir = Inserir_Tags_no_Laudo = Conclusao_dentro_de_Tabela = TextoDaConclusaoEmNegrito =
         TextoDaConclusaoEmMaiusculas = ConfigMamasCitarRegRetroareolares = QStringLiteral("true");
     std::printf("  formulário cheio, lendo o banco de frases:    %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_US_Mamas(cheio, sim); }));
+                microssegundosPorVez([&] { Gera_Laudo_US_Mamas(cheio, sim); }));
     std::printf("  formulário cheio, frases já lidas:            %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_US_Mamas(cheio, frases, sim); }));
+                microssegundosPorVez([&] { Gera_Laudo_US_Mamas(cheio, frases, sim); }));
     std::printf("  (laudo cheio: %lld caracteres)\n", static_cast<long long>(rtf_string.size()));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
+#include "MedicaoDeTempo.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
@@ -19,14 +20,10 @@
 #include "Principal/ListaDeMedicos.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <limits>
 
 namespace {
 
@@ -55,20 +52,6 @@ AchadosMamografia formularioCheio() {
     return a;
 }
 
-// Microseconds per report, best of several rounds of many reports.
-double microssegundos(const std::function<void()> &laudo) {
-    constexpr int Vezes = 2000;
-    qint64 melhor = std::numeric_limits<qint64>::max();
-    for (int rodada = 0; rodada < 7; ++rodada) {
-        QElapsedTimer relogio;
-        relogio.start();
-        for (int i = 0; i < Vezes; ++i)
-            laudo();
-        melhor = std::min(melhor, relogio.nsecsElapsed());
-    }
-    return double(melhor) / 1e3 / Vezes;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -89,17 +72,17 @@ int main(int argc, char **argv) {
     std::printf("Laudo de mamografia (%lld bytes de frases_ZA.FRS), por laudo:\n",
                 static_cast<long long>(QFile(Caminho_do_Banco_de_Frases()).size()));
     std::printf("  formulário intocado, lendo o banco de frases: %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_Mamografia(intocado); }));
+                microssegundosPorVez([&] { Gera_Laudo_Mamografia(intocado); }));
     std::printf("  formulário intocado, frases já lidas:         %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_Mamografia(intocado, frases); }));
+                microssegundosPorVez([&] { Gera_Laudo_Mamografia(intocado, frases); }));
 
     Grava_Lista_de_Medicos({QStringLiteral("Dra. Ana Souza, CRM 12.345")});
     AssinaturaIncluir = Conclusao_dentro_de_Tabela = TextoDaConclusaoEmNegrito =
         TextoDaConclusaoEmMaiusculas = MamografiaCitarPadraoDeDensidadeNaConclusao = QStringLiteral("true");
     std::printf("  formulário cheio, lendo o banco de frases:    %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_Mamografia(cheio); }));
+                microssegundosPorVez([&] { Gera_Laudo_Mamografia(cheio); }));
     std::printf("  formulário cheio, frases já lidas:            %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_Mamografia(cheio, frases); }));
+                microssegundosPorVez([&] { Gera_Laudo_Mamografia(cheio, frases); }));
     std::printf("  (laudo cheio: %lld caracteres)\n", static_cast<long long>(rtf_string.size()));
 
     AssinaturaIncluir = Conclusao_dentro_de_Tabela = TextoDaConclusaoEmNegrito =
@@ -107,6 +90,6 @@ int main(int argc, char **argv) {
     Conjugar_Mamografia_Ativo = QStringLiteral("true");
     Gera_Laudo_US_Mamas(AchadosMamas{}, [] { return true; });
     std::printf("  conjugado com o US armazenado, lendo o banco: %7.1f us\n",
-                microssegundos([&] { Gera_Laudo_Mamografia(intocado); }));
+                microssegundosPorVez([&] { Gera_Laudo_Mamografia(intocado); }));
     return 0;
 }
