@@ -70,8 +70,10 @@ QString Medico_Selecionado(const QStringList &medicos, const QString &MedicoSele
     if (MedicoSelecionadoIndex != QLatin1String("-1") && !medicos.isEmpty()) {
         bool ok = false;
         const int indice = MedicoSelecionadoIndex.toInt(&ok, 10);
-        if (ok && indice >= 0 && indice < medicos.size())
-            selecionado = medicos.at(indice);
+        // A stale or damaged index overrides the single-line choice too: the
+        // user is told nobody signs rather than the report carrying a name
+        // that was not chosen.
+        selecionado = ok && indice >= 0 && indice < medicos.size() ? medicos.at(indice) : QString();
     }
     return selecionado;
 }

@@ -22,5 +22,5 @@ bool Grava_Lista_de_Medicos(const QStringList &medicos, QString *erro = nullptr)
 // The physician who signs: with exactly one line, that line; then the line
 // at the 0-based index `MedicoSelecionadoIndex` when it is not "-1" and
 // names a line of the list. An index that is not a decimal integer or names
-// no line selects nothing (the single line stays chosen). Empty: nobody.
+// no line selects nobody, also when the list holds one line. Empty: nobody.
 QString Medico_Selecionado(const QStringList &medicos, const QString &MedicoSelecionadoIndex);

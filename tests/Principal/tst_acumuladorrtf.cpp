@@ -251,7 +251,9 @@ private slots:
         QTest::newRow("um so medico sem selecao")
             << "true" << QByteArray("Dr. Único\n") << "-1" << QStringLiteral("Dr. Único") << false;
         QTest::newRow("um so medico, indice alem")
-            << "true" << QByteArray("Dr. Único\r\n") << "7" << QStringLiteral("Dr. Único") << false;
+            << "true" << QByteArray("Dr. Único\r\n") << "7" << QString() << true;
+        QTest::newRow("um so medico, indice nao numerico")
+            << "true" << QByteArray("Dr. Único\r\n") << "um" << QString() << true;
         QTest::newRow("utf-8 com BOM") << "true"
                                        << QByteArray("\xEF\xBB\xBF"
                                                      "Dra. Ção\r\nDr. B\r\n")
