@@ -549,7 +549,8 @@ private slots:
         respostas.responde(mrNo);
         arquivos().ActionNovoExecute();
         QCOMPARE(respostas.mensagens(), QStringList{QStringLiteral("Salvar o texto atual?")});
-        QCOMPARE(respostas.pedidos().first().botaoPadrao, 1);
+        // Enter saves first: the text is never thrown away by a key press.
+        QCOMPARE(respostas.pedidos().first().botaoPadrao, int(BotaoPadrao::Sim));
         QVERIFY(editor().documento().corpoVazio());
         QVERIFY(!editor().documento().temCabecalho());
         QVERIFY(Exigir_Salvar_Como);

@@ -344,10 +344,10 @@ void ArquivosDoEditor::action_Arquivo_AbrirBeforeExecute() {
 }
 
 void ArquivosDoEditor::ActionNovoExecute() {
-    // Nothing typed is lost: a save that was asked for and did not happen
-    // keeps the text.
+    // Nothing typed is lost: Enter saves first, and a save that was asked
+    // for and did not happen keeps the text.
     if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o texto atual?"), Confirmacao,
-                                      BotaoPadrao::Nao) == mrYes &&
+                                      BotaoPadrao::Sim) == mrYes &&
         !WPASaveAs1Execute())
         return;
     Exigir_Salvar_Como = true;
