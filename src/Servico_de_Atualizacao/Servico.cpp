@@ -118,8 +118,14 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
 }
 
 void TSolvan_ZA_Update_Svc::Le_Configuracoes_do_Aquivo_INI() {
-    const Plataforma::ArquivoIni ini(Descobre_Pasta_de_Configuracoes(),
-                                     nome(Nomes::ConfiguracoesDeAtualizacao));
+    // Any user may put anything under this name: read as root, a pipe would
+    // stall every check and a link to a device would never end. What cannot
+    // be read as a plain file reads as a missing one.
+    const QString caminho = Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
+                                                         nome(Nomes::ConfiguracoesDeAtualizacao));
+    const Plataforma::ArquivoIni ini(
+        caminho,
+        Plataforma::ArquivoIni::Conteudo{Plataforma::leSemSeguirLigacoes(caminho).value_or(QByteArray())});
     AtivarAtualizacoesAutomaticas_do_Aplicativo =
         ini.ReadString(QStringLiteral("ConfiguracoesAvancadas"),
                        QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo"), QStringLiteral("true"));

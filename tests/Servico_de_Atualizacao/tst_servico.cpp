@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -443,6 +447,36 @@ private slots:
                      log.at(2).contains(QStringLiteral("symbolic link")),
                  qPrintable(log.at(2)));
         QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    // A pipe under the settings file's name reads as a missing file: the
+    // check neither waits for a writer nor stops.
+    void arquivoDeAtualizacaoQueNaoEhArquivo() {
+        Maquina maquina(certificados());
+        const QByteArray fifo = QFile::encodeName(maquina.cfg() + QStringLiteral("Solvan_ZA_update.INI"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0664), 0);
+        coloca(maquina, QStringLiteral("valido"));
+        // Long after the service has looked at the pipe, a writer comes by:
+        // it finds a reader only if the service is still waiting on it.
+        std::atomic<bool> fim = false, leitorEsperando = false;
+        std::thread escritor([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            while (!fim) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    leitorEsperando = true;
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        const QStringList log = maquina.verifica();
+        fim = true;
+        escritor.join();
+        QVERIFY(!leitorEsperando);
+        QCOMPARE(log.at(1), Ligada);
+        QVERIFY(log.contains(Sucesso));
     }
 
     void flagSubstituiLigacao() {
