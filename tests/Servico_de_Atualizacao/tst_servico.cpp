@@ -122,8 +122,9 @@ public:
     }
 
     // Runs one check as the service does.
-    QStringList verifica() {
-        TSolvan_ZA_Update_Svc servico(AmbienteDoServico{arquivoDeConfianca(), pastaPrivada()});
+    QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador) {
+        TSolvan_ZA_Update_Svc servico(
+            AmbienteDoServico{arquivoDeConfianca(), pastaPrivada(), maiorInstalador});
         servico.Executa_Rotinas_Padrao();
         return textosDoLog(cfg());
     }
@@ -477,6 +478,30 @@ private slots:
         QVERIFY(!leitorEsperando);
         QCOMPARE(log.at(1), Ligada);
         QVERIFY(log.contains(Sucesso));
+    }
+
+    // Anyone may leave a file of any size (sparse, costing them nothing)
+    // under these names: the service neither reads it into memory nor copies
+    // it onto its own disk, and the check ends with the error.
+    void arquivosGrandesDemais_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("instalador") << "Instala_Solvan_ZA.exe";
+        QTest::newRow("md5") << "Instala_Solvan_ZA.exe.MD5";
+    }
+    void arquivosGrandesDemais() {
+        QFETCH(QString, arquivo);
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        constexpr qint64 limite = 1 << 20;
+        QVERIFY(QFile::resize(maquina.cfg() + arquivo, 4 * limite));
+        const QStringList log = maquina.verifica(limite);
+        QCOMPARE(log.size(), 3);
+        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
+                     log.at(2).contains(QStringLiteral("larger")),
+                 qPrintable(log.at(2)));
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(QFile::exists(maquina.arquivoMD5()));
+        QVERIFY(!QFile::exists(maquina.marca()));
     }
 
     void flagSubstituiLigacao() {
