@@ -126,9 +126,14 @@ bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QS
     }
     if (log.fd() < 0)
         return false;
+    // Only a plain file with this one name: a hard link planted under the
+    // log's name would have the service (root) append to, copy and empty
+    // another file; a pipe would stall it.
+    struct stat estado {};
+    if (::fstat(log.fd(), &estado) != 0 || !S_ISREG(estado.st_mode) || estado.st_nlink != 1)
+        return false;
     if (::flock(log.fd(), LOCK_EX) != 0)
         return false;
-    struct stat estado {};
     if (::fstat(log.fd(), &estado) == 0 && estado.st_size / TamanhoDaUnidade > UnidadesDeRotacao)
         rotaciona(log.fd(), pasta, nomeRotacionado, momento);
     const QByteArray linha = (Linha_de_Log(momento, usuarioDoLog(), texto) + QStringLiteral("\r\n")).toUtf8();

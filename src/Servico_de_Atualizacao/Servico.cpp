@@ -28,6 +28,8 @@ const QString FormatoDeVersao = QStringLiteral("%d.%d.%d.%d");
 // The Linux installer program that the signed installer carries, as its
 // first RCDATA resource.
 const QString NomeDaCarga = QStringLiteral("Instala_Solvan_ZA");
+// The MD5 file and the settings file are a few lines; more is not read.
+constexpr qint64 MaiorArquivoDeTexto = 64 * 1024;
 
 QString nome(const char *texto) {
     return QString::fromLatin1(texto);
@@ -37,7 +39,7 @@ QString nome(const char *texto) {
 // last line rather than starting an empty one; an empty file gives "".
 QString ultimaLinha(const QString &caminho) {
     QString erro;
-    const auto bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro);
+    const auto bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro, MaiorArquivoDeTexto);
     if (!bytes)
         throw ErroDoSistema(erro);
     QString texto = Plataforma::decodificaTexto(*bytes);
@@ -118,8 +120,15 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
 }
 
 void TSolvan_ZA_Update_Svc::Le_Configuracoes_do_Aquivo_INI() {
-    const Plataforma::ArquivoIni ini(Descobre_Pasta_de_Configuracoes(),
-                                     nome(Nomes::ConfiguracoesDeAtualizacao));
+    // Any user may put anything under this name: read as root, a pipe would
+    // stall every check and a link to a device would never end. What cannot
+    // be read as a plain file reads as a missing one.
+    const QString caminho = Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
+                                                         nome(Nomes::ConfiguracoesDeAtualizacao));
+    const Plataforma::ArquivoIni ini(
+        caminho,
+        Plataforma::ArquivoIni::Conteudo{
+            Plataforma::leSemSeguirLigacoes(caminho, nullptr, MaiorArquivoDeTexto).value_or(QByteArray())});
     AtivarAtualizacoesAutomaticas_do_Aplicativo =
         ini.ReadString(QStringLiteral("ConfiguracoesAvancadas"),
                        QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo"), QStringLiteral("true"));
@@ -242,7 +251,7 @@ QString TSolvan_ZA_Update_Svc::copiaPrivada() {
     if (pastaDaVerificacao_.isEmpty())
         throw ErroDoSistema(erro);
     const QString destino = pastaDaVerificacao_ + QLatin1Char('/') + nome(Nomes::Instalador);
-    if (Plataforma::copiaSemSeguirLigacoes(instalador(), destino, &erro) !=
+    if (Plataforma::copiaSemSeguirLigacoes(instalador(), destino, &erro, ambiente_.maiorInstalador) !=
         Plataforma::ResultadoDaCopia::Copiado)
         throw ErroDoSistema(erro);
     copia_ = destino;

@@ -22,6 +22,9 @@ struct AmbienteDoServico {
     QString arquivoDeConfianca = ArquivoDeConfiancaPadrao;
     // The folder under which each check makes its private folder.
     QString pastaPrivada;
+    // A larger file under the installer's name is no installer: it is not
+    // copied into the private folder (anyone may make one, sparse, of any size).
+    qint64 maiorInstalador = qint64(1) << 30;
 };
 
 // $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TstLog : public QObject {
     Q_OBJECT
@@ -87,6 +88,23 @@ private slots:
         QVERIFY(QFile::link(alvo, pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))));
         Alimenta_Log(QStringLiteral("nao deve chegar ao alvo"));
         QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
+    }
+
+    // A hard link under the log's name is another file's name too: nothing
+    // is appended to it, and the rotation neither copies nor empties it.
+    void naoEscreveEmArquivoComOutroNome() {
+        PastaDeConfiguracoesTemporaria pasta;
+        QTemporaryDir fora;
+        const QString alvo = fora.filePath(QStringLiteral("alvo"));
+        const QByteArray conteudo(512128, 'x');
+        gravaArquivo(alvo, conteudo);
+        if (::link(QFile::encodeName(alvo).constData(),
+                   QFile::encodeName(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).constData()) != 0)
+            QSKIP("the temporary folders are on different file systems");
+        QVERIFY(!Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        QCOMPARE(leArquivo(alvo), conteudo);
+        QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files), QStringList{QStringLiteral("SOLVAN_LOG.LOG")});
     }
 
     void rotacaoNaoEscreveAtravesDeLink() {

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -118,8 +122,9 @@ public:
     }
 
     // Runs one check as the service does.
-    QStringList verifica() {
-        TSolvan_ZA_Update_Svc servico(AmbienteDoServico{arquivoDeConfianca(), pastaPrivada()});
+    QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador) {
+        TSolvan_ZA_Update_Svc servico(
+            AmbienteDoServico{arquivoDeConfianca(), pastaPrivada(), maiorInstalador});
         servico.Executa_Rotinas_Padrao();
         return textosDoLog(cfg());
     }
@@ -442,6 +447,60 @@ private slots:
         QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
                      log.at(2).contains(QStringLiteral("symbolic link")),
                  qPrintable(log.at(2)));
+        QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    // A pipe under the settings file's name reads as a missing file: the
+    // check neither waits for a writer nor stops.
+    void arquivoDeAtualizacaoQueNaoEhArquivo() {
+        Maquina maquina(certificados());
+        const QByteArray fifo = QFile::encodeName(maquina.cfg() + QStringLiteral("Solvan_ZA_update.INI"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0664), 0);
+        coloca(maquina, QStringLiteral("valido"));
+        // Long after the service has looked at the pipe, a writer comes by:
+        // it finds a reader only if the service is still waiting on it.
+        std::atomic<bool> fim = false, leitorEsperando = false;
+        std::thread escritor([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            while (!fim) {
+                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    leitorEsperando = true;
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        const QStringList log = maquina.verifica();
+        fim = true;
+        escritor.join();
+        QVERIFY(!leitorEsperando);
+        QCOMPARE(log.at(1), Ligada);
+        QVERIFY(log.contains(Sucesso));
+    }
+
+    // Anyone may leave a file of any size (sparse, costing them nothing)
+    // under these names: the service neither reads it into memory nor copies
+    // it onto its own disk, and the check ends with the error.
+    void arquivosGrandesDemais_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("instalador") << "Instala_Solvan_ZA.exe";
+        QTest::newRow("md5") << "Instala_Solvan_ZA.exe.MD5";
+    }
+    void arquivosGrandesDemais() {
+        QFETCH(QString, arquivo);
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        constexpr qint64 limite = 1 << 20;
+        QVERIFY(QFile::resize(maquina.cfg() + arquivo, 4 * limite));
+        const QStringList log = maquina.verifica(limite);
+        QCOMPARE(log.size(), 3);
+        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
+                     log.at(2).contains(QStringLiteral("larger")),
+                 qPrintable(log.at(2)));
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));
     }
 

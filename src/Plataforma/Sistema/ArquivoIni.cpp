@@ -105,6 +105,11 @@ ArquivoIni::ArquivoIni(const QString &caminho) : caminho_(caminho) {
 ArquivoIni::ArquivoIni(const QString &pasta, const QString &nome)
     : ArquivoIni(localizaSemCaixa(pasta, nome)) {}
 
+ArquivoIni::ArquivoIni(const QString &caminho, const Conteudo &conteudo) : caminho_(caminho) {
+    lido_ = conteudo.bytes;
+    carrega(lido_);
+}
+
 ArquivoIni::~ArquivoIni() {
     if (!modificado() || UpdateFile())
         return;

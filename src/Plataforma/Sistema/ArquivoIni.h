@@ -41,6 +41,12 @@ public:
     // The file `nome` of `pasta`, found without regard to the letter case of
     // its name; a file not yet there gets exactly `nome`.
     ArquivoIni(const QString &pasta, const QString &nome);
+    // The bytes of `caminho` as the caller read them (for instance without
+    // following a link); the same as reading the file itself.
+    struct Conteudo {
+        QByteArray bytes;
+    };
+    ArquivoIni(const QString &caminho, const Conteudo &conteudo);
     // Writes pending changes; a failure goes to the handler of
     // defineAvisoDeFalhaAoGravar.
     ~ArquivoIni();

@@ -67,7 +67,7 @@ int abreArquivoComum(const QString &caminho, QString *erro) {
     return fd;
 }
 
-bool leTudo(int fd, QByteArray &conteudo) {
+bool leTudo(int fd, QByteArray &conteudo, qint64 maior) {
     char bloco[65536];
     for (;;) {
         const ssize_t lido = ::read(fd, bloco, sizeof bloco);
@@ -77,8 +77,22 @@ bool leTudo(int fd, QByteArray &conteudo) {
             return false;
         if (lido == 0)
             return true;
+        if (maior >= 0 && conteudo.size() + lido > maior) {
+            errno = EFBIG;
+            return false;
+        }
         conteudo.append(bloco, lido);
     }
+}
+
+// A file that any user may have made as large (and sparse) as they like
+// must not fill the memory or the disk of the one who reads it.
+bool grandeDemais(int fd, qint64 maior, const QString &caminho, QString *erro) {
+    struct stat estado {};
+    if (maior < 0 || (::fstat(fd, &estado) == 0 && estado.st_size <= maior))
+        return false;
+    defineErro(erro, QStringLiteral("\"%1\" is larger than %2 bytes.").arg(caminho).arg(maior));
+    return true;
 }
 
 bool escreveTudo(int fd, const char *dados, qsizetype tamanho) {
@@ -106,21 +120,22 @@ bool existeEntrada(const QString &caminho) {
     return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0;
 }
 
-std::optional<QByteArray> leSemSeguirLigacoes(const QString &caminho, QString *erro) {
+std::optional<QByteArray> leSemSeguirLigacoes(const QString &caminho, QString *erro, qint64 maior) {
     Descritor arquivo(abreArquivoComum(caminho, erro));
-    if (arquivo.fd() < 0)
+    if (arquivo.fd() < 0 || grandeDemais(arquivo.fd(), maior, caminho, erro))
         return std::nullopt;
     QByteArray conteudo;
-    if (!leTudo(arquivo.fd(), conteudo)) {
+    if (!leTudo(arquivo.fd(), conteudo, maior)) {
         defineErro(erro, QStringLiteral("Read error on \"%1\". %2").arg(caminho, textoDoErro(errno)));
         return std::nullopt;
     }
     return conteudo;
 }
 
-ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino, QString *erro) {
+ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino, QString *erro,
+                                        qint64 maior) {
     Descritor fonte(abreArquivoComum(origem, erro));
-    if (fonte.fd() < 0)
+    if (fonte.fd() < 0 || grandeDemais(fonte.fd(), maior, origem, erro))
         return ResultadoDaCopia::Falhou;
     if (::flock(fonte.fd(), LOCK_SH | LOCK_NB) != 0) {
         defineErro(erro,
@@ -137,13 +152,17 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
         return ResultadoDaCopia::Falhou;
     }
     char bloco[65536];
+    qint64 copiados = 0;
     for (;;) {
         const ssize_t lido = ::read(fonte.fd(), bloco, sizeof bloco);
         if (lido < 0 && errno == EINTR)
             continue;
         if (lido == 0)
             break;
-        if (lido < 0 || !escreveTudo(copia.fd(), bloco, lido)) {
+        const bool cresceu = lido > 0 && maior >= 0 && (copiados += lido) > maior; // grew meanwhile
+        if (cresceu)
+            errno = EFBIG;
+        if (lido < 0 || cresceu || !escreveTudo(copia.fd(), bloco, lido)) {
             defineErro(
                 erro,
                 QStringLiteral("Cannot copy \"%1\" to \"%2\". %3").arg(origem, destino, textoDoErro(errno)));

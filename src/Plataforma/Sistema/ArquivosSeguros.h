@@ -18,8 +18,10 @@ namespace Plataforma {
 bool existeEntrada(const QString &caminho);
 
 // The bytes of a regular file; nothing, with the reason in `erro`, for a
-// link, a device, a pipe or a file that cannot be read.
-std::optional<QByteArray> leSemSeguirLigacoes(const QString &caminho, QString *erro = nullptr);
+// link, a device, a pipe, a file that cannot be read, or one larger than
+// `maior` bytes (when `maior` is not negative).
+std::optional<QByteArray> leSemSeguirLigacoes(const QString &caminho, QString *erro = nullptr,
+                                              qint64 maior = -1);
 
 enum class ResultadoDaCopia {
     Copiado,
@@ -29,9 +31,10 @@ enum class ResultadoDaCopia {
 
 // Copies the regular file `origem` to `destino`, which must not exist yet and
 // is created with mode 0600. The source is read under a shared lock: while
-// a writer holds its exclusive lock, nothing is copied.
+// a writer holds its exclusive lock, nothing is copied. A source larger than
+// `maior` bytes (when `maior` is not negative) is not copied (Falhou).
 ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino,
-                                        QString *erro = nullptr);
+                                        QString *erro = nullptr, qint64 maior = -1);
 
 // Replaces `caminho` by a new file with `dados` and mode `modo`, written
 // under a temporary name in the same folder and renamed over it: a link
