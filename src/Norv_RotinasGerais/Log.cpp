@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <utility>
@@ -64,23 +65,35 @@ bool escreveTudo(int fd, const QByteArray &dados) {
     return true;
 }
 
-QByteArray leTudo(int fd) {
-    QByteArray conteudo;
-    char bloco[65536];
-    if (::lseek(fd, 0, SEEK_SET) < 0)
-        return conteudo;
-    for (;;) {
-        const ssize_t lido = ::read(fd, bloco, sizeof bloco);
+// A log rotates as soon as it passes half a megabyte, so a longer one was
+// not written by us (the folder is shared by a group): only its last part
+// is kept, and the copy never holds the rotating process's memory or disk.
+constexpr qint64 MaiorCopiaDeRotacao = 4 * 1024 * 1024;
+
+// Copies the end of the file `origem` (at most MaiorCopiaDeRotacao bytes)
+// to `destino`, a block at a time.
+bool copiaFinal(int origem, int destino) {
+    struct stat estado {};
+    if (::fstat(origem, &estado) != 0)
+        return false;
+    const qint64 inicio = std::max<qint64>(0, qint64(estado.st_size) - MaiorCopiaDeRotacao);
+    if (::lseek(origem, off_t(inicio), SEEK_SET) < 0)
+        return false;
+    QByteArray bloco(65536, Qt::Uninitialized);
+    for (qint64 resta = qint64(estado.st_size) - inicio; resta > 0;) {
+        const ssize_t lido = ::read(origem, bloco.data(), size_t(std::min<qint64>(resta, bloco.size())));
         if (lido < 0 && errno == EINTR)
             continue;
         if (lido <= 0)
             break;
-        conteudo.append(bloco, lido);
+        if (!escreveTudo(destino, QByteArray::fromRawData(bloco.constData(), lido)))
+            return false;
+        resta -= lido;
     }
-    return conteudo;
+    return true;
 }
 
-// Copies the full log to its stamped name (replacing one of that name) and
+// Copies the log (its end, when it is far too long) to its stamped name (replacing one of that name) and
 // empties it. Runs with the log locked.
 void rotaciona(int fd, const QString &pasta, const QString &nomeRotacionado, const QDateTime &momento) {
     const QString destino =
@@ -91,8 +104,7 @@ void rotaciona(int fd, const QString &pasta, const QString &nomeRotacionado, con
     QTemporaryFile copia(pasta + QStringLiteral("rotacao_XXXXXX.tmp"));
     if (!copia.open())
         return;
-    const QByteArray conteudo = leTudo(fd);
-    if (copia.write(conteudo) != conteudo.size() || !copia.flush() || ::fsync(copia.handle()) != 0)
+    if (!copiaFinal(fd, copia.handle()) || ::fsync(copia.handle()) != 0)
         return;
     (void)::fchmod(copia.handle(), 0664);
     if (::rename(QFile::encodeName(copia.fileName()).constData(), QFile::encodeName(destino).constData()) !=

@@ -63,6 +63,27 @@ private slots:
         }
     }
 
+    // A log far longer than any we write (a sparse file of 2 GiB planted in
+    // the shared folder) rotates to a copy of its last 4 MiB only.
+    void rotacaoDeLogDesmedido() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const QString log = pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"));
+        {
+            QFile arquivo(log);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            QVERIFY(arquivo.resize(qint64(2) * 1024 * 1024 * 1024 - 3));
+            QVERIFY(arquivo.seek(arquivo.size()));
+            QCOMPARE(arquivo.write("fim"), qint64(3));
+        }
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SOLVAN_LOG.OLD.LOG"));
+        QCOMPARE(QFileInfo(rotacionado).size(), qint64(4) * 1024 * 1024);
+        QVERIFY(leArquivo(rotacionado).endsWith("fim"));
+        QVERIFY(leArquivo(log).endsWith(" = Novo.\r\n"));
+        QVERIFY(QFileInfo(log).size() < 200);
+    }
+
     void rotacaoSubstituiCopiaDeMesmoNome() {
         PastaDeConfiguracoesTemporaria pasta;
         const QString rotacionado = pasta.arquivo(QStringLiteral("2026-03-09-14-05-07-SVC.OLD.LOG"));
