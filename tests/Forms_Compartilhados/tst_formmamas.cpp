@@ -771,6 +771,22 @@ private slots:
         QCOMPARE(local->count(), 13);
         QCOMPARE(h.formulario->coletaAchados().Cistos[0].cbMamasCistoLocal,
                  QStringLiteral("junto ao mamilo"));
+
+        // The start of a side typed is completed to the item, and the
+        // completed side rules the side of the largest cyst as a pick does.
+        h.faz("chbMamasMultiplosCistos");
+        QComboBox *lados = h.cx("cbMamasMultiplosCistosLado");
+        QWidget *ladoDoMaior = h.c("cbMamasMultiplosCistosLadoDoMaior");
+        lados->setFocus();
+        lados->lineEdit()->selectAll();
+        QTest::keyClicks(lados, QStringLiteral("na mama e"));
+        QCOMPARE(lados->currentText(), QStringLiteral("na mama esquerda"));
+        QTRY_VERIFY(!ladoDoMaior->isEnabled());
+        h.confere("cbMamasMultiplosCistosLadoDoMaior = esquerda");
+        lados->lineEdit()->selectAll();
+        QTest::keyClicks(lados, QStringLiteral("b"));
+        QCOMPARE(lados->currentText(), QStringLiteral("bilaterais"));
+        QTRY_VERIFY(ladoDoMaior->isEnabled());
     }
 
     // What the report reads is what the controls show.

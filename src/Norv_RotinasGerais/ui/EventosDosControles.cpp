@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -35,6 +36,14 @@ void Ao_Mudar(QComboBox *controle, std::function<void()> acao) {
     QObject::connect(controle, &QComboBox::activated, controle, [compartilhada] { (*compartilhada)(); });
     if (QLineEdit *edicao = controle->lineEdit())
         QObject::connect(edicao, &QLineEdit::textEdited, controle, [compartilhada] { (*compartilhada)(); });
+    // Typing the start of an item completes the text to that item after
+    // textEdited has gone by with the part typed, so the handler also runs
+    // once the completed text is shown (queued: the box's own editor takes
+    // the completion after this connection has run).
+    if (QCompleter *completador = controle->completer())
+        QObject::connect(
+            completador, qOverload<const QString &>(&QCompleter::highlighted), controle,
+            [compartilhada] { (*compartilhada)(); }, Qt::QueuedConnection);
 }
 
 void Define_Texto(QComboBox *controle, const QString &texto) {
