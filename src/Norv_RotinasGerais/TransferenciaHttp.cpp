@@ -128,7 +128,10 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_DEFAULT_PROTOCOL, "http");
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request that began over TLS never continues in the clear: the
+    // verified certificate would vouch for nothing.
+    const bool comTls = pedido.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, comTls ? "https" : "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erroDoCurl);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);

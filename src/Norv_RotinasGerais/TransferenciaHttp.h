@@ -6,7 +6,8 @@
 #include <QString>
 
 // One HTTP(S) request through libcurl. Only http and https are spoken, also
-// on redirects; TLS certificates are verified; every request has a connect
+// on redirects, and a request begun over https follows no redirect to http;
+// TLS certificates are verified; every request has a connect
 // time-out and gives up when no byte arrives for the read time-out.
 // Proxy credentials travel in their own options, never in a URL, and never
 // appear in the error text.

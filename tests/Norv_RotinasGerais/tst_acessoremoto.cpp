@@ -78,6 +78,18 @@ struct JanelaFalsa : Janela_de_Espera_de_Acesso_Remoto {
     QStringList &linhas_;
 };
 
+// A self-signed certificate for 127.0.0.1 and its key.
+bool geraCertificado(const QString &certificado, const QString &chave) {
+    QProcess gera;
+    gera.start(QStringLiteral("openssl"),
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
+                QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
+                QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    return gera.waitForFinished(30000) && gera.exitStatus() == QProcess::NormalExit && gera.exitCode() == 0;
+}
+
 } // namespace
 
 class TstAcessoRemoto : public QObject {
@@ -582,14 +594,7 @@ private slots:
         const QString chave = pasta.filePath(QStringLiteral("chave.pem"));
         if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
             QSKIP("openssl não está instalado (pacote openssl)");
-        QProcess gera;
-        gera.start(QStringLiteral("openssl"),
-                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), chave,
-                    QStringLiteral("-out"), certificado, QStringLiteral("-days"), QStringLiteral("2"),
-                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                    QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        QVERIFY(gera.waitForFinished(30000) && gera.exitCode() == 0);
+        QVERIFY(geraCertificado(certificado, chave));
         gravaArquivo(pasta.filePath(QStringLiteral("arq.txt")), Conteudo);
         const quint16 porta = portaLivre();
         ProcessoServidor tls(QStringLiteral("openssl"),
@@ -611,6 +616,53 @@ private slots:
         QVERIFY(
             Arquivo_Remoto_Existe(QStringLiteral("HTTPS://127.0.0.1:%1/arq.txt").arg(porta), false, false));
         QVERIFY(URL_Existe_Via_IpWorks);
+    }
+
+    // A redirect may not take a transfer begun over TLS into the clear,
+    // where anyone on the way could hand over another file.
+    void httpsNaoSegueRedirecionamentoParaHttp_data() {
+        QTest::addColumn<QString>("esquemaDoDestino");
+        QTest::addColumn<bool>("baixou");
+        QTest::newRow("para http: recusado") << QStringLiteral("http") << false;
+        QTest::newRow("para https: seguido") << QStringLiteral("https") << true;
+    }
+    void httpsNaoSegueRedirecionamentoParaHttp() {
+        QFETCH(QString, esquemaDoDestino);
+        QFETCH(bool, baixou);
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            QSKIP("openssl não está instalado (pacote openssl)");
+        QTemporaryDir pasta;
+        const QString certificado = pasta.filePath(QStringLiteral("cert.pem"));
+        QVERIFY(geraCertificado(certificado, pasta.filePath(QStringLiteral("chave.pem"))));
+        ServidorHttpDeTeste claro;
+        claro.define("/arq.txt", Resposta::com(200, Conteudo));
+        const quint16 porta = portaLivre();
+        const QByteArray alvo =
+            esquemaDoDestino == QLatin1String("http")
+                ? claro.url(QStringLiteral("/arq.txt")).toUtf8()
+                : QByteArray("https://127.0.0.1:") + QByteArray::number(porta) + "/arq.txt";
+        // This server sends each file as the whole answer.
+        gravaArquivo(pasta.filePath(QStringLiteral("r")),
+                     "HTTP/1.0 302 Found\r\nLocation: " + alvo + "\r\nContent-Length: 0\r\n\r\n");
+        gravaArquivo(pasta.filePath(QStringLiteral("arq.txt")),
+                     "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(Conteudo.size()) +
+                         "\r\n\r\n" + Conteudo);
+        ProcessoServidor tls(QStringLiteral("openssl"),
+                             {QStringLiteral("s_server"), QStringLiteral("-accept"),
+                              QStringLiteral("127.0.0.1:%1").arg(porta), QStringLiteral("-cert"), certificado,
+                              QStringLiteral("-key"), pasta.filePath(QStringLiteral("chave.pem")),
+                              QStringLiteral("-HTTP"), QStringLiteral("-quiet")},
+                             porta, pasta.path());
+        QVERIFY(tls.pronto());
+        Norv_Testes::Define_Certificados_Confiaveis(certificado);
+
+        QCOMPARE(
+            Faz_Download(QStringLiteral("https://127.0.0.1:%1/r").arg(porta), destino(), true, false, false),
+            baixou);
+        QVERIFY(claro.requisicoes().isEmpty());
+        QCOMPARE(QFile::exists(destino()), baixou);
+        if (baixou)
+            QCOMPARE(leArquivo(destino()), Conteudo);
     }
 };
 
