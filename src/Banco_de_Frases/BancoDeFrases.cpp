@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -123,6 +124,39 @@ void guardaCopiaDatada(const QString &caminho, const QString &motivoDaCopia, con
                      .arg(problema, copia));
 }
 
+// The old INI form found sections and keys without regard to letter case, so
+// a name spelled otherwise there (by an older version or by hand) held the
+// user's text; the XML form finds names exactly. Such names take their
+// current spelling, or the text would silently give way to its default. A
+// key already present under its current spelling keeps it (the INI form read
+// the first of the two anyway).
+void adotaGrafiaAtual(ElementoXml &raiz) {
+    QHash<QString, QString> conhecidas; // folded section/key -> current key
+    const auto conhece = [&](QStringView secao, QStringView chave) {
+        conhecidas.insert(identificacao(secao, chave).toCaseFolded(), chave.toString());
+    };
+    for (const FrasePadrao &frase : Frases_Padrao())
+        conhece(frase.secao, frase.chave);
+    for (const FraseObsoleta &obsoleta : Obsoletas)
+        conhece(obsoleta.secao, obsoleta.chave);
+    for (int i = 0; i < Quantidade_de_Frases_do_Usuario; ++i)
+        conhece(Secao_Frases_do_Usuario, Chave_da_Frase_do_Usuario(i));
+
+    for (ElementoXml &secao : raiz.filhos) {
+        for (QStringView atual : Secoes_do_Banco_de_Frases)
+            if (QStringView(secao.nome).compare(atual, Qt::CaseInsensitive) == 0)
+                secao.nome = atual.toString();
+        for (auto &atributo : secao.atributos) {
+            const QString atual =
+                conhecidas.value(identificacao(secao.nome, atributo.first).toCaseFolded(), atributo.first);
+            const bool jaPresente = std::any_of(secao.atributos.cbegin(), secao.atributos.cend(),
+                                                [&](const auto &outro) { return outro.first == atual; });
+            if (!jaPresente)
+                atributo.first = atual;
+        }
+    }
+}
+
 // Converts an old INI-form file in place. False when it cannot be converted:
 // a dated copy is then kept and the file's contents are to be ignored.
 bool converteArquivoIni(const QString &caminho) {
@@ -130,6 +164,7 @@ bool converteArquivoIni(const QString &caminho) {
     raiz.nome = QStringLiteral("XML_Configuration");
     QString motivo;
     bool convertido = INI2XML(caminho, raiz, true, &motivo);
+    adotaGrafiaAtual(raiz);
     // Text without a single section is no old phrase bank either: turning it
     // into an empty document would lose it silently.
     if (convertido && raiz.filhos.empty()) {

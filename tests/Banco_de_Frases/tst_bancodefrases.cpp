@@ -238,6 +238,31 @@ private slots:
         QVERIFY(!log().contains(QStringLiteral("Erro")));
     }
 
+    // The INI form found names without regard to letter case: a phrase held
+    // there under another spelling is the user's and survives the conversion.
+    void bancoIniComNomesEmOutraCaixaMantemOsTextos() {
+        gravaArquivo(banco(), QByteArray("[FRASES_GERAIS]\r\n"
+                                         "frase_exame_anterior_inalterado=Sem mudan\xe7"
+                                         "as desde %1.\r\n"
+                                         "[frases_mamas]\r\n"
+                                         "FRASE_INICIAL_LAUDO_MAMAS=Mamas sim\xe9tricas.\r\n"
+                                         "Frase_Cisto_Estavel=Cisto est\xe1vel.\r\n"
+                                         "FRASE_CISTO_ESTAVEL=Segunda grafia.\r\n"
+                                         "[Frases_do_Usuario]\r\n"
+                                         "frase_do_usuario_3=LAUDO#Meu atalho.\r\n"));
+        Atualizar_Banco_de_Frases_ZA();
+        QCOMPARE(frase(banco(), Gerais, QStringLiteral("Frase_Exame_Anterior_Inalterado")),
+                 QStringLiteral("Sem mudanças desde %1."));
+        QCOMPARE(frase(banco(), Mamas, QStringLiteral("Frase__Inicial_Laudo_Mamas")),
+                 QStringLiteral("Mamas simétricas."));
+        QCOMPARE(frase(banco(), Mamas, QStringLiteral("Frase_Cisto_Estavel")),
+                 QStringLiteral("Cisto estável."));
+        QCOMPARE(frase(banco(), Usuario, QStringLiteral("Frase_do_Usuario_3")),
+                 QStringLiteral("LAUDO#Meu atalho."));
+        QCOMPARE(secoesDe(banco()), QStringList({Gerais, Mamas, Mamografia, Usuario}));
+        QVERIFY(copiasDatadas(pasta->caminho()).isEmpty());
+    }
+
     // An older version's file name, in any letter case, is taken over;
     // also by the reset that start-up runs when the current file is missing.
     void arquivoDeNomeAntigoEhAdotado_data() {
