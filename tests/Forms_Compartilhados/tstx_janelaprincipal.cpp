@@ -45,12 +45,7 @@ class TstxJanelaPrincipal : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        Identificador_da_Edicao = QStringLiteral("solvan_za");
-        // The tabs' accessibility bridge would look for a session bus; the
-        // test has none to talk to.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
+    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
 
     void pluginComLaudo() {
         PastaDeConfiguracoesTemporaria pasta;

@@ -34,12 +34,7 @@ class TstxLaudoConjugado : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Identificador_da_Edicao = QStringLiteral("solvan_za");
-        // The tabs' accessibility bridge would look for a session bus; the
-        // test has none to talk to.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    }
+    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
 
     void ultrassonografiaEDepoisMamografia() {
         PastaDeConfiguracoesTemporaria pasta;

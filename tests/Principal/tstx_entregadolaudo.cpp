@@ -134,9 +134,6 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-    // The test needs no desktop bus; without one the X platform leaves
-    // nothing of it behind for the leak checker either.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication aplicativo(argc, argv);
     TstxEntregaDoLaudo teste;
     return QTest::qExec(&teste, argc, argv);
