@@ -3,9 +3,11 @@
 // What the tests of the exam settings dialogs look at: their controls by
 // object name, the checked options and a section of the file they wrote.
 
+#include "Forms_Compartilhados/ui/LigacaoDoRodape.h"
 #include "comum/AmbienteDeTeste.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -46,3 +48,38 @@ inline QString secaoDoArquivo(const QString &caminho, const QString &secao) {
     const qsizetype fim = texto.indexOf(QLatin1String("\r\n["), inicio);
     return texto.mid(inicio, fim < 0 ? -1 : fim + 2 - inicio);
 }
+
+// An exam form as the settings protocol sees it: when it paints with its
+// flag (`aplicadas`) clear, it applies the settings and sets the flag.
+class FormularioDeExame : public QWidget {
+public:
+    explicit FormularioDeExame(bool &aplicadas) : aplicadas_(aplicadas) {}
+    int aplicacoes = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        if (aplicadas_)
+            return;
+        ++aplicacoes;
+        aplicadas_ = true;
+    }
+
+private:
+    bool &aplicadas_;
+};
+
+// A footer editor as the dialog sees it: what was asked of it, in order.
+struct RodapeDeTeste {
+    QStringList chamadas;
+    bool arquivoGravadoAntes = false;
+    LigacaoDoRodape ligacao(const QString &principal) {
+        return {[this] { chamadas.append(QStringLiteral("carrega")); },
+                [this, principal] {
+                    arquivoGravadoAntes = QFile::exists(principal);
+                    chamadas.append(QStringLiteral("grava"));
+                },
+                [this] {
+                    chamadas.append(QStringLiteral("esvazia"));
+                }};
+    }
+};

@@ -76,37 +76,6 @@ const std::pair<const char *, QString *> Conclusoes[] = {
     {"edtConclusaoPreferidaMamasLipossubstituídas", &ConclusaoPreferidaMamasLipossubstituidas},
 };
 
-// An exam form as the settings protocol sees it: when it paints with its
-// flag clear, it applies the settings and sets the flag.
-class FormularioDeMamografia : public QWidget {
-public:
-    int aplicacoes = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        if (Configuracoes_Mamografia_ja_foram_aplicadas)
-            return;
-        ++aplicacoes;
-        Configuracoes_Mamografia_ja_foram_aplicadas = true;
-    }
-};
-
-// A footer editor as the dialog sees it: what was asked of it, in order.
-struct RodapeDeTeste {
-    QStringList chamadas;
-    bool arquivoGravadoAntes = false;
-    LigacaoDoRodape ligacao(const QString &principal) {
-        return {[this] { chamadas.append(QStringLiteral("carrega")); },
-                [this, principal] {
-                    arquivoGravadoAntes = QFile::exists(principal);
-                    chamadas.append(QStringLiteral("grava"));
-                },
-                [this] {
-                    chamadas.append(QStringLiteral("esvazia"));
-                }};
-    }
-};
-
 } // namespace
 
 class TstFormConfigMamografia : public QObject {
@@ -165,7 +134,7 @@ private slots:
         Le_Configuracoes_do_Arquivo_INI();
         QTabWidget PageControl2;
         ServicosDaJanelaPrincipal servicos(PageControl2);
-        auto *formulario = new FormularioDeMamografia;
+        auto *formulario = new FormularioDeExame(Configuracoes_Mamografia_ja_foram_aplicadas);
         servicos.AddTabsheet(QStringLiteral("Mamografia"), QStringLiteral("tp_Mamografia"), formulario);
         PageControl2.show();
         QVERIFY(QTest::qWaitForWindowExposed(&PageControl2));
