@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
+#include "Forms_Compartilhados/ui/EntregaDoExame.h"
+#include "Forms_Compartilhados/ui/FormDeExame.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
 
 #include <QAbstractButton>
@@ -167,3 +169,33 @@ template <typename Formulario> struct HospedeiroDeFormulario {
         b(QStringLiteral("btnComparacaoComExameAnterior"))->click();
     }
 };
+
+// What an exam form hands its reports to, kept in order.
+struct Entregas {
+    EntregaDoExame entrega;
+    QStringList eventos;
+    QString rtf;
+    QString exame;
+    explicit Entregas(TFormDeExame &formulario) {
+        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
+            eventos << QStringLiteral("entrega");
+            rtf = laudo;
+            exame = tipo;
+        };
+        entrega.Roda_Barra_de_Progressao = [this] {
+            eventos << QStringLiteral("barra");
+        };
+        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
+            eventos << QStringLiteral("prévia");
+        };
+        formulario.defineEntrega(entrega);
+    }
+};
+
+// A combo box's items, in order.
+inline QStringList itens(const QComboBox *caixa) {
+    QStringList lista;
+    for (int i = 0; i < caixa->count(); ++i)
+        lista.append(caixa->itemText(i));
+    return lista;
+}

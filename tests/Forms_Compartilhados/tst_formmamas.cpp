@@ -145,35 +145,6 @@ const QStringList LadosSemTeclado = {"cbCitarTipoDeImplante",
                                      "cbMamasNod6Lado",
                                      "cbMamasAusenciaDeAchadosSubjacentesACicatrizLado"};
 
-// What the form hands its reports to, kept in order.
-struct Entregas {
-    EntregaDoExame entrega;
-    QStringList eventos;
-    QString rtf;
-    QString exame;
-    explicit Entregas(TFormMamas &formulario) {
-        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
-            eventos << QStringLiteral("entrega");
-            rtf = laudo;
-            exame = tipo;
-        };
-        entrega.Roda_Barra_de_Progressao = [this] {
-            eventos << QStringLiteral("barra");
-        };
-        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
-            eventos << QStringLiteral("prévia");
-        };
-        formulario.defineEntrega(entrega);
-    }
-};
-
-QStringList itens(const QComboBox *caixa) {
-    QStringList lista;
-    for (int i = 0; i < caixa->count(); ++i)
-        lista.append(caixa->itemText(i));
-    return lista;
-}
-
 } // namespace
 
 class TstFormMamas : public QObject {

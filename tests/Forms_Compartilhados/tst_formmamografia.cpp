@@ -70,35 +70,6 @@ struct Hospedeiro : HospedeiroDeFormulario<TFormMamografia> {
     }
 };
 
-// What the form hands off, in order.
-struct Entregas {
-    EntregaDoExame entrega;
-    QStringList eventos;
-    QString rtf;
-    QString exame;
-    explicit Entregas(TFormMamografia &formulario) {
-        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
-            eventos << QStringLiteral("entrega");
-            rtf = laudo;
-            exame = tipo;
-        };
-        entrega.Roda_Barra_de_Progressao = [this] {
-            eventos << QStringLiteral("barra");
-        };
-        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
-            eventos << QStringLiteral("prévia");
-        };
-        formulario.defineEntrega(entrega);
-    }
-};
-
-QStringList itens(const QComboBox *caixa) {
-    QStringList lista;
-    for (int i = 0; i < caixa->count(); ++i)
-        lista.append(caixa->itemText(i));
-    return lista;
-}
-
 bool ehControle(const QWidget *w) {
     return (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w) ||
             qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w)) &&
