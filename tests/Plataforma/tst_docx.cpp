@@ -4,6 +4,7 @@
 
 #include "AuxiliaresDeDocumento.h"
 #include "LaudoDeTeste.h"
+#include "LetrasDosLeitores.h"
 #include "comum/AmbienteDeTeste.h"
 
 #include "Plataforma/Documento/ArquivoZip.h"
@@ -24,6 +25,7 @@
 
 using namespace Plataforma;
 using namespace AuxiliaresDeDocumento;
+using namespace LetrasDosLeitores;
 
 namespace {
 
@@ -83,113 +85,18 @@ print(json.dumps({
 
 // --- Letters with their weight and slant, as in the RTF agreement test. ---
 
-struct Letra {
-    QChar caractere;
-    bool negrito = false;
-    bool italico = false;
-};
+// pandoc's DOCX reader gives the heading styles' bold; our reader writes
+// the list marks as text.
+const Leitura LeituraDoDocx{.cabecalhoEmNegrito = true,
+                            .marcadoresComoTexto = true,
+                            .codigoComoTexto = true,
+                            .hifenOpcionalEhBranco = false};
 
-QString mostra(const QList<Letra> &letras) {
-    QString texto;
-    for (const Letra &l : letras)
-        texto += (l.negrito ? QStringLiteral("*") : QString()) +
-                 (l.italico ? QStringLiteral("/") : QString()) + l.caractere;
-    return texto;
-}
-
-bool ehBranco(QChar c) {
-    return c.isSpace() || c == QChar(0x00A0);
-}
-
-void letrasDeInlines(const QJsonArray &inlines, bool negrito, bool italico, QList<Letra> &letras) {
-    for (const QJsonValue &valor : inlines) {
-        const QJsonObject no = valor.toObject();
-        const QString tipo = no.value(QLatin1String("t")).toString();
-        const QJsonValue c = no.value(QLatin1String("c"));
-        if (tipo == QLatin1String("Str")) {
-            for (const QChar ch : c.toString())
-                if (!ehBranco(ch))
-                    letras.append({ch, negrito, italico});
-        } else if (tipo == QLatin1String("Strong")) {
-            letrasDeInlines(c.toArray(), true, italico, letras);
-        } else if (tipo == QLatin1String("Emph")) {
-            letrasDeInlines(c.toArray(), negrito, true, letras);
-        } else if (tipo == QLatin1String("Underline") || tipo == QLatin1String("Strikeout") ||
-                   tipo == QLatin1String("Superscript") || tipo == QLatin1String("Subscript") ||
-                   tipo == QLatin1String("SmallCaps")) {
-            letrasDeInlines(c.toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Span") || tipo == QLatin1String("Link") ||
-                   tipo == QLatin1String("Quoted")) {
-            letrasDeInlines(c.toArray().at(1).toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Code")) {
-            for (const QChar ch : c.toArray().at(1).toString())
-                if (!ehBranco(ch))
-                    letras.append({ch, negrito, italico});
-        }
-    }
-}
-
-void letrasDeBlocos(const QJsonArray &blocos, bool negrito, bool italico, QList<Letra> &letras) {
-    for (const QJsonValue &valor : blocos) {
-        const QJsonObject no = valor.toObject();
-        const QString tipo = no.value(QLatin1String("t")).toString();
-        const QJsonValue c = no.value(QLatin1String("c"));
-        if (tipo == QLatin1String("Para") || tipo == QLatin1String("Plain")) {
-            letrasDeInlines(c.toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Header")) {
-            // The heading styles of pandoc's DOCX are bold.
-            letrasDeInlines(c.toArray().at(2).toArray(), true, italico, letras);
-        } else if (tipo == QLatin1String("BlockQuote") || tipo == QLatin1String("Div")) {
-            letrasDeBlocos(tipo == QLatin1String("Div") ? c.toArray().at(1).toArray() : c.toArray(), negrito,
-                           italico, letras);
-        } else if (tipo == QLatin1String("BulletList") || tipo == QLatin1String("OrderedList")) {
-            const QJsonArray itens =
-                tipo == QLatin1String("BulletList") ? c.toArray() : c.toArray().at(1).toArray();
-            for (const QJsonValue &item : itens) {
-                // Our reader writes the list marks as text.
-                if (tipo == QLatin1String("BulletList"))
-                    letras.append({QChar(0x2022), false, false});
-                letrasDeBlocos(item.toArray(), negrito, italico, letras);
-            }
-        } else if (tipo == QLatin1String("Table")) {
-            const QJsonArray tabela = c.toArray();
-            const auto linhas = [&](const QJsonArray &rows) {
-                for (const QJsonValue &row : rows)
-                    for (const QJsonValue &cell : row.toArray().at(1).toArray())
-                        letrasDeBlocos(cell.toArray().at(4).toArray(), negrito, italico, letras);
-            };
-            linhas(tabela.at(3).toArray().at(1).toArray());
-            for (const QJsonValue &corpo : tabela.at(4).toArray()) {
-                linhas(corpo.toArray().at(2).toArray());
-                linhas(corpo.toArray().at(3).toArray());
-            }
-            linhas(tabela.at(5).toArray().at(1).toArray());
-        }
-    }
-}
-
-QList<Letra> letrasDoPandoc(const QByteArray &entrada, const QString &formato) {
+Letras letrasDoPandoc(const QByteArray &entrada, const QString &formato) {
     const QByteArray json =
         executa(QStringLiteral("pandoc"),
                 {QStringLiteral("-f"), formato, QStringLiteral("-t"), QStringLiteral("json")}, entrada);
-    QList<Letra> letras;
-    letrasDeBlocos(QJsonDocument::fromJson(json).object().value(QLatin1String("blocks")).toArray(), false,
-                   false, letras);
-    return letras;
-}
-
-QList<Letra> letrasDoDocumento(const QTextDocument *documento) {
-    QList<Letra> letras;
-    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
-        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.objectType() != QTextFormat::NoObject || f.isImageFormat())
-                continue;
-            for (const QChar ch : it.fragment().text())
-                if (!ehBranco(ch))
-                    letras.append({ch, f.fontWeight() >= QFont::DemiBold, f.fontItalic()});
-        }
-    return letras;
+    return letrasDoJsonDoPandoc(QJsonDocument::fromJson(json).object(), LeituraDoDocx);
 }
 
 // A report with every kind of content the writer handles.
@@ -436,7 +343,7 @@ private slots:
         QTextCursor(oculto).removeSelectedText();
         const QByteArray docx = gravaDocx(documento);
         QCOMPARE(mostra(letrasDoPandoc(docx, QStringLiteral("docx"))),
-                 mostra(letrasDoDocumento(documento.corpo())));
+                 mostra(letrasDoDocumento(documento.corpo(), LeituraDoDocx)));
         const QString simples =
             QString::fromUtf8(executa(QStringLiteral("pandoc"),
                                       {QStringLiteral("-f"), QStringLiteral("docx"), QStringLiteral("-t"),
@@ -472,7 +379,7 @@ private slots:
         Documento documento;
         const ResultadoDaLeitura resultado = leDocx(documento, docx);
         QVERIFY2(resultado.ok, qPrintable(resultado.erro));
-        QCOMPARE(mostra(letrasDoDocumento(documento.corpo())),
+        QCOMPARE(mostra(letrasDoDocumento(documento.corpo(), LeituraDoDocx)),
                  mostra(letrasDoPandoc(docx, QStringLiteral("docx"))));
         QTextTable *tabela = primeiraTabela(documento.corpo());
         QVERIFY(tabela);

@@ -3,6 +3,7 @@
 // writes, and both read the word-processor corpus alike.
 
 #include "AuxiliaresDeDocumento.h"
+#include "LetrasDosLeitores.h"
 #include "comum/AmbienteDeTeste.h"
 
 #include "Plataforma/Documento/Exportacao.h"
@@ -19,126 +20,14 @@
 
 using namespace Plataforma;
 using namespace AuxiliaresDeDocumento;
+using namespace LetrasDosLeitores;
 
 namespace {
 
-// One visible character with its weight and slant; blanks are left out, so
-// the readers' ways of spacing do not count.
-struct Letra {
-    QChar caractere;
-    bool negrito = false;
-    bool italico = false;
-    bool operator==(const Letra &) const = default;
-};
-using Letras = QList<Letra>;
-
-bool ehBranco(QChar c) {
-    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x00AD);
-}
-
-QString mostra(const Letras &letras) {
-    QString texto;
-    for (const Letra &l : letras)
-        texto += (l.negrito ? QStringLiteral("*") : QString()) +
-                 (l.italico ? QStringLiteral("/") : QString()) + l.caractere;
-    return texto;
-}
-
-// --- What pandoc read (its JSON AST). ---
-
-void letrasDeBlocos(const QJsonArray &blocos, bool negrito, bool italico, Letras &letras);
-
-// Set while reading a markdown AST as pandoc's RTF writer renders it:
-// headings in bold, bullets as "•", code as its text.
-bool comoORtfDoPandoc = false;
-
-void letrasDeInlines(const QJsonArray &inlines, bool negrito, bool italico, Letras &letras) {
-    for (const QJsonValue &valor : inlines) {
-        const QJsonObject no = valor.toObject();
-        const QString tipo = no.value(QLatin1String("t")).toString();
-        const QJsonValue c = no.value(QLatin1String("c"));
-        if (tipo == QLatin1String("Str")) {
-            for (const QChar ch : c.toString())
-                if (!ehBranco(ch))
-                    letras.append({ch, negrito, italico});
-        } else if (tipo == QLatin1String("Strong")) {
-            letrasDeInlines(c.toArray(), true, italico, letras);
-        } else if (tipo == QLatin1String("Emph")) {
-            letrasDeInlines(c.toArray(), negrito, true, letras);
-        } else if (tipo == QLatin1String("Underline") || tipo == QLatin1String("Strikeout") ||
-                   tipo == QLatin1String("Superscript") || tipo == QLatin1String("Subscript") ||
-                   tipo == QLatin1String("SmallCaps")) {
-            letrasDeInlines(c.toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Span") || tipo == QLatin1String("Link")) {
-            letrasDeInlines(c.toArray().at(1).toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Code") && comoORtfDoPandoc) {
-            for (const QChar ch : c.toArray().at(1).toString())
-                if (!ehBranco(ch))
-                    letras.append({ch, negrito, italico});
-        } else if (tipo == QLatin1String("Quoted")) {
-            letrasDeInlines(c.toArray().at(1).toArray(), negrito, italico, letras);
-        }
-        // Space, breaks, images and notes (we leave footnotes out) add nothing.
-    }
-}
-
-void letrasDeBlocos(const QJsonArray &blocos, bool negrito, bool italico, Letras &letras) {
-    for (const QJsonValue &valor : blocos) {
-        const QJsonObject no = valor.toObject();
-        const QString tipo = no.value(QLatin1String("t")).toString();
-        const QJsonValue c = no.value(QLatin1String("c"));
-        if (tipo == QLatin1String("Para") || tipo == QLatin1String("Plain")) {
-            letrasDeInlines(c.toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("Header")) {
-            letrasDeInlines(c.toArray().at(2).toArray(), negrito || comoORtfDoPandoc, italico, letras);
-        } else if (tipo == QLatin1String("LineBlock")) {
-            for (const QJsonValue &linha : c.toArray())
-                letrasDeInlines(linha.toArray(), negrito, italico, letras);
-        } else if (tipo == QLatin1String("BlockQuote") || tipo == QLatin1String("Div")) {
-            letrasDeBlocos(tipo == QLatin1String("Div") ? c.toArray().at(1).toArray() : c.toArray(), negrito,
-                           italico, letras);
-        } else if (tipo == QLatin1String("BulletList") || tipo == QLatin1String("OrderedList")) {
-            const QJsonArray itens =
-                tipo == QLatin1String("BulletList") ? c.toArray() : c.toArray().at(1).toArray();
-            for (const QJsonValue &item : itens) {
-                if (comoORtfDoPandoc && tipo == QLatin1String("BulletList"))
-                    letras.append({QChar(0x2022), negrito, italico});
-                letrasDeBlocos(item.toArray(), negrito, italico, letras);
-            }
-        } else if (tipo == QLatin1String("Table")) {
-            // [attr, caption, colspecs, head, bodies, foot]; rows: [attr, cells];
-            // cells: [attr, align, rowspan, colspan, blocks].
-            const QJsonArray tabela = c.toArray();
-            const auto linhas = [&](const QJsonArray &rows) {
-                for (const QJsonValue &row : rows)
-                    for (const QJsonValue &cell : row.toArray().at(1).toArray())
-                        letrasDeBlocos(cell.toArray().at(4).toArray(), negrito, italico, letras);
-            };
-            linhas(tabela.at(3).toArray().at(1).toArray());
-            for (const QJsonValue &corpo : tabela.at(4).toArray()) {
-                linhas(corpo.toArray().at(2).toArray());
-                linhas(corpo.toArray().at(3).toArray());
-            }
-            linhas(tabela.at(5).toArray().at(1).toArray());
-        }
-    }
-}
-
-// --- What our reader read. ---
-
-Letras letrasDoDocumento(const QTextDocument *documento) {
-    Letras letras;
-    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
-        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.objectType() != QTextFormat::NoObject || f.isImageFormat())
-                continue; // hidden text, fields and pictures are no text for pandoc
-            for (const QChar ch : it.fragment().text())
-                if (!ehBranco(ch))
-                    letras.append({ch, f.fontWeight() >= QFont::DemiBold, f.fontItalic()});
-        }
-    return letras;
-}
+// pandoc's RTF writer renders headings in bold, bullets as "•" and code as
+// its text.
+const Leitura ComoORtfDoPandoc{
+    .cabecalhoEmNegrito = true, .marcadoresComoTexto = true, .codigoComoTexto = true};
 
 class Pandoc {
 public:
@@ -157,13 +46,10 @@ public:
         return processo.readAllStandardOutput();
     }
 
-    Letras letras(const QByteArray &entrada, const QString &formato) const {
+    Letras letras(const QByteArray &entrada, const QString &formato, const Leitura &leitura = {}) const {
         const QByteArray json =
             converte(entrada, {QStringLiteral("-f"), formato, QStringLiteral("-t"), QStringLiteral("json")});
-        Letras letras;
-        letrasDeBlocos(QJsonDocument::fromJson(json).object().value(QLatin1String("blocks")).toArray(), false,
-                       false, letras);
-        return letras;
+        return letrasDoJsonDoPandoc(QJsonDocument::fromJson(json).object(), leitura);
     }
 
 private:
@@ -260,9 +146,8 @@ private slots:
         const QString nossas = mostra(letrasDoDocumento(documento.corpo()));
         // pandoc's own RTF reader misreads the \\uN? its writer makes, so the
         // reference is the markdown as the RTF writer renders it.
-        comoORtfDoPandoc = true;
-        const QString esperadas = mostra(pandoc_.letras(markdown, QStringLiteral("markdown")));
-        comoORtfDoPandoc = false;
+        const QString esperadas =
+            mostra(pandoc_.letras(markdown, QStringLiteral("markdown"), ComoORtfDoPandoc));
         QCOMPARE(nossas, esperadas);
         // The runs the markdown states.
         for (const QString &trecho :
