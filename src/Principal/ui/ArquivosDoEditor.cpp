@@ -301,12 +301,9 @@ bool ArquivosDoEditor::Abre_Arquivo(const QString &arquivo, QString *erro) {
     return true;
 }
 
-void ArquivosDoEditor::ActionAbrirExecute() {
-    PedidoDeArquivo pedido;
-    pedido.titulo = TituloDeAbrir;
-    pedido.filtros = FiltrosDeAbrir;
-    pedido.filtroInicial = 2;
-    pedido.extensaoPadrao = QStringLiteral("DOCX");
+// Both open commands: the file the user picks replaces the document; one
+// that cannot be read is reported and the document stays as it was.
+void ArquivosDoEditor::abreArquivoEscolhido(const PedidoDeArquivo &pedido) {
     const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, janela());
     if (!escolhido)
         return;
@@ -321,6 +318,15 @@ void ArquivosDoEditor::ActionAbrirExecute() {
     focaEditor();
 }
 
+void ArquivosDoEditor::ActionAbrirExecute() {
+    PedidoDeArquivo pedido;
+    pedido.titulo = TituloDeAbrir;
+    pedido.filtros = FiltrosDeAbrir;
+    pedido.filtroInicial = 2;
+    pedido.extensaoPadrao = QStringLiteral("DOCX");
+    abreArquivoEscolhido(pedido);
+}
+
 void ArquivosDoEditor::action_Arquivo_AbrirBeforeExecute() {
     PedidoDeArquivo pedido;
     pedido.titulo = TituloDeAbrir;
@@ -329,18 +335,7 @@ void ArquivosDoEditor::action_Arquivo_AbrirBeforeExecute() {
     pedido.pastaInicial = QFileInfo(PastaDefaultParaGravacaoDeLaudos).isDir()
                               ? PastaDefaultParaGravacaoDeLaudos
                               : QDir::currentPath();
-    const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, janela());
-    if (!escolhido)
-        return;
-    QString erro;
-    if (!Abre_Arquivo(escolhido->caminho, &erro)) {
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        Mostra_Mensagem(erro, TipoDeDialogo::Erro);
-        return;
-    }
-    Exigir_Salvar_Como = true;
-    Nome_do_Arquivo_Aberto = escolhido->caminho;
-    focaEditor();
+    abreArquivoEscolhido(pedido);
 }
 
 void ArquivosDoEditor::ActionNovoExecute() {

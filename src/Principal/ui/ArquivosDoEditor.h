@@ -12,6 +12,8 @@ class Documento;
 class EditorDeLaudo;
 } // namespace Plataforma
 
+struct PedidoDeArquivo;
+
 // The report editor's file operations and editing commands: save under the
 // automatic name into the report folder, save as, PDF export, open, new,
 // print, page setup and the page defaults, the default style, backups,
@@ -75,6 +77,7 @@ private:
     bool confirmaSubstituicao(const QString &arquivo);
     void avisaSalvo();
     void focaEditor();
+    void abreArquivoEscolhido(const PedidoDeArquivo &pedido);
     QWidget *janela() const;
 
     ContextoDoEditor &contexto_;
