@@ -5,6 +5,7 @@
 
 #include "Forms_Compartilhados/ui/LigacaoDoRodape.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/FormularioDeExameDeTeste.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -48,25 +49,6 @@ inline QString secaoDoArquivo(const QString &caminho, const QString &secao) {
     const qsizetype fim = texto.indexOf(QLatin1String("\r\n["), inicio);
     return texto.mid(inicio, fim < 0 ? -1 : fim + 2 - inicio);
 }
-
-// An exam form as the settings protocol sees it: when it paints with its
-// flag (`aplicadas`) clear, it applies the settings and sets the flag.
-class FormularioDeExame : public QWidget {
-public:
-    explicit FormularioDeExame(bool &aplicadas) : aplicadas_(aplicadas) {}
-    int aplicacoes = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        if (aplicadas_)
-            return;
-        ++aplicacoes;
-        aplicadas_ = true;
-    }
-
-private:
-    bool &aplicadas_;
-};
 
 // A footer editor as the dialog sees it: what was asked of it, in order.
 struct RodapeDeTeste {

@@ -4,6 +4,7 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/LaudoDeExemplo.h"
 #include "Principal/LinhaDeComando.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
@@ -24,25 +25,6 @@
 // ".png"; the breast ultrasound tab with "-mamas").
 class TstxJanelaPrincipal : public QObject {
     Q_OBJECT
-
-    static void montaLaudo() {
-        Insere_Parametros_Iniciais_do_Texto();
-        Insere_Parametros_Iniciais_do_Texto_do_Titulo();
-        rtf_string += QStringLiteral("\\qc\\b ULTRASSONOGRAFIA DAS MAMAS\\b0\\par\\pard ");
-        Insere_Parametros_Iniciais_do_Texto_do_Laudo();
-        Limpa_a_Array_RTF_String();
-        array_rtf_string[0] +=
-            QStringLiteral("\\par\\par Exame realizado com transdutor linear de alta frequência.");
-        array_rtf_string[1] +=
-            QStringLiteral("\\par\\par Pele e tecido subcutâneo de aspecto habitual. Parênquima mamário "
-                           "fibroglandular de distribuição habitual, sem distorções arquiteturais.");
-        array_rtf_string[2] += QStringLiteral(
-            "\\par\\par Ausência de nódulos sólidos ou císticos. Regiões axilares sem linfonodomegalias.");
-        Gera_RTF_String_a_partir_do_Array_RTF_STring();
-        Gera_Custom_Conclusao();
-        rtf_string +=
-            QStringLiteral("\\par\\par Exame ultrassonográfico das mamas sem alterações (BI-RADS 1).");
-    }
 
 private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
@@ -87,7 +69,7 @@ private slots:
             }
         }
 
-        montaLaudo();
+        Monta_Laudo_de_Exemplo();
         Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
         Roda_Barra_de_Progressao();
         Exibe_ou_Nao_Previsualizacao_do_Laudo();

@@ -9,6 +9,7 @@
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "Principal/ui/TamanhoDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/FormularioDeExameDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QDir>
@@ -18,25 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-// An exam form as the settings protocol sees it: when it paints with its
-// flag clear it applies the settings and sets the flag.
-class FormularioDeExame : public QWidget {
-public:
-    explicit FormularioDeExame(bool &aplicadas) : aplicadas_(aplicadas) {}
-    int aplicacoes = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        if (aplicadas_)
-            return;
-        ++aplicacoes;
-        aplicadas_ = true;
-    }
-
-private:
-    bool &aplicadas_;
-};
 
 // Lets pending paints happen.
 void processaPinturas() {
