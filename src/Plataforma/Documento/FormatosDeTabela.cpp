@@ -55,4 +55,10 @@ QList<int> largurasDasColunasEmTwips(const QTextTableFormat &formato, int coluna
     return larguras;
 }
 
+QTextOption::Tab tabulacaoDoQt(int twips, int tipo) {
+    static constexpr QTextOption::TabType tipos[] = {QTextOption::LeftTab, QTextOption::CenterTab,
+                                                     QTextOption::RightTab, QTextOption::DelimiterTab};
+    return QTextOption::Tab(twipsParaPixels(twips), tipos[tipo & 3], tipo == 3 ? QChar(u',') : QChar());
+}
+
 } // namespace Plataforma

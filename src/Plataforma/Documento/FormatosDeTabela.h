@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QTextOption>
 #include <QTextTableCellFormat>
 #include <QTextTableFormat>
 
@@ -17,5 +18,9 @@ void defineBordaDaCelula(QTextTableCellFormat &formato, LadoDaCelula lado, doubl
 // widths as they are, percentages of the text width, the variable columns
 // sharing what is left (never narrower than a tenth of an inch).
 QList<int> largurasDasColunasEmTwips(const QTextTableFormat &formato, int colunas, double larguraUtil);
+
+// A tab stop at `twips` of the kind both file formats number 0 left,
+// 1 centre, 2 right, 3 decimal (on the comma).
+QTextOption::Tab tabulacaoDoQt(int twips, int tipo);
 
 } // namespace Plataforma

@@ -1532,13 +1532,8 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
     }
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;
-        for (const Tabulacao &t : par.tabulacoes) {
-            static constexpr QTextOption::TabType tipos[] = {QTextOption::LeftTab, QTextOption::CenterTab,
-                                                             QTextOption::RightTab,
-                                                             QTextOption::DelimiterTab};
-            tabulacoes.append(QTextOption::Tab(twipsParaPixels(t.posicao), tipos[t.tipo & 3],
-                                               t.tipo == 3 ? QChar(u',') : QChar()));
-        }
+        for (const Tabulacao &t : par.tabulacoes)
+            tabulacoes.append(tabulacaoDoQt(t.posicao, t.tipo));
         formato.setTabPositions(tabulacoes);
     }
     if (par.quebraAntes)
