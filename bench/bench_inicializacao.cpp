@@ -9,7 +9,7 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
-#include "Principal/ui/FormPrincipal.h"
+#include "Principal/janela/FormPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QLayout>

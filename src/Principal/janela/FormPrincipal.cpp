@@ -1,4 +1,4 @@
-#include "Principal/ui/FormPrincipal.h"
+#include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"

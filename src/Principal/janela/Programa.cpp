@@ -1,3 +1,5 @@
+#include "Principal/janela/Programa.h"
+
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
@@ -9,8 +11,8 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
+#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AvisosDoLaudo.h"
-#include "Principal/ui/FormPrincipal.h"
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include <QApplication>
@@ -46,7 +48,7 @@ ComponentesDaJanelaPrincipal Componentes() {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int Executa_Solvan_ZA(int argc, char *argv[]) {
     Identificador_da_Edicao = QStringLiteral("solvan_za");
     // The configuration folder is shared by every user of the machine: what
     // the program creates there stays writable for the group.

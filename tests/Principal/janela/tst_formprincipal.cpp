@@ -7,9 +7,9 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
+#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
-#include "Principal/ui/FormPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 

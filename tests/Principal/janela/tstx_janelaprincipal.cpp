@@ -6,9 +6,9 @@
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LaudoDeExemplo.h"
 #include "Principal/LinhaDeComando.h"
+#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
-#include "Principal/ui/FormPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 

@@ -9,8 +9,8 @@
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LaudoConjugado.h"
+#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
-#include "Principal/ui/FormPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
