@@ -32,14 +32,7 @@ double umaInicializacao(const QStringList &argumentos) {
     zeraEstado();
     QElapsedTimer relogio;
     relogio.start();
-    ComponentesDaJanelaPrincipal componentes;
-    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-        return new TFormMamografia(&s);
-    };
-    componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-        return new TFormMamas(&s);
-    };
-    TFormPrincipal janela(componentes, argumentos);
+    TFormPrincipal janela(argumentos);
     if (janela.FormCreate() || !QTest::qWaitForWindowExposed(&janela))
         return -1;
     const double ms = relogio.nsecsElapsed() / 1e6;

@@ -172,7 +172,7 @@ private slots:
         Insere_Parametros_Iniciais_do_Texto();
         Insere_Parametros_Iniciais_do_Texto_do_Laudo();
         rtf_string += QStringLiteral("\\par Mamas sem alterações.");
-        janela.aba->entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela.aba->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
         const QTextDocument *corpo = janela.editor().documento().corpo();
         QCOMPARE(Plataforma::textoSimples(corpo).split(u'\n').last(), QStringLiteral("Nota: revisar "));
         const QTextCursor nota = corpo->find(QStringLiteral("Nota"));

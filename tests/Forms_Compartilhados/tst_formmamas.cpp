@@ -1337,11 +1337,10 @@ private slots:
         Hospedeiro h;
         Entregas entregas(*h.formulario);
         bool implantesNaPrevia = false;
-        entregas.entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [&] {
+        entregas.aoExibir = [&] {
             entregas.eventos << QStringLiteral("prévia");
             implantesNaPrevia = h.b("chbMamasImplantesNormais")->isChecked();
         };
-        h.formulario->defineEntrega(entregas.entrega);
         h.mostra();
         h.faz("chbMamasImplantesNormais");
         RespostasDeDialogos respostas;

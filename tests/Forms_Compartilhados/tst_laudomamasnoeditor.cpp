@@ -110,7 +110,7 @@ private slots:
             return Qt::KeyboardModifiers();
         };
         QWidget *aba = janela->PageControl2->widget(Aba_do_US_de_Mamas);
-        formulario = new TFormMamas(janela->servicos.get());
+        formulario = new TFormMamas(janela->servicos.get(), &janela->aba->entrega());
         // The form takes the place of the sheet's empty stand-in.
         QLayoutItem *vazio = aba->layout()->takeAt(0);
         delete vazio->widget();

@@ -1,14 +1,10 @@
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 
-#include "Norv_RotinasGerais/Log.h"
-#include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QWheelEvent>
-
-#include <exception>
 
 namespace {
 
@@ -93,14 +89,4 @@ void Mostra_Sobre_a_Base(QWidget *painel, const QWidget *area) {
 void Habilita(std::initializer_list<QWidget *> controles, bool habilitado) {
     for (QWidget *controle : controles)
         controle->setEnabled(habilitado);
-}
-
-void Protegido(const std::function<void()> &acao) {
-    try {
-        acao();
-    } catch (const std::exception &erro) {
-        const QString mensagem = QString::fromUtf8(erro.what());
-        Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    }
 }

@@ -42,7 +42,3 @@ void Mostra_Sobre_a_Base(QWidget *painel, const QWidget *area);
 
 // Enabled := `habilitado` for each control.
 void Habilita(std::initializer_list<QWidget *> controles, bool habilitado);
-
-// Runs a handler of a form or dialog; an error is logged ("Erro: " +
-// message) and shown, never passed on to the event loop.
-void Protegido(const std::function<void()> &acao);

@@ -3,6 +3,7 @@
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
@@ -70,8 +71,8 @@ void TFormConfigDeExame::montaJanela(QWidget *conteudo) {
     janela->addWidget(ScrollBox1, 1);
     janela->addLayout(botoes);
 
-    connect(btGravar, &QPushButton::clicked, this, [this] { Protegido([this] { btGravarClick(); }); });
-    connect(btResetar, &QPushButton::clicked, this, [this] { Protegido([this] { btResetarClick(); }); });
+    Ao_Clicar(btGravar, [this] { btGravarClick(); });
+    Ao_Clicar(btResetar, [this] { btResetarClick(); });
 }
 
 void TFormConfigDeExame::Define_Editor_de_Rodape(QWidget *editor, LigacaoDoRodape ligacao) {

@@ -4,7 +4,10 @@
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
 #include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/DestinoDoLaudo.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -26,8 +29,8 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
 
 } // namespace
 
-TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : QWidget(parent), servicos_(servicos), entrega_(Entrega_Padrao_do_Exame()) {
+TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, QWidget *parent)
+    : QWidget(parent), servicos_(servicos), destino_(destino) {
     CategoryPanelGroupE = new TCategoryPanelGroup;
     CategoryPanelGroupE->setObjectName(QStringLiteral("CategoryPanelGroupE"));
     CategoryPanelGroupD = new TCategoryPanelGroup;
@@ -117,22 +120,18 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
     disposicaoDaComparacao->addWidget(comparacao);
     gbComparacao->hide();
 
-    connect(btnReiniciar, &QPushButton::clicked, this,
-            [this] { Protegido([this] { btnReiniciarClick(); }); });
-    connect(btnGerarLaudo, &QPushButton::clicked, this,
-            [this] { Protegido([this] { btnGerarLaudoClick(); }); });
-    connect(lblConfiguracoes, &QPushButton::clicked, this,
-            [this] { Protegido([this] { lblConfiguracoesClick(); }); });
-    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this] {
+    Ao_Clicar(btnReiniciar, [this] { btnReiniciarClick(); });
+    Ao_Clicar(btnGerarLaudo, [this] { btnGerarLaudoClick(); });
+    Ao_Clicar(lblConfiguracoes, [this] { lblConfiguracoesClick(); });
+    Ao_Clicar(btnExpandirTodosPaineis, [this] {
         AbrePaineisExpansiveis();
         ScrollBox->setFocus();
     });
-    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this] {
+    Ao_Clicar(btnFecharTodosPaineis, [this] {
         FechaPaineisExpansiveis();
         rolaParaOInicio();
     });
-    connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
-            [this] { btnComparacaoComExameAnteriorClick(); });
+    Ao_Clicar(btnComparacaoComExameAnterior, [this] { btnComparacaoComExameAnteriorClick(); });
     // The comparison panel stays open while it is shown.
     connect(PainelDaComparacao, &TCategoryPanel::OnCollapse, this, [this] { PainelDaComparacao->Expand(); });
 }
@@ -189,14 +188,16 @@ void TFormDeExame::rolaParaOInicio() {
 
 void TFormDeExame::entregaOLaudo(const QString &rtf, const QString &TipoDeExame,
                                  ReinicioDoFormulario reinicio) {
-    if (entrega_.Copia_rtf_string_para_o_Clipboard)
-        entrega_.Copia_rtf_string_para_o_Clipboard(rtf, TipoDeExame);
-    if (entrega_.Roda_Barra_de_Progressao)
-        entrega_.Roda_Barra_de_Progressao();
+    if (destino_) {
+        destino_->Copia_rtf_string_para_o_Clipboard(rtf, TipoDeExame);
+        destino_->Roda_Barra_de_Progressao();
+    } else {
+        Alimenta_Log(QStringLiteral("Erro: não há editor de laudos para receber o laudo ") + TipoDeExame);
+    }
     ScrollBox->setFocus();
     if (reinicio == ReinicioDoFormulario::Sim ||
         (reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
         btnReiniciarClick();
-    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
-        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    if (destino_)
+        destino_->Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

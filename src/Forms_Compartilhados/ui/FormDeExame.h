@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Forms_Compartilhados/TextoDoLaudo.h"
-#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 
 #include <QWidget>
 
+class DestinoDoLaudo;
 class QPushButton;
 class QScrollArea;
 class ServicosDaJanelaPrincipal;
@@ -41,12 +41,13 @@ public:
     // Every panel of both columns closed.
     void FechaPaineisExpansiveis();
 
-    // Where the reports go (Entrega_Padrao_do_Exame() unless replaced).
-    void defineEntrega(EntregaDoExame entrega) { entrega_ = std::move(entrega); }
+    // Where the reports go: the main window gives its editor tab. Without
+    // one, a finished report is only logged as undelivered.
+    void defineDestino(DestinoDoLaudo *destino) { destino_ = destino; }
 
 protected:
-    // `servicos` (may be null) are the main window's.
-    explicit TFormDeExame(ServicosDaJanelaPrincipal *servicos, QWidget *parent = nullptr);
+    // `servicos` and `destino` (either may be null) are the main window's.
+    TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, QWidget *parent = nullptr);
 
     // Lays out the columns (as wide as the wider one), the scroll box, the
     // buttons and the comparison panel named `nomeDoPainel` holding
@@ -90,5 +91,5 @@ protected:
 private:
     void criaBotoes();
 
-    EntregaDoExame entrega_;
+    DestinoDoLaudo *destino_;
 };

@@ -30,8 +30,8 @@ constexpr double BaseDeNodulo = 1.0;
 
 } // namespace
 
-TFormMamas::TFormMamas(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : TFormDeExame(servicos, parent) {
+TFormMamas::TFormMamas(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, QWidget *parent)
+    : TFormDeExame(servicos, destino, parent) {
     setObjectName(QStringLiteral("FormMamas"));
     criaControles();
     ligaTratadores();

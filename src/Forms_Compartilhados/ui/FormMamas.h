@@ -29,14 +29,15 @@ class QRadioButton;
 // hides the second cyst measures, refills the vocabulary and location lists
 // and switches the measure unit when those settings changed, and sets the
 // flag. "  Gerar Laudo" makes the report of the findings (coletaAchados,
-// GeradorDeLaudoMamas.h) and hands it off (EntregaDoExame), or stores it for
+// GeradorDeLaudoMamas.h) and hands it off (DestinoDoLaudo), or stores it for
 // the combined mammography report.
 class TFormMamas : public TFormDeExame {
     Q_OBJECT
 public:
     // `servicos` (may be null) are the main window's, which the settings
-    // dialog and the report use.
-    explicit TFormMamas(ServicosDaJanelaPrincipal *servicos = nullptr, QWidget *parent = nullptr);
+    // dialog and the report use; `destino` is where the reports go.
+    explicit TFormMamas(ServicosDaJanelaPrincipal *servicos = nullptr, DestinoDoLaudo *destino = nullptr,
+                        QWidget *parent = nullptr);
     ~TFormMamas() override;
 
     // The findings as the report reads them.

@@ -65,8 +65,9 @@ QGroupBox *caixaDeGrupo(const QString &titulo, const QString &nome = {}) {
 
 } // namespace
 
-TFormMamografia::TFormMamografia(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : TFormDeExame(servicos, parent) {
+TFormMamografia::TFormMamografia(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino,
+                                 QWidget *parent)
+    : TFormDeExame(servicos, destino, parent) {
     setObjectName(QStringLiteral("FormMamografia"));
     criaPaineisDaEsquerda();
     criaPaineisDaDireita();

@@ -30,15 +30,16 @@ class QRadioButton;
 // custom observations of the phrase bank and sets the flag. "  Gerar Laudo"
 // makes the report of the findings (coletaAchados,
 // GeradorDeLaudoMamografia.h), the stored breast ultrasound body included
-// while the combined report is on, and hands it off (EntregaDoExame); while
+// while the combined report is on, and hands it off (DestinoDoLaudo); while
 // the combined report waits for the breast ultrasound report it says so and
 // shows that exam's tab.
 class TFormMamografia : public TFormDeExame {
     Q_OBJECT
 public:
     // `servicos` (may be null) are the main window's, which the settings
-    // dialog and the report use.
-    explicit TFormMamografia(ServicosDaJanelaPrincipal *servicos = nullptr, QWidget *parent = nullptr);
+    // dialog and the report use; `destino` is where the reports go.
+    explicit TFormMamografia(ServicosDaJanelaPrincipal *servicos = nullptr, DestinoDoLaudo *destino = nullptr,
+                             QWidget *parent = nullptr);
     ~TFormMamografia() override;
 
     // The findings as the report reads them.

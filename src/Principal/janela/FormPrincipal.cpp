@@ -1,6 +1,8 @@
 #include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
@@ -8,6 +10,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
@@ -78,8 +81,7 @@ QString Versao_Curta(const QString &versao) {
     return penultimo < 0 ? versao : versao.left(penultimo);
 }
 
-TFormPrincipal::TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QStringList argumentos)
-    : componentes_(std::move(componentes)), argumentos_(std::move(argumentos)) {
+TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(argumentos)) {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("Solvan ZA"));
 
@@ -151,16 +153,14 @@ TFormPrincipal::TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QString
     contexto.encerraAplicacao = [] {
         QCoreApplication::exit(0);
     };
-    if (componentes_.abreConfiguracoesDoEditor)
-        contexto.abreConfiguracoesDoEditor = [this] {
-            componentes_.abreConfiguracoesDoEditor(this);
-        };
+    // The report-editor settings form comes with its own task; until then
+    // the editor's "Configurações do editor" stays disabled.
 
     Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
     Timer_para_disparo_das_threads_auxiliares->setObjectName(
         QStringLiteral("Timer_para_disparo_das_threads_auxiliares"));
-    connect(Timer_para_disparo_das_threads_auxiliares, &QTimer::timeout, this,
-            [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
+    Ao_Esgotar(Timer_para_disparo_das_threads_auxiliares,
+               [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
 }
 
 TFormPrincipal::~TFormPrincipal() {
@@ -288,9 +288,7 @@ void TFormPrincipal::Cria_Banco_de_Frases_Quando_Ausente() {
 }
 
 bool TFormPrincipal::Aviso_Legal_Aceito() {
-    if (!componentes_.avisoLegal)
-        return true;
-    return componentes_.avisoLegal(this) == mrYes;
+    return Executa_Aviso_Legal() == mrYes;
 }
 
 void TFormPrincipal::Entra_no_Modo_Plugin() {
@@ -314,14 +312,20 @@ void TFormPrincipal::Entra_no_Modo_Plugin() {
 }
 
 void TFormPrincipal::Cria_Formularios_de_Exame() {
-    if (componentes_.criaFormMamografia)
-        servicos_->AddTabsheet(QStringLiteral("Mamografia"), QStringLiteral("tp_Mamografia"),
-                               componentes_.criaFormMamografia(*servicos_));
+    if (QWidget *formulario = Cria_Formulario_de_Mamografia())
+        servicos_->AddTabsheet(QStringLiteral("Mamografia"), QStringLiteral("tp_Mamografia"), formulario);
     AvancaSplash(50, QStringLiteral("Carregando Mamografia..."));
-    if (componentes_.criaFormMamas)
-        servicos_->AddTabsheet(QStringLiteral("US de Mamas"), QStringLiteral("tp_US_Mamas"),
-                               componentes_.criaFormMamas(*servicos_));
+    if (QWidget *formulario = Cria_Formulario_de_Mamas())
+        servicos_->AddTabsheet(QStringLiteral("US de Mamas"), QStringLiteral("tp_US_Mamas"), formulario);
     AvancaSplash(95, QStringLiteral("Carregando US Mamas..."));
+}
+
+QWidget *TFormPrincipal::Cria_Formulario_de_Mamografia() {
+    return new TFormMamografia(servicos_.get(), &tpEditorDeLaudosWPTools->entrega());
+}
+
+QWidget *TFormPrincipal::Cria_Formulario_de_Mamas() {
+    return new TFormMamas(servicos_.get(), &tpEditorDeLaudosWPTools->entrega());
 }
 
 void TFormPrincipal::Ativa_Primeira_Aba_Visivel() {
@@ -337,10 +341,10 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen() {
     Timer_para_disparo_das_threads_auxiliares->setInterval(Intervalo_das_Tarefas_Auxiliares);
     Timer_para_disparo_das_threads_auxiliares->start();
     Timer_para_disparo_das_threads_auxiliaresTimer();
-    if (!Assistente_Inicial_Exibido && componentes_.assistenteInicial &&
+    if (!Assistente_Inicial_Exibido &&
         !Plataforma::existeSemCaixa(Descobre_Pasta_de_Configuracoes(),
                                     QString::fromLatin1(Nomes::ConfiguracoesPrincipais))) {
-        componentes_.assistenteInicial(this);
+        Executa_Assistente_Inicial();
         Assistente_Inicial_Exibido = true;
     }
     if (Modo_de_Teste)
@@ -348,10 +352,9 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen() {
 }
 
 void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer() {
-    if (componentes_.iniciaAtualizacao)
-        componentes_.iniciaAtualizacao();
-    if (Ativa(AtualizacaoAutomaticas_de_Configuracoes) && componentes_.iniciaValidacaoDeServidores)
-        componentes_.iniciaValidacaoDeServidores();
+    Inicia_Atualizacao();
+    if (Ativa(AtualizacaoAutomaticas_de_Configuracoes))
+        Inicia_Validacao_de_Servidores();
 }
 
 void TFormPrincipal::pedeFechamento() {
@@ -495,6 +498,22 @@ void TFormPrincipal::Verifica_se_houve_atualizacao_recente() {}
 // The test mode's exerciser comes with its own task; until then
 // "-TESTMODE" only sets its flags.
 void TFormPrincipal::Executa_Rotinas_de_Teste() {}
+
+// The legal notice comes with the splash screen's own task; until then it
+// counts as accepted.
+int TFormPrincipal::Executa_Aviso_Legal() {
+    return mrYes;
+}
+
+// The basic settings wizard comes with the settings forms' own task.
+void TFormPrincipal::Executa_Assistente_Inicial() {}
+
+// The update thread comes with the update client's own task.
+void TFormPrincipal::Inicia_Atualizacao() {}
+
+// The shared-folder validation comes with the central configuration's own
+// task.
+void TFormPrincipal::Inicia_Validacao_de_Servidores() {}
 
 // The splash screen's window comes with its own task; until then only its
 // state is kept, so that hiding it starts the after-splash tasks as it will.

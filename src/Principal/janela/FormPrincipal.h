@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Principal/ui/ComponentesDaJanelaPrincipal.h"
-
 #include <QMainWindow>
 #include <QStringList>
 
@@ -23,12 +21,14 @@ class TFormAvisoLegalPluginMode;
 // plug-in mode, the panel with the study the RIS opened the program for.
 // FormCreate runs the whole start-up before the event loop; closing the
 // window writes the machine-local settings and cleans the configuration
-// folder up. Main thread only; one per process.
+// folder up. It composes the program: it creates the exam forms (and opens
+// the settings forms) itself, and gives each exam form its editor tab as
+// the destination of its reports. Main thread only; one per process.
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     // `argumentos`: the command line without the program's own name.
-    TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QStringList argumentos);
+    explicit TFormPrincipal(QStringList argumentos);
     ~TFormPrincipal() override;
 
     // The start-up, in this order: edition, captions, locale formats, the
@@ -78,6 +78,26 @@ public:
     TFormAvisoLegalPluginMode *FormAvisoLegalPluginMode() const { return avisoPlugin_.get(); }
 
 protected:
+    // The parts of the start-up that tests replace (a test window overrides
+    // them); each is the program's own here.
+
+    // The exam forms, each docked into its tab at start-up (mammography
+    // first, tab "Mamografia" / "tp_Mamografia"; then breast ultrasound, "US
+    // de Mamas" / "tp_US_Mamas"). A null form leaves its tab out.
+    virtual QWidget *Cria_Formulario_de_Mamografia();
+    virtual QWidget *Cria_Formulario_de_Mamas();
+    // The legal notice, shown modally outside plug-in mode at every start:
+    // its result, 6 ("Concordo") to go on.
+    virtual int Executa_Aviso_Legal();
+    // The basic settings wizard on its first page, shown modally when the
+    // main settings file does not exist yet (once per run).
+    virtual void Executa_Assistente_Inicial();
+    // The background tasks started every five hours: a fresh update thread,
+    // and the validation of the shared configuration folder while the
+    // central configuration is on. Neither is waited for.
+    virtual void Inicia_Atualizacao();
+    virtual void Inicia_Validacao_de_Servidores();
+
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -110,7 +130,6 @@ private:
     void AvancaSplash(int progresso, const QString &status);
     void OcultaSplash();
 
-    ComponentesDaJanelaPrincipal componentes_;
     QStringList argumentos_;
     std::unique_ptr<ServicosDaJanelaPrincipal> servicos_;
     std::unique_ptr<TFormAvisoLegalPluginMode> avisoPlugin_;

@@ -1,12 +1,11 @@
 #include "Principal/janela/Programa.h"
 
-#include "Forms_Compartilhados/ui/FormMamas.h"
-#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
@@ -16,8 +15,6 @@
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include <QApplication>
-
-#include <exception>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,17 +30,6 @@ void Registra_Ganchos_de_Dialogos() {
     Plataforma::ArquivoIni::defineAvisoDeFalhaAoGravar(
         [](const QString &mensagem) { Alimenta_Log(QStringLiteral("Erro: ") + mensagem); });
     Registra_Avisos_do_Laudo();
-}
-
-ComponentesDaJanelaPrincipal Componentes() {
-    ComponentesDaJanelaPrincipal componentes;
-    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &servicos) {
-        return new TFormMamografia(&servicos);
-    };
-    componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &servicos) {
-        return new TFormMamas(&servicos);
-    };
-    return componentes;
 }
 
 } // namespace
@@ -80,17 +66,13 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
         return 0;
     }
 
-    TFormPrincipal FormPrincipal(Componentes(), argumentos);
+    TFormPrincipal FormPrincipal(argumentos);
     // The session ending closes the window as its close button does.
     Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.pedeFechamento(); });
-    try {
-        if (const std::optional<int> codigo = FormPrincipal.FormCreate())
-            return *codigo;
-    } catch (const std::exception &erro) {
-        const QString mensagem = QStringLiteral("Erro: ") + QString::fromUtf8(erro.what());
-        Alimenta_Log(mensagem);
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
+    std::optional<int> codigo;
+    if (!Protegido([&] { codigo = FormPrincipal.FormCreate(); }))
         return 1;
-    }
+    if (codigo)
+        return *codigo;
     return aplicativo.exec();
 }

@@ -1,7 +1,7 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 
-#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -27,8 +27,6 @@ using Plataforma::EditorDeLaudo;
 using Plataforma::ParteDoDocumento;
 
 namespace {
-
-AbaDoEditorDeLaudos *abaDoPrograma = nullptr;
 
 const QString FiltroDeFiguras = QStringLiteral(
     "Figuras (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff|"
@@ -180,15 +178,9 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     Aplica_Configuracoes_de_Pagina_Padrao(*editor);
     barra_->defineLarguraMaximaDeFigura(
         Plataforma::twipsParaPixels(editor->documento().pagina.larguraUtil()));
-
-    if (!abaDoPrograma)
-        abaDoPrograma = this;
 }
 
-AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() {
-    if (abaDoPrograma == this)
-        abaDoPrograma = nullptr;
-}
+AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() = default;
 
 void AbaDoEditorDeLaudos::defineJanelaPrincipal(QTabWidget *PageControl2, ServicosDaJanelaPrincipal *servicos,
                                                 QProgressBar *ProgressBar1) {
@@ -202,15 +194,7 @@ QAction *AbaDoEditorDeLaudos::novaAcao(const QString &legenda, const QString &di
     auto *acao = new QAction(legenda, this);
     acao->setToolTip(dica);
     acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(acao, &QAction::triggered, this, [executa = std::move(executa)] {
-        // No error crosses the event loop.
-        try {
-            executa();
-        } catch (const std::exception &erro) {
-            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
-            Mostra_Mensagem(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()), TipoDeDialogo::Erro);
-        }
-    });
+    Ao_Acionar(acao, std::move(executa));
     addAction(acao);
     acoes_ << acao;
     return acao;
@@ -388,25 +372,4 @@ void AbaDoEditorDeLaudos::criaDisposicao() {
 void AbaDoEditorDeLaudos::showEvent(QShowEvent *evento) {
     QWidget::showEvent(evento);
     contexto_.WPRichText1->vistaAtiva()->setFocus();
-}
-
-AbaDoEditorDeLaudos *Aba_do_Editor_de_Laudos() {
-    return abaDoPrograma;
-}
-
-void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame) {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Copia_rtf_string_para_o_Clipboard(TipoDeExame);
-    else
-        Alimenta_Log(QStringLiteral("Erro: não há editor de laudos para receber o laudo ") + TipoDeExame);
-}
-
-void Roda_Barra_de_Progressao() {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Roda_Barra_de_Progressao();
-}
-
-void Exibe_ou_Nao_Previsualizacao_do_Laudo() {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

@@ -1,9 +1,12 @@
+#include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcumuladorRTF.h"
+#include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
@@ -48,12 +51,39 @@ QWidget *formulario(const char *nome) {
     return form;
 }
 
-// What the parts built on top of the main window report back.
+// What the parts the main window starts report back.
 struct Chamadas {
     int assistente = 0;
     int atualizacao = 0;
     int validacao = 0;
     int avisoLegal = 0;
+};
+
+// The main window with stand-ins for the exam forms, the legal notice, the
+// wizard and the background tasks, counting their calls.
+class JanelaEmTeste : public TFormPrincipal {
+public:
+    JanelaEmTeste(QStringList argumentos, Chamadas &chamadas, int respostaDoAvisoLegal, bool comMamografia)
+        : TFormPrincipal(std::move(argumentos)), chamadas_(chamadas),
+          respostaDoAvisoLegal_(respostaDoAvisoLegal), comMamografia_(comMamografia) {}
+
+protected:
+    QWidget *Cria_Formulario_de_Mamografia() override {
+        return comMamografia_ ? formulario("FormMamografia") : nullptr;
+    }
+    QWidget *Cria_Formulario_de_Mamas() override { return formulario("FormMamas"); }
+    int Executa_Aviso_Legal() override {
+        ++chamadas_.avisoLegal;
+        return respostaDoAvisoLegal_;
+    }
+    void Executa_Assistente_Inicial() override { ++chamadas_.assistente; }
+    void Inicia_Atualizacao() override { ++chamadas_.atualizacao; }
+    void Inicia_Validacao_de_Servidores() override { ++chamadas_.validacao; }
+
+private:
+    Chamadas &chamadas_;
+    int respostaDoAvisoLegal_;
+    bool comMamografia_;
 };
 
 } // namespace
@@ -67,48 +97,27 @@ class TstFormPrincipal : public QObject {
     Chamadas chamadas;
     int respostaDoAvisoLegal = mrYes;
 
-    ComponentesDaJanelaPrincipal componentes(bool comMamografia = true) {
-        ComponentesDaJanelaPrincipal c;
-        if (comMamografia)
-            c.criaFormMamografia = [](ServicosDaJanelaPrincipal &) {
-                return formulario("FormMamografia");
-            };
-        c.criaFormMamas = [](ServicosDaJanelaPrincipal &) {
-            return formulario("FormMamas");
-        };
-        c.avisoLegal = [this](QWidget *) {
-            ++chamadas.avisoLegal;
-            return respostaDoAvisoLegal;
-        };
-        c.assistenteInicial = [this](QWidget *) {
-            ++chamadas.assistente;
-        };
-        c.iniciaAtualizacao = [this] {
-            ++chamadas.atualizacao;
-        };
-        c.iniciaValidacaoDeServidores = [this] {
-            ++chamadas.validacao;
-        };
-        return c;
+    std::unique_ptr<TFormPrincipal> novaJanela(const QStringList &argumentos, bool comMamografia = true) {
+        return std::make_unique<JanelaEmTeste>(argumentos, chamadas, respostaDoAvisoLegal, comMamografia);
     }
 
-    std::optional<int> inicia(const QStringList &argumentos, ComponentesDaJanelaPrincipal c) {
-        janela = std::make_unique<TFormPrincipal>(std::move(c), argumentos);
+    std::optional<int> inicia(const QStringList &argumentos, bool comMamografia = true) {
+        janela = novaJanela(argumentos, comMamografia);
         return janela->FormCreate();
     }
-    std::optional<int> inicia(const QStringList &argumentos) { return inicia(argumentos, componentes()); }
 
     QString log() const { return QString::fromUtf8(leArquivo(pasta->arquivo("SOLVAN_LOG.LOG"))); }
     QStringList retorno() const { return QDir(pasta->arquivo("Retorno")).entryList(QDir::Files); }
 
     // A short report handed to the editor, as an exam form hands it.
-    static void entregaLaudo() {
+    void entregaLaudo() {
         Insere_Parametros_Iniciais_do_Texto();
         Insere_Parametros_Iniciais_do_Texto_do_Titulo();
         rtf_string += QStringLiteral("\\qc\\b ULTRASSONOGRAFIA DAS MAMAS\\b0\\par\\pard ");
         Insere_Parametros_Iniciais_do_Texto_do_Laudo();
         rtf_string += QStringLiteral("\\par\\par Ausência de nódulos sólidos ou císticos.");
-        Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela->tpEditorDeLaudosWPTools->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string,
+                                                                                     QStringLiteral("MAMAS"));
     }
 
 private slots:
@@ -155,8 +164,27 @@ private slots:
         QVERIFY(respostas->pedidos().isEmpty());
     }
 
+    // The program's own window: the exam forms in their tabs, each handing
+    // its reports to the window's editor tab.
+    void formulariosDoPrograma() {
+        janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        QVERIFY(!janela->FormCreate());
+        QTabWidget *abas = janela->PageControl2;
+        QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
+        auto *mamas = abas->widget(1)->findChild<TFormMamas *>();
+        QVERIFY(mamas);
+        Configuracoes_US_Mamas_ja_foram_aplicadas = false;
+        abas->setCurrentIndex(1);
+        QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
+        mamas->findChild<QPushButton *>("btnGerarLaudo")->click();
+        QCOMPARE(Ultimo_Tipo_de_Exame, QString("MAMAS"));
+        QVERIFY(Plataforma::textoSimples(janela->tpEditorDeLaudosWPTools->WPRichText1()->documento())
+                    .contains("ULTRASSONOGRAFIA DE MAMAS"));
+        QCOMPARE(abas->currentWidget(), janela->tpEditorDeLaudosWPTools);
+    }
+
     void semFormularioDeMamografia() {
-        QVERIFY(!inicia({"-nosplash"}, componentes(false)));
+        QVERIFY(!inicia({"-nosplash"}, false));
         QTabWidget *abas = janela->PageControl2;
         QCOMPARE(abas->count(), 2);
         QCOMPARE(abas->widget(0)->objectName(), QString("tp_US_Mamas"));
@@ -393,7 +421,7 @@ private slots:
     }
 
     void fechamentoPedidoDuranteAInicializacao() {
-        janela = std::make_unique<TFormPrincipal>(componentes(), QStringList{"-nosplash"});
+        janela = novaJanela({"-nosplash"});
         janela->pedeFechamento(); // the session ends while the program starts
         QVERIFY(!janela->FormCreate());
         QVERIFY(janela->isVisible());

@@ -32,15 +32,7 @@ private slots:
     void pluginComLaudo() {
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
-        ComponentesDaJanelaPrincipal componentes;
-        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamografia(&s);
-        };
-        componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamas(&s);
-        };
-        TFormPrincipal janela(componentes,
-                              {"-plugin", "-PATIENT_ID:0042", "-PATIENT_NAME:maria aparecida souza",
+        TFormPrincipal janela({"-plugin", "-PATIENT_ID:0042", "-PATIENT_NAME:maria aparecida souza",
                                "-ACCESSION_NUMBER:AC77", "-PROCEDURE_ID:US1",
                                "-PROCEDURE_DESCR:ultrassonografia das mamas", "-STUDY_DATE:2024-03-05",
                                "-STUDY_TIME:10:30"});
@@ -70,9 +62,10 @@ private slots:
         }
 
         Monta_Laudo_de_Exemplo();
-        Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
-        Roda_Barra_de_Progressao();
-        Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        EntregaDoLaudo &entrega = janela.tpEditorDeLaudosWPTools->entrega();
+        entrega.Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
+        entrega.Roda_Barra_de_Progressao();
+        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo();
         QCOMPARE(abas->currentWidget(), janela.tpEditorDeLaudosWPTools);
         QVERIFY(janela.advPanelPluginModeInfo->isVisible());
         QVERIFY(janela.lblPluginModeInfo->text().contains("MARIA APARECIDA SOUZA"));

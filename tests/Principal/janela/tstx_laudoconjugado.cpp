@@ -39,14 +39,7 @@ private slots:
     void ultrassonografiaEDepoisMamografia() {
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
-        ComponentesDaJanelaPrincipal componentes;
-        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamografia(&s);
-        };
-        componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamas(&s);
-        };
-        TFormPrincipal janela(componentes, {QStringLiteral("-nosplash")});
+        TFormPrincipal janela({QStringLiteral("-nosplash")});
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QTabWidget *abas = janela.PageControl2;
