@@ -1,5 +1,6 @@
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
+#include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
@@ -7,7 +8,10 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/AcumuladorRTF.h"
+#include "Principal/Configuracoes.h"
 #include "Principal/DestinoDoLaudo.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -29,8 +33,10 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
 
 } // namespace
 
-TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, QWidget *parent)
-    : QWidget(parent), servicos_(servicos), destino_(destino) {
+TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino,
+                           bool &configuracoesAplicadas, QWidget *parent)
+    : QWidget(parent), servicos_(servicos), destino_(destino),
+      configuracoesAplicadas_(configuracoesAplicadas) {
     CategoryPanelGroupE = new TCategoryPanelGroup;
     CategoryPanelGroupE->setObjectName(QStringLiteral("CategoryPanelGroupE"));
     CategoryPanelGroupD = new TCategoryPanelGroup;
@@ -63,6 +69,56 @@ void TFormDeExame::criaBotoes() {
     btnGerarLaudo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Em_Negrito(btnGerarLaudo);
     btnGerarLaudo->setMinimumWidth(btnGerarLaudo->sizeHint().width() + 24);
+}
+
+void TFormDeExame::montaFormulario(std::span<const Recipiente> recipientes,
+                                   std::vector<DescricaoDoControle> controles, QDate (*dataPadrao)(),
+                                   const QString &nomeDoPainel) {
+    montagem_ = std::make_unique<MontagemDoFormulario>(recipientes, std::move(controles), dataPadrao,
+                                                       *CategoryPanelGroupE, *CategoryPanelGroupD);
+    montaMoldura(nomeDoPainel, montagem_->comparacao());
+}
+
+void TFormDeExame::FormCreate() {
+    Le_Configuracoes_do_Arquivo_INI();
+    ResetaPaineisExpansiveis();
+    montagem_->aplicaConfiguracoesIniciais();
+    rolaParaOInicio();
+}
+
+void TFormDeExame::FormPaint() {
+    if (configuracoesAplicadas_)
+        return;
+    // Set first: nothing below may make this paint come back here; a dialog
+    // waits for the paint to end.
+    configuracoesAplicadas_ = true;
+    Protegido(
+        [this] {
+            aplicaConfiguracoes();
+            if (Unidade_em_uso_nos_Formularios_ != UnidadeAUsarNosFormularios)
+                Ajusta_Unidade_a_Usar_Nos_Formularios();
+        },
+        ExibicaoDoErro::AposOEvento);
+}
+
+void TFormDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios() {
+    Unidade_em_uso_nos_Formularios_ = UnidadeAUsarNosFormularios;
+    montagem_->ajustaUnidade(Unidade_em_uso_nos_Formularios_, Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+}
+
+void TFormDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit() {
+    Define_Fonte_Vermelha_nos_Campos_de_Medida(JvPanel1);
+}
+
+void TFormDeExame::btnReiniciarClick() {
+    reiniciaExame();
+    montagem_->reinicia(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    montagem_->rotulaUnidade(Unidade_em_uso_nos_Formularios_);
+    FechaPainelDeComparacaoComExameAnterior();
+    ResetaPaineisExpansiveis();
+    Laudo_US_Mamas_Armazenado.clear();
+    Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
+    rolaParaOInicio();
 }
 
 void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao) {
@@ -184,6 +240,24 @@ void TFormDeExame::FechaPaineisExpansiveis() {
 void TFormDeExame::rolaParaOInicio() {
     ScrollBox->verticalScrollBar()->setValue(0);
     ScrollBox->setFocus();
+}
+
+void TFormDeExame::atendeAoDesfecho(RespostaAoDesfecho resposta, const QString &rtf, const QString &mensagem,
+                                    int aba, ReinicioDoFormulario reinicio, const QString &TipoDeExame) {
+    switch (resposta) {
+    case RespostaAoDesfecho::Nada:
+        return;
+    case RespostaAoDesfecho::Avisar:
+        Mostra_Mensagem(mensagem, TipoDeDialogo::Aviso);
+        return;
+    case RespostaAoDesfecho::Informar:
+        Mostra_Mensagem(mensagem);
+        if (servicos_ && aba >= 0)
+            servicos_->Mostra_Aba(aba);
+        return;
+    case RespostaAoDesfecho::Entregar:
+        entregaOLaudo(rtf, TipoDeExame, reinicio);
+    }
 }
 
 void TFormDeExame::entregaOLaudo(const QString &rtf, const QString &TipoDeExame,
