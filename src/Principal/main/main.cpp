@@ -9,6 +9,7 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
+#include "Principal/CodigosDeSaida.h"
 #include "Principal/ui/AvisosDoLaudo.h"
 #include "Principal/ui/FormPrincipal.h"
 #include "Principal/ui/RespostasAutomaticas.h"
@@ -75,12 +76,13 @@ int main(int argc, char *argv[]) {
         Mostra_Mensagem(
             QStringLiteral("O Solvan ZA já está sendo executado. Por favor feche-o e tente de novo."),
             TipoDeDialogo::Aviso);
-        return 0;
+        return CodigoDeSaida::OutraInstancia;
     }
 
     TFormPrincipal FormPrincipal(Componentes(), argumentos);
-    // The session ending closes the window as its close button does.
-    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.pedeFechamento(); });
+    // The session ending never waits for an answer: the report is kept and
+    // the program ends.
+    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.encerraPeloSistema(); });
     try {
         if (const std::optional<int> codigo = FormPrincipal.FormCreate())
             return *codigo;
@@ -88,7 +90,7 @@ int main(int argc, char *argv[]) {
         const QString mensagem = QStringLiteral("Erro: ") + QString::fromUtf8(erro.what());
         Alimenta_Log(mensagem);
         Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-        return 1;
+        return CodigoDeSaida::ErroNaInicializacao;
     }
-    return aplicativo.exec();
+    return FormPrincipal.codigoDeSaida(aplicativo.exec());
 }
