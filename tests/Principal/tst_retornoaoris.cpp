@@ -195,38 +195,26 @@ private slots:
 
     // The descriptor as the RIS receives it, byte for byte.
     void descritorComoORisRecebe() {
-        DadosDoEstudo e;
-        e.patient_id = "0042";
-        e.patient_name = "JOÃO DA SILVA";
-        e.patient_sex = "M";
-        e.patient_birthdate = "1960-02-29";
-        e.accession_number = "AC/77";
-        e.visit_number = "V9";
-        e.procedure_description = "ULTRASSONOGRAFIA DAS MAMAS";
-        e.procedure_id = "US1";
-        e.procedure_keyword = "MAMAS";
-        e.study_date = "2024-03-05";
-        e.study_time = "10:30";
-        QCOMPARE(QString::fromUtf8(XML_do_Retorno(e)),
+        QCOMPARE(QString::fromUtf8(XML_do_Retorno(estudoCompleto())),
                  QString("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                          "<report>\n"
                          "  <encoding>UTF-8</encoding>\n"
                          "  <order>\n"
-                         "    <accession_number>AC/77</accession_number>\n"
-                         "    <visit_number>V9</visit_number>\n"
-                         "    <study_date>2024-03-05</study_date>\n"
+                         "    <accession_number>AC77</accession_number>\n"
+                         "    <visit_number>V1</visit_number>\n"
+                         "    <study_date>05/03/2024</study_date>\n"
                          "    <study_time>10:30</study_time>\n"
-                         "    <procedure_id>US1</procedure_id>\n"
+                         "    <procedure_id>US123</procedure_id>\n"
                          "    <procedure_description>ULTRASSONOGRAFIA DAS MAMAS</procedure_description>\n"
                          "  </order>\n"
                          "  <patient>\n"
                          "    <patient_id>0042</patient_id>\n"
-                         "    <patient_name>JOÃO DA SILVA</patient_name>\n"
-                         "    <patient_birthdate>1960-02-29</patient_birthdate>\n"
-                         "    <patient_sex>M</patient_sex>\n"
+                         "    <patient_name>JOSÉ DA SILVA &amp; FILHOS &lt;LTDA&gt;</patient_name>\n"
+                         "    <patient_birthdate>1970-01-02</patient_birthdate>\n"
+                         "    <patient_sex>F</patient_sex>\n"
                          "  </patient>\n"
                          "  <report>\n"
-                         "    <document_name>2024-03-05_10-30_0042_AC-77_US1.RTF</document_name>\n"
+                         "    <document_name>05-03-2024_10-30_0042_AC77_US123.RTF</document_name>\n"
                          "    <document_type>rtf</document_type>\n"
                          "  </report>\n"
                          "</report>\n"));

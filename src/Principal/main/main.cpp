@@ -16,6 +16,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <exception>
 
 #include <sys/stat.h>
@@ -43,6 +44,16 @@ ComponentesDaJanelaPrincipal Componentes() {
         return new TFormMamas(&servicos);
     };
     return componentes;
+}
+
+// Ends the process with `codigo`. Once the session or the system has ended
+// the program, all it must keep is written (report backup, settings, log):
+// the destructors left (a spelling dictionary still loading among them) are
+// not waited for.
+int encerra(int codigo) {
+    if (codigo == CodigoDeSaida::EncerradoPeloSistema)
+        std::_Exit(codigo);
+    return codigo;
 }
 
 } // namespace
@@ -85,12 +96,12 @@ int main(int argc, char *argv[]) {
     Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.encerraPeloSistema(); });
     try {
         if (const std::optional<int> codigo = FormPrincipal.FormCreate())
-            return *codigo;
+            return encerra(*codigo);
     } catch (const std::exception &erro) {
         const QString mensagem = QStringLiteral("Erro: ") + QString::fromUtf8(erro.what());
         Alimenta_Log(mensagem);
         Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
         return CodigoDeSaida::ErroNaInicializacao;
     }
-    return FormPrincipal.codigoDeSaida(aplicativo.exec());
+    return encerra(FormPrincipal.codigoDeSaida(aplicativo.exec()));
 }
