@@ -41,7 +41,8 @@ public:
     // the hidden-tab list, the editor's tab last and the first tab active,
     // the window shown, the after-splash tasks (not with "nosplash" or
     // "plugin"), the templates folder. Returns the exit code when the
-    // program must end before its event loop runs (legal notice refused).
+    // program must end before its event loop runs (legal notice refused, or
+    // the session ended meanwhile: encerraPeloSistema).
     std::optional<int> FormCreate();
 
     // Writes the editor's whole document and its descriptor into the return
