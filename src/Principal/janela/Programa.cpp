@@ -10,11 +10,14 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
+#include "Principal/CodigosDeSaida.h"
 #include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AvisosDoLaudo.h"
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +33,16 @@ void Registra_Ganchos_de_Dialogos() {
     Plataforma::ArquivoIni::defineAvisoDeFalhaAoGravar(
         [](const QString &mensagem) { Alimenta_Log(QStringLiteral("Erro: ") + mensagem); });
     Registra_Avisos_do_Laudo();
+}
+
+// Ends the process with `codigo`. Once the session or the system has ended
+// the program, all it must keep is written (report backup, settings, log):
+// the destructors left (a spelling dictionary still loading among them) are
+// not waited for.
+int encerra(int codigo) {
+    if (codigo == CodigoDeSaida::EncerradoPeloSistema)
+        std::_Exit(codigo);
+    return codigo;
 }
 
 } // namespace
@@ -63,16 +76,17 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
         Mostra_Mensagem(
             QStringLiteral("O Solvan ZA já está sendo executado. Por favor feche-o e tente de novo."),
             TipoDeDialogo::Aviso);
-        return 0;
+        return CodigoDeSaida::OutraInstancia;
     }
 
     TFormPrincipal FormPrincipal(argumentos);
-    // The session ending closes the window as its close button does.
-    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.pedeFechamento(); });
+    // The session ending never waits for an answer: the report is kept and
+    // the program ends.
+    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.encerraPeloSistema(); });
     std::optional<int> codigo;
     if (!Protegido([&] { codigo = FormPrincipal.FormCreate(); }))
-        return 1;
+        return CodigoDeSaida::ErroNaInicializacao;
     if (codigo)
-        return *codigo;
-    return aplicativo.exec();
+        return encerra(*codigo);
+    return encerra(FormPrincipal.codigoDeSaida(aplicativo.exec()));
 }
