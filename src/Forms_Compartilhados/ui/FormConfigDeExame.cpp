@@ -1,10 +1,10 @@
 #include "Forms_Compartilhados/ui/FormConfigDeExame.h"
 
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
-#include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/ui/RolagemPelaRoda.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QGroupBox>

@@ -4,13 +4,13 @@
 
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
-#include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ListaDeParagrafos.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
-#include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ListaDeParagrafos.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

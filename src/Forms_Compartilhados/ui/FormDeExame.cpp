@@ -4,13 +4,13 @@
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
-#include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/DestinoDoLaudo.h"
+#include "Principal/ui/RolagemPelaRoda.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QGraphicsDropShadowEffect>

@@ -1,4 +1,4 @@
-#include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
+#include "Principal/ui/ListaDeParagrafos.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

@@ -1,4 +1,4 @@
-#include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
+#include "Principal/ui/RolagemPelaRoda.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
