@@ -228,7 +228,7 @@ private slots:
     // marks it modified, saved with "Gravar e fechar".
     void noDialogoDeConfiguracoes() {
         gravaArquivo(pasta->arquivo(QStringLiteral("MAMAS.PLD")), "{\\rtf1 Antigo}");
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         RespostasDeDialogos respostas;
         respostas.responde(mrYes);
         TFormConfigMamas dialogo;

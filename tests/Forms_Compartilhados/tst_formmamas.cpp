@@ -158,7 +158,7 @@ class TstFormMamas : public QObject {
         for (const auto &[chave, valor] : valores)
             ini.WriteString(QStringLiteral("ConfiguracoesMamas"), chave, valor);
         QVERIFY(ini.UpdateFile());
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
     }
     static void defineUnidade(const QString &unidade) {
         UnidadeAUsarNosFormularios = unidade;
@@ -169,7 +169,7 @@ private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         defineUnidade(QStringLiteral("mm"));
         AtivarRodaDoMouseNosControlesNumericos = QStringLiteral("false");
         Configuracoes_US_Mamas_ja_foram_aplicadas = false;

@@ -232,7 +232,7 @@ class TstFormMamografia : public QObject {
         for (const auto &[chave, valor] : valores)
             ini.WriteString(QStringLiteral("ConfiguracoesMamografia"), chave, valor);
         QVERIFY(ini.UpdateFile());
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
     }
     static void defineUnidade(const QString &unidade) {
         UnidadeAUsarNosFormularios = unidade;
@@ -244,7 +244,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         respostas = std::make_unique<RespostasDeDialogos>();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         defineUnidade(QStringLiteral("mm"));
         AtivarRodaDoMouseNosControlesNumericos = QStringLiteral("false");
         Configuracoes_Mamografia_ja_foram_aplicadas = false;

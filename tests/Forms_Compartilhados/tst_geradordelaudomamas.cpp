@@ -172,7 +172,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Resetar_Banco_de_Frases_ZA();
         frases = Le_Frases_do_Laudo_Mamas();
         rtf_string.clear();

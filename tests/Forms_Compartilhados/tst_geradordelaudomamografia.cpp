@@ -99,8 +99,8 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         Resetar_Banco_de_Frases_ZA();
         frases = Le_Frases_do_Laudo_Mamografia();
         rtf_string.clear();
@@ -1003,7 +1003,7 @@ private slots:
     // The order setting orders the body paragraphs among themselves and the
     // four closing ones among themselves; the body always comes first.
     void ordemDosParagrafos() {
-        QStringList ordem = Paragrafos_do_Laudo_Mamografia();
+        QStringList ordem = Paragrafos_do_Laudo(Exame_Mamografia());
         ordem.move(ordem.indexOf(QStringLiteral("conclusão")), 0);
         ordem.move(ordem.indexOf(QStringLiteral("bi_rads")), 1);
         ordem.move(ordem.indexOf(QStringLiteral("comparação_com_exame_anterior")), 2);
@@ -1083,7 +1083,7 @@ private slots:
         ConclusaoPreferidaMastectomia_Mamografia = QStringLiteral("Controle pós mastectomia.");
         ConclusaoPreferidaNodulo = QStringLiteral("Nódulo suspeito.");
         ConclusaoPreferidaMultiplosNodulos_Mamografia = QStringLiteral("Nódulos.");
-        const QStringList antes = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         AchadosMamografia a;
         a.chbMamasMastectomiaMamografia = true;
         a.Nodulos[0].chbMamasDescreverNoduloMamografia = true;
@@ -1096,7 +1096,7 @@ private slots:
         }
         a.Nodulos[1].chbMamasDescreverNoduloMamografia = true;
         QVERIFY(gera(a).rtf.contains(QStringLiteral(R"(\par Nódulos à direita.)")));
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
     }
 
     // Partly obscured margins are obscured by the parenchyma; the quadrant

@@ -100,7 +100,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Resetar_Banco_de_Frases_ZA();
         Modo_Plugin = false;
         Conjugar_Mamografia_Ativo = QStringLiteral("false");

@@ -33,10 +33,9 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
 
 } // namespace
 
-TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino,
-                           bool &configuracoesAplicadas, QWidget *parent)
-    : QWidget(parent), servicos_(servicos), destino_(destino),
-      configuracoesAplicadas_(configuracoesAplicadas) {
+TFormDeExame::TFormDeExame(const DescritorDoExame &exame, ServicosDaJanelaPrincipal *servicos,
+                           DestinoDoLaudo *destino, QWidget *parent)
+    : QWidget(parent), servicos_(servicos), exame_(exame), destino_(destino) {
     CategoryPanelGroupE = new TCategoryPanelGroup;
     CategoryPanelGroupE->setObjectName(QStringLiteral("CategoryPanelGroupE"));
     CategoryPanelGroupD = new TCategoryPanelGroup;
@@ -86,14 +85,19 @@ void TFormDeExame::FormCreate() {
     rolaParaOInicio();
 }
 
+void TFormDeExame::Le_Configuracoes_do_Arquivo_INI() {
+    Le_Configuracoes_do_Exame(exame_);
+}
+
 void TFormDeExame::FormPaint() {
-    if (configuracoesAplicadas_)
+    if (*exame_.configuracoesAplicadas)
         return;
     // Set first: nothing below may make this paint come back here; a dialog
     // waits for the paint to end.
-    configuracoesAplicadas_ = true;
+    *exame_.configuracoesAplicadas = true;
     Protegido(
         [this] {
+            Le_Configuracoes_do_Arquivo_INI();
             aplicaConfiguracoes();
             if (Unidade_em_uso_nos_Formularios_ != UnidadeAUsarNosFormularios)
                 Ajusta_Unidade_a_Usar_Nos_Formularios();
@@ -243,7 +247,7 @@ void TFormDeExame::rolaParaOInicio() {
 }
 
 void TFormDeExame::atendeAoDesfecho(RespostaAoDesfecho resposta, const QString &rtf, const QString &mensagem,
-                                    int aba, ReinicioDoFormulario reinicio, const QString &TipoDeExame) {
+                                    int aba, ReinicioDoFormulario reinicio) {
     switch (resposta) {
     case RespostaAoDesfecho::Nada:
         return;
@@ -256,7 +260,7 @@ void TFormDeExame::atendeAoDesfecho(RespostaAoDesfecho resposta, const QString &
             servicos_->Mostra_Aba(aba);
         return;
     case RespostaAoDesfecho::Entregar:
-        entregaOLaudo(rtf, TipoDeExame, reinicio);
+        entregaOLaudo(rtf, exame_.codigo.toString(), reinicio);
     }
 }
 

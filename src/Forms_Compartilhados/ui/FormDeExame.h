@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms_Compartilhados/DeclaracaoDoFormulario.h"
+#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
 #include "Forms_Compartilhados/TextoDoLaudo.h"
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 
@@ -32,8 +33,8 @@ public:
     ~TFormDeExame() override;
 
     // Applies the exam settings when they are not applied yet (every paint
-    // calls it): the exam's own (aplicaConfiguracoes), then the measures'
-    // unit when the general setting changed. An error is logged and shown
+    // calls it): reads them, applies the exam's own (aplicaConfiguracoes),
+    // then the measures' unit when the general setting changed. An error is logged and shown
     // once the paint is over.
     void FormPaint();
     // Back to a new exam: the exam's own first (reiniciaExame), then every
@@ -53,7 +54,7 @@ public:
     void FechaPaineisExpansiveis();
 
     // Reads the exam settings into their variables.
-    virtual void Le_Configuracoes_do_Arquivo_INI() = 0;
+    void Le_Configuracoes_do_Arquivo_INI();
 
     // Puts the measure fields in the unit of the general settings, at their
     // defaults (values entered before are lost), in red.
@@ -70,8 +71,9 @@ public:
 
 protected:
     // `servicos` and `destino` (either may be null) are the main window's;
-    // `configuracoesAplicadas` is the exam's flag of applied settings.
-    TFormDeExame(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, bool &configuracoesAplicadas,
+    // `exame` is the exam's descriptor (its settings, code and flag of
+    // applied settings).
+    TFormDeExame(const DescritorDoExame &exame, ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino,
                  QWidget *parent = nullptr);
 
     // Makes the controls of the declaration, lays out the columns (as wide
@@ -93,7 +95,7 @@ protected:
         return montagem_->controle<T>(nome);
     }
 
-    // The settings read again and applied to the controls (the unit apart).
+    // The settings just read, applied to the controls (the unit apart).
     virtual void aplicaConfiguracoes() = 0;
     // What the exam's reset does before the controls'.
     virtual void reiniciaExame() {}
@@ -110,9 +112,8 @@ protected:
     // it names one), or show its message as a warning.
     enum class RespostaAoDesfecho { Entregar, Nada, Informar, Avisar };
     template <typename Desfecho>
-    void atendeAoDesfecho(const Desfecho &desfecho, RespostaAoDesfecho resposta, const QString &TipoDeExame) {
-        atendeAoDesfecho(resposta, desfecho.rtf, desfecho.mensagem, desfecho.aba, desfecho.reinicio,
-                         TipoDeExame);
+    void atendeAoDesfecho(const Desfecho &desfecho, RespostaAoDesfecho resposta) {
+        atendeAoDesfecho(resposta, desfecho.rtf, desfecho.mensagem, desfecho.aba, desfecho.reinicio);
     }
 
     // What follows a finished report, the same for every exam: the hand-off
@@ -143,14 +144,14 @@ protected:
 
 private:
     void atendeAoDesfecho(RespostaAoDesfecho resposta, const QString &rtf, const QString &mensagem, int aba,
-                          ReinicioDoFormulario reinicio, const QString &TipoDeExame);
+                          ReinicioDoFormulario reinicio);
     void montaFormulario(std::span<const Recipiente> recipientes, std::vector<DescricaoDoControle> controles,
                          QDate (*dataPadrao)(), const QString &nomeDoPainel);
     void criaBotoes();
     void montaMoldura(const QString &nomeDoPainel, QWidget *comparacao);
 
+    const DescritorDoExame &exame_;
     DestinoDoLaudo *destino_;
-    bool &configuracoesAplicadas_;
     std::unique_ptr<MontagemDoFormulario> montagem_;
     QString Unidade_em_uso_nos_Formularios_;
 };

@@ -40,7 +40,7 @@ constexpr int QuantosNodulos = std::tuple_size_v<decltype(AchadosMamas::Nodulos)
 } // namespace
 
 TFormMamas::TFormMamas(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino, QWidget *parent)
-    : TFormDeExame(servicos, destino, Configuracoes_US_Mamas_ja_foram_aplicadas, parent) {
+    : TFormDeExame(Exame_US_Mamas(), servicos, destino, parent) {
     setObjectName(QStringLiteral("FormMamas"));
     montaFormulario(Formulario_Mamas(), QStringLiteral("groupboxComparacao"));
     ligaTratadores();
@@ -53,12 +53,7 @@ AchadosMamas TFormMamas::coletaAchados() const {
     return Coleta_Achados(Formulario_Mamas(), montagem());
 }
 
-void TFormMamas::Le_Configuracoes_do_Arquivo_INI() {
-    Le_Configuracoes_US_de_Mamas();
-}
-
 void TFormMamas::aplicaConfiguracoes() {
-    Le_Configuracoes_do_Arquivo_INI();
     const bool duasMedidas = !verdadeiro(ReferirCistosUmaMedida);
     for (QWidget *segunda : montagem().comRegra(SegundaMedida))
         segunda->setVisible(duasMedidas);
@@ -273,5 +268,5 @@ void TFormMamas::btnGerarLaudoClick() {
                                         : desfecho.tipo == Tipo::Armazenado ? RespostaAoDesfecho::Informar
                                         : desfecho.tipo == Tipo::Recusado   ? RespostaAoDesfecho::Avisar
                                                                             : RespostaAoDesfecho::Nada;
-    atendeAoDesfecho(desfecho, resposta, Codigo_do_Exame_US_Mamas);
+    atendeAoDesfecho(desfecho, resposta);
 }

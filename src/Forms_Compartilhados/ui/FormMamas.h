@@ -37,8 +37,6 @@ public:
 
     // Opens the exam's settings dialog modally; the main menu calls it too.
     static void ConfiguraesUSdeMamas1Click(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal);
-    // Reads the exam settings (ConfiguracoesMamas.h).
-    void Le_Configuracoes_do_Arquivo_INI() override;
     // The comparison's lesion buttons are enabled by the described lesions.
     void Ativa_ou_Desativa_Radioboxes_de_Comparaco_com_Outros_Exames();
     // "citar tipo:" is enabled by the implant findings.

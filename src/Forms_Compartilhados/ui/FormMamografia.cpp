@@ -40,7 +40,7 @@ QList<QAbstractButton *> botoes(const QList<QWidget *> &controles) {
 
 TFormMamografia::TFormMamografia(ServicosDaJanelaPrincipal *servicos, DestinoDoLaudo *destino,
                                  QWidget *parent)
-    : TFormDeExame(servicos, destino, Configuracoes_Mamografia_ja_foram_aplicadas, parent) {
+    : TFormDeExame(Exame_Mamografia(), servicos, destino, parent) {
     setObjectName(QStringLiteral("FormMamografia"));
     montaFormulario(Formulario_Mamografia(), QStringLiteral("CategoryPanel1"));
     ligaTratadores();
@@ -53,12 +53,7 @@ AchadosMamografia TFormMamografia::coletaAchados() const {
     return Coleta_Achados(Formulario_Mamografia(), montagem());
 }
 
-void TFormMamografia::Le_Configuracoes_do_Arquivo_INI() {
-    Le_Configuracoes_de_Mamografia();
-}
-
 void TFormMamografia::aplicaConfiguracoes() {
-    Le_Configuracoes_do_Arquivo_INI();
     mostraObservacoesPersonalizadas();
     // The combined report stands out: it changes what the report holds.
     auto *conjugar = controle<QCheckBox>(QStringLiteral("chbConjugarMamografiaEUltrassonografia"));
@@ -273,9 +268,7 @@ void TFormMamografia::lblConfiguracoesClick() {
 void TFormMamografia::btnGerarLaudoClick() {
     const DesfechoDoLaudoMamografia desfecho = Gera_Laudo_Mamografia(coletaAchados());
     using Tipo = DesfechoDoLaudoMamografia::Tipo;
-    atendeAoDesfecho(desfecho,
-                     desfecho.tipo == Tipo::Entregar   ? RespostaAoDesfecho::Entregar
-                     : desfecho.tipo == Tipo::Recusado ? RespostaAoDesfecho::Avisar
-                                                       : RespostaAoDesfecho::Informar,
-                     Codigo_do_Exame_Mamografia);
+    atendeAoDesfecho(desfecho, desfecho.tipo == Tipo::Entregar   ? RespostaAoDesfecho::Entregar
+                               : desfecho.tipo == Tipo::Recusado ? RespostaAoDesfecho::Avisar
+                                                                 : RespostaAoDesfecho::Informar);
 }

@@ -39,8 +39,6 @@ public:
 
     // Opens the exam's settings dialog modally; the main menu calls it too.
     static void lblConfiguracoesClick(ServicosDaJanelaPrincipal *servicos, QWidget *janelaPrincipal);
-    // Reads the exam settings (ConfiguracoesMamografia.h).
-    void Le_Configuracoes_do_Arquivo_INI() override;
 
 protected:
     void aplicaConfiguracoes() override;

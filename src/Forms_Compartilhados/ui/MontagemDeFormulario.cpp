@@ -260,31 +260,15 @@ void MontagemDoFormulario::criaControles() {
 void MontagemDoFormulario::ligaHabilitacao() {
     for (const Controle &c : controles_) {
         const DescricaoDoControle &d = descricoes_[c.linha];
-        if (d.habilitadoPor.isEmpty())
-            continue;
-        dependentes_[widget(Nome_do_Controle(d.habilitadoPor, c.numero))].append(c.widget);
-    }
-    // On both changes of the check, from the user or from code: a radio
-    // button that another one of its group unchecks disables its own.
-    for (auto it = dependentes_.cbegin(); it != dependentes_.cend(); ++it) {
-        QWidget *habilitador = it.key();
-        QObject::connect(static_cast<QAbstractButton *>(habilitador), &QAbstractButton::toggled, habilitador,
-                         [this, habilitador] { habilita(habilitador); });
+        if (!d.habilitadoPor.isEmpty())
+            habilitacao_.liga(
+                static_cast<QAbstractButton *>(widget(Nome_do_Controle(d.habilitadoPor, c.numero))),
+                c.widget);
     }
 }
 
-void MontagemDoFormulario::habilita(QWidget *habilitador) {
-    const bool ligado = habilitador->isEnabled() && static_cast<QAbstractButton *>(habilitador)->isChecked();
-    for (QWidget *dependente : dependentes_.value(habilitador)) {
-        dependente->setEnabled(ligado);
-        if (dependentes_.contains(dependente))
-            habilita(dependente);
-    }
-}
-
-void MontagemDoFormulario::reaplicaHabilitacao(QWidget *habilitador) {
-    if (dependentes_.contains(habilitador))
-        habilita(habilitador);
+void MontagemDoFormulario::reaplicaHabilitacao(QAbstractButton *habilitador) {
+    habilitacao_.aplica(habilitador);
 }
 
 QWidget *MontagemDoFormulario::widget(const QString &nome) const {

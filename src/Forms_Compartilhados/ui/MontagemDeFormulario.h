@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms_Compartilhados/DeclaracaoDoFormulario.h"
+#include "Norv_RotinasGerais/ui/HabilitacaoPorMarcacao.h"
 
 #include <QHash>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <span>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QDateEdit;
 class QGridLayout;
@@ -62,7 +64,7 @@ public:
     void reinicia(int indiceDasMedidas);
     // The controls enabled by `habilitador` follow its enabled and checked
     // state again (for a rule that has just enabled or disabled it).
-    void reaplicaHabilitacao(QWidget *habilitador);
+    void reaplicaHabilitacao(QAbstractButton *habilitador);
 
     // The combo boxes marked `regras` take the list the settings give them
     // (showing its first item).
@@ -88,7 +90,6 @@ private:
     void criaRecipientes(TCategoryPanelGroup &esquerda, TCategoryPanelGroup &direita);
     void criaControles();
     void ligaHabilitacao();
-    void habilita(QWidget *habilitador);
     Copia &copia(int recipiente, int numero);
 
     std::span<const Recipiente> recipientes_;
@@ -96,7 +97,7 @@ private:
     std::vector<std::vector<Copia>> copias_; // per container, per copy
     std::vector<Controle> controles_;
     QHash<QString, QWidget *> porNome_;
-    QHash<QWidget *, QList<QWidget *>> dependentes_;
+    HabilitacaoPorMarcacao habilitacao_;
     QDate (*dataPadrao_)();
     QWidget *comparacao_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "Forms_Compartilhados/ConfiguracoesMamografia.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(noEditor.count(QStringLiteral("CONCLUSÃO")), 1);
         QVERIFY(!noEditor.contains(QStringLiteral("ULTRASSONOGRAFIA DE MAMAS")));
         QVERIFY(emOrdem(QGuiApplication::clipboard()->text()));
-        QCOMPARE(Ultimo_Tipo_de_Exame, Codigo_do_Exame_Mamografia);
+        QCOMPARE(Ultimo_Tipo_de_Exame, Exame_Mamografia().codigo.toString());
 
         const QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
         if (!arquivo.isEmpty()) {
