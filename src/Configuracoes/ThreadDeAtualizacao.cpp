@@ -46,8 +46,8 @@ bool renomeia(const QString &de, const QString &para) {
 
 ConfiguracoesDaAtualizacao ConfiguracoesDaAtualizacao::atuais() {
     ConfiguracoesDaAtualizacao configuracoes;
-    configuracoes.ServidorAtualizacoes = ServidorAtualizacoes;
-    configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = AtivarAtualizacoesAutomaticas_do_Aplicativo;
+    configuracoes.ServidorAtualizacoes = ::ServidorAtualizacoes;
+    configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = ::AtivarAtualizacoesAutomaticas_do_Aplicativo;
     configuracoes.enderecoDoFabricante = Endereco_de_Downloads_do_Fabricante;
     configuracoes.versaoAtual = Versao_do_Programa_em_Uso();
     configuracoes.administrador = IsAdmin();
