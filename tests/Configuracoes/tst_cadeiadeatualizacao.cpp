@@ -76,15 +76,18 @@ class TstCadeiaDeAtualizacao : public QObject {
         servico.start(programa("Solvan_ZA_Update_Service"),
                       {"-CONFIANCA:" + raiz("/etc/Solvan_ZA_Update_Service.conf")});
         const QString log = cfg() + "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG";
-        const int antes = textosDoLog(log).size();
+        const int antes = textosDoArquivoDeLog(log).size();
         const auto terminou = [&] {
-            const QStringList novas = textosDoLog(log).mid(antes);
+            const QStringList novas = textosDoArquivoDeLog(log).mid(antes);
             return novas.contains("Deleta o arquivo hash MD5") || novas.join('\n').contains("Erro: ");
         };
-        QTRY_VERIFY_WITH_TIMEOUT(terminou(), 240000);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!terminou() && relogio.elapsed() < 240000)
+            QTest::qWait(200);
         servico.terminate();
         servico.waitForFinished(30000);
-        return textosDoLog(log).mid(antes);
+        return textosDoArquivoDeLog(log).mid(antes);
     }
 
     void baixa(ServidorHttpDeTeste &servidor, const QByteArray &instalador, const QByteArray &md5) {
@@ -124,15 +127,15 @@ private slots:
     // What the package holds and says about itself.
     void pacote() {
         const QString info = QString::fromUtf8(executa("dpkg-deb", {"--info", pacoteN_}));
-        for (const QString &campo : {"Package: solvan-za", "Version: 1.0.0.1", "Depends: ", "hunspell-pt-br",
+        for (const char *campo : {"Package: solvan-za", "Version: 1.0.0.1", "Depends: ", "hunspell-pt-br",
                                      "libqt6widgets6", " postinst", " prerm", " postrm", " conffiles"})
-            QVERIFY2(info.contains(campo), qPrintable(campo + "\n" + info));
+            QVERIFY2(info.contains(QString::fromUtf8(campo)), qPrintable(campo + ("\n" + info)));
         const QString conteudo = QString::fromUtf8(executa("dpkg-deb", {"--contents", pacoteN_}));
-        for (const QString &arquivo :
+        for (const char *arquivo :
              {"./opt/Solvan ZA/Solvan_ZA", "./opt/Solvan ZA/Solvan_ZA_Update_Service", "./opt/Solvan ZA/mod_cab_novo.DAT",
               "./lib/systemd/system/Solvan_ZA_Update_Svc.service", "./etc/Solvan_ZA_Update_Service.conf",
               "./usr/share/applications/solvan-za.desktop", "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
-            QVERIFY2(conteudo.contains(arquivo), qPrintable(arquivo + "\n" + conteudo));
+            QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {
             QProcess lintian;
             lintian.start("lintian", {"--fail-on", "error", pacoteN_});

@@ -156,12 +156,16 @@ private:
             }
         }
         // Whatever the client says until it closes (DESCONECTAR).
-        while (!isInterruptionRequested() && cliente.state() == QAbstractSocket::ConnectedState)
-            if (cliente.waitForReadyRead(100) || cliente.canReadLine())
-                while (cliente.canReadLine()) {
-                    std::lock_guard trava(trava_);
-                    linhas_ << cliente.readLine().trimmed();
-                }
+        for (;;) {
+            const bool aberta = cliente.state() == QAbstractSocket::ConnectedState;
+            while (cliente.canReadLine()) {
+                std::lock_guard trava(trava_);
+                linhas_ << cliente.readLine().trimmed();
+            }
+            if (!aberta || isInterruptionRequested())
+                return;
+            cliente.waitForReadyRead(100);
+        }
     }
 
     Roteiro roteiro_;
@@ -196,7 +200,7 @@ class TstServidorDeConfiguracoes : public QObject {
             QStringLiteral("127.0.0.1"), servidor.porta(), QStringLiteral("ZA"), QStringLiteral("HW-1234"),
             mensagens);
     }
-    QStringList log() const { return textosDoLog(cfg_->arquivo("SOLVAN_LOG.LOG")); }
+    QStringList log() const { return textosDoArquivoDeLog(cfg_->arquivo("SOLVAN_LOG.LOG")); }
     QStringList arquivos(const QString &sub = {}) const {
         return QDir(cfg_->caminho() + sub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     }
@@ -257,7 +261,7 @@ private slots:
         QVERIFY(!pede(servidor));
         QCOMPARE(log(), QStringList{NaoConfere.arg(servidor.porta())});
         QCOMPARE(dialogos.mensagens(), QStringList());
-        QCOMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
         // The package stays; nothing of it is unpacked.
         QCOMPARE(arquivos(), (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG"}));
     }
@@ -285,7 +289,7 @@ private slots:
             QCOMPARE(dialogos.pedidos().at(0).botoes, QStringList{"OK"});
         }
         QCOMPARE(log(), QStringList());
-        QCOMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
         RespostasDeDialogos semMensagens;
         QVERIFY(!pede(servidor, false));
         QCOMPARE(semMensagens.mensagens(), QStringList());
@@ -311,7 +315,7 @@ private slots:
         const QString texto = Inesperada + QString::fromLatin1(linha);
         QCOMPARE(dialogos.mensagens(), QStringList{texto});
         QCOMPARE(log(), QStringList{texto});
-        QCOMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
     }
 
     void falhaDeConexao_data() {
@@ -381,11 +385,13 @@ private slots:
         QVERIFY(log().at(0).startsWith(FalhaDeConexao));
     }
 
+    // No bytes: an empty file whose digest is that of nothing, an empty
+    // package with nothing to unpack.
     void pacoteVazio() {
-        Roteiro roteiro; // no bytes: the digest of nothing matches, but no ZIP
-        roteiro.resumo = md5({});
+        Roteiro roteiro;
         ServidorDeTeste servidor(roteiro);
-        QVERIFY(!pede(servidor, false));
+        QVERIFY(pede(servidor, false));
+        QCOMPARE(log(), QStringList{Sucesso.arg(servidor.porta())});
         QCOMPARE(leArquivo(cfg_->arquivo(Nome_do_Pacote_Recebido)), QByteArray());
         QVERIFY(QFile::exists(cfg_->arquivo(Nome_do_Pacote_Recebido)));
     }

@@ -59,7 +59,7 @@ struct Maquina {
         return c;
     }
 
-    QStringList log() const { return textosDoLog(cfg.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))); }
+    QStringList log() const { return textosDoArquivoDeLog(cfg.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))); }
     QStringList arquivos() const {
         return QDir(cfg.caminho()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
     }
@@ -177,8 +177,7 @@ private slots:
         const QByteArray antigo = leArquivo(dadoDeTeste(presente));
         gravaArquivo(maquina.cfg.arquivo(Instalador), antigo);
         Thread_Atualiza_Solvan(maquina.configuracoes(false)).Execute();
-        QCOMPARE(maquina.log().mid(3),
-                 baixa ? QStringList{NaoBaixado, Sucesso} : QStringList{JaBaixado});
+        QCOMPARE(maquina.log().mid(3), (baixa ? QStringList{NaoBaixado, Sucesso} : QStringList{JaBaixado}));
         QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), baixa ? maquina.instalador : antigo);
         QCOMPARE(maquina.pedidosDoInstalador(), baixa ? 1 : 0);
     }
@@ -220,7 +219,7 @@ private slots:
             TSolvan_ZA_Update_Svc servico(
                 AmbienteDoServico{estado.filePath("sem_confianca.conf"), estado.filePath("privada")});
             servico.Executa_Rotinas_Padrao();
-            return textosDoLog(maquina.cfg.arquivo("SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG"));
+            return textosDoArquivoDeLog(maquina.cfg.arquivo("SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG"));
         };
         Thread_Atualiza_Solvan thread(maquina.configuracoes(false));
         QStringList noMeio;

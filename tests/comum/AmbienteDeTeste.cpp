@@ -37,7 +37,7 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
 
 QString dadoDeTeste(const QString &relativo) { return QStringLiteral(SOLVAN_TEST_DATA "/") + relativo; }
 
-QStringList textosDoLog(const QString &arquivoDeLog) {
+QStringList textosDoArquivoDeLog(const QString &arquivoDeLog) {
     QStringList textos;
     const QString log = QString::fromUtf8(leArquivo(arquivoDeLog));
     for (const QString &linha : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))

@@ -28,7 +28,7 @@ QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
 
 // The texts of a log's lines ("<moment>-<user> = <text>."), in order.
-QStringList textosDoLog(const QString &arquivoDeLog);
+QStringList textosDoArquivoDeLog(const QString &arquivoDeLog);
 
 // Path of a fixture under tests/data.
 QString dadoDeTeste(const QString &relativo);

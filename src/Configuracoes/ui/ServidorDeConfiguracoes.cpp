@@ -47,7 +47,16 @@ QString detalheDoErro(const QString &codigo) {
 class Conexao {
 public:
     Conexao(const TDataModule_Servidor_de_Configuracoes &limites) : limites_(limites) {}
-    ~Conexao() { socket_.abort(); }
+    // Every request ends its connection: what was written still reaches
+    // the server, then the connection closes.
+    ~Conexao() {
+        if (socket_.state() == QAbstractSocket::ConnectedState) {
+            socket_.disconnectFromHost();
+            if (socket_.state() != QAbstractSocket::UnconnectedState)
+                socket_.waitForDisconnected(1000);
+        }
+        socket_.abort();
+    }
 
     void conecta(const QString &host, quint16 porta) {
         socket_.connectToHost(host, porta, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
