@@ -28,6 +28,25 @@ install(FILES "${SOLVAN_PASTA_DE_PACOTE}/solvan-za.svg" DESTINATION /usr/share/i
 install(FILES "${SOLVAN_PASTA_DE_PACOTE}/lintian-overrides" DESTINATION /usr/share/lintian/overrides
     RENAME solvan-za COMPONENT programa)
 
+# The package's documents: its copyright and a changelog of its version.
+string(TIMESTAMP SOLVAN_ANO_DO_PACOTE "%Y" UTC)
+configure_file("${SOLVAN_PASTA_DE_PACOTE}/copyright.in" "${SOLVAN_PACOTE_DIR}/copyright" @ONLY)
+install(FILES "${SOLVAN_PACOTE_DIR}/copyright" DESTINATION /usr/share/doc/solvan-za COMPONENT programa)
+install(CODE "
+set(versao \"${PROJECT_VERSION}\")
+if(DEFINED SOLVAN_VERSAO_DO_PACOTE)
+    set(versao \"\${SOLVAN_VERSAO_DO_PACOTE}\")
+endif()
+string(TIMESTAMP quando \"%a, %d %b %Y %H:%M:%S +0000\" UTC)
+set(pasta \"\$ENV{DESTDIR}/usr/share/doc/solvan-za\")
+file(MAKE_DIRECTORY \"\${pasta}\")
+file(WRITE \"${CMAKE_BINARY_DIR}/pacote/changelog\"
+    \"solvan-za (\${versao}) stable; urgency=medium\\n\\n  * Version \${versao}.\\n\\n -- ${SOLVAN_MANTENEDOR_DO_PACOTE}  \${quando}\\n\")
+execute_process(COMMAND gzip -9nc \"${CMAKE_BINARY_DIR}/pacote/changelog\"
+    OUTPUT_FILE \"\${pasta}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
+file(CHMOD \"\${pasta}/changelog.gz\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+" COMPONENT programa)
+
 # A package of another version: the installed executables carry that
 # version, so the update service compares what the package says.
 install(CODE "

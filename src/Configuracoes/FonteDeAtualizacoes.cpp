@@ -18,7 +18,7 @@ QString Fonte_de_Atualizacoes(const QString &servidorAtualizacoes, const QString
     if (servidorAtualizacoes.isEmpty())
         return enderecoDoFabricante;
     return servidorAtualizacoes.endsWith(QLatin1Char('/')) ? servidorAtualizacoes
-                                                            : servidorAtualizacoes + QLatin1Char('/');
+                                                           : servidorAtualizacoes + QLatin1Char('/');
 }
 
 QString Nome_do_Instalador() {

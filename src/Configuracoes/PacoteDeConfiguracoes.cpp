@@ -25,7 +25,9 @@ bool nomeSimples(const QString &nome) {
 } // namespace
 
 QStringList Arquivos_da_Configuracao_Central() {
-    const auto nome = [](const char *texto) { return QString::fromLatin1(texto); };
+    const auto nome = [](const char *texto) {
+        return QString::fromLatin1(texto);
+    };
     return {nome(Nomes::ConfiguracoesPrincipais),
             nome(Nomes::ConfiguracoesDeAtualizacao),
             nome(Nomes::Abas),
@@ -39,7 +41,8 @@ QStringList Arquivos_da_Configuracao_Central() {
 
 bool Entrada_eh_Pasta_do_Pacote(const QString &entrada) {
     const QString nome = normalizada(entrada);
-    return nome.compare(QString::fromLatin1(Nomes::PastaDeMascaras) + QLatin1Char('/'), Qt::CaseInsensitive) == 0;
+    return nome.compare(QString::fromLatin1(Nomes::PastaDeMascaras) + QLatin1Char('/'),
+                        Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QString> Destino_da_Entrada_do_Pacote(const QString &entrada) {

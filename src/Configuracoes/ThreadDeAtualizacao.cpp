@@ -34,8 +34,8 @@ QString nome(const char *texto) {
 // ".TMP", which the program's shutdown clears from the configuration folder
 // should one ever be left behind.
 QString nomeTemporario(const QString &destino) {
-    return destino + QStringLiteral(".%1.TMP").arg(QRandomGenerator::global()->generate64(), 16, 16,
-                                                   QLatin1Char('0'));
+    return destino +
+           QStringLiteral(".%1.TMP").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 bool renomeia(const QString &de, const QString &para) {
@@ -114,7 +114,8 @@ bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
     if (Plataforma::existeEntrada(local))
         QFile::remove(local);
     if (!Faz_Download(URL_do_Instalador_do_Solvan() + N, pasta + N, true, false, false)) {
-        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N + QLatin1Char('.'));
+        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N +
+                     QLatin1Char('.'));
         return false;
     }
     const auto conteudo = Plataforma::leSemSeguirLigacoes(pasta + N, nullptr, MaiorArquivoDeTexto);
@@ -143,7 +144,8 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
         return;
     if (Plataforma::existeSemCaixa(pasta, nome(Nomes::AtualizacaoOk)) ||
         Plataforma::existeSemCaixa(pasta, nome(Nomes::AtualizacaoFalhou))) {
-        Alimenta_Log(QStringLiteral("Flag de atualização recente PRESENTE, abortando download de versão nova."));
+        Alimenta_Log(
+            QStringLiteral("Flag de atualização recente PRESENTE, abortando download de versão nova."));
         return;
     }
     Alimenta_Log(QStringLiteral("Flag de atualização recente AUSENTE, prosseguindo...."));
@@ -155,7 +157,8 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
         versao_do_instalador = Sto_GetFmtFileVersion(instalador, QStringLiteral("%d.%d.%d.%d"));
         // Only an installer of the newest version counts as downloaded; one
         // whose version cannot be read is fetched again.
-        if (!versao_do_instalador.isEmpty() && Compara_Numeros_de_Versao(versao_do_instalador, ultima_versao) == 0) {
+        if (!versao_do_instalador.isEmpty() &&
+            Compara_Numeros_de_Versao(versao_do_instalador, ultima_versao) == 0) {
             Alimenta_Log(QStringLiteral("Download já foi efetuado previamente"));
             return;
         }

@@ -12,7 +12,7 @@ struct ConfiguracoesDaAtualizacao {
     QString ServidorAtualizacoes;
     QString AtivarAtualizacoesAutomaticas_do_Aplicativo;
     QString enderecoDoFabricante;
-    QString versaoAtual;       // the program's own file version, "%d.%d.%d.%d"
+    QString versaoAtual;        // the program's own file version, "%d.%d.%d.%d"
     bool administrador = false; // the user may install programs
 
     // The current settings, the running program's version and the user's rights.

@@ -1,4 +1,5 @@
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "comum/AmbienteDeTeste.h"
@@ -30,8 +31,9 @@ class TstCadeiaDeAtualizacao : public QObject {
                 "--log=" + raiz("/var/log/dpkg.log")};
     }
 
-    static QByteArray executa(const QString &programa, const QStringList &argumentos, int esperaMs = 300000,
-                              const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment()) {
+    static QByteArray
+    executa(const QString &programa, const QStringList &argumentos, int esperaMs = 300000,
+            const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment()) {
         QProcess processo;
         processo.setProcessEnvironment(ambiente);
         processo.start(programa, argumentos);
@@ -47,8 +49,9 @@ class TstCadeiaDeAtualizacao : public QObject {
     // Makes the package of `versao` with cpack; its path.
     QString empacota(const QString &versao) {
         const QString saida = pasta_.filePath("pacotes-" + versao);
-        const QByteArray relato = executa(SOLVAN_CPACK, {"--config", SOLVAN_PASTA_DE_COMPILACAO "/CPackConfig.cmake",
-                                                         "-B", saida, "-D", "CPACK_PACKAGE_VERSION=" + versao});
+        const QByteArray relato =
+            executa(SOLVAN_CPACK, {"--config", SOLVAN_PASTA_DE_COMPILACAO "/CPackConfig.cmake", "-B", saida,
+                                   "-D", "CPACK_PACKAGE_VERSION=" + versao});
         if (relato == "<falhou>")
             return {};
         const QStringList pacotes = QDir(saida).entryList({"*.deb"});
@@ -91,9 +94,14 @@ class TstCadeiaDeAtualizacao : public QObject {
     }
 
     void baixa(ServidorHttpDeTeste &servidor, const QByteArray &instalador, const QByteArray &md5) {
-        servidor.define("/downloads/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, "1.0.0.1\r\n1.0.0.2\r\n"));
-        servidor.define("/downloads/Instala_Solvan_ZA.exe", ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "1.0.0.1\r\n1.0.0.2\r\n"));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe",
+                        ServidorHttpDeTeste::Resposta::com(200, instalador));
         servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5", ServidorHttpDeTeste::Resposta::com(200, md5));
+        // The client runs as a user of the machine would, on its shared folder.
+        qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(cfg()));
+        Norv_Testes::Esquece_Pasta_de_Configuracoes();
         ConfiguracoesDaAtualizacao configuracoes;
         configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = "true";
         configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
@@ -104,16 +112,22 @@ class TstCadeiaDeAtualizacao : public QObject {
     }
 
 private slots:
+    void cleanupTestCase() {
+        qunsetenv("NORV_ZA_CONFIG_DIR");
+        Norv_Testes::Esquece_Pasta_de_Configuracoes();
+    }
+
     void initTestCase() {
         if (::geteuid() != 0)
             QSKIP("installs packages: runs as root only");
-        for (const char *ferramenta : {"dpkg", "dpkg-deb", "dpkg-shlibdeps", "osslsigncode", "i686-w64-mingw32-ld"})
+        for (const char *ferramenta :
+             {"dpkg", "dpkg-deb", "dpkg-shlibdeps", "osslsigncode", "i686-w64-mingw32-ld"})
             if (QStandardPaths::findExecutable(ferramenta).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is missing").arg(ferramenta)));
         QVERIFY(pasta_.isValid());
         raiz_ = pasta_.filePath("raiz");
-        for (const char *sub : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers",
-                                "/var/log", "/etc"})
+        for (const char *sub :
+             {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers", "/var/log", "/etc"})
             QVERIFY(QDir().mkpath(raiz(sub)));
         gravaArquivo(raiz("/var/lib/dpkg/status"), {});
         gravaArquivo(raiz("/var/lib/dpkg/available"), {});
@@ -128,13 +142,14 @@ private slots:
     void pacote() {
         const QString info = QString::fromUtf8(executa("dpkg-deb", {"--info", pacoteN_}));
         for (const char *campo : {"Package: solvan-za", "Version: 1.0.0.1", "Depends: ", "hunspell-pt-br",
-                                     "libqt6widgets6", " postinst", " prerm", " postrm", " conffiles"})
+                                  "libqt6widgets6", " postinst", " prerm", " postrm", " conffiles"})
             QVERIFY2(info.contains(QString::fromUtf8(campo)), qPrintable(campo + ("\n" + info)));
         const QString conteudo = QString::fromUtf8(executa("dpkg-deb", {"--contents", pacoteN_}));
         for (const char *arquivo :
-             {"./opt/Solvan ZA/Solvan_ZA", "./opt/Solvan ZA/Solvan_ZA_Update_Service", "./opt/Solvan ZA/mod_cab_novo.DAT",
-              "./lib/systemd/system/Solvan_ZA_Update_Svc.service", "./etc/Solvan_ZA_Update_Service.conf",
-              "./usr/share/applications/solvan-za.desktop", "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
+             {"./opt/Solvan ZA/Solvan_ZA", "./opt/Solvan ZA/Solvan_ZA_Update_Service",
+              "./opt/Solvan ZA/mod_cab_novo.DAT", "./lib/systemd/system/Solvan_ZA_Update_Svc.service",
+              "./etc/Solvan_ZA_Update_Service.conf", "./usr/share/applications/solvan-za.desktop",
+              "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
             QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {
             QProcess lintian;
@@ -173,7 +188,8 @@ private slots:
         QVERIFY(executa(SOLVAN_EMPACOTADOR, argumentos) != "<falhou>");
         const QByteArray instalador = leArquivo(publicado + "/Instala_Solvan_ZA.exe");
         const QByteArray md5 = leArquivo(publicado + "/Instala_Solvan_ZA.exe.MD5");
-        QCOMPARE(md5, QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
+        QCOMPARE(md5,
+                 QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
 
         ServidorHttpDeTeste servidor;
         {
@@ -183,7 +199,8 @@ private slots:
             baixa(servidor, adulterado,
                   QCryptographicHash::hash(adulterado, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
             const QStringList log = rodaOServico();
-            QVERIFY2(log.contains("Instalador_eh_Valido_e_Mais_Novo: Result = False; Não possui assinatura válida"),
+            QVERIFY2(log.contains(
+                         "Instalador_eh_Valido_e_Mais_Novo: Result = False; Não possui assinatura válida"),
                      qPrintable(log.join('\n')));
             QCOMPARE(instalado(), "1.0.0.1 install ok installed");
             QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.1");

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString Pergunta = QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+const QString Pergunta =
+    QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
 const QString Encerra = QStringLiteral("O Solvan será encerrado para permitir que você faça a atualização.");
 const QString SemAtualizacoes = QStringLiteral("Não existem atualizações disponíveis.");
 const QString SemArquivoRemoto = QStringLiteral(
@@ -55,11 +56,12 @@ private slots:
         QTest::newRow("newer, yes") << 200 << QByteArray("1.0.0.0\n2.0.0.0\n") << mrYes
                                     << QStringList{Pergunta, Encerra} << true;
         QTest::newRow("newer, no") << 200 << QByteArray("2.0.0.0") << mrNo << QStringList{Pergunta} << false;
-        QTest::newRow("same version") << 200 << QByteArray("1.0.0.1\r\n") << mrYes << QStringList{SemAtualizacoes}
-                                      << false;
+        QTest::newRow("same version")
+            << 200 << QByteArray("1.0.0.1\r\n") << mrYes << QStringList{SemAtualizacoes} << false;
         QTest::newRow("empty line after the version")
             << 200 << QByteArray("2.0.0.0\r\n\r\n") << mrYes << QStringList{SemAtualizacoes} << false;
-        QTest::newRow("no version file") << 404 << QByteArray() << mrYes << QStringList{SemArquivoRemoto} << false;
+        QTest::newRow("no version file")
+            << 404 << QByteArray() << mrYes << QStringList{SemArquivoRemoto} << false;
     }
     void verificacaoManual() {
         QFETCH(int, status);
@@ -69,7 +71,8 @@ private slots:
         QFETCH(bool, encerra);
         PastaDeConfiguracoesTemporaria cfg;
         ServidorHttpDeTeste servidor;
-        servidor.define("/downloads/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(status, arquivoDeVersao));
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(status, arquivoDeVersao));
         gravaArquivo(cfg.arquivo("SOLVAN_ZA_VERSION.TXT"), "copia antiga");
         Navegador navegador;
         RespostasDeDialogos dialogos;
@@ -86,8 +89,9 @@ private slots:
             QCOMPARE(dialogos.pedidos().first().titulo, "Confirmação");
             QCOMPARE(dialogos.pedidos().first().botaoPadrao, 0); // "Sim"
         }
-        QCOMPARE(navegador.abertos, encerra ? QList<QUrl>{QUrl(servidor.url("/downloads/Instala_Solvan_ZA.exe"))}
-                                            : QList<QUrl>());
+        QCOMPARE(navegador.abertos, encerra
+                                        ? QList<QUrl>{QUrl(servidor.url("/downloads/Instala_Solvan_ZA.exe"))}
+                                        : QList<QUrl>());
         // The old copy of the version file is gone; the new one stays.
         QCOMPARE(QDir(cfg.caminho()).entryList({"*.txt"}, QDir::Files),
                  status == 200 ? QStringList{"solvan_za_version.txt"} : QStringList());

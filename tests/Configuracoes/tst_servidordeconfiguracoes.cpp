@@ -147,8 +147,8 @@ private:
                 if (roteiro_.status.startsWith("_OK_")) {
                     QByteArray tamanho(4, 0);
                     qToBigEndian<qint32>(qint32(roteiro_.pacote.size()), tamanho.data());
-                    QByteArray corpo = roteiro_.resumo.value_or(md5(roteiro_.pacote)) + "\r\n" + tamanho +
-                                       roteiro_.pacote;
+                    QByteArray corpo =
+                        roteiro_.resumo.value_or(md5(roteiro_.pacote)) + "\r\n" + tamanho + roteiro_.pacote;
                     if (roteiro_.cortaEm >= 0)
                         corpo.truncate(corpo.size() - roteiro_.pacote.size() + roteiro_.cortaEm);
                     envia(cliente, corpo);
@@ -202,7 +202,8 @@ class TstServidorDeConfiguracoes : public QObject {
     }
     QStringList log() const { return textosDoArquivoDeLog(cfg_->arquivo("SOLVAN_LOG.LOG")); }
     QStringList arquivos(const QString &sub = {}) const {
-        return QDir(cfg_->caminho() + sub).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        return QDir(cfg_->caminho() + sub)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     }
 
 private slots:
@@ -271,7 +272,8 @@ private slots:
         QTest::addColumn<QString>("detalhe");
         QTest::newRow("01") << QByteArray("ERRO 01") << "Data e hora em branco";
         QTest::newRow("02") << QByteArray("ERRO-02") << "Data e hora incorretas";
-        QTest::newRow("03, any separator") << QByteArray("ERRO_03 qualquer coisa") << "Modalidade do Solvan inválida";
+        QTest::newRow("03, any separator")
+            << QByteArray("ERRO_03 qualquer coisa") << "Modalidade do Solvan inválida";
         QTest::newRow("04") << QByteArray("ERRO:04") << "ID de Hardware inválido";
         QTest::newRow("99") << QByteArray("ERRO 99") << "Falha no servidor";
         QTest::newRow("unknown code") << QByteArray("ERRO 42") << "";
@@ -307,7 +309,8 @@ private slots:
         QFETCH(int, passo);
         QFETCH(QByteArray, linha);
         Roteiro roteiro;
-        QByteArray *campos[] = {&roteiro.saudacao, &roteiro.respostaAoCfg, &roteiro.recebido, &roteiro.status};
+        QByteArray *campos[] = {&roteiro.saudacao, &roteiro.respostaAoCfg, &roteiro.recebido,
+                                &roteiro.status};
         *campos[passo] = linha;
         ServidorDeTeste servidor(roteiro);
         RespostasDeDialogos dialogos;
@@ -367,11 +370,13 @@ private slots:
                                 {"MEDICOS.DAT.UPDATE"});
         ServidorDeTeste servidor(roteiro);
         QVERIFY(pede(servidor, false));
-        QCOMPARE(arquivos(), (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG", "Solvan_ZA.ini.UPDATE"}));
+        QCOMPARE(arquivos(),
+                 (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG", "Solvan_ZA.ini.UPDATE"}));
         QCOMPARE(leArquivo(cfg_->arquivo("Solvan_ZA.ini.UPDATE")), ini);
         const QStringList linhas = log();
         QCOMPARE(linhas.size(), 7);
-        const QString recusa = "ENTRADA RECUSADA NO PACOTE DE CONFIGURACOES DO SERVIDOR 127.0.0.1@" + servidor.porta() + ": ";
+        const QString recusa =
+            "ENTRADA RECUSADA NO PACOTE DE CONFIGURACOES DO SERVIDOR 127.0.0.1@" + servidor.porta() + ": ";
         QCOMPARE(linhas.at(0), recusa + "../fora.UPDATE");
         QCOMPARE(linhas.at(3), recusa + "MEDICOS.DAT.UPDATE");
         QCOMPARE(linhas.at(6), Sucesso.arg(servidor.porta()));
@@ -399,27 +404,37 @@ private slots:
     void destinoDasEntradas_data() {
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("destino"); // empty: refused
-        QTest::newRow("main settings") << "SOLVAN_ZA.INI.UPDATE" << "Solvan_ZA.ini.UPDATE";
-        QTest::newRow("update switch") << "Solvan_ZA_update.INI.update" << "Solvan_ZA_update.ini.UPDATE";
-        QTest::newRow("footer") << "mamog.pld.UPDATE" << "MAMOG.PLD.UPDATE";
-        QTest::newRow("template, Windows separator") << "mascaras\\Laudo 1.rtf.UPDATE" << "Mascaras/Laudo 1.RTF.UPDATE";
-        QTest::newRow("not an update") << "Solvan_ZA.ini" << "";
-        QTest::newRow("unknown name") << "outro.ini.UPDATE" << "";
-        QTest::newRow("climbs") << "Mascaras/..\\Solvan_ZA.ini.UPDATE" << "";
-        QTest::newRow("absolute") << "/Solvan_ZA.ini.UPDATE" << "";
-        QTest::newRow("drive") << "C:\\Solvan_ZA.ini.UPDATE" << "";
-        QTest::newRow("template not RTF") << "Mascaras/x.DOC.UPDATE" << "";
-        QTest::newRow("template without a name") << "Mascaras/.RTF.UPDATE" << "";
-        QTest::newRow("control character") << "Mascaras/a\nb.RTF.UPDATE" << "";
+        QTest::newRow("main settings") << "SOLVAN_ZA.INI.UPDATE"
+                                       << "Solvan_ZA.ini.UPDATE";
+        QTest::newRow("update switch") << "Solvan_ZA_update.INI.update"
+                                       << "Solvan_ZA_update.ini.UPDATE";
+        QTest::newRow("footer") << "mamog.pld.UPDATE"
+                                << "MAMOG.PLD.UPDATE";
+        QTest::newRow("template, Windows separator") << "mascaras\\Laudo 1.rtf.UPDATE"
+                                                     << "Mascaras/Laudo 1.RTF.UPDATE";
+        QTest::newRow("not an update") << "Solvan_ZA.ini"
+                                       << "";
+        QTest::newRow("unknown name") << "outro.ini.UPDATE"
+                                      << "";
+        QTest::newRow("climbs") << "Mascaras/..\\Solvan_ZA.ini.UPDATE"
+                                << "";
+        QTest::newRow("absolute") << "/Solvan_ZA.ini.UPDATE"
+                                  << "";
+        QTest::newRow("drive") << "C:\\Solvan_ZA.ini.UPDATE"
+                               << "";
+        QTest::newRow("template not RTF") << "Mascaras/x.DOC.UPDATE"
+                                          << "";
+        QTest::newRow("template without a name") << "Mascaras/.RTF.UPDATE"
+                                                 << "";
+        QTest::newRow("control character") << "Mascaras/a\nb.RTF.UPDATE"
+                                           << "";
     }
     void destinoDasEntradas() {
         QFETCH(QString, entrada);
         QFETCH(QString, destino);
         QCOMPARE(Destino_da_Entrada_do_Pacote(entrada).value_or(QString()), destino);
     }
-
 };
-
 
 QTEST_MAIN(TstServidorDeConfiguracoes)
 #include "tst_servidordeconfiguracoes.moc"

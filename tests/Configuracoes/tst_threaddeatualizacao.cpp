@@ -45,9 +45,12 @@ struct Maquina {
     }
 
     void publica(const QByteArray &arquivoDeVersao) {
-        servidor.define("/downloads/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, arquivoDeVersao));
-        servidor.define("/downloads/" + Instalador.toLatin1(), ServidorHttpDeTeste::Resposta::com(200, instalador));
-        servidor.define("/downloads/" + MD5.toLatin1(), ServidorHttpDeTeste::Resposta::com(200, md5(instalador)));
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, arquivoDeVersao));
+        servidor.define("/downloads/" + Instalador.toLatin1(),
+                        ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define("/downloads/" + MD5.toLatin1(),
+                        ServidorHttpDeTeste::Resposta::com(200, md5(instalador)));
     }
 
     ConfiguracoesDaAtualizacao configuracoes(bool administrador = true, const QString &chave = "true") const {
@@ -93,8 +96,9 @@ private slots:
         QTest::newRow("newer version, last of several lines")
             << QByteArrayLiteral("1.0.0.9\r\n1.0.0.2\r\n") << true << "true" << true << true
             << QStringList{nova, Inicio, FlagAusente, nova, Sucesso};
-        QTest::newRow("same version") << QByteArrayLiteral("1.0.0.1") << true << "true" << false << false
-                                      << QStringList{versoes("1.0.0.1"), Inicio, FlagAusente, versoes("1.0.0.1")};
+        QTest::newRow("same version")
+            << QByteArrayLiteral("1.0.0.1") << true << "true" << false << false
+            << QStringList{versoes("1.0.0.1"), Inicio, FlagAusente, versoes("1.0.0.1")};
         QTest::newRow("empty line after the version")
             << QByteArrayLiteral("1.0.0.2\r\n\r\n") << true << "true" << false << false
             << QStringList{versoes(""), Inicio, FlagAusente, versoes("")};
@@ -125,7 +129,8 @@ private slots:
         QCOMPARE(baloes.size(), download ? 1 : 0);
         if (download) {
             QCOMPARE(baloes.at(0).at(0).toString(), Balao);
-            QCOMPARE(maquina.arquivos(), (QStringList{Instalador, MD5, "SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
+            QCOMPARE(maquina.arquivos(),
+                     (QStringList{Instalador, MD5, "SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
             QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), maquina.instalador);
             QCOMPARE(leArquivo(maquina.cfg.arquivo(MD5)), md5(maquina.instalador));
         } else {
@@ -192,7 +197,8 @@ private slots:
         QTest::newRow("installer stops half-way") << QByteArray("/downloads/Instala_Solvan_ZA.exe") << metade;
         QTest::newRow("MD5 file missing")
             << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << ServidorHttpDeTeste::Resposta::com(404);
-        QTest::newRow("MD5 file stops half-way") << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << metade;
+        QTest::newRow("MD5 file stops half-way")
+            << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << metade;
     }
     void downloadQueFalha() {
         QFETCH(QByteArray, caminho);

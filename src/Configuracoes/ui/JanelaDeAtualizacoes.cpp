@@ -93,7 +93,8 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente() {
     return Atualiza_Aplicativo_Manualmente(ConfiguracoesDaAtualizacao::atuais());
 }
 
-bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(const ConfiguracoesDaAtualizacao &configuracoes) {
+bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
+    const ConfiguracoesDaAtualizacao &configuracoes) {
     const QString fonte =
         Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante);
     const QString pasta = Descobre_Pasta_de_Configuracoes();

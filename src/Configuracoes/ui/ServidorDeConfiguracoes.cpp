@@ -142,8 +142,8 @@ void desempacota(const QByteArray &pacote, const QString &pasta, const QString &
         const std::optional<QString> destino =
             entrada.ligacao ? std::nullopt : Destino_da_Entrada_do_Pacote(entrada.nome);
         if (!destino) {
-            Alimenta_Log(QStringLiteral("ENTRADA RECUSADA NO PACOTE DE CONFIGURACOES DO SERVIDOR ") + servidor +
-                         QStringLiteral(": ") + entrada.nome);
+            Alimenta_Log(QStringLiteral("ENTRADA RECUSADA NO PACOTE DE CONFIGURACOES DO SERVIDOR ") +
+                         servidor + QStringLiteral(": ") + entrada.nome);
             continue;
         }
         const std::optional<QByteArray> conteudo = zip.le(entrada.nome, &erro);
@@ -203,7 +203,8 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
         const QString status = conexao.leLinha();
         if (status.left(4) == QLatin1String("ERRO")) {
             if (Exibir_Mensagens_de_Erro)
-                Mostra_Mensagem(QStringLiteral("Servidor retornou erro: \n\r") + detalheDoErro(status.mid(5, 2)),
+                Mostra_Mensagem(QStringLiteral("Servidor retornou erro: \n\r") +
+                                    detalheDoErro(status.mid(5, 2)),
                                 TipoDeDialogo::Informacao);
         } else if (status.left(4) != QLatin1String("_OK_")) {
             throw RespostaInesperada{status};
@@ -217,7 +218,8 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
             conexao.leBytes(prefixo, 4);
             const qint32 tamanho = qFromBigEndian<qint32>(prefixo.constData());
             if (tamanho < 0 || tamanho > maiorPacote)
-                throw FalhaDaConexao(QStringLiteral("O servidor anunciou um pacote de %1 bytes.").arg(tamanho));
+                throw FalhaDaConexao(
+                    QStringLiteral("O servidor anunciou um pacote de %1 bytes.").arg(tamanho));
             QByteArray pacote;
             QString erro;
             try {
