@@ -1,10 +1,9 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
-
-#include <QRegularExpression>
 
 #ifndef SOLVAN_ENDERECO_DE_DOWNLOADS
 #define SOLVAN_ENDERECO_DE_DOWNLOADS "http://www.norv.com.br/downloads/"
@@ -30,15 +29,7 @@ QString Endereco_do_Instalador(const QString &fonte) {
 }
 
 QString Ultima_Versao_do_Arquivo(const QByteArray &conteudo) {
-    QString texto = Plataforma::decodificaTexto(conteudo);
-    if (texto.isEmpty())
-        return {};
-    if (texto.endsWith(QStringLiteral("\r\n")))
-        texto.chop(2);
-    else if (texto.endsWith(QLatin1Char('\n')) || texto.endsWith(QLatin1Char('\r')))
-        texto.chop(1);
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-    return texto.split(quebra).constLast();
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(conteudo));
 }
 
 QString Versao_do_Programa_em_Uso() {

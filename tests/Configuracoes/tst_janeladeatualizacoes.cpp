@@ -41,6 +41,21 @@ public slots:
 class TstJanelaDeAtualizacoes : public QObject {
     Q_OBJECT
 
+    // One manual check answered with `resposta`, program version 1.0.0.1.
+    struct Verificacao {
+        Navegador navegador;
+        RespostasDeDialogos dialogos;
+        TForm_Janela_de_Atualizacoes janela;
+        ConfiguracoesDaAtualizacao configuracoes;
+
+        explicit Verificacao(int resposta) {
+            dialogos.responde(resposta);
+            janela.esperaEntreEtapasEmMs = 0;
+            configuracoes.versaoAtual = "1.0.0.1";
+        }
+        bool executa() { return janela.Atualiza_Aplicativo_Manualmente(configuracoes); }
+    };
+
 private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
@@ -74,44 +89,33 @@ private slots:
         servidor.define("/downloads/solvan_za_version.txt",
                         ServidorHttpDeTeste::Resposta::com(status, arquivoDeVersao));
         gravaArquivo(cfg.arquivo("SOLVAN_ZA_VERSION.TXT"), "copia antiga");
-        Navegador navegador;
-        RespostasDeDialogos dialogos;
-        dialogos.responde(resposta);
-        TForm_Janela_de_Atualizacoes janela;
-        janela.esperaEntreEtapasEmMs = 0;
-        ConfiguracoesDaAtualizacao configuracoes;
-        configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
-        configuracoes.versaoAtual = "1.0.0.1";
+        Verificacao verificacao(resposta);
+        verificacao.configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
 
-        QCOMPARE(janela.Atualiza_Aplicativo_Manualmente(configuracoes), encerra);
-        QCOMPARE(dialogos.mensagens(), mensagens);
+        QCOMPARE(verificacao.executa(), encerra);
+        QCOMPARE(verificacao.dialogos.mensagens(), mensagens);
         if (mensagens.first() == Pergunta) {
-            QCOMPARE(dialogos.pedidos().first().titulo, "Confirmação");
-            QCOMPARE(dialogos.pedidos().first().botaoPadrao, 0); // "Sim"
+            QCOMPARE(verificacao.dialogos.pedidos().first().titulo, "Confirmação");
+            QCOMPARE(verificacao.dialogos.pedidos().first().botaoPadrao, 0); // "Sim"
         }
-        QCOMPARE(navegador.abertos, encerra
-                                        ? QList<QUrl>{QUrl(servidor.url("/downloads/Instala_Solvan_ZA.exe"))}
-                                        : QList<QUrl>());
+        QCOMPARE(verificacao.navegador.abertos,
+                 encerra ? QList<QUrl>{QUrl(servidor.url("/downloads/Instala_Solvan_ZA.exe"))}
+                         : QList<QUrl>());
         // The old copy of the version file is gone; the new one stays.
         QCOMPARE(QDir(cfg.caminho()).entryList({"*.txt"}, QDir::Files),
                  status == 200 ? QStringList{"solvan_za_version.txt"} : QStringList());
-        QCOMPARE(janela.Label1->text(), status == 200 ? "comparando versão..." : "conectando ao servidor...");
+        QCOMPARE(verificacao.janela.Label1->text(),
+                 status == 200 ? "comparando versão..." : "conectando ao servidor...");
     }
 
     void pastaDeAtualizacoes() {
         PastaDeConfiguracoesTemporaria cfg;
         QTemporaryDir compartilhada;
         gravaArquivo(compartilhada.filePath("solvan_za_version.txt"), "9.0.0.0\r\n");
-        Navegador navegador;
-        RespostasDeDialogos dialogos;
-        dialogos.responde(mrYes);
-        TForm_Janela_de_Atualizacoes janela;
-        janela.esperaEntreEtapasEmMs = 0;
-        ConfiguracoesDaAtualizacao configuracoes;
-        configuracoes.ServidorAtualizacoes = compartilhada.path();
-        configuracoes.versaoAtual = "1.0.0.1";
-        QVERIFY(janela.Atualiza_Aplicativo_Manualmente(configuracoes));
-        QCOMPARE(navegador.abertos,
+        Verificacao verificacao(mrYes);
+        verificacao.configuracoes.ServidorAtualizacoes = compartilhada.path();
+        QVERIFY(verificacao.executa());
+        QCOMPARE(verificacao.navegador.abertos,
                  QList<QUrl>{QUrl::fromLocalFile(compartilhada.filePath("Instala_Solvan_ZA.exe"))});
     }
 
