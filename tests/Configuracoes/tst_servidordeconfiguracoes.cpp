@@ -91,6 +91,10 @@ public:
         std::lock_guard trava(trava_);
         return linhas_;
     }
+    QByteArray ultimaLinha() const {
+        std::lock_guard trava(trava_);
+        return linhas_.isEmpty() ? QByteArray() : linhas_.constLast();
+    }
     int conexoes() const {
         std::lock_guard trava(trava_);
         return conexoes_;
@@ -140,7 +144,7 @@ private:
             return;
         }
         envia(cliente, roteiro_.saudacao + "\r\n");
-        if (recebe(cliente, 1) && linhas_.constLast() == "CFG") {
+        if (recebe(cliente, 1) && ultimaLinha() == "CFG") {
             envia(cliente, roteiro_.respostaAoCfg + "\r\n");
             if (recebe(cliente, 5)) {
                 envia(cliente, roteiro_.recebido + "\r\n" + roteiro_.status + "\r\n");
@@ -262,7 +266,7 @@ private slots:
         QVERIFY(!pede(servidor));
         QCOMPARE(log(), QStringList{NaoConfere.arg(servidor.porta())});
         QCOMPARE(dialogos.mensagens(), QStringList());
-        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
         // The package stays; nothing of it is unpacked.
         QCOMPARE(arquivos(), (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG"}));
     }
@@ -291,7 +295,7 @@ private slots:
             QCOMPARE(dialogos.pedidos().at(0).botoes, QStringList{"OK"});
         }
         QCOMPARE(log(), QStringList());
-        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
         RespostasDeDialogos semMensagens;
         QVERIFY(!pede(servidor, false));
         QCOMPARE(semMensagens.mensagens(), QStringList());
@@ -318,7 +322,7 @@ private slots:
         const QString texto = Inesperada + QString::fromLatin1(linha);
         QCOMPARE(dialogos.mensagens(), QStringList{texto});
         QCOMPARE(log(), QStringList{texto});
-        QTRY_COMPARE(servidor.linhas().constLast(), QByteArray("DESCONECTAR"));
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
     }
 
     void falhaDeConexao_data() {
