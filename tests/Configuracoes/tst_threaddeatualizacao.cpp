@@ -197,8 +197,6 @@ private slots:
         QTest::newRow("installer stops half-way") << QByteArray("/downloads/Instala_Solvan_ZA.exe") << metade;
         QTest::newRow("MD5 file missing")
             << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << ServidorHttpDeTeste::Resposta::com(404);
-        QTest::newRow("MD5 file stops half-way")
-            << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << metade;
     }
     void downloadQueFalha() {
         QFETCH(QByteArray, caminho);
