@@ -40,3 +40,11 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
 QString dadoDeTeste(const QString &relativo) {
     return QStringLiteral(SOLVAN_TEST_DATA "/") + relativo;
 }
+
+QStringList textosDoArquivoDeLog(const QString &arquivoDeLog) {
+    QStringList textos;
+    const QString log = QString::fromUtf8(leArquivo(arquivoDeLog));
+    for (const QString &linha : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        textos << linha.mid(linha.indexOf(QStringLiteral(" = ")) + 3).chopped(1);
+    return textos;
+}
