@@ -19,7 +19,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
-#include "LaudosMamasDeReferencia.h"
+#include "CasosDeLaudo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1317,7 +1317,7 @@ private slots:
         RespostasDeDialogos respostas;
         const AchadosMamas antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QCOMPARE(entregas.rtf, LaudosMamasDeReferencia::Padrao());
+        QCOMPARE(entregas.rtf, CasosDeLaudo::Laudo(QStringLiteral("mamas/padrao/laudo.rtf")));
         QCOMPARE(entregas.exame, n("MAMAS"));
         QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas.pedidos().isEmpty());
@@ -1385,7 +1385,8 @@ private slots:
         h.b("btnGerarLaudo")->click();
         Conjugar_Mamografia_Ativo = QStringLiteral("false");
         QVERIFY(entregas.eventos.isEmpty());
-        QCOMPARE(Laudo_US_Mamas_Armazenado, LaudosMamasDeReferencia::CorpoArmazenado());
+        QCOMPARE(Laudo_US_Mamas_Armazenado,
+                 CasosDeLaudo::Laudo(QStringLiteral("mamas/corpo-armazenado.rtf")));
         QCOMPARE(respostas.pedidos().size(), 1);
         QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Informacao);
         QCOMPARE(respostas.pedidos().at(0).botoes.size(), 1);

@@ -19,7 +19,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
-#include "LaudosMamografiaDeReferencia.h"
+#include "CasosDeLaudo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1267,7 +1267,7 @@ private slots:
         h.mostra();
         const AchadosMamografia antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QCOMPARE(entregas.rtf, LaudosMamografiaDeReferencia::Padrao());
+        QCOMPARE(entregas.rtf, CasosDeLaudo::Laudo(QStringLiteral("mamografia/padrao/laudo.rtf")));
         QCOMPARE(entregas.exame, n("MAMOG"));
         QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas->pedidos().isEmpty());
