@@ -216,10 +216,10 @@ constexpr ControleDeclarado<A> Controles[] = {
     Rotulo<A>(u"Medindo até ", u"Label5").em(DetalhesDosMultiplos, 1).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
     Medida(u"nudMamasMultiplosNods1Mamografia", BaseDaMedida, ACHADO(nudMamasMultiplosNods1Mamografia)).em(DetalhesDosMultiplos, 1).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
     Rotulo<A>(u" à direita e até", u"Label3").em(DetalhesDosMultiplos, 1).comEstado(Desligado | DaUnidade).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
-    Medida(u"nudMamasMultiplosNods2Mamografia", BaseDaMedida, ACHADO(nudMamasMultiplosNods2Mamografia)).em(DetalhesDosMultiplos, 1).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
-    Rotulo<A>(u" à esquerda", u"Label4").em(DetalhesDosMultiplos, 1).comEstado(Desligado | DaUnidade).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
-    Opcao(u"chbMamasMultiplosNodsCalcificacoes", u"com calcificações", ACHADO(chbMamasMultiplosNodsCalcificacoes)).em(DetalhesDosMultiplos, 2).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
-    Caixa(u"cbMamasMultiplosNodsCalcificacoesTipo", Tipos_de_Calcificacao_Mamografia, {}, ACHADO(cbMamasMultiplosNodsCalcificacoesTipo)).em(DetalhesDosMultiplos, 2).comEstado(Desligado).por(u"chbMamasMultiplosNodsCalcificacoes"),
+    Medida(u"nudMamasMultiplosNods2Mamografia", BaseDaMedida, ACHADO(nudMamasMultiplosNods2Mamografia)).em(DetalhesDosMultiplos, 2).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
+    Rotulo<A>(u" à esquerda", u"Label4").em(DetalhesDosMultiplos, 2).comEstado(Desligado | DaUnidade).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
+    Opcao(u"chbMamasMultiplosNodsCalcificacoes", u"com calcificações", ACHADO(chbMamasMultiplosNodsCalcificacoes)).em(DetalhesDosMultiplos, 3).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulosMamografia"),
+    Caixa(u"cbMamasMultiplosNodsCalcificacoesTipo", Tipos_de_Calcificacao_Mamografia, {}, ACHADO(cbMamasMultiplosNodsCalcificacoesTipo)).em(DetalhesDosMultiplos, 3).comEstado(Desligado).por(u"chbMamasMultiplosNodsCalcificacoes"),
 
     // Calcifications, each kind under its heading in one grid, so the sites
     // line up.

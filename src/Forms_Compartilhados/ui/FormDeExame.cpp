@@ -31,6 +31,45 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
     return b;
 }
 
+// Keeps both columns of the form as wide as the scroll box lets them, between
+// the width their widest line takes on one line and the width of their
+// widest word or box: lines then break between words rather than the form
+// scrolling sideways.
+class LarguraDasColunas : public QObject {
+public:
+    LarguraDasColunas(QScrollArea *area, QWidget *esquerda, QWidget *direita, int margens)
+        : QObject(area), area_(area), esquerda_(esquerda), direita_(direita), margens_(margens),
+          natural_(qMax(esquerda->sizeHint().width(), direita->sizeHint().width())),
+          minima_(qMax(esquerda->minimumSizeHint().width(), direita->minimumSizeHint().width())) {
+        ajusta();
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override {
+        if (evento->type() == QEvent::Resize)
+            ajusta();
+        return false;
+    }
+
+private:
+    void ajusta() {
+        const int disponivel = (area_->viewport()->width() - margens_) / 2;
+        const int largura = qBound(minima_, disponivel, natural_);
+        if (esquerda_->minimumWidth() == largura && esquerda_->maximumWidth() == largura)
+            return;
+        esquerda_->setFixedWidth(largura);
+        direita_->setFixedWidth(largura);
+    }
+
+    QScrollArea *area_;
+    QWidget *esquerda_;
+    QWidget *direita_;
+    int margens_;
+    int natural_;
+    int minima_;
+};
+
 } // namespace
 
 TFormDeExame::TFormDeExame(const DescritorDoExame &exame, ServicosDaJanelaPrincipal *servicos,
@@ -126,17 +165,15 @@ void TFormDeExame::btnReiniciarClick() {
 }
 
 void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao) {
-    // Both columns as wide as the wider one, side by side, in the middle of
-    // the scroll box when the window is wider.
-    const int largura =
-        qMax(CategoryPanelGroupE->sizeHint().width(), CategoryPanelGroupD->sizeHint().width());
-    CategoryPanelGroupE->setFixedWidth(largura);
-    CategoryPanelGroupD->setFixedWidth(largura);
+    // Both columns equally wide, side by side, in the middle of the scroll
+    // box when the window is wider than they need.
     JvPanel1 = new QWidget;
     JvPanel1->setObjectName(QStringLiteral("JvPanel1"));
     auto *colunas = new QHBoxLayout(JvPanel1);
-    colunas->setContentsMargins(6, 6, 6, 6);
-    colunas->setSpacing(8);
+    constexpr int Margem = 6;
+    constexpr int Espaco = 8;
+    colunas->setContentsMargins(Margem, Margem, Margem, Margem);
+    colunas->setSpacing(Espaco);
     colunas->addStretch();
     colunas->addWidget(CategoryPanelGroupE, 0, Qt::AlignTop);
     colunas->addWidget(CategoryPanelGroupD, 0, Qt::AlignTop);
@@ -150,6 +187,7 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
     ScrollBox->setFocusPolicy(Qt::StrongFocus);
     ScrollBox->setWidget(JvPanel1);
     Rola_Pela_Roda(ScrollBox);
+    new LarguraDasColunas(ScrollBox, CategoryPanelGroupE, CategoryPanelGroupD, 2 * Margem + Espaco);
 
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(btnReiniciar);

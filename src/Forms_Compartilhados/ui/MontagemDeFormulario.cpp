@@ -181,9 +181,7 @@ void MontagemDoFormulario::criaControles() {
             switch (d.tipo) {
             case TipoDeControle::Opcao:
             case TipoDeControle::Escolha: {
-                QAbstractButton *botao = d.tipo == TipoDeControle::Opcao
-                                             ? static_cast<QAbstractButton *>(new QCheckBox(texto))
-                                             : static_cast<QAbstractButton *>(new QRadioButton(texto));
+                QAbstractButton *botao = Cria_Botao_Quebravel(texto, d.tipo == TipoDeControle::Escolha);
                 botao->setChecked(d.estado & Marcado);
                 if (d.tipo == TipoDeControle::Escolha) {
                     Copia &c = copia(d.lugar.recipiente, numero);

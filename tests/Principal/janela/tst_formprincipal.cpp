@@ -10,6 +10,7 @@
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/ConfiguracoesLocais.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
 #include "Principal/RetornoAoRIS.h"
@@ -25,6 +26,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -189,6 +192,33 @@ private slots:
         QVERIFY(Plataforma::textoSimples(janela->tpEditorDeLaudosWPTools->WPRichText1()->documento())
                     .contains("ULTRASSONOGRAFIA DE MAMAS"));
         QCOMPARE(abas->currentWidget(), janela->tpEditorDeLaudosWPTools);
+    }
+
+    // At the window's default size each exam form shows both its columns
+    // whole: nothing scrolls sideways, nothing stands past the visible area.
+    void formulariosCabemNoTamanhoPadrao() {
+        janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        QVERIFY(!janela->FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        // The default at 96 pixels per inch, whatever the test's screen.
+        const TamanhoDaJanela padrao = Tamanho_Padrao_da_Janela(96);
+        janela->resize(padrao.largura, padrao.altura);
+        QTRY_COMPARE(janela->size(), QSize(1002, 690));
+        QTabWidget *abas = janela->PageControl2;
+        for (int aba : {0, 1}) {
+            abas->setCurrentIndex(aba);
+            auto *area = abas->widget(aba)->findChild<QScrollArea *>("ScrollBox");
+            QVERIFY(area);
+            QTRY_VERIFY(area->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(abas->tabText(aba)));
+            for (const char *coluna : {"CategoryPanelGroupE", "CategoryPanelGroupD"}) {
+                auto *c = area->findChild<QWidget *>(coluna);
+                const QRect visivel(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+                QVERIFY2(area->viewport()->rect().contains(QRect(visivel.left(), 0, visivel.width(), 1)),
+                         coluna);
+            }
+        }
     }
 
     void semFormularioDeMamografia() {

@@ -24,7 +24,8 @@
 // report in the editor, as the physician sees it in plug-in mode. With
 // SOLVAN_CAPTURA_DA_JANELA=<file.png> the window is also saved as a picture
 // (and the first tab, the mammography form, with "-mamografia" before
-// ".png"; the breast ultrasound tab with "-mamas"; the window with a long
+// ".png"; the breast ultrasound tab with "-mamas"; both again at 1366 x 768
+// with "-mamografia-1366x768" and "-mamas-1366x768"; the window with a long
 // study value with "-valor-longo", the identification dialog with
 // "-identificacao").
 class TstxJanelaPrincipal : public QObject {
@@ -62,14 +63,19 @@ private slots:
         QCOMPARE(abas->tabText(1), QString("US de Mamas"));
         QVERIFY(abas->widget(1)->findChild<TFormMamas *>());
         if (!arquivo.isEmpty()) {
-            for (const auto &[indice, sufixo] :
-                 {std::pair{0, "-mamografia.png"}, std::pair{1, "-mamas.png"}}) {
-                abas->setCurrentIndex(indice);
-                QTest::qWait(200);
-                QString nome = arquivo;
-                nome.replace(QLatin1String(".png"), QLatin1String(sufixo));
-                QVERIFY(janela.grab().save(nome));
+            const QSize padrao = janela.size();
+            // At the window's size, then as large as a 1366 x 768 screen.
+            for (const auto &[tamanho, sufixo] :
+                 {std::pair{padrao, ""}, std::pair{QSize(1366, 768), "-1366x768"}}) {
+                janela.resize(tamanho);
+                for (const auto &[indice, exame] : {std::pair{0, "-mamografia"}, std::pair{1, "-mamas"}}) {
+                    abas->setCurrentIndex(indice);
+                    QTest::qWait(200);
+                    QVERIFY(janela.grab().save(captura((QByteArray(exame) + sufixo + ".png").constData())));
+                }
             }
+            janela.resize(padrao);
+            abas->setCurrentIndex(0);
         }
 
         Monta_Laudo_de_Exemplo();
