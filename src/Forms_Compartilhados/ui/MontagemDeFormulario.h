@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 #include <span>
 #include <vector>
@@ -14,7 +15,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QDateEdit;
 class QGridLayout;
-class QWidget;
 class TCategoryPanelGroup;
 
 // The controls of a findings form made from its declaration
