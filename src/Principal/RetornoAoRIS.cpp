@@ -3,11 +3,10 @@
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
-#include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/TextoXml.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -76,7 +75,6 @@ QString Pasta_de_Retorno() {
 }
 
 bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rtf, QString *erro) {
-    const QString pasta = Pasta_de_Retorno();
     const QString base = Nome_Base_do_Retorno(estudo);
     const QByteArray xml = XML_do_Retorno(estudo);
     const auto falha = [erro](const QString &mensagem) {
@@ -84,18 +82,28 @@ bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rt
             *erro = mensagem;
         return false;
     };
-    if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
-        return falha(
-            QStringLiteral("não foi possível criar a pasta \"%1\"").arg(QDir::toNativeSeparators(pasta)));
+    // The return folder is entered only when it is a real folder of the
+    // configuration folder: a link planted under its name would send the
+    // report to someone else's folder.
+    QString motivo;
+    const Plataforma::PastaSegura configuracoes =
+        Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes(), &motivo);
+    const Plataforma::PastaSegura retorno =
+        configuracoes.valida()
+            ? configuracoes.criaSubpasta(configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeRetorno)),
+                                         Nomes::ModoDePastaDeLaudos, &motivo)
+            : Plataforma::PastaSegura();
+    if (!retorno.valida())
+        return falha(QStringLiteral("não foi possível criar a pasta \"%1\" (%2)")
+                         .arg(QDir::toNativeSeparators(Pasta_de_Retorno()), motivo));
     for (const auto &[extensao, dados] :
          {std::pair{QStringLiteral(".RTF"), rtf}, std::pair{QStringLiteral(".XML"), xml}}) {
-        const QString caminho = pasta + base + extensao;
-        // The name is one entry of the return folder, whatever the study holds.
-        if (QFileInfo(caminho).absolutePath() != QFileInfo(pasta).absolutePath())
-            return falha(QStringLiteral("nome de arquivo inválido \"%1\"").arg(base + extensao));
-        QString motivo;
-        if (!Plataforma::gravaAtomicamente(caminho, dados, &motivo))
-            return falha(QStringLiteral("não foi possível gravar \"%1\" (%2)").arg(caminho, motivo));
+        // The name is one entry of the return folder, whatever the study
+        // holds (the layer takes no name with a separator), and a link under
+        // it is replaced, never written through.
+        if (!retorno.grava(base + extensao, dados, Nomes::ModoDeLaudo, &motivo))
+            return falha(QStringLiteral("não foi possível gravar \"%1\" (%2)")
+                             .arg(retorno.caminhoDe(base + extensao), motivo));
     }
     return true;
 }

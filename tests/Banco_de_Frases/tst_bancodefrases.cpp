@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <memory>
 
 namespace {
@@ -360,10 +364,25 @@ private slots:
         gravaBanco(banco(),
                    {{Gerais, QStringLiteral("Frase_Exame_Anterior_Inalterado"), QStringLiteral("Meu.")}});
         const QByteArray antes = leArquivo(banco());
-        // Something in the way of the temporary file that cannot be removed.
-        QVERIFY(QDir().mkpath(banco() + QStringLiteral(".TMP/ocupado")));
-        QVERIFY_THROWS_EXCEPTION(ErroDoBancoDeFrases, Atualizar_Banco_de_Frases_ZA());
+        // No file may grow past a few bytes (even root's): the new bank
+        // cannot be written.
+        const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limite {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const struct rlimit pequeno {1024, limite.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+        bool falhou = false;
+        try {
+            Atualizar_Banco_de_Frases_ZA();
+        } catch (const ErroDoBancoDeFrases &) {
+            falhou = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, anterior);
+        QVERIFY(falhou);
         QCOMPARE(leArquivo(banco()), antes);
+        QCOMPARE(QDir(pasta->caminho()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("frases_ZA.FRS")}); // nothing half written left behind
     }
 
     void frasesDoUsuarioLidasDoArquivo_data() {

@@ -220,9 +220,10 @@ private slots:
         QVERIFY(!CopyAllFiles(QString(), temporaria.path(), false));
     }
 
-    // Links to folders are not entered; a link to a file gives its content;
-    // a link at the target is replaced, never written through; a pipe is
-    // left out instead of blocking the copy.
+    // Links are not followed: a link to a folder is not entered, a link to a
+    // file is not copied (it may lead to another user's file); a link at the
+    // target is replaced, never written through; a pipe is left out instead
+    // of blocking the copy.
     void linksEEntradasEspeciais() {
         QTemporaryDir temporaria;
         const QString fora = temporaria.filePath(QStringLiteral("fora"));
@@ -241,10 +242,7 @@ private slots:
         tempo.start();
         QVERIFY(CopyAllFiles(origem, destino, false));
         QVERIFY(tempo.elapsed() < 10000);
-        QCOMPARE(conteudo(destino),
-                 (QStringList{"Mascaras/", "Mascaras/a.RTF", "Mascaras/link_arquivo.RTF"}));
-        QCOMPARE(leArquivo(destino + QStringLiteral("/Mascaras/link_arquivo.RTF")),
-                 QByteArray("segredo.txt"));
+        QCOMPARE(conteudo(destino), (QStringList{"Mascaras/", "Mascaras/a.RTF"}));
         QCOMPARE(leArquivo(fora + QStringLiteral("/segredo.txt")), QByteArray("segredo.txt"));
         QCOMPARE(leArquivo(destino + QStringLiteral("/Mascaras/a.RTF")), QByteArray("a.RTF"));
     }

@@ -40,13 +40,15 @@ private slots:
     // planted under the name gives nothing, and never blocks.
     void soArquivosComuns_data() {
         QTest::addColumn<QString>("tipo");
-        QTest::newRow("ligacao") << "ligacao";
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("pasta") << "pasta";
-        QTest::newRow("inexistente") << "inexistente";
+        QTest::addColumn<LeituraDeArquivo::Estado>("estado");
+        QTest::newRow("ligacao") << "ligacao" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pipe") << "pipe" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pasta") << "pasta" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("inexistente") << "inexistente" << LeituraDeArquivo::Estado::Ausente;
     }
     void soArquivosComuns() {
         QFETCH(QString, tipo);
+        QFETCH(LeituraDeArquivo::Estado, estado);
         QTemporaryDir pasta;
         const QString alvo = pasta.filePath(QStringLiteral("alvo"));
         gravaArquivo(alvo, "segredo");
@@ -57,9 +59,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(nome).constData(), 0600), 0);
         else if (tipo == QLatin1String("pasta"))
             QVERIFY(QDir().mkdir(nome));
-        QString erro;
-        QVERIFY(!leSemSeguirLigacoes(nome, &erro));
-        QVERIFY(!erro.isEmpty());
+        const LeituraDeArquivo leitura = leSemSeguirLigacoes(nome);
+        QCOMPARE(leitura.estado, estado);
+        QVERIFY(leitura.bytes.isEmpty());
+        QCOMPARE(leitura.erro.isEmpty(), estado == LeituraDeArquivo::Estado::Ausente);
         const QString copia = pasta.filePath(QStringLiteral("copia"));
         QCOMPARE(copiaSemSeguirLigacoes(nome, copia), ResultadoDaCopia::Falhou);
         QVERIFY(!existeEntrada(copia));
@@ -89,7 +92,7 @@ private slots:
         QString erro;
         QCOMPARE(copiaSemSeguirLigacoes(origem, pasta.filePath(QStringLiteral("copia")), &erro),
                  ResultadoDaCopia::EmUso);
-        QVERIFY(erro.contains(QStringLiteral("being used by another process")));
+        QVERIFY(erro.contains(QStringLiteral("está sendo gravado por outro processo")));
         ::close(escritor);
         QCOMPARE(copiaSemSeguirLigacoes(origem, pasta.filePath(QStringLiteral("copia")), &erro),
                  ResultadoDaCopia::Copiado);

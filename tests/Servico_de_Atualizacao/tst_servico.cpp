@@ -421,11 +421,10 @@ private slots:
         QCOMPARE(::flock(escritor, LOCK_EX), 0);
         const QStringList log = maquina.verifica();
         ::close(escritor);
-        QCOMPARE(log, (QStringList{
-                          Asteriscos, Ligada,
-                          QStringLiteral("Erro: Cannot open file \"%1\". The process cannot access the file "
-                                         "because it is being used by another process.")
-                              .arg(maquina.instalador())}));
+        QCOMPARE(log, (QStringList{Asteriscos, Ligada,
+                                   QStringLiteral("Erro: não foi possível abrir \"%1\": o arquivo está sendo "
+                                                  "gravado por outro processo")
+                                       .arg(maquina.instalador())}));
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));
@@ -444,9 +443,8 @@ private slots:
         gravaArquivo(maquina.arquivoMD5(), md5(leArquivo(alheio)).toLatin1());
         const QStringList log = maquina.verifica();
         QCOMPARE(log.size(), 3);
-        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
-                     log.at(2).contains(QStringLiteral("symbolic link")),
-                 qPrintable(log.at(2)));
+        QCOMPARE(log.at(2),
+                 QStringLiteral("Erro: \"%1\" é uma ligação simbólica").arg(maquina.instalador()));
         QVERIFY(!QFile::exists(maquina.marca()));
     }
 
@@ -476,7 +474,10 @@ private slots:
         fim = true;
         escritor.join();
         QVERIFY(!leitorEsperando);
-        QCOMPARE(log.at(1), Ligada);
+        // The pipe is reported, and the check goes on as without the file.
+        QCOMPARE(log.at(1), QStringLiteral("Erro: \"%1\" não é um arquivo comum e não foi lido")
+                                .arg(QFile::decodeName(fifo)));
+        QCOMPARE(log.at(2), Ligada);
         QVERIFY(log.contains(Sucesso));
     }
 
@@ -495,10 +496,10 @@ private slots:
         constexpr qint64 limite = 1 << 20;
         QVERIFY(QFile::resize(maquina.cfg() + arquivo, 4 * limite));
         const QStringList log = maquina.verifica(limite);
-        QCOMPARE(log.size(), 3);
-        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
-                     log.at(2).contains(QStringLiteral("larger")),
-                 qPrintable(log.at(2)));
+        QCOMPARE(log.mid(0, 2), (QStringList{Asteriscos, Ligada}));
+        QCOMPARE(log.last(), QStringLiteral("Erro: \"%1\" tem mais de %2 bytes")
+                                 .arg(maquina.cfg() + arquivo)
+                                 .arg(arquivo.endsWith(QLatin1String(".MD5")) ? 64 * 1024 : limite));
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));

@@ -455,12 +455,9 @@ void ArquivosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1() {
 
 void ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
     try {
-        const QString caminho = Caminho_do_Backup(Nome, Agora_do_Editor());
         QString erro;
-        const QString dia = QFileInfo(caminho).path();
-        if (!Cria_Pasta_Protegida(Pasta_de_Backup(), &erro) || !Cria_Pasta_Protegida(dia, &erro))
-            throw ErroDeGravacao(erro);
-        if (!Plataforma::gravaArquivoRtf(contexto_.WPRichText1->documento(), caminho, &erro))
+        if (!Grava_Backup_do_Laudo(Nome, Agora_do_Editor(), Plataforma::gravaRtf(contexto_.WPRichText1->documento()),
+                                   &erro))
             throw ErroDeGravacao(erro);
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
