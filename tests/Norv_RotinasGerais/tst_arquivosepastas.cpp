@@ -1,5 +1,6 @@
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -290,6 +291,22 @@ private slots:
         QCOMPARE(conteudo(temporaria.filePath(QStringLiteral("cfg"))), QStringList());
         QCOMPARE(leArquivo(temporaria.filePath(QStringLiteral("fora/dado.txt"))),
                  QByteArray("fora/dado.txt"));
+    }
+
+    // At close the program deletes "*.TMP" in the shared folder: whatever
+    // is planted under such a name goes as an entry of its own (a link as a
+    // link), without waiting and without touching what it leads to.
+    void apagaPorMascaraComArquivosPlantados_data() { linhasDePlantio(); }
+    void apagaPorMascaraComArquivosPlantados() {
+        QFETCH(Plantio, plantio);
+        QTemporaryDir temporaria;
+        const Plantado plantado(plantio, temporaria.filePath(QStringLiteral("x.TMP")));
+        {
+            const Vigia vigia("deleting by mask");
+            DeleteFilesWithWildCard(temporaria.path(), QString(), QStringLiteral("TMP"));
+        }
+        QVERIFY(plantado.foraIntacto());
+        QCOMPARE(conteudo(temporaria.path()), QStringList());
     }
 
     void pastaVaziaNaoApagaNada() {
