@@ -362,11 +362,15 @@ PastaSegura PastaSegura::subpasta(const QString &nome, QString *erro) const {
                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int numero = errno;
-        defineErro(erro, numero == ELOOP || numero == ENOTDIR
-                             ? descricaoDoEstranho(caminhoDe(nome), numero == ELOOP ? S_IFLNK : S_IFREG) +
-                                   QStringLiteral(", e não uma pasta")
-                             : QStringLiteral("não foi possível abrir a pasta \"%1\": %2")
-                                   .arg(caminhoDe(nome), textoDoErro(numero)));
+        struct stat estado {};
+        if ((numero == ELOOP || numero == ENOTDIR) &&
+            ::fstatat(fd_->fd, QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0)
+            defineErro(erro, S_ISLNK(estado.st_mode)
+                                 ? QStringLiteral("\"%1\" é uma ligação simbólica, e não uma pasta").arg(caminhoDe(nome))
+                                 : QStringLiteral("\"%1\" não é uma pasta").arg(caminhoDe(nome)));
+        else
+            defineErro(erro, QStringLiteral("não foi possível abrir a pasta \"%1\": %2")
+                                 .arg(caminhoDe(nome), textoDoErro(numero)));
         return sub;
     }
     sub.fd_ = std::make_shared<Descritor>(fd);
@@ -877,20 +881,21 @@ QString criaPastaPrivada(const QString &base, const QString &prefixo, QString *e
 namespace {
 
 // `caminho` is a real folder (no link) of this user that no one else may
-// write; a folder of this user open to others is closed to them.
-bool pastaSoDoUsuario(const QString &caminho) {
+// write; with `fecha`, a folder of this user open to others is closed to
+// them.
+bool pastaSoDoUsuario(const QString &caminho, bool fecha) {
     Fd pasta(::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat estado {};
     if (pasta.get() < 0 || ::fstat(pasta.get(), &estado) != 0 || estado.st_uid != ::geteuid())
         return false;
-    return (estado.st_mode & 022) == 0 || ::fchmod(pasta.get(), estado.st_mode & 0700) == 0;
+    return (estado.st_mode & 022) == 0 || (fecha && ::fchmod(pasta.get(), estado.st_mode & 0700) == 0);
 }
 
 } // namespace
 
 QString pastaDoUsuario(const QString &nome, QString *erro) {
     const QString tempoDeExecucao = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (tempoDeExecucao.startsWith(QLatin1Char('/')) && pastaSoDoUsuario(tempoDeExecucao))
+    if (tempoDeExecucao.startsWith(QLatin1Char('/')) && pastaSoDoUsuario(tempoDeExecucao, false))
         return comBarra(tempoDeExecucao);
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (!cache.startsWith(QLatin1Char('/'))) {
@@ -907,7 +912,7 @@ QString pastaDoUsuario(const QString &nome, QString *erro) {
     }
     const QString pasta = comBarra(cache) + nome;
     (void)::mkdir(QFile::encodeName(pasta).constData(), 0700);
-    if (!pastaSoDoUsuario(pasta)) {
+    if (!pastaSoDoUsuario(pasta, true)) {
         defineErro(erro, QStringLiteral("\"%1\" não é uma pasta só deste usuário").arg(pasta));
         return {};
     }
