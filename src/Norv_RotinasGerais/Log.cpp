@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -154,14 +155,23 @@ Descritor abreLog(const Plataforma::PastaSegura &pasta, const QString &nome, QSt
     return Descritor(-1);
 }
 
+// Once the lock was found held for the whole wait, the next lines do not
+// wait again until it is free once more: a start-up that logs many lines
+// is not delayed line after line.
+std::atomic<bool> travaPresa{false};
+
 bool travaLog(int fd) {
     QElapsedTimer espera;
     espera.start();
+    const int limite = travaPresa ? 0 : EsperaMaximaPelaTravaEmMs;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || espera.elapsed() > EsperaMaximaPelaTravaEmMs)
+        if ((errno != EWOULDBLOCK && errno != EINTR) || espera.elapsed() >= limite) {
+            travaPresa = true;
             return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    travaPresa = false;
     return true;
 }
 

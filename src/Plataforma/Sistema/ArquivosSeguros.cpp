@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 
@@ -725,7 +726,12 @@ struct TravasDoProcesso {
         int profundidade = 0;
     };
     std::map<QString, Trava> travas; // under `exclusao`
+    // Folders whose lock was found held for a whole wait: the next saves
+    // there wait only briefly, until the lock is had once more.
+    std::set<QString> presas; // under `exclusao`
 };
+
+constexpr int EsperaNumaPastaPresaEmMs = 100;
 
 TravasDoProcesso &travasDoProcesso() {
     static TravasDoProcesso unicas;
@@ -751,21 +757,27 @@ TravaDaPasta::TravaDaPasta(const QString &pasta, int esperaMaximaEmMs) {
     }
     TravasDoProcesso::Trava &trava = processo.travas[pasta_];
     if (trava.profundidade == 0) {
+        const bool presa = processo.presas.count(pasta_) > 0;
+        const auto limite =
+            presa ? std::min(prazo, Relogio::now() + std::chrono::milliseconds(EsperaNumaPastaPresaEmMs)) : prazo;
         Fd fd(::open(QFile::encodeName(pasta_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         bool travada = false;
         while (fd.get() >= 0 && !(travada = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) &&
-               (errno == EWOULDBLOCK || errno == EINTR) && Relogio::now() < prazo)
+               (errno == EWOULDBLOCK || errno == EINTR) && Relogio::now() < limite)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!travada) {
             processo.travas.erase(pasta_);
-            processo.exclusao.unlock();
-            if (fd.get() >= 0)
+            if (fd.get() >= 0 && !presa) {
+                processo.presas.insert(pasta_);
                 avisa(QStringLiteral("a pasta \"%1\" está travada por outro processo há mais de %2 ms; a "
                                      "gravação segue sem a trava")
                           .arg(pasta_)
                           .arg(esperaMaximaEmMs));
+            }
+            processo.exclusao.unlock();
             return;
         }
+        processo.presas.erase(pasta_);
         trava.fd = fd.solta();
     }
     ++trava.profundidade;
