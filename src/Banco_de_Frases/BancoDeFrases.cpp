@@ -116,8 +116,8 @@ void adotaArquivoDeNomeAntigo(const Plataforma::PastaSegura &pasta) {
 // it. Throws when no copy could be made: the file must then stay. What is
 // no file of ours (a link, a pipe, a device) holds no texts to keep; a file
 // too large to be read is kept by moving it aside.
-void guardaCopiaDatada(const Plataforma::PastaSegura &pasta, const QString &nome, const QString &motivoDaCopia,
-                       const QString &problema) {
+void guardaCopiaDatada(const Plataforma::PastaSegura &pasta, const QString &nome,
+                       const QString &motivoDaCopia, const QString &problema) {
     using Estado = Plataforma::LeituraDeArquivo::Estado;
     const Plataforma::LeituraDeArquivo atual = pasta.le(nome, TXMLConfig::LimiteDeTamanho);
     if (atual.estado == Estado::Recusado || atual.estado == Estado::Ausente) {
@@ -133,12 +133,14 @@ void guardaCopiaDatada(const Plataforma::PastaSegura &pasta, const QString &nome
     for (int n = 2; pasta.existe(copia); ++n)
         copia = base + QLatin1Char('_') + QString::number(n) + extensao;
     QString erro = atual.erro;
-    const bool guardada = atual.estado == Estado::GrandeDemais
-                              ? pasta.renomeia(nome, copia, &erro)
-                              : atual.lido() && pasta.grava(copia, atual.bytes, Nomes::ModoCompartilhado, &erro);
+    const bool guardada =
+        atual.estado == Estado::GrandeDemais
+            ? pasta.renomeia(nome, copia, &erro)
+            : atual.lido() && pasta.grava(copia, atual.bytes, Nomes::ModoCompartilhado, &erro);
     if (!guardada)
         throw ErroDoBancoDeFrases(
-            QStringLiteral("%1 e não pôde ser copiado (%2); o arquivo foi mantido como está").arg(problema, erro));
+            QStringLiteral("%1 e não pôde ser copiado (%2); o arquivo foi mantido como está")
+                .arg(problema, erro));
     Alimenta_Log(QStringLiteral("Erro: %1. Uma cópia do arquivo foi guardada em \"%2\" e o banco de frases "
                                 "será refeito com os textos padrão")
                      .arg(problema, pasta.caminhoDe(copia)));

@@ -147,7 +147,8 @@ void DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const
     // folder goes, a link as a link (never what it leads to).
     const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Folder);
     for (const QString &nome : pasta.entradas())
-        if (Confere_Mascara_de_Arquivo(nome, mascara) && pasta.tipo(nome) != Plataforma::PastaSegura::Tipo::Pasta)
+        if (Confere_Mascara_de_Arquivo(nome, mascara) &&
+            pasta.tipo(nome) != Plataforma::PastaSegura::Tipo::Pasta)
             pasta.removeArquivo(nome);
 }
 

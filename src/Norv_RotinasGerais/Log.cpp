@@ -220,12 +220,13 @@ bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QS
     Descritor log = abreLog(folder, nome, substituido);
     QByteArray linhas;
     if (!substituido.isEmpty())
-        linhas = (Linha_de_Log(momento, usuarioDoLog(),
-                               QStringLiteral("Erro: havia %1 com o nome do log \"%2\"; foi substituído por um "
-                                              "log novo")
-                                   .arg(substituido, folder.caminhoDe(nome))) +
-                  QStringLiteral("\r\n"))
-                     .toUtf8();
+        linhas =
+            (Linha_de_Log(momento, usuarioDoLog(),
+                          QStringLiteral("Erro: havia %1 com o nome do log \"%2\"; foi substituído por um "
+                                         "log novo")
+                              .arg(substituido, folder.caminhoDe(nome))) +
+             QStringLiteral("\r\n"))
+                .toUtf8();
     linhas += (Linha_de_Log(momento, usuarioDoLog(), texto) + QStringLiteral("\r\n")).toUtf8();
     if (log.fd() < 0) {
         // Never lost in silence: whoever runs the program (or the service's

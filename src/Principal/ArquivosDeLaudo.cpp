@@ -152,12 +152,14 @@ Plataforma::PastaSegura abreConfiguracoes() {
 
 } // namespace
 
-bool Grava_Backup_do_Laudo(const QString &nome, const QDateTime &agora, const QByteArray &rtf, QString *erro) {
+bool Grava_Backup_do_Laudo(const QString &nome, const QDateTime &agora, const QByteArray &rtf,
+                           QString *erro) {
     const QString caminho = Caminho_do_Backup(nome, agora);
     try {
         const Plataforma::PastaSegura configuracoes = abreConfiguracoes();
-        const Plataforma::PastaSegura backup = configuracoes.criaSubpasta(
-            configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeBackup)), Nomes::ModoDePastaDeLaudos, erro);
+        const Plataforma::PastaSegura backup =
+            configuracoes.criaSubpasta(configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeBackup)),
+                                       Nomes::ModoDePastaDeLaudos, erro);
         if (!backup.valida())
             return false;
         const Plataforma::PastaSegura dia =
@@ -181,8 +183,8 @@ void Exclui_os_Backups_de_Laudo_mais_antigos() {
         case Plataforma::PastaSegura::Tipo::Pasta:
             break;
         default:
-            Alimenta_Log(prefixo +
-                         QStringLiteral("\"%1\" não é uma pasta; nada foi excluído").arg(configuracoes.caminhoDe(nome)));
+            Alimenta_Log(prefixo + QStringLiteral("\"%1\" não é uma pasta; nada foi excluído")
+                                       .arg(configuracoes.caminhoDe(nome)));
             return;
         }
         QString erro;

@@ -7,7 +7,6 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 
-
 namespace {
 
 QString nomeDoArquivo() {

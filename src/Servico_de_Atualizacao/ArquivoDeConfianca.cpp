@@ -62,8 +62,8 @@ std::optional<ConfiancaDoServico> leArquivoDeConfianca(const QString &caminho, Q
         QStringLiteral("^(md5|sha1|sha2|sha256|sha384|sha512):[0-9A-Fa-f]{32,128}$"));
     const QString assinante = arquivo.ReadString(Secao, QStringLiteral("Assinante"), {});
     if (!assinante.isEmpty() && !pino.match(assinante).hasMatch()) {
-        recusa(motivo,
-               QStringLiteral("%1: o Assinante deve ser \"sha256:\" seguido do resumo do certificado").arg(real));
+        recusa(motivo, QStringLiteral("%1: o Assinante deve ser \"sha256:\" seguido do resumo do certificado")
+                           .arg(real));
         return std::nullopt;
     }
     confianca.assinatura.assinante = assinante;

@@ -39,7 +39,8 @@ QString nome(const char *texto) {
 // The last line of a text file read to its end: a final line break ends the
 // last line rather than starting an empty one; an empty file gives "".
 QString ultimaLinha(const QString &caminho) {
-    const Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
+    const Plataforma::LeituraDeArquivo leitura =
+        Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
     if (!leitura.lido())
         throw ErroDoSistema(leitura.erro.isEmpty() ? QStringLiteral("\"%1\" não existe").arg(caminho)
                                                    : leitura.erro);
@@ -170,7 +171,8 @@ void TSolvan_ZA_Update_Svc::Le_Configuracoes_do_Aquivo_INI() {
     // be read as a plain file reads as a missing one.
     const QString caminho = Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
                                                          nome(Nomes::ConfiguracoesDeAtualizacao));
-    const Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
+    const Plataforma::LeituraDeArquivo leitura =
+        Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
     const Plataforma::ArquivoIni ini(caminho, Plataforma::ArquivoIni::Conteudo{leitura.bytes});
     AtivarAtualizacoesAutomaticas_do_Aplicativo =
         ini.ReadString(QStringLiteral("ConfiguracoesAvancadas"),
@@ -216,8 +218,8 @@ void TSolvan_ZA_Update_Svc::executaInstalador() {
     ExecucaoDoPrograma execucao;
     if (!carga.isEmpty())
         execucao = Executa_Programa_e_Aguarda(
-            carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}, ambiente_.limiteDoInstaladorEmMs,
-            [this] { return terminoPedido_; }, estado_.fd());
+            carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")},
+            ambiente_.limiteDoInstaladorEmMs, [this] { return terminoPedido_; }, estado_.fd());
     bool sucesso = false;
     if (execucao.iniciado) {
         switch (execucao.espera.fim) {

@@ -106,8 +106,8 @@ private:
     void deletaArquivos();
 
     AmbienteDoServico ambiente_;
-    QString pastaDaVerificacao_; // this check's private folder, once made
-    QString copia_;              // the private copy of the installer, once made
+    QString pastaDaVerificacao_;            // this check's private folder, once made
+    QString copia_;                         // the private copy of the installer, once made
     bool manterPastaDaVerificacao_ = false; // an installer still runs from it
     std::optional<ConfiancaDoServico> confianca_;
     Plataforma::PastaSegura estado_; // the service's own folder, locked while a check runs

@@ -1,8 +1,8 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
-#include "Norv_RotinasGerais/Log.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
 
@@ -376,7 +376,7 @@ private slots:
         const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limite {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-        const struct rlimit pequeno {1024, limite.rlim_max};
+        const struct rlimit pequeno { 1024, limite.rlim_max };
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &pequeno), 0);
         bool falhou = false;
         try {
@@ -436,7 +436,8 @@ private slots:
                 try {
                     for (int r = 0; r < Rodadas; ++r) {
                         TXMLConfig xml(banco());
-                        xml.WriteString(Usuario, Chave_da_Frase_do_Usuario(p), QStringLiteral("P%1#%2").arg(p).arg(r));
+                        xml.WriteString(Usuario, Chave_da_Frase_do_Usuario(p),
+                                        QStringLiteral("P%1#%2").arg(p).arg(r));
                         xml.Save();
                         Atualizar_Banco_de_Frases_ZA();
                     }

@@ -54,7 +54,8 @@ private slots:
         }
         QVERIFY(plantado.foraIntacto());
         QVERIFY(!QFileInfo(caminho).isSymLink());
-        QCOMPARE(TXMLConfig(caminho).ReadString(Gerais, QStringLiteral("Frase"), {}), QStringLiteral("minha"));
+        QCOMPARE(TXMLConfig(caminho).ReadString(Gerais, QStringLiteral("Frase"), {}),
+                 QStringLiteral("minha"));
         QVERIFY(QString::fromUtf8(leArquivo(configuracoes.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
                     .contains(QStringLiteral("Erro: \"%1\"").arg(caminho)));
     }

@@ -111,12 +111,16 @@ private slots:
     void substituiOQueNaoEhOLog_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("descricao");
-        QTest::newRow("ligacao para um arquivo") << "ligacao" << "uma ligação simbólica";
-        QTest::newRow("ligacao quebrada") << "quebrada" << "uma ligação simbólica";
-        QTest::newRow("pipe") << "pipe" << "algo que não é um arquivo comum";
+        QTest::newRow("ligacao para um arquivo") << "ligacao"
+                                                 << "uma ligação simbólica";
+        QTest::newRow("ligacao quebrada") << "quebrada"
+                                          << "uma ligação simbólica";
+        QTest::newRow("pipe") << "pipe"
+                              << "algo que não é um arquivo comum";
         // A hard link is another file's name too: the rotation would copy
         // and empty it.
-        QTest::newRow("outro nome do mesmo arquivo") << "rigida" << "um arquivo com outros nomes";
+        QTest::newRow("outro nome do mesmo arquivo") << "rigida"
+                                                     << "um arquivo com outros nomes";
     }
     void substituiOQueNaoEhOLog() {
         QFETCH(QString, tipo);
@@ -160,9 +164,9 @@ private slots:
         std::fflush(stderr);
         const int anterior = ::dup(STDERR_FILENO);
         ::dup2(saida.handle(), STDERR_FILENO);
-        const bool gravado =
-            Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
-                               QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Evento perdido?"), momento);
+        const bool gravado = Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                                QStringLiteral("SOLVAN_LOG.OLD.LOG"),
+                                                QStringLiteral("Evento perdido?"), momento);
         std::fflush(stderr);
         ::dup2(anterior, STDERR_FILENO);
         ::close(anterior);
@@ -178,15 +182,17 @@ private slots:
     void caracteresDeControleEscapados_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("escrito");
-        QTest::newRow("quebras de linha")
-            << "a\r\n2026-01-01-00:00:00-admin = forjada"
-            << "a\\r\\n2026-01-01-00:00:00-admin = forjada";
-        QTest::newRow("tabulacao e escape") << "x\ty\x1b[2J" << "x\\ty\\x1b[2J";
+        QTest::newRow("quebras de linha") << "a\r\n2026-01-01-00:00:00-admin = forjada"
+                                          << "a\\r\\n2026-01-01-00:00:00-admin = forjada";
+        QTest::newRow("tabulacao e escape") << "x\ty\x1b[2J"
+                                            << "x\\ty\\x1b[2J";
         QTest::newRow("nulo e DEL") << QString::fromUtf8("a\0b\x7f", 4) << "a\\x00b\\x7f";
         QTest::newRow("C1") << QString(QChar(0x85)) << "\\x85";
         QTest::newRow("separador de linha") << QString(QChar(0x2028)) << "\\u2028";
-        QTest::newRow("inversao de direcao") << QString(QChar(0x202E)) + "txt" << "\\u202etxt";
-        QTest::newRow("acentos ficam") << "Atenção: ção" << "Atenção: ção";
+        QTest::newRow("inversao de direcao") << QString(QChar(0x202E)) + "txt"
+                                             << "\\u202etxt";
+        QTest::newRow("acentos ficam") << "Atenção: ção"
+                                       << "Atenção: ção";
     }
     void caracteresDeControleEscapados() {
         QFETCH(QString, texto);

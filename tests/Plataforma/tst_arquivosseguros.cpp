@@ -234,7 +234,7 @@ private slots:
             leitura = leSemSeguirLigacoes(nome, 1 << 20);
         }
         QCOMPARE(leitura.estado, plantio == Plantio::GrandeDemais ? LeituraDeArquivo::Estado::GrandeDemais
-                                                                   : LeituraDeArquivo::Estado::Recusado);
+                                                                  : LeituraDeArquivo::Estado::Recusado);
         QVERIFY(leitura.estranho());
         QVERIFY(leitura.bytes.isEmpty());
         QVERIFY(leitura.erro.contains(nome));
@@ -248,8 +248,9 @@ private slots:
     void escritaSubstituiOQueFoiPlantado_data() {
         QTest::addColumn<Escritor>("escritor");
         QTest::addColumn<Plantio>("plantio");
-        for (const auto &[nome, escritor] : {std::pair{"rtf", Escritor::Rtf}, std::pair{"docx", Escritor::Docx},
-                                             std::pair{"pdf", Escritor::Pdf}, std::pair{"bytes", Escritor::Bytes}})
+        for (const auto &[nome, escritor] :
+             {std::pair{"rtf", Escritor::Rtf}, std::pair{"docx", Escritor::Docx},
+              std::pair{"pdf", Escritor::Pdf}, std::pair{"bytes", Escritor::Bytes}})
             for (const TipoDePlantio &tipo : TiposDePlantio)
                 QTest::addRow("%s: %s", nome, tipo.nome) << escritor << tipo.plantio;
     }
@@ -365,7 +366,7 @@ private slots:
     void temporariosAbandonados() {
         QTemporaryDir raiz;
         const auto envelhece = [](const QString &caminho) {
-            const struct utimbuf antigo {0, 1000};
+            const struct utimbuf antigo { 0, 1000 };
             QCOMPARE(::utime(QFile::encodeName(caminho).constData(), &antigo), 0);
         };
         const QString velho = raiz.filePath(QStringLiteral(".frases_ZA.FRS.Ab3dE5gH.novo"));

@@ -229,17 +229,19 @@ private slots:
         QDate dia(2023, 1, 1);
         for (int i = 0; i < 40; ++i, dia = dia.addDays(1))
             QVERIFY(QDir(fora.path()).mkdir(dia.toString(QStringLiteral("yyyy.MM.dd"))));
-        const QStringList antes = QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList antes =
+            QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY(QFile::link(fora.path(), pasta->caminho() + QStringLiteral("Backup")));
         Exclui_os_Backups_de_Laudo_mais_antigos();
         QCOMPARE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), antes);
         for (const QString &nome : deFora)
             QVERIFY(QFileInfo::exists(fora.filePath(nome + QStringLiteral("/dentro"))));
         QVERIFY(QFileInfo(pasta->caminho() + QStringLiteral("Backup")).isSymLink());
-        QVERIFY(QString::fromUtf8(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
-                    .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: \"%1Backup\" não é uma "
-                                             "pasta; nada foi excluído")
-                                  .arg(pasta->caminho())));
+        QVERIFY(
+            QString::fromUtf8(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
+                .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: \"%1Backup\" não é uma "
+                                         "pasta; nada foi excluído")
+                              .arg(pasta->caminho())));
     }
 
     // Inside the real backup folder only real day folders count and go:
@@ -289,7 +291,8 @@ private slots:
         bool gravado = false;
         {
             const Vigia vigia("the report backup");
-            gravado = Grava_Backup_do_Laudo(QStringLiteral("/laudos/laudo.RTF"), Agora, "{\\rtf1 laudo}", &erro);
+            gravado =
+                Grava_Backup_do_Laudo(QStringLiteral("/laudos/laudo.RTF"), Agora, "{\\rtf1 laudo}", &erro);
         }
         QVERIFY(plantado.foraIntacto());
         const QString arquivo = Caminho_do_Backup(QStringLiteral("laudo"), Agora);

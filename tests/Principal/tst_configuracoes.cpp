@@ -1,7 +1,7 @@
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
-#include "Norv_RotinasGerais/Log.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/ConfiguracoesLocais.h"
 #include "Principal/TabelaDeConfiguracoes.h"
@@ -527,7 +527,8 @@ private slots:
         QTest::addColumn<Plantio>("plantio");
         for (const ArquivoDeConfiguracoes qual :
              {ArquivoDeConfiguracoes::Principal, ArquivoDeConfiguracoes::Atualizacao,
-              ArquivoDeConfiguracoes::ServidorLocal, ArquivoDeConfiguracoes::Abas, ArquivoDeConfiguracoes::Local})
+              ArquivoDeConfiguracoes::ServidorLocal, ArquivoDeConfiguracoes::Abas,
+              ArquivoDeConfiguracoes::Local})
             for (const TipoDePlantio &tipo : TiposDePlantio)
                 QTest::addRow("%s: %s", qPrintable(Nome_do_Arquivo_de_Configuracoes(qual)), tipo.nome)
                     << qual << tipo.plantio;
@@ -562,8 +563,8 @@ private slots:
         const QFileInfo gravado(arquivo(nome));
         QVERIFY(gravado.isFile() && !gravado.isSymLink());
         QVERIFY(gravado.size() < 4096);
-        QCOMPARE(Plataforma::ArquivoIni(arquivo(nome)).ReadString(chave->secao.toString(), chave->chave.toString(),
-                                                                 {}),
+        QCOMPARE(Plataforma::ArquivoIni(arquivo(nome))
+                     .ReadString(chave->secao.toString(), chave->chave.toString(), {}),
                  QStringLiteral("valor do usuário"));
         QVERIFY2(log().contains(QStringLiteral("Erro: \"%1\"").arg(arquivo(nome))), qPrintable(log()));
     }

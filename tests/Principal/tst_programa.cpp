@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -263,7 +263,8 @@ private slots:
         tempo.start();
         processo.start(programa, {QStringLiteral("-nosplash")});
         QVERIFY(processo.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(leArquivo(log)).contains("= SOLVAN SENDO INICIADO."), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(leArquivo(log)).contains("= SOLVAN SENDO INICIADO."),
+                                 30000);
         processo.terminate();
         QVERIFY(processo.waitForFinished(30000));
         QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
@@ -275,7 +276,8 @@ private slots:
         QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE."));
         QVERIFY2(linhas.contains("a gravação segue sem a trava"), qPrintable(linhas));
         // What the user saved is there, in files the group shares.
-        QVERIFY(QString::fromUtf8(leArquivo(compartilhada + QStringLiteral("/local.cfg"))).contains("ResolucaoX="));
+        QVERIFY(QString::fromUtf8(leArquivo(compartilhada + QStringLiteral("/local.cfg")))
+                    .contains("ResolucaoX="));
         QVERIFY(QFileInfo::exists(compartilhada + QStringLiteral("/abas.ini")));
         const QFileInfo banco(compartilhada + QStringLiteral("/frases_ZA.FRS"));
         QCOMPARE(banco.ownerId(), Usuario);

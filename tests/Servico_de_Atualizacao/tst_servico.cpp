@@ -1,5 +1,5 @@
-#include "Servico_de_Atualizacao/Servico.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
 
@@ -42,8 +42,9 @@ const QString Falhou = QStringLiteral("A tentativa de atualizar o aplicativo fal
 const QString DeletaInstalador = QStringLiteral("Deleta o instalador");
 const QString DeletaMD5 = QStringLiteral("Deleta o arquivo hash MD5");
 const QString Asteriscos = QString(49, QLatin1Char('*'));
-const QString OutraVerificacao = QStringLiteral("Outra verificação de atualização está em andamento (ou o "
-                                                "instalador dela ainda executa); esta verificação não foi feita");
+const QString OutraVerificacao =
+    QStringLiteral("Outra verificação de atualização está em andamento (ou o "
+                   "instalador dela ainda executa); esta verificação não foi feita");
 
 QString versoes(const QString &instalador, const QString &emUso) {
     return QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %2").arg(instalador, emUso);
@@ -231,7 +232,8 @@ private slots:
         instalador(QStringLiteral("mais velho"), QStringLiteral("1.4.0.0"), norv, ok);
         instalador(QStringLiteral("carga falha"), QStringLiteral("1.5.0.0"), norv,
                    QStringLiteral("carga_falha.sh"));
-        instalador(QStringLiteral("lento"), QStringLiteral("1.5.0.0"), norv, QStringLiteral("carga_lenta.sh"));
+        instalador(QStringLiteral("lento"), QStringLiteral("1.5.0.0"), norv,
+                   QStringLiteral("carga_lenta.sh"));
         instalador(QStringLiteral("sem carga"), QStringLiteral("1.5.0.0"), norv, QStringLiteral("-"));
         instalador(QStringLiteral("sem recurso de versao"), QStringLiteral("-"), norv, ok);
         // Signed, then one byte of the carried program changed.
@@ -456,8 +458,7 @@ private slots:
         gravaArquivo(maquina.arquivoMD5(), md5(leArquivo(alheio)).toLatin1());
         const QStringList log = maquina.verifica();
         QCOMPARE(log.size(), 3);
-        QCOMPARE(log.at(2),
-                 QStringLiteral("Erro: \"%1\" é uma ligação simbólica").arg(maquina.instalador()));
+        QCOMPARE(log.at(2), QStringLiteral("Erro: \"%1\" é uma ligação simbólica").arg(maquina.instalador()));
         QVERIFY(!QFile::exists(maquina.marca()));
     }
 
@@ -550,7 +551,8 @@ private slots:
         const bool ficaComErro = nome.startsWith(QLatin1String("Instala_"));
         QCOMPARE(QFile::exists(maquina.marca()), !ficaComErro);
         if (ficaComErro) {
-            QVERIFY2(log.last().startsWith(QStringLiteral("Erro: \"%1\"").arg(caminho)), qPrintable(log.last()));
+            QVERIFY2(log.last().startsWith(QStringLiteral("Erro: \"%1\"").arg(caminho)),
+                     qPrintable(log.last()));
             QVERIFY(Plataforma::existeEntrada(maquina.instalador()));
             QVERIFY(Plataforma::existeEntrada(maquina.arquivoMD5()));
         } else {
@@ -564,7 +566,8 @@ private slots:
         // the log's place is replaced by the service's own, which says so.
         const bool plano = plantio == Plantio::GrandeDemais;
         const auto relatado = [&](const QString &inicio) {
-            return std::any_of(log.cbegin(), log.cend(), [&](const QString &l) { return l.startsWith(inicio); });
+            return std::any_of(log.cbegin(), log.cend(),
+                               [&](const QString &l) { return l.startsWith(inicio); });
         };
         if (nome.endsWith(QLatin1String(".LOG")))
             QCOMPARE(log.first().startsWith(QStringLiteral("Erro: havia ")), !plano);
@@ -581,8 +584,8 @@ private slots:
         coloca(maquina, QStringLiteral("valido"));
         QVERIFY(QDir().mkpath(maquina.pastaPrivada()));
         QCOMPARE(::chmod(QFile::encodeName(maquina.pastaPrivada()).constData(), 0700), 0);
-        const int outra = ::open(QFile::encodeName(maquina.pastaPrivada()).constData(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int outra =
+            ::open(QFile::encodeName(maquina.pastaPrivada()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(outra >= 0);
         QCOMPARE(::flock(outra, LOCK_EX), 0);
         QCOMPARE(maquina.verifica(), (QStringList{Asteriscos, OutraVerificacao}));
@@ -619,7 +622,8 @@ private slots:
         Maquina maquina(certificados());
         const QString outra = maquina.raiz() + QStringLiteral("/outra");
         QVERIFY(QDir().mkpath(outra));
-        QVERIFY(QFile::copy(certificados() + QStringLiteral("/outra_ca.pem"), outra + QStringLiteral("/ca.pem")));
+        QVERIFY(
+            QFile::copy(certificados() + QStringLiteral("/outra_ca.pem"), outra + QStringLiteral("/ca.pem")));
         const QString ligacao = outra + QStringLiteral("/Solvan_ZA_Update_Service.conf");
         QVERIFY(QFile::link(maquina.arquivoDeConfianca(), ligacao));
         coloca(maquina, QStringLiteral("valido"));
@@ -752,8 +756,9 @@ private slots:
         QCOMPARE(servico.exitCode(), 0);
         QVERIFY(!QFile::exists(maquina.marca()));
         const QStringList log = textosDoLog(maquina.cfg());
-        QVERIFY2(log.last().startsWith(QStringLiteral("O serviço foi encerrado enquanto o instalador (processo ")),
-                 qPrintable(log.last()));
+        QVERIFY2(
+            log.last().startsWith(QStringLiteral("O serviço foi encerrado enquanto o instalador (processo ")),
+            qPrintable(log.last()));
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QCOMPARE(maquina.verifica().mid(log.size()), (QStringList{Asteriscos, OutraVerificacao}));

@@ -46,9 +46,10 @@ Plantado::Plantado(Plantio plantio, const QString &caminho) {
 
 bool Plantado::foraIntacto() const {
     return leArquivo(fora_.filePath(QStringLiteral("arquivo"))) == QByteArray(ConteudoDeFora) &&
-           QDir(fora_.filePath(QStringLiteral("pasta"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                  QDir::Hidden | QDir::System) &&
-           QDir(fora_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) ==
+           QDir(fora_.filePath(QStringLiteral("pasta")))
+               .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) &&
+           QDir(fora_.path())
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) ==
                QStringList({QStringLiteral("arquivo"), QStringLiteral("pasta")});
 }
 

@@ -27,7 +27,8 @@ struct TipoDePlantio {
     Plantio plantio;
 };
 inline constexpr TipoDePlantio TiposDePlantio[] = {
-    {"ligacao para arquivo", Plantio::LigacaoParaArquivo}, {"ligacao para pasta", Plantio::LigacaoParaPasta},
+    {"ligacao para arquivo", Plantio::LigacaoParaArquivo},
+    {"ligacao para pasta", Plantio::LigacaoParaPasta},
     {"pipe", Plantio::Pipe},
     {"ligacao para /dev/zero", Plantio::LigacaoParaDevZero},
     {"grande demais", Plantio::GrandeDemais},

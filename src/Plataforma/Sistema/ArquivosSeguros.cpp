@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <set>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <cerrno>
@@ -184,7 +184,8 @@ LeituraDeArquivo leDescritor(int fd, const QString &caminho, qint64 limite) {
             leitura.erro = QStringLiteral("\"%1\" tem mais de %2 bytes").arg(caminho).arg(limite);
         } else {
             leitura.estado = LeituraDeArquivo::Estado::Falhou;
-            leitura.erro = QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
+            leitura.erro =
+                QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
         }
         return leitura;
     }
@@ -217,7 +218,8 @@ LeituraDeArquivo leNome(int pasta, const QString &nome, const QString &caminho, 
                                            : QStringLiteral("\"%1\" não é um arquivo comum").arg(caminho);
         } else {
             leitura.estado = LeituraDeArquivo::Estado::Falhou;
-            leitura.erro = QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
+            leitura.erro =
+                QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
         }
     } else {
         leitura = leDescritor(arquivo.get(), caminho, limite);
@@ -327,8 +329,9 @@ PastaSegura PastaSegura::abre(const QString &caminho, QString *erro) {
     }
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        defineErro(erro, QStringLiteral("não foi possível abrir a pasta \"%1\": %2")
-                             .arg(caminho, textoDoErro(errno)));
+        defineErro(
+            erro,
+            QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, textoDoErro(errno)));
         return pasta;
     }
     pasta.fd_ = std::make_shared<Descritor>(fd);
@@ -366,9 +369,11 @@ PastaSegura PastaSegura::subpasta(const QString &nome, QString *erro) const {
         struct stat estado {};
         if ((numero == ELOOP || numero == ENOTDIR) &&
             ::fstatat(fd_->fd, QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0)
-            defineErro(erro, S_ISLNK(estado.st_mode)
-                                 ? QStringLiteral("\"%1\" é uma ligação simbólica, e não uma pasta").arg(caminhoDe(nome))
-                                 : QStringLiteral("\"%1\" não é uma pasta").arg(caminhoDe(nome)));
+            defineErro(
+                erro,
+                S_ISLNK(estado.st_mode)
+                    ? QStringLiteral("\"%1\" é uma ligação simbólica, e não uma pasta").arg(caminhoDe(nome))
+                    : QStringLiteral("\"%1\" não é uma pasta").arg(caminhoDe(nome)));
         else
             defineErro(erro, QStringLiteral("não foi possível abrir a pasta \"%1\": %2")
                                  .arg(caminhoDe(nome), textoDoErro(numero)));
@@ -386,8 +391,8 @@ PastaSegura PastaSegura::criaSubpasta(const QString &nome, mode_t modo, QString 
     }
     const bool criada = ::mkdirat(fd_->fd, QFile::encodeName(nome).constData(), 0700) == 0;
     if (!criada && errno != EEXIST) {
-        defineErro(erro,
-                   QStringLiteral("não foi possível criar a pasta \"%1\": %2").arg(caminhoDe(nome), textoDoErro(errno)));
+        defineErro(erro, QStringLiteral("não foi possível criar a pasta \"%1\": %2")
+                             .arg(caminhoDe(nome), textoDoErro(errno)));
         return {};
     }
     PastaSegura sub = subpasta(nome, erro);
@@ -482,8 +487,9 @@ bool PastaSegura::removeArquivo(const QString &nome, QString *erro) const {
         return false;
     }
     if (::unlinkat(fd_->fd, nomeCodificado.constData(), 0) != 0 && errno != ENOENT) {
-        defineErro(erro,
-                   QStringLiteral("não foi possível excluir \"%1\": %2").arg(caminhoDe(nome), textoDoErro(errno)));
+        defineErro(
+            erro,
+            QStringLiteral("não foi possível excluir \"%1\": %2").arg(caminhoDe(nome), textoDoErro(errno)));
         return false;
     }
     return true;
@@ -505,8 +511,8 @@ bool PastaSegura::removeSubpasta(const QString &nome, QString *erro) const {
 
 bool PastaSegura::renomeia(const QString &de, const QString &para, QString *erro) const {
     if (!valida() || !nomeSimples(de) || !nomeSimples(para) ||
-        ::renameat(fd_->fd, QFile::encodeName(de).constData(), fd_->fd, QFile::encodeName(para).constData()) !=
-            0) {
+        ::renameat(fd_->fd, QFile::encodeName(de).constData(), fd_->fd,
+                   QFile::encodeName(para).constData()) != 0) {
         defineErro(erro, QStringLiteral("não foi possível renomear \"%1\" para \"%2\": %3")
                              .arg(caminhoDe(de), para, textoDoErro(errno)));
         return false;
@@ -554,8 +560,8 @@ bool GravacaoAtomica::abre() {
     const QString caminho = pasta_.caminhoDe(nome_);
     int fd = -1;
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
-        temporario_ = QLatin1Char('.') + nome_.left(40) + QLatin1Char('.') + letrasAleatorias(LetrasDoTemporario) +
-                      FinalDoTemporario;
+        temporario_ = QLatin1Char('.') + nome_.left(40) + QLatin1Char('.') +
+                      letrasAleatorias(LetrasDoTemporario) + FinalDoTemporario;
         fd = ::openat(pasta_.fd(), QFile::encodeName(temporario_).constData(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
@@ -612,8 +618,8 @@ bool GravacaoAtomica::conclui() {
         return false;
     const QString caminho = pasta_.caminhoDe(nome_);
     auto *arquivo = static_cast<QFile *>(arquivo_.get());
-    const bool escrito = arquivo->flush() && arquivo->error() == QFileDevice::NoError &&
-                         ::fsync(arquivo->handle()) == 0;
+    const bool escrito =
+        arquivo->flush() && arquivo->error() == QFileDevice::NoError && ::fsync(arquivo->handle()) == 0;
     const int numero = errno;
     arquivo_.reset();
     if (!escrito) {
@@ -647,7 +653,7 @@ LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite) {
         LeituraDeArquivo leitura;
         // A folder that is not there holds no file either.
         leitura.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
-                                                                        : LeituraDeArquivo::Estado::Ausente;
+                                                                       : LeituraDeArquivo::Estado::Ausente;
         if (leitura.estado == LeituraDeArquivo::Estado::Falhou)
             leitura.erro = erro;
         return leitura;
@@ -671,22 +677,25 @@ bool removeSemSeguirLigacoes(const QString &caminho, QString *erro) {
     return pasta.valida() && pasta.removeArquivo(nome, erro);
 }
 
-bool acrescentaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, mode_t modo, QString *erro) {
+bool acrescentaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, mode_t modo,
+                                 QString *erro) {
     Fd arquivo(::open(QFile::encodeName(caminho).constData(),
                       O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, modo));
     struct stat estado {};
     if (arquivo.get() < 0 || ::fstat(arquivo.get(), &estado) != 0 || !S_ISREG(estado.st_mode)) {
         const int numero = errno;
-        const QString motivo = arquivo.get() >= 0 || numero == ELOOP
-                                   ? descricaoDoEstranho(caminho, numero == ELOOP ? S_IFLNK : estado.st_mode)
-                                   : QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(numero));
+        const QString motivo =
+            arquivo.get() >= 0 || numero == ELOOP
+                ? descricaoDoEstranho(caminho, numero == ELOOP ? S_IFLNK : estado.st_mode)
+                : QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(numero));
         defineErro(erro, motivo);
         if (arquivo.get() >= 0 || numero == ELOOP)
             avisa(motivo + QStringLiteral(" e não foi gravado"));
         return false;
     }
     if (!escreveTudo(arquivo.get(), dados.constData(), dados.size())) {
-        defineErro(erro, QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno)));
+        defineErro(erro,
+                   QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno)));
         return false;
     }
     return true;
@@ -749,17 +758,19 @@ TravaDaPasta::TravaDaPasta(const QString &pasta, int esperaMaximaEmMs) {
     const auto prazo = Relogio::now() + std::chrono::milliseconds(esperaMaximaEmMs);
     TravasDoProcesso &processo = travasDoProcesso();
     if (!processo.exclusao.try_lock_until(prazo)) {
-        avisa(QStringLiteral("a pasta \"%1\" está travada por outra tarefa há mais de %2 ms; a gravação segue "
-                             "sem a trava")
-                  .arg(pasta_)
-                  .arg(esperaMaximaEmMs));
+        avisa(
+            QStringLiteral("a pasta \"%1\" está travada por outra tarefa há mais de %2 ms; a gravação segue "
+                           "sem a trava")
+                .arg(pasta_)
+                .arg(esperaMaximaEmMs));
         return;
     }
     TravasDoProcesso::Trava &trava = processo.travas[pasta_];
     if (trava.profundidade == 0) {
         const bool presa = processo.presas.count(pasta_) > 0;
         const auto limite =
-            presa ? std::min(prazo, Relogio::now() + std::chrono::milliseconds(EsperaNumaPastaPresaEmMs)) : prazo;
+            presa ? std::min(prazo, Relogio::now() + std::chrono::milliseconds(EsperaNumaPastaPresaEmMs))
+                  : prazo;
         Fd fd(::open(QFile::encodeName(pasta_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         bool travada = false;
         while (fd.get() >= 0 && !(travada = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) &&
@@ -802,9 +813,10 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
                                         qint64 maior) {
     Fd fonte(abreParaLeitura(AT_FDCWD, QFile::encodeName(origem)));
     if (fonte.get() < 0) {
-        defineErro(erro, errno == ELOOP ? descricaoDoEstranho(origem, S_IFLNK)
-                                        : QStringLiteral("não foi possível abrir \"%1\": %2")
-                                              .arg(origem, textoDoErro(errno)));
+        defineErro(erro,
+                   errno == ELOOP
+                       ? descricaoDoEstranho(origem, S_IFLNK)
+                       : QStringLiteral("não foi possível abrir \"%1\": %2").arg(origem, textoDoErro(errno)));
         return ResultadoDaCopia::Falhou;
     }
     struct stat estado {};
@@ -817,20 +829,22 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
         return ResultadoDaCopia::Falhou;
     }
     if (::flock(fonte.get(), LOCK_SH | LOCK_NB) != 0) {
-        defineErro(erro, QStringLiteral("não foi possível abrir \"%1\": o arquivo está sendo gravado por outro "
-                                        "processo")
-                             .arg(origem));
+        defineErro(erro,
+                   QStringLiteral("não foi possível abrir \"%1\": o arquivo está sendo gravado por outro "
+                                  "processo")
+                       .arg(origem));
         return ResultadoDaCopia::EmUso;
     }
     const QByteArray nomeDoDestino = QFile::encodeName(destino);
     Fd copia(::open(nomeDoDestino.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (copia.get() < 0) {
-        defineErro(erro, QStringLiteral("não foi possível criar \"%1\": %2").arg(destino, textoDoErro(errno)));
+        defineErro(erro,
+                   QStringLiteral("não foi possível criar \"%1\": %2").arg(destino, textoDoErro(errno)));
         return ResultadoDaCopia::Falhou;
     }
     const auto falha = [&](int numero) {
-        defineErro(erro,
-                   QStringLiteral("não foi possível copiar \"%1\" para \"%2\": %3").arg(origem, destino, textoDoErro(numero)));
+        defineErro(erro, QStringLiteral("não foi possível copiar \"%1\" para \"%2\": %3")
+                             .arg(origem, destino, textoDoErro(numero)));
         ::unlink(nomeDoDestino.constData());
         return ResultadoDaCopia::Falhou;
     };
@@ -857,7 +871,8 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
 PastaSegura abrePastaPrivada(const QString &base, QString *erro) {
     const QByteArray nomeDaBase = QFile::encodeName(base);
     if (::mkdir(nomeDaBase.constData(), 0700) != 0 && errno != EEXIST) {
-        defineErro(erro, QStringLiteral("não foi possível criar a pasta \"%1\": %2").arg(base, textoDoErro(errno)));
+        defineErro(erro,
+                   QStringLiteral("não foi possível criar a pasta \"%1\": %2").arg(base, textoDoErro(errno)));
         return {};
     }
     Fd pasta(::open(nomeDaBase.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -883,8 +898,9 @@ QString criaPastaPrivada(const QString &base, const QString &prefixo, QString *e
         return {};
     QByteArray modelo = QFile::encodeName(base + QLatin1Char('/') + prefixo + QStringLiteral("XXXXXX"));
     if (!::mkdtemp(modelo.data())) {
-        defineErro(erro,
-                   QStringLiteral("não foi possível criar uma pasta em \"%1\": %2").arg(base, textoDoErro(errno)));
+        defineErro(
+            erro,
+            QStringLiteral("não foi possível criar uma pasta em \"%1\": %2").arg(base, textoDoErro(errno)));
         return {};
     }
     return QFile::decodeName(modelo);
@@ -948,8 +964,9 @@ int abreArquivoProtegido(const QString &caminho, QString *real, QString *motivo)
         return -1;
     }
     if (!soOAdministradorGrava(estado)) {
-        defineErro(motivo, QStringLiteral("\"%1\" deve pertencer ao administrador, e só ele pode gravá-lo")
-                               .arg(*real));
+        defineErro(
+            motivo,
+            QStringLiteral("\"%1\" deve pertencer ao administrador, e só ele pode gravá-lo").arg(*real));
         return -1;
     }
     const QString pasta = QFileInfo(*real).absolutePath();

@@ -456,8 +456,8 @@ void ArquivosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1() {
 void ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
     try {
         QString erro;
-        if (!Grava_Backup_do_Laudo(Nome, Agora_do_Editor(), Plataforma::gravaRtf(contexto_.WPRichText1->documento()),
-                                   &erro))
+        if (!Grava_Backup_do_Laudo(Nome, Agora_do_Editor(),
+                                   Plataforma::gravaRtf(contexto_.WPRichText1->documento()), &erro))
             throw ErroDeGravacao(erro);
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
