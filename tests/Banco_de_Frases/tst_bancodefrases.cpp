@@ -11,11 +11,8 @@
 
 #include <csignal>
 #include <memory>
-#include <vector>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -427,33 +424,16 @@ private slots:
         Atualizar_Banco_de_Frases_ZA();
         constexpr int Processos = 4;
         constexpr int Rodadas = 100;
-        std::vector<pid_t> filhos;
-        for (int p = 0; p < Processos; ++p) {
-            const pid_t filho = ::fork();
-            QVERIFY(filho >= 0);
-            if (filho == 0) {
-                int codigo = 0;
-                try {
-                    for (int r = 0; r < Rodadas; ++r) {
-                        TXMLConfig xml(banco());
-                        xml.WriteString(Usuario, Chave_da_Frase_do_Usuario(p),
-                                        QStringLiteral("P%1#%2").arg(p).arg(r));
-                        xml.Save();
-                        Atualizar_Banco_de_Frases_ZA();
-                    }
-                } catch (...) {
-                    codigo = 1;
-                }
-                ::_exit(codigo);
+        QVERIFY(emProcessosSimultaneos(Processos, [&](int p) {
+            for (int r = 0; r < Rodadas; ++r) {
+                TXMLConfig xml(banco());
+                xml.WriteString(Usuario, Chave_da_Frase_do_Usuario(p),
+                                QStringLiteral("P%1#%2").arg(p).arg(r));
+                xml.Save();
+                Atualizar_Banco_de_Frases_ZA();
             }
-            filhos.push_back(filho);
-        }
-        for (const pid_t filho : filhos) {
-            int estado = 0;
-            QCOMPARE(::waitpid(filho, &estado, 0), filho);
-            QVERIFY(WIFEXITED(estado));
-            QCOMPARE(WEXITSTATUS(estado), 0);
-        }
+            return true;
+        }));
         for (int p = 0; p < Processos; ++p)
             QCOMPARE(frase(banco(), Usuario, Chave_da_Frase_do_Usuario(p)),
                      QStringLiteral("P%1#%2").arg(p).arg(Rodadas - 1));

@@ -14,9 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 // The passphrases existing installations used; the build may be configured
@@ -580,27 +577,15 @@ private slots:
                 c.leitura == LeituraDaConfiguracao::Simples)
                 chaves.push_back(&c);
         QCOMPARE(int(chaves.size()), Processos);
-        std::vector<pid_t> filhos;
-        for (int p = 0; p < Processos; ++p) {
-            const pid_t filho = ::fork();
-            QVERIFY(filho >= 0);
-            if (filho == 0) {
-                bool tudoGravado = true;
-                for (int r = 0; r < Rodadas && tudoGravado; ++r) {
-                    GravacaoDeConfiguracoes gravacao;
-                    tudoGravado = gravacao.Grava(chaves[p]->chave, QStringLiteral("P%1-%2").arg(p).arg(r)) &&
-                                  gravacao.Conclui();
-                }
-                ::_exit(tudoGravado ? 0 : 1);
+        QVERIFY(emProcessosSimultaneos(Processos, [&](int p) {
+            for (int r = 0; r < Rodadas; ++r) {
+                GravacaoDeConfiguracoes gravacao;
+                if (!gravacao.Grava(chaves[p]->chave, QStringLiteral("P%1-%2").arg(p).arg(r)) ||
+                    !gravacao.Conclui())
+                    return false;
             }
-            filhos.push_back(filho);
-        }
-        for (const pid_t filho : filhos) {
-            int estado = 0;
-            QCOMPARE(::waitpid(filho, &estado, 0), filho);
-            QVERIFY(WIFEXITED(estado));
-            QCOMPARE(WEXITSTATUS(estado), 0);
-        }
+            return true;
+        }));
         sujaTodas();
         Le_Configuracoes_do_Arquivo_INI();
         for (int p = 0; p < Processos; ++p)

@@ -215,9 +215,9 @@ private slots:
     void cabecalhoERodapePlantados_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<Plantio>("plantio");
-        for (const char *nome : {"SOLVAN.PRE", "MAMAS.PLD"})
+        for (const QString &nome : {QStringLiteral("SOLVAN.PRE"), QStringLiteral("MAMAS.PLD")})
             for (const TipoDePlantio &tipo : TiposDePlantio)
-                QTest::addRow("%s: %s", nome, tipo.nome) << QString::fromLatin1(nome) << tipo.plantio;
+                QTest::addRow("%s: %s", qPrintable(nome), tipo.nome) << nome << tipo.plantio;
     }
     void cabecalhoERodapePlantados() {
         QFETCH(QString, nome);

@@ -199,6 +199,17 @@ private:
             gravaArquivo(maquina.arquivoMD5(), conteudo);
     }
 
+    // The service's program as systemd starts it, on this machine.
+    static void iniciaOServico(QProcess &servico, const Maquina &maquina) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
+        servico.setProcessEnvironment(ambiente);
+        servico.setProcessChannelMode(QProcess::ForwardedChannels);
+        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
+                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        QVERIFY(servico.waitForStarted());
+    }
+
     static QStringList linhasDaCarga(const Maquina &maquina) {
         return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -739,13 +750,9 @@ private slots:
         Maquina maquina(certificados());
         coloca(maquina, QStringLiteral("lento"));
         QProcess servico;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
-        servico.setProcessEnvironment(ambiente);
-        servico.setProcessChannelMode(QProcess::ForwardedChannels);
-        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
-                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
-        QVERIFY(servico.waitForStarted());
+        iniciaOServico(servico, maquina);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(maquina.marca() + QStringLiteral(".inicio")), 60000);
         QElapsedTimer tempo;
         tempo.start();
@@ -773,13 +780,9 @@ private slots:
         Maquina maquina(certificados());
         coloca(maquina, QStringLiteral("valido"));
         QProcess servico;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
-        servico.setProcessEnvironment(ambiente);
-        servico.setProcessChannelMode(QProcess::ForwardedChannels);
-        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
-                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
-        QVERIFY(servico.waitForStarted());
+        iniciaOServico(servico, maquina);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(textosDoLog(maquina.cfg()).contains(DeletaMD5), 60000);
         QVERIFY(servico.state() == QProcess::Running);
         servico.terminate();

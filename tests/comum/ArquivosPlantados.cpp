@@ -9,8 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 void linhasDePlantio() {
     QTest::addColumn<Plantio>("plantio");
@@ -51,6 +54,30 @@ bool Plantado::foraIntacto() const {
            QDir(fora_.path())
                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) ==
                QStringList({QStringLiteral("arquivo"), QStringLiteral("pasta")});
+}
+
+bool emProcessosSimultaneos(int quantos, const std::function<bool(int)> &tarefa) {
+    std::vector<pid_t> filhos;
+    for (int numero = 0; numero < quantos; ++numero) {
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            bool ok = false;
+            try {
+                ok = tarefa(numero);
+            } catch (...) {
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        if (filho > 0)
+            filhos.push_back(filho);
+    }
+    bool todos = int(filhos.size()) == quantos;
+    for (const pid_t filho : filhos) {
+        int estado = 0;
+        todos =
+            ::waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && todos;
+    }
+    return todos;
 }
 
 Vigia::Vigia(const char *operacao, int segundos) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -52,6 +53,11 @@ public:
 private:
     QTemporaryDir fora_;
 };
+
+// Runs `tarefa(numero)` in `quantos` processes of its own at once (numero
+// 0 to quantos - 1), as that many users saving at the same moment would; true
+// when every one ended by itself and `tarefa` returned true in each.
+bool emProcessosSimultaneos(int quantos, const std::function<bool(int numero)> &tarefa);
 
 // Ends the test with a message when the operation has not returned within
 // `segundos`: a read that waits on a pipe would otherwise hang the suite.
