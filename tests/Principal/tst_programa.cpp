@@ -279,15 +279,17 @@ private slots:
         QVERIFY(processo.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(leArquivo(log)).contains("= SOLVAN SENDO INICIADO."),
                                  30000);
-        processo.terminate();
+        // The start-up's last step makes the templates folder.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(compartilhada + QStringLiteral("/Mascaras")).isDir(), 30000);
+        processo.terminate(); // the session ends: the window closes
         QVERIFY(processo.waitForFinished(30000));
         QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(processo.exitCode(), 0);
+        QCOMPARE(processo.exitCode(), CodigoDeSaida::EncerradoPeloSistema);
         QVERIFY2(tempo.elapsed() < 25000, qPrintable(QString::number(tempo.elapsed())));
 
         const QString linhas = QString::fromUtf8(leArquivo(log));
         QVERIFY(linhas.startsWith("2024-01-01-00:00:00-outro = antes.\r\n"));
-        QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE."));
+        QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
         QVERIFY2(linhas.contains("a gravação segue sem a trava"), qPrintable(linhas));
         // What the user saved is there, in files the group shares.
         QVERIFY(QString::fromUtf8(leArquivo(compartilhada + QStringLiteral("/local.cfg")))

@@ -455,11 +455,12 @@ void ArquivosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1() {
 
 QString ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
     try {
+        const QDateTime agora = Agora_do_Editor();
         QString erro;
-        if (!Grava_Backup_do_Laudo(Nome, Agora_do_Editor(),
-                                   Plataforma::gravaRtf(contexto_.WPRichText1->documento()), &erro))
+        if (!Grava_Backup_do_Laudo(Nome, agora, Plataforma::gravaRtf(contexto_.WPRichText1->documento()),
+                                   &erro))
             throw ErroDeGravacao(erro);
-        return caminho;
+        return Caminho_do_Backup(Nome, agora);
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
     }
