@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include <sys/file.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -123,6 +124,10 @@ void TSolvan_ZA_Update_Svc::Alimenta_Log_do_Solvan_ZA_Update(const QString &even
 void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
     if (terminoPedido_)
         return;
+    // An installer left running past its limit is this process's child: once
+    // it has ended, nothing of it is kept.
+    std::erase_if(instaladoresDeixados_,
+                  [](qint64 pid) { return ::waitpid(pid_t(pid), nullptr, WNOHANG) != 0; });
     Alimenta_Log_do_Solvan_ZA_Update(QString(49, QLatin1Char('*')));
     // One check at a time: the service's own folder is locked while a check
     // runs, and its installer keeps the lock while it runs (also after the
@@ -235,6 +240,7 @@ void TSolvan_ZA_Update_Svc::executaInstalador() {
             return;
         case Plataforma::EsperaDoPrograma::Fim::TempoEsgotado:
             manterPastaDaVerificacao_ = true;
+            instaladoresDeixados_.push_back(execucao.pid);
             Alimenta_Log_do_Solvan_ZA_Update(
                 QStringLiteral("O instalador (processo %1) não terminou em %2 e continua executando")
                     .arg(execucao.pid)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Names and registration of the update service.
 inline const QString NomeDoServico = QStringLiteral("Solvan_ZA_Update_Svc");
@@ -110,6 +111,7 @@ private:
     QString copia_;                         // the private copy of the installer, once made
     bool manterPastaDaVerificacao_ = false; // an installer still runs from it
     std::optional<ConfiancaDoServico> confianca_;
-    Plataforma::PastaSegura estado_; // the service's own folder, locked while a check runs
+    Plataforma::PastaSegura estado_;           // the service's own folder, locked while a check runs
+    std::vector<qint64> instaladoresDeixados_; // left running past their time limit, reaped once they end
     bool terminoPedido_ = false;
 };

@@ -75,8 +75,11 @@ ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList
     posix_spawn_file_actions_init(&acoes);
     posix_spawnattr_init(&atributos);
     posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // dup2 onto descriptor 3 clears close-on-exec there, unless it already
+    // is descriptor 3: then a copy elsewhere goes first.
+    const int copia = herdado == 3 ? ::fcntl(herdado, F_DUPFD_CLOEXEC, 4) : -1;
     if (herdado >= 0)
-        posix_spawn_file_actions_adddup2(&acoes, herdado, 3); // dup2 clears close-on-exec
+        posix_spawn_file_actions_adddup2(&acoes, copia >= 0 ? copia : herdado, 3);
     const QByteArray pasta = QFile::encodeName(pastaDeTrabalho);
     if (!pasta.isEmpty())
         posix_spawn_file_actions_addchdir_np(&acoes, pasta.constData());
@@ -96,6 +99,8 @@ ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList
     const int erro = ::posix_spawn(&pid, argv.front(), &acoes, &atributos, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acoes);
     posix_spawnattr_destroy(&atributos);
+    if (copia >= 0)
+        ::close(copia);
     if (erro != 0) {
         iniciado.erro = QString::fromLocal8Bit(std::strerror(erro));
         return iniciado;
