@@ -2,6 +2,7 @@
 
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Erros.h"
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -17,7 +18,6 @@
 #include "Servico_de_Atualizacao/VersionInfo.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -45,13 +45,7 @@ QString ultimaLinha(const QString &caminho) {
     if (!leitura.lido())
         throw ErroDoSistema(leitura.erro.isEmpty() ? QStringLiteral("\"%1\" não existe").arg(caminho)
                                                    : leitura.erro);
-    QString texto = Plataforma::decodificaTexto(leitura.bytes);
-    if (texto.endsWith(QStringLiteral("\r\n")))
-        texto.chop(2);
-    else if (texto.endsWith(QLatin1Char('\n')) || texto.endsWith(QLatin1Char('\r')))
-        texto.chop(1);
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-    return texto.split(quebra).constLast();
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes));
 }
 
 } // namespace
