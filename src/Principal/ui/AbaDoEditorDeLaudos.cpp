@@ -145,19 +145,7 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     barra_ = new BarraDeFormatacao(BarraDeFormatacao::Tudo, this);
     barra_->setObjectName(QStringLiteral("barraDeFormatacao"));
     barra_->defineEditor(contexto_.WPRichText1->corpo());
-    barra_->escolheArquivoDeFigura = [](QWidget *pai) {
-        return escolheFiguraNoDialogo(pai).value_or(QString());
-    };
-    barra_->escolheCor = [](const QColor &atual, QWidget *pai) -> std::optional<QColor> {
-        QColorDialog dialogo(atual, pai);
-        dialogo.setWindowTitle(QStringLiteral("Solvan - Cor da fonte"));
-        if (Executa_Modal(dialogo) != QDialog::Accepted)
-            return std::nullopt;
-        return dialogo.selectedColor();
-    };
-    barra_->avisaErro = [](const QString &mensagem) {
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    };
+    Define_Dialogos_da_Barra_de_Formatacao(*barra_);
 
     criaComandos();
     criaDisposicao();
@@ -188,6 +176,22 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
 AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() {
     if (abaDoPrograma == this)
         abaDoPrograma = nullptr;
+}
+
+void Define_Dialogos_da_Barra_de_Formatacao(BarraDeFormatacao &barra) {
+    barra.escolheArquivoDeFigura = [](QWidget *pai) {
+        return escolheFiguraNoDialogo(pai).value_or(QString());
+    };
+    barra.escolheCor = [](const QColor &atual, QWidget *pai) -> std::optional<QColor> {
+        QColorDialog dialogo(atual, pai);
+        dialogo.setWindowTitle(QStringLiteral("Solvan - Cor da fonte"));
+        if (Executa_Modal(dialogo) != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.selectedColor();
+    };
+    barra.avisaErro = [](const QString &mensagem) {
+        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
+    };
 }
 
 void AbaDoEditorDeLaudos::defineJanelaPrincipal(QTabWidget *PageControl2, ServicosDaJanelaPrincipal *servicos,
