@@ -7,6 +7,7 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/PaginaPadrao.h"
 #include "Principal/ui/DialogosDeArquivo.h"
+#include "Principal/ui/FormPesquisaExamesAnteriores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -286,6 +287,10 @@ void AbaDoEditorDeLaudos::criaComandos() {
                  [&arquivos] { arquivos.action_Arquivo_AbrirBeforeExecute(); });
     QAction *salvarComoArquivo = novaAcao(QStringLiteral("Salvar como..."), QStringLiteral("Salvar como"),
                                           [&arquivos] { arquivos.action_Arquivo_Salvar_Como(); });
+    QAction *pesquisar = novaAcao(QStringLiteral("Pesquisar exames anteriores"),
+                                  QStringLiteral("Pesquisa laudos gravados anteriormente"),
+                                  [this] { PesquisarExamesAnterioresExecute(*this); });
+    pesquisar->setObjectName(QStringLiteral("PesquisarExamesAnteriores"));
 
     QAction *desfazer = novaAcao(QStringLiteral("Desfazer"), QStringLiteral("Desfazer"),
                                  [editor] { editor->vistaAtiva()->undo(); });
@@ -329,7 +334,7 @@ void AbaDoEditorDeLaudos::criaComandos() {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
     QMenu *arquivo = menu_->addMenu(QStringLiteral("&Arquivo"));
-    arquivo->addActions({novo, abrirRtf, salvar, salvarComoArquivo, pdf});
+    arquivo->addActions({novo, abrirRtf, pesquisar, salvar, salvarComoArquivo, pdf});
     arquivo->addSeparator();
     arquivo->addActions({pagina, imprimir});
     QMenu *editar = menu_->addMenu(QStringLiteral("&Editar"));
