@@ -147,8 +147,8 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(const QString &nomeDaMascara, QWidget
 
     Label1_ = new QLabel(
         QStringLiteral(
-            "Nesta janela você cria e guarda máscaras de laudo pessoais, textos prontos que podem ser "
-            "inseridos no editor de laudos pelo menu \"Máscaras de laudo\".\n") +
+            "Nesta janela você cria e guarda máscaras de laudo pessoais, para inserir no editor de laudos "
+            "pelo menu \"Máscaras de laudo\".\n") +
             QStringLiteral(
                 "(NOTA: somente usuários Windows com poderes de administrador podem alterar estas máscaras)"),
         this);
