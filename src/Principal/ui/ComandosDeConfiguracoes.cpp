@@ -68,6 +68,63 @@ struct ImportacaoDeArquivo {
     bool bancoDeFrases = false; // brought to the current key set afterwards
 };
 
+QString nome(const char *canonico) {
+    return QString::fromLatin1(canonico);
+}
+
+// The single files of the menus, one row each.
+const ExportacaoDeArquivo ExportacaoDoBancoDeFrases = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o "
+        "banco de frases atual."),
+    QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
+    FiltroDeFrases,
+    QStringLiteral("FRS"),
+    nome(Nomes::BancoDeFrases),
+    QStringLiteral("Não foi possível exportar as frases."),
+};
+const ExportacaoDeArquivo ExportacaoDaListaDeMedicos = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a "
+        "lista de médicos cadastrados para assinatura."),
+    QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+    FiltroDeMedicos,
+    QStringLiteral("DAT"),
+    nome(Nomes::Medicos),
+    QStringLiteral("Não foi possível exportar a lista de médicos."),
+};
+const ExportacaoDeArquivo ExportacaoDoLog = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log "
+        "de eventos"),
+    QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+    FiltroDeLog,
+    QStringLiteral("LOG"),
+    nome(Nomes::Log),
+    QStringLiteral("Não foi possível exportar o arquivo de log."),
+};
+const ImportacaoDeArquivo ImportacaoDoBancoDeFrases = {
+    QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
+    QStringLiteral("Escolha o arquivo de frases a importar:"),
+    FiltroDeFrases,
+    QStringLiteral("FRS"),
+    nome(Nomes::BancoDeFrases),
+    QStringLiteral("Banco de frases importado com êxito."),
+    QStringLiteral("Não foi possível importar as frases."),
+    true,
+};
+const ImportacaoDeArquivo ImportacaoDaListaDeMedicos = {
+    QStringLiteral(
+        "Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por "
+        "outra lista. Confirma?"),
+    QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
+    FiltroDeMedicosComBackup,
+    QStringLiteral("DAT"),
+    nome(Nomes::Medicos),
+    QStringLiteral("Lista importada com sucesso."),
+    QStringLiteral("Não foi possível importar a lista de médicos."),
+};
+
 QString mensagemDe(const std::exception &erro) {
     return QString::fromUtf8(erro.what());
 }
@@ -168,10 +225,6 @@ void importaArquivo(const ImportacaoDeArquivo &importacao, QWidget *janela) {
         registraFalha(erro);
         Mostra_Mensagem(importacao.falha);
     }
-}
-
-QString nome(const char *canonico) {
-    return QString::fromLatin1(canonico);
 }
 
 // Steps 8 to 10 of the settings import: the quick references, the phrase
@@ -343,26 +396,11 @@ void Resetarconfiguraes1Click(QWidget *janela) {
 }
 
 void Exportarbancodefrases1Click(QWidget *janela) {
-    protegido([janela] {
-        exportaArquivo(
-            {QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um "
-                            "arquivo contendo o banco de frases atual."),
-             QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"), FiltroDeFrases,
-             QStringLiteral("FRS"), nome(Nomes::BancoDeFrases),
-             QStringLiteral("Não foi possível exportar as frases.")},
-            janela);
-    });
+    protegido([janela] { exportaArquivo(ExportacaoDoBancoDeFrases, janela); });
 }
 
 void Importarbancodefrases1Click(QWidget *janela) {
-    protegido([janela] {
-        importaArquivo(
-            {QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
-             QStringLiteral("Escolha o arquivo de frases a importar:"), FiltroDeFrases, QStringLiteral("FRS"),
-             nome(Nomes::BancoDeFrases), QStringLiteral("Banco de frases importado com êxito."),
-             QStringLiteral("Não foi possível importar as frases."), true},
-            janela);
-    });
+    protegido([janela] { importaArquivo(ImportacaoDoBancoDeFrases, janela); });
 }
 
 void Resetarbancodefrases1Click(QWidget *) {
@@ -382,38 +420,13 @@ void Resetarbancodefrases1Click(QWidget *) {
 }
 
 void Exportarlistademdicosassinantes1Click(QWidget *janela) {
-    protegido([janela] {
-        exportaArquivo(
-            {QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um "
-                            "arquivo contendo a lista de médicos cadastrados para assinatura."),
-             QStringLiteral("Escolha o local onde será gravado o arquivo:"), FiltroDeMedicos,
-             QStringLiteral("DAT"), nome(Nomes::Medicos),
-             QStringLiteral("Não foi possível exportar a lista de médicos.")},
-            janela);
-    });
+    protegido([janela] { exportaArquivo(ExportacaoDaListaDeMedicos, janela); });
 }
 
 void Importarlistademdicosassinantes1Click(QWidget *janela) {
-    protegido([janela] {
-        importaArquivo(
-            {QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados "
-                            "para assinatura por outra lista. Confirma?"),
-             QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
-             FiltroDeMedicosComBackup, QStringLiteral("DAT"), nome(Nomes::Medicos),
-             QStringLiteral("Lista importada com sucesso."),
-             QStringLiteral("Não foi possível importar a lista de médicos.")},
-            janela);
-    });
+    protegido([janela] { importaArquivo(ImportacaoDaListaDeMedicos, janela); });
 }
 
 void ExportarLOG1Click(QWidget *janela) {
-    protegido([janela] {
-        exportaArquivo(
-            {QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar o "
-                            "arquivo contendo o log de eventos"),
-             QStringLiteral("Escolha o local onde será gravado o arquivo:"), FiltroDeLog,
-             QStringLiteral("LOG"), nome(Nomes::Log),
-             QStringLiteral("Não foi possível exportar o arquivo de log.")},
-            janela);
-    });
+    protegido([janela] { exportaArquivo(ExportacaoDoLog, janela); });
 }
