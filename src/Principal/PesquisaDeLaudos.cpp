@@ -84,7 +84,10 @@ void percorre(const QByteArray &caminho, const QStringList &mascaras,
             struct stat estado {};
             if (::fstatat(::dirfd(pasta), arquivo.bytes.constData(), &estado, 0) != 0)
                 continue;
-            aoEncontrar({arquivo.nome, nomeDaPasta, QDateTime::fromSecsSinceEpoch(estado.st_mtim.tv_sec)});
+            // In UTC: the local time zone's rules are applied only to the
+            // rows shown.
+            aoEncontrar(
+                {arquivo.nome, nomeDaPasta, QDateTime::fromSecsSinceEpoch(estado.st_mtim.tv_sec, Qt::UTC)});
         }
     ::closedir(pasta);
 

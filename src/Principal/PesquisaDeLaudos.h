@@ -37,7 +37,7 @@ QString Data_do_Atalho(AtalhoDeData atalho, const QDateTime &agora);
 struct LaudoEncontrado {
     QString nome;  // the file's name
     QString pasta; // its folder, ending with "/"
-    QDateTime modificado;
+    QDateTime modificado; // last modification (in UTC)
     bool operator==(const LaudoEncontrado &) const = default;
 };
 

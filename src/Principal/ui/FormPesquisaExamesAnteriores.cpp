@@ -46,7 +46,7 @@ public:
         case 0:
             return laudo.nome;
         case 1:
-            return DateToStr(laudo.modificado.date());
+            return DateToStr(laudo.modificado.toLocalTime().date());
         default:
             return laudo.pasta;
         }
