@@ -35,8 +35,8 @@ enum class AtalhoDeData { Hoje, Ontem, EsteMes, MesPassado, EsteAno, AnoPassado 
 QString Data_do_Atalho(AtalhoDeData atalho, const QDateTime &agora);
 
 struct LaudoEncontrado {
-    QString nome;  // the file's name
-    QString pasta; // its folder, ending with "/"
+    QString nome;         // the file's name
+    QString pasta;        // its folder, ending with "/"
     QDateTime modificado; // last modification (in UTC)
     bool operator==(const LaudoEncontrado &) const = default;
 };

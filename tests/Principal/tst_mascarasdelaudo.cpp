@@ -298,7 +298,8 @@ private slots:
         QTest::newRow("editor vazio") << "Máscara 1: Normal"
                                       << ""
                                       << "true"
-                                      << "CLÍNICA X\n\n\nMamas normais.\n\n\n\nLaudado por  Dra. Ana \n" << true;
+                                      << "CLÍNICA X\n\n\nMamas normais.\n\n\n\nLaudado por  Dra. Ana \n"
+                                      << true;
         QTest::newRow("laudo em curso") << "Máscara 1: Normal"
                                         << "Início. Fim."
                                         << "true"
