@@ -70,3 +70,7 @@ private:
     QToolBar *barraDeComandos_ = nullptr;
     QList<QAction *> acoes_;
 };
+
+// The program's picture and colour dialogs for a formatting bar (the
+// editor's and the other rich-text editors').
+void Define_Dialogos_da_Barra_de_Formatacao(Plataforma::BarraDeFormatacao &barra);
