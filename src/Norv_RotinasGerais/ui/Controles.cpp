@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QWindow>
 
 namespace {
@@ -101,4 +102,16 @@ void LeftMouseClick() {
     QMouseEvent solta(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
                       QGuiApplication::keyboardModifiers());
     QCoreApplication::sendEvent(janela, &solta);
+}
+
+void Limita_Texto(QPlainTextEdit *campo, int limite) {
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo, limite] {
+        if (campo->document()->characterCount() - 1 <= limite)
+            return;
+        const int posicao = qMin(campo->textCursor().position(), limite);
+        campo->setPlainText(campo->toPlainText().left(limite));
+        QTextCursor cursor = campo->textCursor();
+        cursor.setPosition(posicao);
+        campo->setTextCursor(cursor);
+    });
 }

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QAbstractSpinBox;
+class QPlainTextEdit;
 class QWidget;
 
 // Behaviours shared by the exam forms and the moves of the test mode.
@@ -26,6 +27,10 @@ void Protege_Opcao_Normal(QAbstractButton *opcao);
 void Seleciona_Texto_dos_Controles_Numericos_Zerados(QWidget *Sender, int Key);
 // Does the above on every key released in the field.
 void Seleciona_Zeros_ao_Apagar(QAbstractSpinBox *campo);
+
+// A multi-line field that keeps at most `limite` characters: what is typed
+// or pasted beyond them is cut, the caret staying where it was.
+void Limita_Texto(QPlainTextEdit *campo, int limite);
 
 // Moves the pointer to (X, Y) one pixel per step on each axis (diagonal until
 // one axis arrives), letting the program work at every step; it ends exactly
