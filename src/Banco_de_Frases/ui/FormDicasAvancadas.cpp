@@ -3,14 +3,13 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDoPrograma.h"
+#include "Norv_RotinasGerais/ui/Controles.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/ui/VistaDeTexto.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFormDicasAvancadas::TFormDicasAvancadas(QWidget *parent, const QString &arquivo)
     : QDialog(parent,
@@ -24,18 +23,8 @@ TFormDicasAvancadas::TFormDicasAvancadas(QWidget *parent, const QString &arquivo
     RichEdit1_->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1_->setReadOnly(true);
     RichEdit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    OKButton = Monta_Janela_de_Leitura(this, RichEdit1_, QStringLiteral("Ok"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(OKButton);
-    botoes->addStretch();
-    auto *disposicao = new QVBoxLayout(this);
-    disposicao->setContentsMargins(8, 8, 8, 8);
-    disposicao->addWidget(RichEdit1_, 1);
-    disposicao->addLayout(botoes);
 
     const QString caminho =
         arquivo.isEmpty() ? Pasta_do_Programa() + QLatin1String(Nomes::AjudaDoEditorDeFrases) : arquivo;

@@ -6,12 +6,10 @@
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/PaginaPadrao.h"
-#include "Principal/ui/DialogosDeArquivo.h"
+#include "Principal/ui/DialogosDaBarraDeFormatacao.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,10 +27,6 @@ using Plataforma::ParteDoDocumento;
 namespace {
 
 AbaDoEditorDeLaudos *abaDoPrograma = nullptr;
-
-const QString FiltroDeFiguras = QStringLiteral(
-    "Figuras (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff|"
-    "Todos os arquivos|*.*");
 
 // A small drawn picture for the commands the style has none for.
 QIcon iconeDesenhado(const std::function<void(QPainter &)> &desenha) {
@@ -111,15 +105,6 @@ QIcon iconeDeOrtografia() {
     });
 }
 
-std::optional<QString> escolheFiguraNoDialogo(QWidget *pai) {
-    PedidoDeArquivo pedido;
-    pedido.titulo = QStringLiteral("Escolha a figura que deseja inserir:");
-    pedido.filtros = FiltroDeFiguras;
-    if (const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, pai))
-        return escolhido->caminho;
-    return std::nullopt;
-}
-
 } // namespace
 
 AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
@@ -145,19 +130,7 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     barra_ = new BarraDeFormatacao(BarraDeFormatacao::Tudo, this);
     barra_->setObjectName(QStringLiteral("barraDeFormatacao"));
     barra_->defineEditor(contexto_.WPRichText1->corpo());
-    barra_->escolheArquivoDeFigura = [](QWidget *pai) {
-        return escolheFiguraNoDialogo(pai).value_or(QString());
-    };
-    barra_->escolheCor = [](const QColor &atual, QWidget *pai) -> std::optional<QColor> {
-        QColorDialog dialogo(atual, pai);
-        dialogo.setWindowTitle(QStringLiteral("Solvan - Cor da fonte"));
-        if (Executa_Modal(dialogo) != QDialog::Accepted)
-            return std::nullopt;
-        return dialogo.selectedColor();
-    };
-    barra_->avisaErro = [](const QString &mensagem) {
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    };
+    Define_Dialogos_da_Barra(*barra_);
 
     criaComandos();
     criaDisposicao();
