@@ -12,7 +12,7 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/VistaDeTexto.h"
-#include "Principal/ui/DialogosDaBarraDeFormatacao.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,7 +56,7 @@ TFormRefRapida::TFormRefRapida(bool administrador, QWidget *parent)
 
     WPToolbar1 = new Plataforma::BarraDeFormatacao(Plataforma::BarraDeFormatacao::Tudo, this);
     WPToolbar1->setObjectName(QStringLiteral("WPToolbar1"));
-    Define_Dialogos_da_Barra(*WPToolbar1);
+    Define_Dialogos_da_Barra_de_Formatacao(*WPToolbar1);
     WPRichText1 = new Plataforma::VistaDeTexto(*documento_, Plataforma::ParteDoDocumento::Corpo, this);
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
     WPRichText1->setFrameShape(QFrame::StyledPanel);
