@@ -3,6 +3,10 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
 
+#include "Norv_RotinasGerais/Log.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -119,4 +123,29 @@ void Grava_Edicao_do_Banco_de_Frases(const EdicaoDoBancoDeFrases &edicao) {
     }
     Repoe_Itens_Inexistentes();
     Grava_Novo_Arquivo_de_Frases();
+}
+
+QString Guarda_Edicao_Nao_Gravada(const EdicaoDoBancoDeFrases &edicao) {
+    try {
+        const QFileInfo banco(Caminho_do_Banco_de_Frases());
+        const QString base = banco.absolutePath() + QLatin1Char('/') + banco.completeBaseName() +
+                             QStringLiteral("_nao_gravadas_") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+        QString copia = base + QStringLiteral(".FRS");
+        for (int n = 2; QFileInfo::exists(copia); ++n)
+            copia = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".FRS");
+        TXMLConfig arquivo(copia);
+        for (const SecaoEmEdicao &secao : edicao.secoes) {
+            for (const FraseEmEdicao &frase : secao.frases)
+                arquivo.WriteString(secao.nome, frase.chave, Texto_a_Gravar(frase.texto));
+            for (const AtalhoEmEdicao &atalho : secao.atalhos)
+                arquivo.WriteString(secao.nome, atalho.chave, atalho.nome + QLatin1Char('#') + atalho.texto);
+        }
+        arquivo.Save();
+        return copia;
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro: as frases não gravadas não puderam ser guardadas: ") +
+                     QString::fromUtf8(erro.what()));
+        return {};
+    }
 }

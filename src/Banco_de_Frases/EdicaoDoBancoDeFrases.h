@@ -12,6 +12,7 @@
 struct FraseEmEdicao {
     QString chave;
     QString texto;
+    bool operator==(const FraseEmEdicao &) const = default;
 };
 
 // A user shortcut: the key's slot, its name and its text.
@@ -19,6 +20,7 @@ struct AtalhoEmEdicao {
     QString chave;
     QString nome;
     QString texto;
+    bool operator==(const AtalhoEmEdicao &) const = default;
 };
 
 // A section of the file, in the order of its keys: alphabetical, letter case
@@ -30,10 +32,12 @@ struct SecaoEmEdicao {
     std::vector<AtalhoEmEdicao> atalhos;
 
     bool ehDoUsuario() const;
+    bool operator==(const SecaoEmEdicao &) const = default;
 };
 
 struct EdicaoDoBancoDeFrases {
     std::vector<SecaoEmEdicao> secoes;
+    bool operator==(const EdicaoDoBancoDeFrases &) const = default;
 };
 
 // The limits of what a page shows of the file.
@@ -77,3 +81,10 @@ QString Texto_a_Gravar(const QString &texto);
 // the bank does not know are left out. Throws ErroDoBancoDeFrases when the
 // file cannot be written (it is then left as it was).
 void Grava_Edicao_do_Banco_de_Frases(const EdicaoDoBancoDeFrases &edicao);
+
+// Keeps texts that could not be saved (the program is being ended with the
+// editor open) beside the phrase bank, as a phrase bank file of their own:
+// "frases_ZA_nao_gravadas_<date>.FRS", which "Importar as frases do Solvan"
+// takes back. The phrase bank itself is not touched. The copy's path, or
+// empty when it could not be written (logged).
+QString Guarda_Edicao_Nao_Gravada(const EdicaoDoBancoDeFrases &edicao);

@@ -8,6 +8,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -307,6 +308,33 @@ private slots:
         QCOMPARE(valorNoArquivo(Mamografia, Birads), gravado);
         if (!fechado)
             QCOMPARE(campo(editor, Birads)->text(), "Nova frase %1.");
+    }
+
+    // The program ended while the editor was open: nothing is asked, the
+    // phrase bank stays as it was and what was typed is kept beside it, as
+    // a phrase bank file the import takes back.
+    void encerradoComOEditorAberto_data() {
+        QTest::addColumn<QString>("texto"); // empty: nothing changed
+        QTest::newRow("alterado") << "Categoria %1 digitada.";
+        QTest::newRow("sem alterações") << "";
+    }
+    void encerradoComOEditorAberto() {
+        QFETCH(QString, texto);
+        const QByteArray antes = leArquivo(Caminho_do_Banco_de_Frases());
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes).responde([&](const PedidoDeDialogo &pedido) {
+            auto &editor = *static_cast<TFormEditorFrases *>(pedido.formulario);
+            if (!texto.isEmpty())
+                campo(editor, Birads)->setText(texto);
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        Abre_Editor_de_Frases(nullptr);
+        QCOMPARE(respostas.pedidos().size(), 2);
+        QCOMPARE(leArquivo(Caminho_do_Banco_de_Frases()), antes);
+        const QStringList copias = QDir(pasta->caminho()).entryList({"frases_ZA_nao_gravadas_*.FRS"});
+        QCOMPARE(copias.size(), texto.isEmpty() ? 0 : 1);
+        if (!texto.isEmpty())
+            QCOMPARE(TXMLConfig(pasta->arquivo(copias[0])).ReadString(Mamografia, Birads, {}), texto);
     }
 
     void ajudaDoEditor() {

@@ -1,4 +1,5 @@
 #include "Banco_de_Frases/ui/FormDicasAvancadas.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/PastaDoPrograma.h"
@@ -18,6 +19,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -359,6 +361,27 @@ private slots:
         QVERIFY(referencias.close());
         QVERIFY(respostas.pedidos().isEmpty()); // never asked to save
         QVERIFY(!QFileInfo::exists(pasta.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas))));
+    }
+
+    // The program ended while the page was open: nothing is asked, and what
+    // was written is kept among the day's backups.
+    void referenciasEncerradas() {
+        PastaDeConfiguracoesTemporaria configuracoes;
+        RespostasDeDialogos respostas;
+        respostas.responde([](const PedidoDeDialogo &pedido) {
+            auto &referencias = *static_cast<TFormRefRapida *>(pedido.formulario);
+            QTest::keyClicks(referencias.WPRichText1, "Valores normais");
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        Refernciasrpidas1Click(nullptr);
+        if (!IsAdmin())
+            QSKIP("only an administrator changes the page");
+        QCOMPARE(respostas.pedidos().size(), 1);
+        QVERIFY(!QFileInfo::exists(configuracoes.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas))));
+        QDirIterator copias(configuracoes.arquivo("Backup"), {"*Referencias rapidas.RTF"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+        QVERIFY(copias.hasNext());
+        QCOMPARE(textoDoArquivoRtf(copias.next()), "Valores normais");
     }
 
     // A page that cannot be written stays open with its text.

@@ -161,6 +161,7 @@ TFormEditorFrases::TFormEditorFrases(QWidget *parent)
     // The pages show the bank as the next report reads it.
     Atualizar_Banco_de_Frases_ZA();
     criaPaginas(Le_Edicao_do_Banco_de_Frases());
+    inicial_ = edicao();
 }
 
 void TFormEditorFrases::criaPaginas(const EdicaoDoBancoDeFrases &edicao) {
@@ -324,6 +325,7 @@ TFormEditorFrases::Gravacao TFormEditorFrases::grava() {
     if (!protegido([&] { Grava_Edicao_do_Banco_de_Frases(atual); }))
         return Gravacao::Impedida;
     Usuario_Ja_Gravou_alteracoes_no_banco_de_frases = true;
+    fechado_ = true;
     return Gravacao::Gravada;
 }
 
@@ -338,6 +340,7 @@ void TFormEditorFrases::btnCancelarClick() {
             BotaoPadrao::Nao) != mrYes)
         return;
     Usuario_Cancelou_alteracoes_no_banco_de_frases = true;
+    fechado_ = true;
     done(QDialog::Rejected);
 }
 
@@ -371,6 +374,7 @@ void TFormEditorFrases::closeEvent(QCloseEvent *evento) {
         evento->ignore();
         return;
     }
+    fechado_ = true;
     evento->accept();
     done(Usuario_Ja_Gravou_alteracoes_no_banco_de_frases ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -395,5 +399,12 @@ void Abre_Editor_de_Frases(QWidget *pai) {
         }
         QApplication::restoreOverrideCursor();
         Executa_Modal(*editor);
+        // The program ended the editor's loop (it is being ended itself):
+        // nothing is asked, and what was typed is kept.
+        if (!editor->fechadoPeloUsuario() && editor->alterada()) {
+            const QString copia = Guarda_Edicao_Nao_Gravada(editor->edicao());
+            if (!copia.isEmpty())
+                Alimenta_Log(QStringLiteral("Frases não gravadas guardadas em ") + copia);
+        }
     });
 }

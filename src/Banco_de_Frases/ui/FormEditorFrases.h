@@ -40,6 +40,11 @@ public:
 
     // The fields as they stand now.
     EdicaoDoBancoDeFrases edicao() const;
+    // Something differs from what the editor opened with.
+    bool alterada() const { return edicao() != inicial_; }
+    // The user closed the editor (saving, cancelling, or through its frame),
+    // rather than the program ending its loop.
+    bool fechadoPeloUsuario() const { return fechado_; }
 
     bool Usuario_Cancelou_alteracoes_no_banco_de_frases = false;
     bool Usuario_Ja_Gravou_alteracoes_no_banco_de_frases = false;
@@ -82,11 +87,15 @@ private:
         std::vector<CampoDeAtalho> atalhos;
     };
     std::vector<Pagina> paginas_;
+    EdicaoDoBancoDeFrases inicial_;
     bool ajustada_ = false;
+    bool fechado_ = false;
 };
 
 // The menu's "Ver / Modificar as frases do Solvan": asks "Tem certeza que
 // deseja acessar e modificar as frases usadas pelo programa?" and, on "Sim",
 // opens the phrase bank editor modally over `pai`. An error (a phrase bank
 // that cannot be written) is logged and shown; the editor does not open.
+// When the program is ended with the editor open, what was changed and not
+// saved is kept beside the phrase bank (Guarda_Edicao_Nao_Gravada).
 void Abre_Editor_de_Frases(QWidget *pai);

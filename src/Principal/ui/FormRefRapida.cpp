@@ -13,6 +13,7 @@
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/VistaDeTexto.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -134,6 +135,7 @@ void TFormRefRapida::closeEvent(QCloseEvent *evento) {
         evento->ignore();
         return;
     }
+    fechada_ = true;
     evento->accept();
     done(QDialog::Accepted);
 }
@@ -147,4 +149,12 @@ void Refernciasrpidas1Click(QWidget *pai) {
     TFormRefRapida referencias(IsAdmin(), pai);
     QApplication::restoreOverrideCursor();
     Executa_Modal(referencias);
+    // The program ended the window's loop (it is being ended itself):
+    // nothing is asked, and what was written is kept.
+    if (!referencias.fechadaPeloUsuario() && referencias.Referencias_Modificadas) {
+        const QString copia =
+            Cria_Copia_Backup(referencias.documento(), QStringLiteral("Referencias rapidas"));
+        if (!copia.isEmpty())
+            Alimenta_Log(QStringLiteral("Referências rápidas não salvas guardadas em ") + copia);
+    }
 }

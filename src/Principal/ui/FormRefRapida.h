@@ -28,6 +28,8 @@ public:
 
     // Unsaved changes.
     bool Referencias_Modificadas = false;
+    // The user closed the window (rather than the program ending its loop).
+    bool fechadaPeloUsuario() const { return fechada_; }
 
     Plataforma::Documento &documento() { return *documento_; }
     QLabel *Label1 = nullptr;
@@ -47,9 +49,11 @@ private:
     void carrega();
 
     bool administrador_;
+    bool fechada_ = false;
     std::unique_ptr<Plataforma::Documento> documento_;
 };
 
 // The menu's "Referências rápidas": the page over `pai`, changeable by an
-// administrator.
+// administrator. When the program is ended with the page open, changes not
+// saved are kept among the day's backups.
 void Refernciasrpidas1Click(QWidget *pai);
