@@ -5,6 +5,7 @@
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
@@ -511,7 +512,9 @@ private slots:
             frases.hide();
         }
         {
-            TFormRefRapida referencias(true, &janela);
+            Norv_Testes::Define_Administrador(true);
+            TFormRefRapida referencias(&janela);
+            Norv_Testes::Define_Administrador(std::nullopt);
             referencias.documento().corpo()->setHtml(QStringLiteral(
                 "<p><b>Categorias BI-RADS®</b></p><table border=1 cellpadding=4>"
                 "<tr><td><b>0</b></td><td>Inconclusivo: necessita avaliação adicional</td></tr>"

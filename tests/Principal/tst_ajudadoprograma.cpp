@@ -79,6 +79,7 @@ private slots:
         navegador->abertos.clear();
         Indice_da_Imagem_do_Tutorial = 0;
     }
+    void cleanup() { Norv_Testes::Define_Administrador(std::nullopt); }
 
     // The help and the guide open in the desktop's viewer from the
     // program's folder.
@@ -320,7 +321,8 @@ private slots:
         PastaDeConfiguracoesTemporaria pasta;
         const QString arquivo = pasta.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas));
         gravaReferencias(arquivo, "Volume = C x L x A x 0,523");
-        TFormRefRapida referencias(true);
+        Norv_Testes::Define_Administrador(true);
+        TFormRefRapida referencias;
         QCOMPARE(referencias.windowTitle(), "Solvan - Arquivo de Referências Rápidas");
         QCOMPARE(referencias.WPRichText1->toPlainText(), "Volume = C x L x A x 0,523");
         QVERIFY(!referencias.Referencias_Modificadas);
@@ -350,7 +352,8 @@ private slots:
 
     void referenciasDeOutroUsuario() {
         PastaDeConfiguracoesTemporaria pasta;
-        TFormRefRapida referencias(false);
+        Norv_Testes::Define_Administrador(false);
+        TFormRefRapida referencias;
         QVERIFY(referencias.WPRichText1->toPlainText().isEmpty());
         QVERIFY(referencias.WPRichText1->isReadOnly());
         QVERIFY(!referencias.WPToolbar1->isEnabled());
@@ -373,9 +376,8 @@ private slots:
             QTest::keyClicks(referencias.WPRichText1, "Valores normais");
             return RespostaDeDialogo{mrCancel, {}};
         });
+        Norv_Testes::Define_Administrador(true);
         Refernciasrpidas1Click(nullptr);
-        if (!IsAdmin())
-            QSKIP("only an administrator changes the page");
         QCOMPARE(respostas.pedidos().size(), 1);
         QVERIFY(!QFileInfo::exists(configuracoes.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas))));
         QDirIterator copias(configuracoes.arquivo("Backup"), {"*Referencias rapidas.RTF"}, QDir::Files,
@@ -388,7 +390,8 @@ private slots:
     void referenciasQueNaoSeGravam() {
         PastaDeConfiguracoesTemporaria pasta;
         QVERIFY(QDir().mkpath(pasta.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas))));
-        TFormRefRapida referencias(true);
+        Norv_Testes::Define_Administrador(true);
+        TFormRefRapida referencias;
         referencias.show();
         QTest::keyClicks(referencias.WPRichText1, "Tabela");
         RespostasDeDialogos respostas;

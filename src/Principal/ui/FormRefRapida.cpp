@@ -33,8 +33,8 @@ QString arquivoDasReferencias() {
 
 } // namespace
 
-TFormRefRapida::TFormRefRapida(bool administrador, QWidget *parent)
-    : QDialog(parent), administrador_(administrador), documento_(std::make_unique<Plataforma::Documento>()) {
+TFormRefRapida::TFormRefRapida(QWidget *parent)
+    : QDialog(parent), administrador_(IsAdmin()), documento_(std::make_unique<Plataforma::Documento>()) {
     setObjectName(QStringLiteral("FormRefRapida"));
     setWindowTitle(QStringLiteral("Solvan - Arquivo de Referências Rápidas"));
     resize(867, 586);
@@ -146,7 +146,7 @@ void TFormRefRapida::reject() {
 
 void Refernciasrpidas1Click(QWidget *pai) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TFormRefRapida referencias(IsAdmin(), pai);
+    TFormRefRapida referencias(pai);
     QApplication::restoreOverrideCursor();
     Executa_Modal(referencias);
     // The program ended the window's loop (it is being ended itself):

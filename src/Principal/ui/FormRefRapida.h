@@ -19,8 +19,8 @@ class VistaDeTexto;
 class TFormRefRapida : public QDialog {
     Q_OBJECT
 public:
-    // Loads the page; `administrador` says whether the user may change it.
-    explicit TFormRefRapida(bool administrador, QWidget *parent = nullptr);
+    // Loads the page; only an administrator (IsAdmin) may change it.
+    explicit TFormRefRapida(QWidget *parent = nullptr);
     ~TFormRefRapida() override;
 
     // "Salvar alterações": asks and saves, when there is something to save.
