@@ -37,7 +37,8 @@ void Carrega_Mascaras_de_Laudo_do_Usuario() {
     const QString nome = QString::fromLatin1(Nomes::PastaDeMascaras);
     if (pasta.isEmpty() || Plataforma::existeSemCaixa(pasta, nome))
         return;
-    QDir(pasta).mkdir(nome);
+    // Every user of the group keeps templates there.
+    Plataforma::PastaSegura::abre(pasta).criaSubpasta(nome, Nomes::ModoDePastaCompartilhada);
 }
 
 QString Nome_da_Mascara_do_Item(const QString &legenda) {
@@ -63,7 +64,13 @@ std::optional<QByteArray> Le_Mascara(const QString &nome, QString *erro) {
     const QString arquivo = Arquivo_da_Mascara(nome);
     if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
         return std::nullopt;
-    return Plataforma::leSemSeguirLigacoes(arquivo, erro, LimiteDaMascara);
+    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(arquivo, LimiteDaMascara);
+    if (!leitura.lido()) {
+        if (erro)
+            *erro = leitura.erro;
+        return std::nullopt;
+    }
+    return std::move(leitura.bytes);
 }
 
 bool Grava_Mascara(const QString &nome, const QString &nomeAnterior, const QByteArray &rtf, QString *erro) {
