@@ -4,6 +4,7 @@
 #include "Banco_de_Frases/XMLConfig.h"
 
 #include "Norv_RotinasGerais/Log.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -132,7 +133,7 @@ QString Guarda_Edicao_Nao_Gravada(const EdicaoDoBancoDeFrases &edicao) {
                              QStringLiteral("_nao_gravadas_") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
         QString copia = base + QStringLiteral(".FRS");
-        for (int n = 2; QFileInfo::exists(copia); ++n)
+        for (int n = 2; Plataforma::existeEntrada(copia); ++n)
             copia = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".FRS");
         TXMLConfig arquivo(copia);
         for (const SecaoEmEdicao &secao : edicao.secoes) {

@@ -15,6 +15,7 @@
 #include "Principal/ui/FormRefRapida.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
@@ -384,6 +385,31 @@ private slots:
                             QDirIterator::Subdirectories);
         QVERIFY(copias.hasNext());
         QCOMPARE(textoDoArquivoRtf(copias.next()), "Valores normais");
+    }
+
+    // What another user left under the page's name is neither read nor
+    // written through: the page opens empty and its save replaces it.
+    void referenciasPlantadas_data() { linhasDePlantio(); }
+    void referenciasPlantadas() {
+        QFETCH(Plantio, plantio);
+        PastaDeConfiguracoesTemporaria configuracoes;
+        const QString arquivo = configuracoes.arquivo(QString::fromLatin1(Nomes::ReferenciasRapidas));
+        const Plantado plantado(plantio, arquivo);
+        Norv_Testes::Define_Administrador(true);
+        std::unique_ptr<TFormRefRapida> referencias;
+        {
+            const Vigia vigia("opening the quick references");
+            referencias = std::make_unique<TFormRefRapida>();
+        }
+        QVERIFY(referencias->WPRichText1->toPlainText().isEmpty());
+        QTest::keyClicks(referencias->WPRichText1, "Tabela");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        referencias->btnSalvarAlteracoes->click();
+        QVERIFY(!referencias->Referencias_Modificadas);
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!QFileInfo(arquivo).isSymLink());
+        QCOMPARE(textoDoArquivoRtf(arquivo), "Tabela");
     }
 
     // A page that cannot be written stays open with its text.
