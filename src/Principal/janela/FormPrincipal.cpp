@@ -71,7 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent *evento) override {
         QWidget::mousePressEvent(evento);
         if (aoClicar)
-            aoClicar();
+            Protegido(aoClicar);
     }
 };
 

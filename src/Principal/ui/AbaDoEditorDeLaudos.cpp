@@ -150,13 +150,15 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     criaDisposicao();
 
     EditorDeLaudo *editor = contexto_.WPRichText1;
-    connect(editor, &EditorDeLaudo::alteradoPeloUsuario, this, [this] { entrega_.WPRichText1Change(); });
-    connect(editor, &EditorDeLaudo::textoDigitado, this,
-            [this](const QString &texto) { entrega_.WPRichText1TextoDigitado(texto); });
-    connect(editor, &EditorDeLaudo::clicado, this, [this] { entrega_.WPRichText1Click(); });
+    connect(editor, &EditorDeLaudo::alteradoPeloUsuario, this,
+            [this] { Protegido([this] { entrega_.WPRichText1Change(); }); });
+    connect(editor, &EditorDeLaudo::textoDigitado, this, [this](const QString &texto) {
+        Protegido([this, &texto] { entrega_.WPRichText1TextoDigitado(texto); });
+    });
+    connect(editor, &EditorDeLaudo::clicado, this,
+            [this] { Protegido([this] { entrega_.WPRichText1Click(); }); });
     connect(editor, &EditorDeLaudo::vistaAtivaAlterada, barra_, &BarraDeFormatacao::defineEditor);
-    connect(contexto_.btnGerarLaudoNovoEditor, &QPushButton::clicked, this,
-            [this] { entrega_.btnGerarLaudoNovoEditorClick(); });
+    Ao_Clicar(contexto_.btnGerarLaudoNovoEditor, [this] { entrega_.btnGerarLaudoNovoEditorClick(); });
     connect(editor, &EditorDeLaudo::vistaAtivaAlterada, this, [this](QTextEdit *vista) {
         const Plataforma::Documento &documento = contexto_.WPRichText1->documento();
         barra_->defineLarguraMaximaDeFigura(Plataforma::twipsParaPixels(documento.pagina.larguraUtil()));
