@@ -3,18 +3,16 @@
 #include "Banco_de_Frases/ui/FormEditorFrases.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
-#include "Forms_Compartilhados/ui/FormMamas.h"
-#include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Plataforma/ui/VistaDeTexto.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormFormularioDeFeedback.h"
 #include "Principal/ui/FormOQueHaDeNovo.h"
-#include "Principal/ui/FormPrincipal.h"
 #include "Principal/ui/FormRefRapida.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
 #include "comum/AmbienteDeTeste.h"
@@ -293,14 +291,7 @@ private slots:
     // the help's screenshots of it.
     void janelaPrincipal() {
         RespostasDeDialogos respostas;
-        ComponentesDaJanelaPrincipal componentes;
-        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamografia(&s);
-        };
-        componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamas(&s);
-        };
-        TFormPrincipal janela(componentes, {"-nosplash"});
+        TFormPrincipal janela({"-nosplash"});
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QTest::qWait(200);
