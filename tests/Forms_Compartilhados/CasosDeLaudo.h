@@ -7,12 +7,17 @@
 // with the case's files.
 
 #include "Forms_Compartilhados/DeclaracaoDoFormulario.h"
+#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
+#include "Principal/AcumuladorRTF.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/RtfEmSeteBits.h"
 #include "comum/AmbienteDeTeste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <QtTest>
 
 #include <functional>
 
@@ -94,6 +99,38 @@ inline QList<std::pair<QString, QString>> Variaveis(const QString &pastaDoCaso,
                                  (valor == valores.cend() ? QStringLiteral("<desconhecida>") : (*valor)())});
     }
     return pares;
+}
+
+// The rows of a table-driven test: one per case folder of `exame`, its
+// folder in the column "pasta".
+inline void Linhas_dos_Casos(const QString &exame) {
+    QTest::addColumn<QString>("pasta");
+    const QStringList casos = Casos(exame);
+    QVERIFY2(!casos.isEmpty(), qPrintable(exame));
+    for (const QString &caso : casos)
+        QTest::newRow(qPrintable(caso)) << Pasta(exame, caso);
+}
+
+// The case's settings in force (its files copied into the configuration
+// folder `destino`, the main settings and the exam's read) and its findings.
+template <typename A>
+A Prepara(const QString &pastaDoCaso, const QString &destino, const DescritorDoExame &exame,
+          const DeclaracaoDoFormulario<A> &declaracao) {
+    QTest::qVerify(CopiaConfiguracoes(pastaDoCaso, destino), "CopiaConfiguracoes", "", __FILE__, __LINE__);
+    Le_Configuracoes_do_Arquivo_INI();
+    Le_Configuracoes_do_Exame(exame);
+    return Achados(declaracao, pastaDoCaso);
+}
+
+// The report handed off and the accumulator are the case's laudo.rtf, and
+// its 7-bit form the case's laudo-7bits.rtf when there is one.
+inline void Confere_Laudo(const QString &pastaDoCaso, const QString &rtf) {
+    const QString laudo = Texto(pastaDoCaso + QStringLiteral("laudo.rtf"));
+    QCOMPARE(rtf, laudo);
+    QCOMPARE(rtf_string, laudo);
+    if (const QByteArray seteBits = Bytes(pastaDoCaso + QStringLiteral("laudo-7bits.rtf"));
+        !seteBits.isNull())
+        QCOMPARE(RTF_em_7_Bits(rtf), seteBits);
 }
 
 } // namespace CasosDeLaudo

@@ -189,28 +189,15 @@ private slots:
     // The whole reports of tests/data/laudos/mamas/, each from its findings
     // and settings with the default phrase bank, read from the phrase bank
     // file as a click does.
-    void laudosInteiros_data() {
-        QTest::addColumn<QString>("pasta");
-        const QStringList casos = CasosDeLaudo::Casos(QStringLiteral("mamas"));
-        QVERIFY(!casos.isEmpty());
-        for (const QString &caso : casos)
-            QTest::newRow(qPrintable(caso)) << CasosDeLaudo::Pasta(QStringLiteral("mamas"), caso);
-    }
+    void laudosInteiros_data() { CasosDeLaudo::Linhas_dos_Casos(QStringLiteral("mamas")); }
     void laudosInteiros() {
         QFETCH(QString, pasta);
-        QVERIFY(CasosDeLaudo::CopiaConfiguracoes(pasta, this->pasta->caminho()));
-        Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_do_Exame(Exame_US_Mamas());
-        const AchadosMamas achados = CasosDeLaudo::Achados(Formulario_Mamas(), pasta);
+        const AchadosMamas achados =
+            CasosDeLaudo::Prepara(pasta, this->pasta->caminho(), Exame_US_Mamas(), Formulario_Mamas());
 
         const DesfechoDoLaudoMamas desfecho = Gera_Laudo_US_Mamas(achados, {});
-        const QString laudo = CasosDeLaudo::Texto(pasta + QStringLiteral("laudo.rtf"));
         QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, laudo);
-        QCOMPARE(rtf_string, laudo);
-        if (const QByteArray seteBits = CasosDeLaudo::Bytes(pasta + QStringLiteral("laudo-7bits.rtf"));
-            !seteBits.isNull())
-            QCOMPARE(RTF_em_7_Bits(desfecho.rtf), seteBits);
+        CasosDeLaudo::Confere_Laudo(pasta, desfecho.rtf);
         QCOMPARE(desfecho.reinicio, ReinicioDoFormulario::Nao);
         QVERIFY(avisos.isEmpty());
         const QHash<QString, std::function<QString()>> variaveis = {

@@ -115,28 +115,15 @@ private slots:
     // The whole reports of tests/data/laudos/mamografia/, each from its
     // findings and settings with the default phrase bank, the phrases read
     // from the file as a click does.
-    void laudosInteiros_data() {
-        QTest::addColumn<QString>("pasta");
-        const QStringList casos = CasosDeLaudo::Casos(QStringLiteral("mamografia"));
-        QVERIFY(!casos.isEmpty());
-        for (const QString &caso : casos)
-            QTest::newRow(qPrintable(caso)) << CasosDeLaudo::Pasta(QStringLiteral("mamografia"), caso);
-    }
+    void laudosInteiros_data() { CasosDeLaudo::Linhas_dos_Casos(QStringLiteral("mamografia")); }
     void laudosInteiros() {
         QFETCH(QString, pasta);
-        QVERIFY(CasosDeLaudo::CopiaConfiguracoes(pasta, this->pasta->caminho()));
-        Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_do_Exame(Exame_Mamografia());
-        const AchadosMamografia achados = CasosDeLaudo::Achados(Formulario_Mamografia(), pasta);
+        const AchadosMamografia achados =
+            CasosDeLaudo::Prepara(pasta, this->pasta->caminho(), Exame_Mamografia(), Formulario_Mamografia());
 
         const DesfechoDoLaudoMamografia desfecho = Gera_Laudo_Mamografia(achados);
-        const QString laudo = CasosDeLaudo::Texto(pasta + QStringLiteral("laudo.rtf"));
         QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamografia::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, laudo);
-        QCOMPARE(rtf_string, laudo);
-        if (const QByteArray seteBits = CasosDeLaudo::Bytes(pasta + QStringLiteral("laudo-7bits.rtf"));
-            !seteBits.isNull())
-            QCOMPARE(RTF_em_7_Bits(desfecho.rtf), seteBits);
+        CasosDeLaudo::Confere_Laudo(pasta, desfecho.rtf);
         QCOMPARE(desfecho.reinicio, ReinicioDoFormulario::Nao);
         // The report uses the conclusion texts without their period; the
         // settings keep what the user saved.
