@@ -49,7 +49,7 @@ bool Documento::temRodape() const {
     return !rodape_->isEmpty();
 }
 
-static void copiaFiguras(const QTextDocument *de, QTextDocument *para) {
+void copiaFiguras(const QTextDocument *de, QTextDocument *para) {
     for (QTextBlock bloco = para->begin(); bloco.isValid(); bloco = bloco.next()) {
         for (auto it = bloco.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat formato = it.fragment().charFormat();

@@ -80,4 +80,8 @@ private:
 // handlers of ObjetosDeTexto.h on its layout). Documento does this for its own.
 void preparaDocumento(QTextDocument *documento);
 
+// Gives `para`, which holds a copy of text of `de`, the pictures that text
+// shows (and their original file bytes).
+void copiaFiguras(const QTextDocument *de, QTextDocument *para);
+
 } // namespace Plataforma
