@@ -250,6 +250,17 @@ private slots:
                    "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}\\f0 \\'82\\'a0\\'82\\'a2}")
             << "あい";
         QTest::newRow("mac") << QByteArray("{\\rtf1\\mac \\'8e}") << "é";
+        // Mac Japanese, the second bytes escaped or written as they are.
+        QTest::newRow("mac japones")
+            << QByteArray("{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fnil\\fcharset78 Osaka;}}\\f0 "
+                          "\\'83\\'56\\'83\\'93\\'83\\'5a\\'83\\'54 \\'83V\\'83\\'93\\'83Z\\'83T}")
+            << "シンセサ シンセサ";
+        QTest::newRow("mac japones pela fonte")
+            << QByteArray(
+                   "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset78 Osaka;}}\\f1 \\'83\\\\\\f0 \\'e9}")
+            << "ソé";
+        QTest::newRow("shift-jis meio katakana")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'b1A\\'82\\'a0}") << "ｱAあ";
         QTest::newRow("unicode com substituto") << QByteArray("{\\rtf1\\uc1 a\\u8594?b}") << "a→b";
         QTest::newRow("unicode negativo") << QByteArray("{\\rtf1 \\u-3913?}") << QString(QChar(0xF0B7));
         QTest::newRow("uc2 pula dois") << QByteArray("{\\rtf1\\uc2 \\u21487\\'89\\'c2x}") << "可x";
@@ -280,10 +291,13 @@ private slots:
             << QByteArray("{\\rtf1\\uc1 a\\'1ab\\u26?c\\u65532?d\\u8233?e\\u64976?f\\'7fg}") << "abcd\nefg";
         QTest::newRow("hexadecimal quebrado") << QByteArray("{\\rtf1 a\\'zb}") << "azb";
     }
+    // Read, and written back as our RTF, the text is the same.
     void texto() {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, esperado);
-        QCOMPARE(textoSimples(leitura(rtf)), esperado);
+        const Documento lido = leitura(rtf);
+        QCOMPARE(textoSimples(lido), esperado);
+        QCOMPARE(textoSimples(leitura(gravaRtf(lido))), esperado);
     }
 
     // Raw bytes above 127: UTF-8 when the whole file is UTF-8, else the

@@ -171,6 +171,8 @@ private:
     void emiteTexto(QStringView texto);
     void emiteCaractere(char16_t caractere) { emiteTexto(QStringView(&caractere, 1)); }
     void descarregaBytes();
+    // True when the escaped bytes end with the first of a two-byte character.
+    bool segundoByte();
     const CodigoDePagina &codigoAtual();
 
     ConstrutorRtf *construtor();

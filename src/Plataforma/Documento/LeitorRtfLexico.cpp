@@ -143,6 +143,11 @@ const char *Interpretador::controle(const char *p, const char *fim) {
             bytes_.append(char(alto * 16 + baixo));
             return p;
         }
+        if ((c == '\\' || c == '{' || c == '}') && segundoByte()) {
+            // The second byte of a two-byte character, escaped.
+            bytes_.append(c);
+            return p + 1;
+        }
         descarregaBytes();
         ++p;
         if (c == '*') {
@@ -223,6 +228,13 @@ const char *Interpretador::controle(const char *p, const char *fim) {
 }
 
 const char *Interpretador::textoCru(const char *p, const char *fim) {
+    if (segundoByte() && static_cast<unsigned char>(*p) >= 0x40) {
+        // The second byte of a two-byte character written as it is after an
+        // escaped first one (\'83V).
+        bytes_.append(*p);
+        ignoravel_ = false;
+        return p + 1;
+    }
     descarregaBytes();
     ignoravel_ = false;
     const unsigned char c = static_cast<unsigned char>(*p);
@@ -295,6 +307,10 @@ const CodigoDePagina &Interpretador::codigoAtual() {
         numero = tabelas.fontes.value(fonte).codigoDePagina;
     }
     return codigoDePagina(numero > 0 ? numero : tabelas.codigoDePagina);
+}
+
+bool Interpretador::segundoByte() {
+    return !bytes_.isEmpty() && codigoAtual().esperaSegundoByte(bytes_);
 }
 
 void Interpretador::descarregaBytes() {
