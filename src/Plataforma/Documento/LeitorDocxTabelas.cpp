@@ -74,6 +74,12 @@ void Leitor::fechaLinha(bool ultima) {
             linha.mesclas.append(mescla);
         }
     }
+    // The grid's columns after the row's last cell (w:gridAfter): no cell
+    // of the row stands there.
+    for (int c = tabela.coluna; c < colunas; ++c) {
+        linha.celulas.append(QTextTableCellFormat());
+        linha.mesclas.append(Rtf::ForaDaLinha);
+    }
     linha_ = linha;
     construtor_->fimDeLinha();
     tabela.linhaPendente = false;

@@ -102,6 +102,8 @@ void Interpretador::palavra(Palavra palavra, int parametro, bool temParametro) {
                 escopo().fontes[fonteAtual_].codigoDePagina = numero;
         } else if (palavra == P::CodigoDePaginaDaFonte && fonteAberta_ && parametro > 0) {
             escopo().fontes[fonteAtual_].codigoDePagina = parametro;
+        } else if (palavra == P::Tab && fonteAberta_) {
+            nomeDaFonte_ += u'\t';
         }
         return;
     case Destino::TabelaDeCores:
@@ -529,7 +531,7 @@ void Interpretador::emiteTexto(QStringView texto) {
 void Interpretador::terminaFonte() {
     if (!fonteAberta_)
         return;
-    const QString nome = textoLimpo(nomeDaFonte_).trimmed();
+    const QString nome = nomeDeFonte(nomeDaFonte_);
     if (!nome.isEmpty())
         escopo().fontes[fonteAtual_].nome = nome;
     nomeDaFonte_.clear();

@@ -221,7 +221,7 @@ void Interpretador::palavraDeLinha(Palavra palavra, int parametro) {
         break;
     case P::LimiteDaCelula:
         if (linha_.celulas.size() < CelulasPorLinhaNoMaximo) {
-            celula_.limite = std::clamp(parametro, -10'000'000, 10'000'000); // beyond any page: kept as given
+            celula_.limite = std::clamp(parametro, -LimiteDasCelulas, LimiteDasCelulas);
             linha_.celulas.append(celula_);
         }
         celula_ = DefinicaoDeCelula{};
@@ -415,6 +415,7 @@ LinhaDeTabela Interpretador::linhaResolvida() {
                         : linha_.alinhamento == 2 ? Qt::AlignHCenter
                                                   : Qt::AlignLeft);
     QList<QTextLength> larguras;
+    linha.esquerda = linha_.recuo;
     int esquerda = linha_.recuo;
     const int total = int(linha_.celulas.size());
     for (int i = 0; i < total; ++i) {
@@ -446,6 +447,7 @@ LinhaDeTabela Interpretador::linhaResolvida() {
         else if (celula.alinhamentoVertical == 2)
             formato.setVerticalAlignment(QTextCharFormat::AlignBottom);
         linha.celulas.append(formato);
+        linha.limites.append(celula.limite);
         linha.mesclas.append(quint8((celula.mesclaVerticalInicio ? 1 : 0) | (celula.mesclaVertical ? 2 : 0) |
                                     (celula.mesclaHorizontalInicio ? 4 : 0) |
                                     (celula.mesclaHorizontal ? 8 : 0)));
