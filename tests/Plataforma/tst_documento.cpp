@@ -1,13 +1,18 @@
 #include "AuxiliaresDeDocumento.h"
 
+#include "Plataforma/Documento/ArquivoZip.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/Paginacao.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Plataforma;
@@ -252,6 +257,64 @@ private slots:
         QVERIFY(!pagina.contains(QStringLiteral("oculto")));
         // The document itself is not touched.
         QCOMPARE(textosOcultos(documento.corpo()), QStringList{QStringLiteral("oculto")});
+    }
+
+    // Text that states no font is in the report's default font, Calibri 11,
+    // in every export (and in a copy of a selection, the default of the
+    // document it came from).
+    void fontePadraoNasExportacoes_data() {
+        QTest::addColumn<QString>("exportacao");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("RTF") << "rtf"
+                             << QStringList{"{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}",
+                                            "{\\fs22 laudo}\\fs22"};
+        QTest::newRow("HTML") << "html" << QStringList{"font-family:'Calibri'; font-size:11pt"};
+        QTest::newRow("DOCX") << "docx"
+                              << QStringList{"<w:rFonts w:ascii=\"Calibri\"", "<w:sz w:val=\"22\"/>"};
+        QTest::newRow("PDF") << "pdf" << QStringList{"Carlito"};
+    }
+    void fontePadraoNasExportacoes() {
+        QFETCH(QString, exportacao);
+        QFETCH(QStringList, esperados);
+        Documento documento;
+        QTextCursor(documento.corpo()).insertText(QStringLiteral("laudo"));
+        QString texto;
+        if (exportacao == QLatin1String("rtf")) {
+            const std::unique_ptr<QMimeData> dados(criaMimeData(documento));
+            texto = QString::fromLatin1(dados->data(QStringLiteral("text/rtf")));
+        } else if (exportacao == QLatin1String("html")) {
+            texto = Plataforma::html(documento);
+        } else if (exportacao == QLatin1String("docx")) {
+            LeitorZip pacote;
+            QString erro;
+            QVERIFY2(pacote.abre(gravaDocx(documento), &erro), qPrintable(erro));
+            texto =
+                QString::fromUtf8(pacote.le(QStringLiteral("word/styles.xml"), &erro).value_or(QByteArray()));
+        } else {
+            QTemporaryDir pasta;
+            const QString pdf = pasta.filePath(QStringLiteral("laudo.pdf"));
+            QVERIFY(exportaPdf(documento, pdf));
+            QProcess fontes;
+            fontes.start(QStringLiteral("pdffonts"), {pdf});
+            if (!fontes.waitForFinished(60000))
+                QSKIP("pdffonts (poppler-utils) is not available");
+            texto = QString::fromUtf8(fontes.readAllStandardOutput());
+        }
+        for (const QString &esperado : esperados)
+            QVERIFY2(texto.contains(esperado), qPrintable(texto.left(2000)));
+        QVERIFY2(!texto.contains(QStringLiteral("Sans")), qPrintable(texto.left(2000)));
+    }
+
+    void copiaGuardaAFontePadraoDaOrigem() {
+        Documento origem;
+        origem.corpo()->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+        QTextCursor cursor(origem.corpo());
+        cursor.insertText(QStringLiteral("rodapé"));
+        cursor.select(QTextCursor::Document);
+        const Documento copia = Documento::daSelecao(cursor);
+        QCOMPARE(copia.corpo()->defaultFont().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(copia.corpo()->defaultFont().pointSize(), 8);
+        QCOMPARE(Documento().corpo()->defaultFont(), fontePadraoDoLaudo());
     }
 
     void mimeData() {

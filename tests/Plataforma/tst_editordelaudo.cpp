@@ -205,6 +205,16 @@ private slots:
         QCOMPARE(editor->documento().corpo()->defaultFont().family(), QStringLiteral("Carlito"));
         QCOMPARE(editor->documento().rodape()->defaultFont().pointSize(), 11);
     }
+
+    // The report's default font from the start, whatever font the widgets
+    // get (Qt gives a text edit's font to its document).
+    void fontePadraoDoLaudoNasVistas() {
+        for (const ParteDoDocumento parte :
+             {ParteDoDocumento::Corpo, ParteDoDocumento::Cabecalho, ParteDoDocumento::Rodape})
+            QCOMPARE(editor->vista(parte)->document()->defaultFont(), fontePadraoDoLaudo());
+        editor->corpo()->setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        QCOMPARE(editor->documento().corpo()->defaultFont(), fontePadraoDoLaudo());
+    }
 };
 
 class TstBarraDeFormatacao : public QObject {
