@@ -242,7 +242,39 @@ private slots:
                                     "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\par y\\cell z\\cell\\row"
                                     "\\pard{\\pict\\pngblip " +
                                     figura("PNG", {2, 2}, Qt::red).toHex() + "}fim}"));
-        QCOMPARE(textoSimples(documento), QStringLiteral("título\na bc\nd\te1\nx y\tz\nfim"));
+        QCOMPARE(textoSimples(documento), QStringLiteral("título\na bc\nd\te1\nx\ny\tz\nfim"));
+    }
+
+    // Table rows in plain text: the cells of a row on one line, separated by
+    // tabs, each paragraph of a cell on a line of its own (a conclusion in a
+    // cell keeps its sentences apart); a merged cell is one cell.
+    void textoSimplesDeTabelas_data() {
+        QTest::addColumn<QByteArray>("linhas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("conclusao na celula") << QByteArray("\\trowd\\cellx1980\\cellx8482\\pard\\intbl "
+                                                           "CONCLUS\\'c3O:\\cell N\\'d3DULO.\\par BI-RADS: 3"
+                                                           "\\par RECOMENDA-SE CONTROLE.\\cell\\row")
+                                             << "CONCLUSÃO:\tNÓDULO.\nBI-RADS: 3\nRECOMENDA-SE CONTROLE.\n";
+        QTest::newRow("celulas mescladas")
+            << QByteArray("\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                          "\\trowd\\cellx2000\\cellx3000\\pard\\intbl d\\cell e\\cell\\row")
+            << "a\tb\tc\nd\te\n";
+        QTest::newRow("linha que termina antes")
+            << QByteArray("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\cellx1000\\pard\\intbl c\\cell\\row")
+            << "a\tb\nc\n";
+        QTest::newRow("mescla vertical")
+            << QByteArray("\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl \\cell c\\cell\\row")
+            << "a\tb\n\tc\n";
+    }
+    // (the paragraph Qt keeps after a table ends the text)
+    void textoSimplesDeTabelas() {
+        QFETCH(QByteArray, linhas);
+        QFETCH(QString, esperado);
+        Documento documento;
+        QVERIFY(leRtf(documento, "{\\rtf1 " + linhas + "}"));
+        QCOMPARE(textoSimples(documento), esperado);
     }
 
     void exportacaoHtml() {

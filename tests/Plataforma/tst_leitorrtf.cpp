@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(twips(formato.columnWidthConstraints().value(0).rawValue()), 2108);
         QCOMPARE(twips(formato.columnWidthConstraints().value(1).rawValue()), 3000);
         QCOMPARE(twips(tabela->cellAt(0, 1).format().toTableCellFormat().bottomBorder()), 20);
-        QCOMPARE(textoSimples(documento), QStringLiteral("antes\nA1\tB1 linha 2\nA2\tB2\ndepois\n"));
+        QCOMPARE(textoSimples(documento), QStringLiteral("antes\nA1\tB1\nlinha 2\nA2\tB2\ndepois\n"));
     }
 
     void tabelaMesclada() {
@@ -355,7 +355,7 @@ private slots:
         QTest::newRow("linha nunca fechada")
             << QByteArray(
                    "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\par C\\pard\\par depois}")
-            << "A\tB C\n\ndepois";
+            << "A\tB\nC\n\ndepois";
         QTest::newRow("linha aberta no fim")
             << QByteArray("{\\rtf1 \\trowd\\cellx1000\\pard\\intbl A\\cell B}") << "A\tB\n";
         QTest::newRow("celula sem intbl")
