@@ -10,7 +10,7 @@ PACOTES_DE_COMPILACAO=(
 
 PACOTES_DE_TESTE=(
     xvfb xauth xclip pandoc poppler-utils python3-docx
-    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686
+    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev
 )
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -102,6 +102,11 @@ void adotaArquivoDeNomeAntigo(const QString &pasta) {
                   pasta + QString::fromLatin1(Nomes::BancoDeFrases));
 }
 
+AvisoDeBancoDeFrasesRefeito &avisoDeBancoRefeito() {
+    static AvisoDeBancoDeFrasesRefeito aviso;
+    return aviso;
+}
+
 // Keeps the file that is about to be replaced by the defaults beside it
 // under a dated name, so the user's texts can still be recovered, and logs
 // it. Throws when no copy could be made: the file must then stay.
@@ -122,6 +127,8 @@ void guardaCopiaDatada(const QString &caminho, const QString &motivoDaCopia, con
     Alimenta_Log(QStringLiteral("Erro: %1. Uma cópia do arquivo foi guardada em \"%2\" e o banco de frases "
                                 "será refeito com os textos padrão")
                      .arg(problema, copia));
+    if (avisoDeBancoRefeito())
+        avisoDeBancoRefeito()(problema, copia);
 }
 
 // The old INI form found sections and keys without regard to letter case, so
@@ -223,6 +230,10 @@ FraseDoUsuario Separa_Frase_do_Usuario(const QString &valor) {
 
 QString Chave_da_Frase_do_Usuario(int indice) {
     return QStringLiteral("Frase_do_Usuario_") + QString::number(indice);
+}
+
+void Define_Aviso_de_Banco_de_Frases_Refeito(AvisoDeBancoDeFrasesRefeito aviso) {
+    avisoDeBancoRefeito() = std::move(aviso);
 }
 
 QString Caminho_do_Banco_de_Frases() {

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 // The phrase bank: the sentences the report generators read from
@@ -58,6 +59,14 @@ QString Caminho_do_Banco_de_Frases();
 // it throws ErroDoBancoDeFrases then. Runs at start-up, after every import,
 // reset or central copy of the file, and around the phrase editor.
 void Atualizar_Banco_de_Frases_ZA();
+
+// Called each time a phrase bank file that could not be used has been kept
+// aside as a dated copy and is about to give way to the defaults:
+// `problema` says what was wrong with it, `copia` is the kept copy's path.
+// The physician whose phrases came back as defaults must be told. Empty:
+// only the log says so.
+using AvisoDeBancoDeFrasesRefeito = std::function<void(const QString &problema, const QString &copia)>;
+void Define_Aviso_de_Banco_de_Frases_Refeito(AvisoDeBancoDeFrasesRefeito aviso);
 
 // The steps of Atualizar_Banco_de_Frases_ZA, for callers that need one alone.
 // Reads every phrase (Frase_Nao_Definida where the file has none) and every

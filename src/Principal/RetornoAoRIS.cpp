@@ -6,6 +6,7 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Plataforma/Sistema/TextoXml.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
@@ -18,6 +19,37 @@ bool ehSeparadorOuReservado(QChar c) {
     return QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
+// Control characters, and format characters (such as U+202E, which turns
+// the rest of a name around on screen), never reach a file name.
+bool ehInvisivel(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control ||
+           c.category() == QChar::Other_Format;
+}
+
+// A name longer than Tamanho_Maximo_do_Nome_Base_do_Retorno bytes keeps its
+// beginning (whole characters) and ends with "_" and eight hexadecimal
+// digits of a hash of the whole name, so that two studies still get two
+// names.
+QString cabeNoSistemaDeArquivos(const QString &nome) {
+    if (nome.toUtf8().size() <= Tamanho_Maximo_do_Nome_Base_do_Retorno)
+        return nome;
+    const QString marca =
+        u'_' + QString::fromLatin1(
+                   QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+    const qsizetype espaco = Tamanho_Maximo_do_Nome_Base_do_Retorno - marca.size();
+    qsizetype bytes = 0;
+    qsizetype fim = 0;
+    while (fim < nome.size()) {
+        const qsizetype passo = nome.at(fim).isHighSurrogate() && fim + 1 < nome.size() ? 2 : 1;
+        const qsizetype tamanho = QStringView(nome).mid(fim, passo).toUtf8().size();
+        if (bytes + tamanho > espaco)
+            break;
+        bytes += tamanho;
+        fim += passo;
+    }
+    return nome.left(fim) + marca;
+}
+
 } // namespace
 
 QString Nome_Base_do_Retorno(const DadosDoEstudo &e) {
@@ -27,13 +59,20 @@ QString Nome_Base_do_Retorno(const DadosDoEstudo &e) {
     QString nome;
     nome.reserve(plano.size());
     for (const QChar c : plano) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control)
+        if (ehInvisivel(c))
             continue;
         nome += ehSeparadorOuReservado(c) ? QChar(u'-') : c;
     }
     while (nome.contains(QLatin1String("..")))
         nome.replace(QLatin1String(".."), QLatin1String("."));
-    return nome;
+    // A name that starts with "." is hidden from the RIS's listing.
+    while (nome.startsWith(u'.'))
+        nome.remove(0, 1);
+    return cabeNoSistemaDeArquivos(nome);
+}
+
+QString Nome_do_Laudo_Devolvido(const DadosDoEstudo &estudo) {
+    return Nome_Base_do_Retorno(estudo) + QStringLiteral(".RTF");
 }
 
 QByteArray XML_do_Retorno(const DadosDoEstudo &e) {
@@ -61,7 +100,7 @@ QByteArray XML_do_Retorno(const DadosDoEstudo &e) {
     elemento("patient_sex", e.patient_sex);
     escritor.writeEndElement();
     escritor.writeStartElement(QStringLiteral("report"));
-    elemento("document_name", Nome_Base_do_Retorno(e) + QStringLiteral(".rtf"));
+    elemento("document_name", Nome_do_Laudo_Devolvido(e));
     elemento("document_type", QStringLiteral("rtf"));
     escritor.writeEndElement();
     escritor.writeEndElement();
@@ -78,6 +117,7 @@ QString Pasta_de_Retorno() {
 bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rtf, QString *erro) {
     const QString pasta = Pasta_de_Retorno();
     const QString base = Nome_Base_do_Retorno(estudo);
+    const QString laudo = Nome_do_Laudo_Devolvido(estudo);
     const QByteArray xml = XML_do_Retorno(estudo);
     const auto falha = [erro](const QString &mensagem) {
         if (erro)
@@ -87,12 +127,11 @@ bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rt
     if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
         return falha(
             QStringLiteral("não foi possível criar a pasta \"%1\"").arg(QDir::toNativeSeparators(pasta)));
-    for (const auto &[extensao, dados] :
-         {std::pair{QStringLiteral(".RTF"), rtf}, std::pair{QStringLiteral(".XML"), xml}}) {
-        const QString caminho = pasta + base + extensao;
+    for (const auto &[nome, dados] : {std::pair{laudo, rtf}, std::pair{base + QStringLiteral(".XML"), xml}}) {
+        const QString caminho = pasta + nome;
         // The name is one entry of the return folder, whatever the study holds.
         if (QFileInfo(caminho).absolutePath() != QFileInfo(pasta).absolutePath())
-            return falha(QStringLiteral("nome de arquivo inválido \"%1\"").arg(base + extensao));
+            return falha(QStringLiteral("nome de arquivo inválido \"%1\"").arg(nome));
         QString motivo;
         if (!Plataforma::gravaAtomicamente(caminho, dados, &motivo))
             return falha(QStringLiteral("não foi possível gravar \"%1\" (%2)").arg(caminho, motivo));

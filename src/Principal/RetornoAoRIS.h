@@ -10,19 +10,30 @@
 // descriptor), <base> naming the study. Widget-free: the caller gives the
 // report already written as RTF.
 
+// The longest base name, in bytes of UTF-8: with the extension, a
+// temporary name's suffix or a backup's time in front, the file's name
+// stays within the 255 bytes a file system allows.
+inline constexpr qsizetype Tamanho_Maximo_do_Nome_Base_do_Retorno = 180;
+
 // study_date, study_time, patient_id, accession_number and procedure_id
 // joined by "_", accented letters made plain, "/" and ":" (and every other
 // character a file name cannot hold on either system: \ * ? " < > |)
-// turned into "-", control characters dropped and ".." runs cut to one ".",
-// so that no value of the command line can lead the file out of its folder.
-// "____" for a study without data.
+// turned into "-", control and format characters dropped, ".." runs cut to
+// one "." and leading "." removed, so that no value of the command line can
+// lead the file out of its folder or hide it. A longer name than
+// Tamanho_Maximo_do_Nome_Base_do_Retorno is cut and ends with "_" and eight
+// hexadecimal digits of its hash. "____" for a study without data.
 QString Nome_Base_do_Retorno(const DadosDoEstudo &estudo);
+
+// The report's file name, <base>.RTF: the name the descriptor gives and the
+// name the file is written under are this one string.
+QString Nome_do_Laudo_Devolvido(const DadosDoEstudo &estudo);
 
 // The descriptor: XML 1.0 declared "utf-8", indented, the root "report"
 // holding "encoding" ("UTF-8"), "order" (accession_number, visit_number,
 // study_date, study_time, procedure_id, procedure_description), "patient"
 // (patient_id, patient_name, patient_birthdate, patient_sex) and "report"
-// (document_name: <base>.rtf, document_type: "rtf"), each value as element
+// (document_name: Nome_do_Laudo_Devolvido, document_type: "rtf"), each value as element
 // text. Characters XML 1.0 cannot hold are left out.
 QByteArray XML_do_Retorno(const DadosDoEstudo &estudo);
 

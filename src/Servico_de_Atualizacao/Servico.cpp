@@ -2,6 +2,7 @@
 
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Erros.h"
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -42,13 +42,7 @@ QString ultimaLinha(const QString &caminho) {
     const auto bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro, MaiorArquivoDeTexto);
     if (!bytes)
         throw ErroDoSistema(erro);
-    QString texto = Plataforma::decodificaTexto(*bytes);
-    if (texto.endsWith(QStringLiteral("\r\n")))
-        texto.chop(2);
-    else if (texto.endsWith(QLatin1Char('\n')) || texto.endsWith(QLatin1Char('\r')))
-        texto.chop(1);
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-    return texto.split(quebra).constLast();
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(*bytes));
 }
 
 } // namespace

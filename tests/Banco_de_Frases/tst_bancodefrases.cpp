@@ -309,7 +309,8 @@ private slots:
     }
 
     // Whatever cannot be read as a phrase bank is kept beside it, byte for
-    // byte, before the defaults replace it; the shortcuts in memory survive.
+    // byte, before the defaults replace it, and the physician is told where;
+    // the shortcuts in memory survive.
     void arquivoIlegivelEhGuardadoAntesDeSerRefeito_data() {
         QTest::addColumn<QByteArray>("conteudo");
         QTest::addColumn<QString>("prefixo");
@@ -328,11 +329,17 @@ private slots:
         QFETCH(QString, prefixo);
         gravaArquivo(banco(), conteudo);
         QVERIFY(Define_Frase_do_Usuario(4, QStringLiteral("LAUDO"), QStringLiteral("Texto do atalho.")));
+        QStringList avisos;
+        Define_Aviso_de_Banco_de_Frases_Refeito(
+            [&avisos](const QString &problema, const QString &copia) { avisos << problema << copia; });
 
         Atualizar_Banco_de_Frases_ZA();
 
         const QStringList copias = copiasDatadas(pasta->caminho());
         QCOMPARE(copias.size(), 1);
+        QCOMPARE(avisos.size(), 2);
+        QVERIFY(avisos.first().startsWith(QStringLiteral("o banco de frases")));
+        QCOMPARE(avisos.last(), pasta->arquivo(copias.first()));
         QVERIFY2(copias.first().startsWith(prefixo), qPrintable(copias.first()));
         QCOMPARE(leArquivo(pasta->arquivo(copias.first())), conteudo);
         QVERIFY(log().contains(QStringLiteral("Erro: ")));
@@ -345,6 +352,8 @@ private slots:
         // The rebuilt file is sound: the next update keeps no further copy.
         Atualizar_Banco_de_Frases_ZA();
         QCOMPARE(copiasDatadas(pasta->caminho()).size(), 1);
+        QCOMPARE(avisos.size(), 2);
+        Define_Aviso_de_Banco_de_Frases_Refeito({});
     }
 
     // An empty file holds nothing to keep.

@@ -111,14 +111,15 @@ private slots:
                      "os laudos deste tipo de exame."));
     }
 
-    // A new installation has no footer: the editor opens empty and the log
-    // says why; after a save the file exists, empty or not.
+    // A new installation has no footer: the editor opens empty and, since
+    // that is the normal state, the log stays quiet; after a save the file
+    // exists, empty or not.
     void semArquivoDeRodape() {
         EditorDeRodape editor(QStringLiteral("MAMAS"));
         QSignalSpy modificado(&editor, &EditorDeRodape::modificado);
         editor.carrega();
         QVERIFY(editor.documento().corpoVazio());
-        QVERIFY(log().contains(QStringLiteral("Erro: Não foi possível abrir o arquivo")));
+        QVERIFY(!log().contains(QStringLiteral("Erro")));
         QCOMPARE(modificado.count(), 0);
         QVERIFY(editor.grava());
         QVERIFY(QFileInfo::exists(pasta->arquivo(QStringLiteral("MAMAS.PLD"))));
@@ -200,6 +201,16 @@ private slots:
         EditorDeRodape editor(QStringLiteral("MAMAS"));
         QTest::keyClicks(editor.RichEdit1(), QStringLiteral("x"));
         QVERIFY(!editor.grava());
+        QVERIFY(log().contains(QStringLiteral("Erro: ")));
+    }
+
+    // A footer that is there but cannot be read is an error: logged, and the
+    // editor opens empty.
+    void rodapeIlegivel() {
+        QVERIFY(QDir().mkpath(pasta->arquivo(QStringLiteral("MAMOG.PLD"))));
+        EditorDeRodape editor(QStringLiteral("MAMOG"));
+        editor.carrega();
+        QVERIFY(editor.documento().corpoVazio());
         QVERIFY(log().contains(QStringLiteral("Erro: ")));
     }
 

@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -1046,27 +1047,36 @@ private slots:
         QVERIFY(!editado->Vermelho());
     }
 
+    // A comma or a point is the decimal separator where the field holds
+    // decimals (centimetres); in millimetres it is refused, and the field
+    // says so beside it.
     void campoDeMedida_data() {
         QTest::addColumn<QString>("unidade");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("mostrado");
-        const std::array<const char *, 4> casos[] = {
-            {"vírgula", "cm", "1,5", "1,5"},
-            {"ponto", "cm", "2.5", "2,5"},
-            {"duas casas", "cm", "1,25", "1,2"},
-            {"acima do máximo", "cm", "150", "15"},
-            {"inteiro em cm", "cm", "3", "3"},
-            {"mm sem decimais", "mm", "4,5", "45"},
-            {"mm", "mm", "12", "12"},
-            {"letras", "mm", "1a2", "12"},
+        QTest::addColumn<bool>("recusado");
+        struct Caso {
+            const char *nome, *unidade, *digitado, *mostrado;
+            bool recusado;
         };
-        for (const auto &[nome, unidade, digitado, mostrado] : casos)
-            QTest::newRow(nome) << n(unidade) << n(digitado) << n(mostrado);
+        const Caso casos[] = {
+            {"cm 1,5", "cm", "1,5", "1,5", false},      {"cm 1.5", "cm", "1.5", "1,5", false},
+            {"cm 15", "cm", "15", "15", false},         {"ponto", "cm", "2.5", "2,5", false},
+            {"duas casas", "cm", "1,25", "1,2", false}, {"acima do máximo", "cm", "150", "15", false},
+            {"inteiro em cm", "cm", "3", "3", false},   {"mm 1,5", "mm", "1,5", "15", true},
+            {"mm 1.5", "mm", "1.5", "15", true},        {"mm 15", "mm", "15", "15", false},
+            {"letras", "mm", "1a2", "12", false},
+        };
+        for (const Caso &caso : casos)
+            QTest::newRow(caso.nome) << n(caso.unidade) << n(caso.digitado) << n(caso.mostrado)
+                                     << caso.recusado;
     }
     void campoDeMedida() {
         QFETCH(QString, unidade);
         QFETCH(QString, digitado);
         QFETCH(QString, mostrado);
+        QFETCH(bool, recusado);
+        QToolTip::hideText();
         QWidget janela;
         auto *campo = new CampoDeMedida(0.4, &janela);
         campo->Ajusta_Unidade(unidade);
@@ -1077,6 +1087,7 @@ private slots:
         campo->setFocus();
         campo->selectAll();
         QTest::keyClicks(campo, digitado);
+        QCOMPARE(QToolTip::isVisible() && QToolTip::text() == Aviso_de_Separador_Recusado, recusado);
         QTest::keyClick(campo, Qt::Key_Return);
         QCOMPARE(campo->text(), mostrado);
         QCOMPARE(campo->value(), Tenta_StrToFloat_Universal_(mostrado));

@@ -9,12 +9,14 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "Principal/ui/FormPrincipal.h"
+#include "Principal/ui/JanelaDeIdentificacao.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -22,9 +24,29 @@
 // report in the editor, as the physician sees it in plug-in mode. With
 // SOLVAN_CAPTURA_DA_JANELA=<file.png> the window is also saved as a picture
 // (and the first tab, the mammography form, with "-mamografia" before
-// ".png"; the breast ultrasound tab with "-mamas").
+// ".png"; the breast ultrasound tab with "-mamas"; the window with a long
+// study value with "-valor-longo", the identification dialog with
+// "-identificacao").
 class TstxJanelaPrincipal : public QObject {
     Q_OBJECT
+
+    static ComponentesDaJanelaPrincipal componentes() {
+        ComponentesDaJanelaPrincipal c;
+        c.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
+            return new TFormMamografia(&s);
+        };
+        c.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
+            return new TFormMamas(&s);
+        };
+        return c;
+    }
+
+    // The capture's file name with `sufixo` before ".png"; empty without a
+    // capture.
+    static QString captura(const char *sufixo) {
+        QString nome = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
+        return nome.replace(QLatin1String(".png"), QLatin1String(sufixo));
+    }
 
 private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
@@ -32,14 +54,7 @@ private slots:
     void pluginComLaudo() {
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
-        ComponentesDaJanelaPrincipal componentes;
-        componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamografia(&s);
-        };
-        componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-            return new TFormMamas(&s);
-        };
-        TFormPrincipal janela(componentes,
+        TFormPrincipal janela(componentes(),
                               {"-plugin", "-PATIENT_ID:0042", "-PATIENT_NAME:maria aparecida souza",
                                "-ACCESSION_NUMBER:AC77", "-PROCEDURE_ID:US1",
                                "-PROCEDURE_DESCR:ultrassonografia das mamas", "-STUDY_DATE:2024-03-05",
@@ -97,6 +112,60 @@ private slots:
         janela.tpEditorDeLaudosWPTools->contexto().encerraAplicacao = [] {
         };
         Laudo_Devolvido_ao_RIS = true; // no question when the test ends
+    }
+
+    // A long unbroken study value (300 digits) wraps inside the plug-in
+    // panel: the window stays within the screen and its buttons on it.
+    void pluginComValorLongo() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        Laudo_Devolvido_ao_RIS = false;
+        TFormPrincipal janela(componentes(), {"-plugin", "-PATIENT_ID:" + QString(300, u'7'),
+                                              "-PATIENT_NAME:maria aparecida souza",
+                                              "-ACCESSION_NUMBER:" + QString(300, u'3'),
+                                              "-PROCEDURE_DESCR:ultrassonografia das mamas",
+                                              "-STUDY_DATE:2024-03-05", "-STUDY_TIME:10:30"});
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const QRect tela = janela.screen()->availableGeometry();
+        QVERIFY2(janela.frameGeometry().width() <= tela.width(),
+                 qPrintable(QString::number(janela.frameGeometry().width())));
+        QLabel *rotulo = janela.lblPluginModeInfo;
+        QVERIFY(rotulo->height() >= 3 * rotulo->fontMetrics().height());
+        QVERIFY(rotulo->width() <= janela.width());
+        Monta_Laudo_de_Exemplo();
+        Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        QPushButton *botao = janela.tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor();
+        QVERIFY(botao->isVisible());
+        QVERIFY(janela.rect().contains(QRect(botao->mapTo(&janela, QPoint(0, 0)), botao->size())));
+        if (const QString nome = captura("-valor-longo.png"); !nome.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(janela.grab().save(nome));
+        }
+        janela.tpEditorDeLaudosWPTools->contexto().encerraAplicacao = [] {
+        };
+        Laudo_Devolvido_ao_RIS = true; // no question when the test ends
+    }
+
+    // The identification dialog of "Salvar" and "Exportar PDF" shows its
+    // texts whole, whatever the fonts.
+    void janelaDeIdentificacao() {
+        QWidget pai;
+        pai.resize(1002, 690);
+        pai.show();
+        JanelaDeIdentificacao dialogo(QStringLiteral("MARIA APARECIDA SOUZA"), &pai);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        for (QLabel *rotulo : dialogo.findChildren<QLabel *>()) {
+            QVERIFY2(rotulo->width() >= rotulo->sizeHint().width(), qPrintable(rotulo->text()));
+            QVERIFY(dialogo.rect().contains(rotulo->geometry()));
+        }
+        for (QWidget *controle : dialogo.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY(dialogo.rect().contains(controle->geometry()));
+        QCOMPARE(dialogo.minimumSize(), dialogo.maximumSize()); // fixed, at its contents' size
+        if (const QString nome = captura("-identificacao.png"); !nome.isEmpty())
+            QVERIFY(dialogo.grab().save(nome));
     }
 };
 

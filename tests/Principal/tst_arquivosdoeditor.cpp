@@ -533,6 +533,52 @@ private slots:
         QVERIFY(!Exigir_Salvar_Como); // cancelled: nothing changed
     }
 
+    // Every file dialog of the editor starts in the report folder the
+    // settings name; without one, in the folder of the last file chosen.
+    void pastaInicialDosDialogos_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("pastaPadrao");
+        for (const char *comando :
+             {"Abrir", "Abrir da segunda barra", "Salvar como", "Salvar como após Novo", "Exportar PDF"}) {
+            QTest::addRow("%s, pasta de laudos", comando) << QString(comando) << true;
+            QTest::addRow("%s, sem pasta de laudos", comando) << QString(comando) << false;
+        }
+    }
+    void pastaInicialDosDialogos() {
+        QFETCH(QString, comando);
+        QFETCH(bool, pastaPadrao);
+        // A file chosen somewhere else first.
+        const QString outra = laudos->path() + QStringLiteral("/Outra");
+        QVERIFY(QDir().mkpath(outra));
+        gravaArquivo(outra + QStringLiteral("/antigo.RTF"), "{\\rtf1 antigo}");
+        {
+            RespostasDeDialogos respostas;
+            respondeArquivo(respostas, outra + QStringLiteral("/antigo.RTF"));
+            arquivos().ActionAbrirExecute();
+        }
+        entregaLaudo();
+        if (!pastaPadrao)
+            PastaDefaultParaGravacaoDeLaudos.clear();
+        RespostasDeDialogos respostas;
+        if (comando == u"Salvar como após Novo")
+            respostas.responde(mrNo);
+        DialogoDeArquivo visto;
+        respondeArquivo(respostas, QString(), -1, &visto);
+        if (comando == u"Abrir")
+            arquivos().ActionAbrirExecute();
+        else if (comando == u"Abrir da segunda barra")
+            arquivos().action_Arquivo_AbrirBeforeExecute();
+        else if (comando == u"Salvar como")
+            arquivos().WPASaveAs1Execute();
+        else if (comando == u"Exportar PDF")
+            arquivos().ExportarPDFExecute();
+        else {
+            arquivos().ActionNovoExecute();
+            arquivos().WPASaveAs1Execute();
+        }
+        QCOMPARE(visto.pasta, pastaPadrao ? PastaDefaultParaGravacaoDeLaudos : outra);
+    }
+
     // "Novo": after "Não" the editor is empty with the default style and
     // page; a save that was asked for and did not happen keeps the text.
     void novo() {

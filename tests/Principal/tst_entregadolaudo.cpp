@@ -418,25 +418,34 @@ private slots:
     }
 
     // In plug-in mode the button returns the report to the RIS after a
-    // question; the program ends only when the return files were written.
+    // question; the program ends when the return files were written, or,
+    // after a failed return, when the physician chose to end without it.
     void botaoDevolveAoRis_data() {
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("devolvido");
+        QTest::addColumn<bool>("semDevolver");
         QTest::addColumn<bool>("devolveu");
         QTest::addColumn<bool>("encerrou");
-        QTest::newRow("nao") << int(mrNo) << true << false << false;
-        QTest::newRow("sim") << int(mrYes) << true << true << true;
-        QTest::newRow("sim e falha da devolucao") << int(mrYes) << false << false << false;
+        QTest::newRow("nao") << int(mrNo) << true << true << false << false;
+        QTest::newRow("sim") << int(mrYes) << true << true << true << true;
+        QTest::newRow("sim e falha da devolucao") << int(mrYes) << false << false << false << false;
+        QTest::newRow("sim, falha e encerrar sem devolver") << int(mrYes) << false << true << false << true;
     }
     void botaoDevolveAoRis() {
         QFETCH(int, resposta);
         QFETCH(bool, devolvido);
+        QFETCH(bool, semDevolver);
         Modo_Plugin = true;
         int devolucoes = 0;
+        int ofertas = 0;
         bool encerrou = false;
         janela->contexto().Devolve_XML_e_RTF = [&] {
             ++devolucoes;
             return devolvido;
+        };
+        janela->contexto().encerraSemDevolver = [&] {
+            ++ofertas;
+            return semDevolver;
         };
         janela->contexto().encerraAplicacao = [&] {
             encerrou = true;
@@ -454,6 +463,7 @@ private slots:
         QCOMPARE(respostas.pedidos().value(0).titulo, QStringLiteral("Confirmação"));
         QVERIFY(!editor().modificado());
         QCOMPARE(devolucoes, resposta == mrYes ? 1 : 0);
+        QCOMPARE(ofertas, resposta == mrYes && !devolvido ? 1 : 0);
         QFETCH(bool, devolveu);
         QTEST(encerrou, "encerrou");
         QCOMPARE(Laudo_Devolvido_ao_RIS, devolveu);

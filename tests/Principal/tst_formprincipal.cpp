@@ -2,11 +2,14 @@
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcumuladorRTF.h"
+#include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
+#include "Principal/RetornoAoRIS.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "Principal/ui/FormPrincipal.h"
@@ -14,6 +17,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -22,6 +26,10 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -237,8 +245,13 @@ private slots:
                 Plataforma::leArquivoRtf(documento, pasta->arquivo("Retorno/" + BaseDoEstudo + ".RTF")).ok);
             QVERIFY(Plataforma::textoSimples(documento).contains("Ausência de nódulos sólidos ou císticos."));
         } else if (retornoImpossivel) {
-            QCOMPARE(mensagens.size(), 2);
+            // After the error, the way out is offered; closed unanswered, it
+            // keeps the report open.
+            QCOMPARE(mensagens.size(), 3);
             QVERIFY(mensagens.at(1).startsWith("Erro ao salvar arquivos de retorno: "));
+            QVERIFY(
+                mensagens.at(2).startsWith("O laudo não foi devolvido ao RIS e continua aberto no Solvan."));
+            QCOMPARE(respostas->pedidos().at(2).titulo, QString("Confirmação"));
             QVERIFY(
                 janela->tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->toPlainText().contains(
                     "Ausência de nódulos"));
@@ -392,13 +405,96 @@ private slots:
         QVERIFY(janela->isVisible());
     }
 
-    void fechamentoPedidoDuranteAInicializacao() {
-        janela = std::make_unique<TFormPrincipal>(componentes(), QStringList{"-nosplash"});
-        janela->pedeFechamento(); // the session ends while the program starts
-        QVERIFY(!janela->FormCreate());
-        QVERIFY(janela->isVisible());
-        QTRY_VERIFY(!janela->isVisible());
-        QVERIFY(log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+    // The session ends while the program starts: the start-up stops and
+    // gives the exit code, asking nothing.
+    void encerradoDuranteAInicializacao() {
+        janela = std::make_unique<TFormPrincipal>(componentes(), Estudo);
+        janela->encerraPeloSistema();
+        QCOMPARE(janela->FormCreate(), std::optional<int>(CodigoDeSaida::EncerradoPeloSistema));
+        QVERIFY(respostas->pedidos().isEmpty());
+        QVERIFY(log().contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
+        QVERIFY(!log().contains("VOLUNTARIAMENTE"));
+    }
+
+    // However the plug-in session is ended (the button, the window's close,
+    // the session's SIGTERM), and even when the report cannot be returned,
+    // the program ends and the report is kept: returned, or among the
+    // backups.
+    void sempreEncerraComOLaudoGuardado_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("gatilho");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("devolvido");
+        const struct {
+            const char *caso, *gatilho;
+            int codigo;
+            bool devolvido;
+        } linhas[] = {
+            {"Retorno bloqueado", "botão", CodigoDeSaida::LaudoNaoDevolvido, false},
+            {"Retorno bloqueado", "fechar", CodigoDeSaida::LaudoNaoDevolvido, false},
+            {"Retorno bloqueado", "SIGTERM", CodigoDeSaida::EncerradoPeloSistema, false},
+            {"valor de 10 kB", "botão", CodigoDeSaida::Normal, true},
+            {"valor de 10 kB", "fechar", CodigoDeSaida::Normal, true},
+            {"valor de 10 kB", "SIGTERM", CodigoDeSaida::EncerradoPeloSistema, false},
+        };
+        for (const auto &l : linhas)
+            QTest::addRow("%s, %s", l.caso, l.gatilho) << l.caso << l.gatilho << l.codigo << l.devolvido;
+    }
+    void sempreEncerraComOLaudoGuardado() {
+        QFETCH(QString, caso);
+        QFETCH(QString, gatilho);
+        QStringList argumentos = Estudo;
+        const bool bloqueado = caso == "Retorno bloqueado";
+        if (!bloqueado)
+            argumentos << "-ACCESSION_NUMBER:" + QString(10'000, u'9');
+        QVERIFY(!inicia(argumentos));
+        entregaLaudo();
+        if (bloqueado)
+            gravaArquivo(pasta->arquivo("Retorno"), "não é uma pasta");
+        // The first question is always answered yes; after a failed return,
+        // the error is read and the way out taken.
+        respostas->responde(mrYes).responde(mrOk).responde(mrYes);
+
+        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
+        QTimer::singleShot(0, [&] {
+            if (gatilho == "botão")
+                janela->tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor()->click();
+            else if (gatilho == "fechar")
+                janela->close();
+            else
+                ::kill(::getpid(), SIGTERM);
+        });
+        QTimer prazo;
+        prazo.setSingleShot(true);
+        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        prazo.start(20'000);
+        const int laco = QCoreApplication::exec();
+        QVERIFY2(laco != -1, "o programa não terminou");
+        QTEST(janela->codigoDeSaida(laco), "codigo");
+
+        if (gatilho == "SIGTERM")
+            QVERIFY(respostas->pedidos().isEmpty());
+        // The button's return ends the loop directly, skipping the close
+        // steps; the window's close and the session's end run them.
+        QCOMPARE(QFileInfo::exists(pasta->arquivo("local.cfg")), gatilho != "botão");
+        QFETCH(bool, devolvido);
+        QCOMPARE(Laudo_Devolvido_ao_RIS, devolvido);
+        QString guardado;
+        if (devolvido) {
+            QCOMPARE(retorno().size(), 2);
+            guardado = pasta->arquivo("Retorno/" + Nome_do_Laudo_Devolvido(Dados_do_Estudo));
+        } else {
+            QDirIterator copias(pasta->arquivo("Backup"), {"*.RTF"}, QDir::Files,
+                                QDirIterator::Subdirectories);
+            QVERIFY(copias.hasNext());
+            guardado = copias.next();
+            QVERIFY(!copias.hasNext());
+            QVERIFY(log().contains("Laudo não devolvido ao RIS"));
+            QVERIFY(log().contains(guardado));
+        }
+        Plataforma::Documento documento;
+        QVERIFY(Plataforma::leArquivoRtf(documento, guardado).ok);
+        QVERIFY(Plataforma::textoSimples(documento).contains("Ausência de nódulos sólidos ou císticos."));
     }
 };
 

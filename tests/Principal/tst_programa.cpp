@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Principal/CodigosDeSaida.h"
 #include "comum/AmbienteDeTeste.h"
 
 #include <QDir>
@@ -48,6 +49,19 @@ class TstPrograma : public QObject {
         return true;
     }
 
+    // The start-up is over: its last step creates the templates folder, and
+    // nothing runs between that and the event loop.
+    bool esperaInicializacao() const {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!QFileInfo(cfg("Mascaras")).isDir()) {
+            if (relogio.elapsed() > 30000)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
     // The dialogs the program showed, as "tipo|titulo|mensagem|resultado".
     QStringList dialogos(const QString &respostas) const {
         QStringList lista;
@@ -61,11 +75,13 @@ class TstPrograma : public QObject {
         return lista;
     }
 
-    static void terminaNormalmente(QProcess &processo) {
-        processo.terminate(); // the session ends: the window closes
-        QVERIFY(processo.waitForFinished(30000));
+    // The session ends (SIGTERM): the program asks nothing and ends within
+    // a few seconds, with the exit code that says so.
+    static void terminaPeloSistema(QProcess &processo) {
+        processo.terminate();
+        QVERIFY(processo.waitForFinished(5000));
         QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(processo.exitCode(), 0);
+        QCOMPARE(processo.exitCode(), CodigoDeSaida::EncerradoPeloSistema);
     }
 
 private slots:
@@ -80,68 +96,66 @@ private slots:
                     "-PROCEDURE_KEYWORD:mamas", "-STUDY_DATE:2024-03-05", "-STUDY_TIME:10:30"},
                    "respostas", "6\n");
         QVERIFY(esperaNoLog("= SOLVAN SENDO INICIADO EM MODO PLUGIN."));
-        terminaNormalmente(*programa);
+        QVERIFY(esperaInicializacao());
+        terminaPeloSistema(*programa);
 
-        QCOMPARE(
-            dialogos("respostas"),
-            QStringList(
-                {"Pergunta|Confirmação|Você ainda não finalizou o laudo. Se você fechar o Solvan agora, "
-                 "poderá ser gerado um laudo em branco ou incompleto.\r\nTem certeza que deseja fechar o "
-                 "Solvan?|6"}));
-        const QString base = "2024-03-05_10-30_0042_AC-77_US1";
-        QCOMPARE(QDir(cfg("Retorno")).entryList(QDir::Files), QStringList({base + ".RTF", base + ".XML"}));
-        QCOMPARE(QString::fromUtf8(leArquivo(cfg("Retorno/" + base + ".XML"))),
-                 QString("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                         "<report>\n"
-                         "  <encoding>UTF-8</encoding>\n"
-                         "  <order>\n"
-                         "    <accession_number>AC/77</accession_number>\n"
-                         "    <visit_number>V9</visit_number>\n"
-                         "    <study_date>2024-03-05</study_date>\n"
-                         "    <study_time>10:30</study_time>\n"
-                         "    <procedure_id>US1</procedure_id>\n"
-                         "    <procedure_description>ULTRASSONOGRAFIA DAS MAMAS</procedure_description>\n"
-                         "  </order>\n"
-                         "  <patient>\n"
-                         "    <patient_id>0042</patient_id>\n"
-                         "    <patient_name>JOÃO DA SILVA</patient_name>\n"
-                         "    <patient_birthdate>1960-02-29</patient_birthdate>\n"
-                         "    <patient_sex>M</patient_sex>\n"
-                         "  </patient>\n"
-                         "  <report>\n"
-                         "    <document_name>2024-03-05_10-30_0042_AC-77_US1.rtf</document_name>\n"
-                         "    <document_type>rtf</document_type>\n"
-                         "  </report>\n"
-                         "</report>\n"));
-
-        const QString rtf = cfg("Retorno/" + base + ".RTF");
-        Plataforma::Documento documento;
-        QVERIFY(Plataforma::leArquivoRtf(documento, rtf).ok);
-        const QString pandoc = QStandardPaths::findExecutable("pandoc");
-        if (!pandoc.isEmpty()) {
-            QProcess leitor;
-            leitor.start(pandoc, {"-f", "rtf", "-t", "plain", rtf});
-            QVERIFY(leitor.waitForFinished(30000));
-            QCOMPARE(leitor.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(leitor.exitCode(), 0);
-        }
-
+        // Nothing was asked, nothing returned: no report was written.
+        QVERIFY(dialogos("respostas").isEmpty());
+        QVERIFY(QDir(cfg("Retorno")).entryList(QDir::Files).isEmpty());
         const QString linhas = log();
-        QVERIFY(linhas.contains("= Laudo devolvido ao RIS: " + base + "."));
-        QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE."));
+        QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
+        QVERIFY(linhas.contains("= Laudo não devolvido ao RIS."));
+        QVERIFY(!linhas.contains("VOLUNTARIAMENTE"));
         QVERIFY(QString::fromUtf8(leArquivo(cfg("local.cfg"))).contains("ResolucaoX="));
         QVERIFY(!QFileInfo::exists(cfg("abas.ini")));
         // What the program creates in the shared folder stays writable for the group.
-        QVERIFY(QFileInfo(rtf).permissions() & QFileDevice::WriteGroup);
+        QVERIFY(QFileInfo(cfg("local.cfg")).permissions() & QFileDevice::WriteGroup);
+    }
+
+    // The session ends while a dialog waits for an answer that no one will
+    // give (here the notice of a damaged phrase bank, shown to nobody), in
+    // plug-in mode with a study value far longer than a file name and a
+    // return folder that cannot be made: the program still ends at once.
+    void sigtermComDialogoAberto() {
+        gravaArquivo(cfg("frases_ZA.FRS"), "<XML_Configuration><Frases_Gerais");
+        gravaArquivo(cfg("Retorno"), "não é uma pasta");
+        auto programa = inicia({"-plugin", "-PATIENT_ID:" + QString(10'000, u'4'), "-STUDY_DATE:2024-03-05"},
+                               QString(), QByteArray());
+        QVERIFY(esperaNoLog("será refeito com os textos padrão"));
+        QVERIFY(esperaNoLog("= SOLVAN SENDO INICIADO EM MODO PLUGIN."));
+        QTest::qWait(200); // the notice is up once the event loop runs
+        QElapsedTimer relogio;
+        relogio.start();
+        terminaPeloSistema(*programa);
+        QVERIFY(relogio.elapsed() < 5000);
+        QVERIFY(log().contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
+    }
+
+    // A damaged phrase bank is rebuilt with the defaults, and the physician
+    // is told at start where the old file was kept.
+    void bancoDeFrasesDanificadoAvisado() {
+        gravaArquivo(cfg("frases_ZA.FRS"), "<XML_Configuration><Frases_Gerais");
+        auto programa = inicia({"-nosplash"}, "respostas", "");
+        QTRY_COMPARE_WITH_TIMEOUT(dialogos("respostas").size(), 1, 30000);
+        terminaPeloSistema(*programa);
+        const QStringList copias = QDir(cfg()).entryList({"frases_ZA_danificado_*.FRS"}, QDir::Files);
+        QCOMPARE(copias.size(), 1);
+        QCOMPARE(leArquivo(cfg(copias.first())), QByteArray("<XML_Configuration><Frases_Gerais"));
+        const QString dialogo = dialogos("respostas").first();
+        QVERIFY2(dialogo.startsWith("Aviso|Aviso|Atenção: o banco de frases está danificado"),
+                 qPrintable(dialogo));
+        QVERIFY2(dialogo.contains(QDir::toNativeSeparators(cfg(copias.first()))), qPrintable(dialogo));
     }
 
     void segundaInstancia() {
         auto primeira = inicia({"-nosplash"}, "respostas1", "");
         QVERIFY(esperaNoLog("= SOLVAN SENDO INICIADO."));
+        QVERIFY(esperaInicializacao());
         auto segunda = inicia({"-nosplash"}, "respostas2", "");
         QVERIFY(segunda->waitForFinished(30000));
         QCOMPARE(segunda->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(segunda->exitCode(), 0);
+        // Refused, it says so to whoever started it (the RIS).
+        QCOMPARE(segunda->exitCode(), CodigoDeSaida::OutraInstancia);
         QCOMPARE(
             dialogos("respostas2"),
             QStringList(
@@ -149,9 +163,9 @@ private slots:
         QCOMPARE(primeira->state(), QProcess::Running);
         QCOMPARE(log().count("SOLVAN SENDO INICIADO"), 1);
 
-        terminaNormalmente(*primeira);
+        terminaPeloSistema(*primeira);
         QVERIFY(dialogos("respostas1").isEmpty());
-        QCOMPARE(log().count("= SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE."), 1);
+        QCOMPARE(log().count("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."), 1);
         const QString locais = QString::fromUtf8(leArquivo(cfg("local.cfg")));
         QVERIFY2(locais.contains("[ConfiguracoesLocais]") && locais.contains("ResolucaoY="),
                  qPrintable(locais));
@@ -160,7 +174,7 @@ private slots:
         // Once the first has ended, the program starts again.
         auto terceira = inicia({"-nosplash"}, "respostas3", "");
         QTRY_COMPARE_WITH_TIMEOUT(log().count("SOLVAN SENDO INICIADO"), 2, 30000);
-        terminaNormalmente(*terceira);
+        terminaPeloSistema(*terceira);
         QVERIFY(dialogos("respostas3").isEmpty());
     }
 
@@ -169,7 +183,7 @@ private slots:
         gravaArquivo(cfg("sub/respostas"), "6\n");
         auto programa = inicia({"-nosplash"}, "sub/respostas", "");
         QVERIFY(esperaNoLog("= SOLVAN SENDO INICIADO."));
-        terminaNormalmente(*programa);
+        terminaPeloSistema(*programa);
         QVERIFY(!log().contains("Diálogos respondidos automaticamente"));
         QVERIFY(!QFileInfo::exists(cfg("sub/respostas.dialogos")));
     }

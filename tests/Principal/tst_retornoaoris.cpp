@@ -3,6 +3,7 @@
 #include "comum/AmbienteDeTeste.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -109,6 +110,16 @@ private slots:
                                                << "__a-b-c-d-e-f-g__";
         QTest::newRow("controle") << QString("2024\n") << QString("10\t30") << QString("x\x01y") << ""
                                   << QString("p\x7f") << "2024_1030_xy__p";
+        QTest::newRow("formato") << QString("2024") + QChar(0x202E) << ""
+                                 << QString("4") + QChar(0x200B) + "2" + QChar(0xFEFF) << ""
+                                 << ""
+                                 << "2024__42__";
+        QTest::newRow("ponto no começo") << ".."
+                                         << ""
+                                         << "x"
+                                         << ""
+                                         << ""
+                                         << "__x__";
         QTest::newRow("UID do DICOM") << ""
                                       << ""
                                       << ""
@@ -131,6 +142,37 @@ private slots:
         const QString nome = Nome_Base_do_Retorno(e);
         QTEST(nome, "esperado");
         QVERIFY(!nome.contains(u'/') && !nome.contains(QLatin1String("..")));
+        QVERIFY(!nome.startsWith(u'.'));
+    }
+
+    // A value far longer than a file name may be still gives a name that
+    // fits, ends with a hash of the whole, and stays apart from a value
+    // that differs only at its end.
+    void nomeLongo_data() {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("10 kB de dígitos") << QString(10'000, u'7');
+        QTest::newRow("acentos e ideogramas") << QString(300, QChar(0x6F22)) + QString(200, u'é');
+        QTest::newRow("fora do plano básico") << QString::fromUcs4(U"\U0001F600").repeated(120);
+    }
+    void nomeLongo() {
+        QFETCH(QString, valor);
+        DadosDoEstudo e;
+        e.study_date = "2024-03-05";
+        e.patient_id = valor + "A";
+        const QString nome = Nome_Base_do_Retorno(e);
+        QVERIFY(nome.toUtf8().size() <= Tamanho_Maximo_do_Nome_Base_do_Retorno);
+        QVERIFY(nome.toUtf8().size() > Tamanho_Maximo_do_Nome_Base_do_Retorno - 4);
+        QVERIFY(nome.startsWith("2024-03-05__"));
+        QVERIFY(QRegularExpression("_[0-9a-f]{8}$").match(nome).hasMatch());
+        QVERIFY(QString::fromUtf8(nome.toUtf8()) == nome); // no character cut in half
+        e.patient_id = valor + "B";
+        QVERIFY(Nome_Base_do_Retorno(e) != nome);
+
+        PastaDeConfiguracoesTemporaria pasta;
+        QString erro;
+        QVERIFY2(Grava_Arquivos_de_Retorno(e, "{\\rtf1}", &erro), qPrintable(erro));
+        QCOMPARE(QDir(pasta.caminho() + "Retorno").entryList(QDir::Files),
+                 QStringList({Nome_Base_do_Retorno(e) + ".RTF", Nome_Base_do_Retorno(e) + ".XML"}));
     }
 
     void descritor() {
@@ -145,16 +187,43 @@ private slots:
                       "report/order=", "report/patient/patient_id=0042",
                       "report/patient/patient_name=JOSÉ DA SILVA & FILHOS <LTDA>",
                       "report/patient/patient_birthdate=1970-01-02", "report/patient/patient_sex=F",
-                      "report/patient=", "report/report/document_name=05-03-2024_10-30_0042_AC77_US123.rtf",
+                      "report/patient=", "report/report/document_name=05-03-2024_10-30_0042_AC77_US123.RTF",
                       "report/report/document_type=rtf", "report/report=", "report="}));
         // UTF-8 without a byte order mark.
         QVERIFY(xml.contains("JOS\xc3\x89"));
     }
 
+    // The descriptor as the RIS receives it, byte for byte.
+    void descritorComoORisRecebe() {
+        QCOMPARE(QString::fromUtf8(XML_do_Retorno(estudoCompleto())),
+                 QString("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<report>\n"
+                         "  <encoding>UTF-8</encoding>\n"
+                         "  <order>\n"
+                         "    <accession_number>AC77</accession_number>\n"
+                         "    <visit_number>V1</visit_number>\n"
+                         "    <study_date>05/03/2024</study_date>\n"
+                         "    <study_time>10:30</study_time>\n"
+                         "    <procedure_id>US123</procedure_id>\n"
+                         "    <procedure_description>ULTRASSONOGRAFIA DAS MAMAS</procedure_description>\n"
+                         "  </order>\n"
+                         "  <patient>\n"
+                         "    <patient_id>0042</patient_id>\n"
+                         "    <patient_name>JOSÉ DA SILVA &amp; FILHOS &lt;LTDA&gt;</patient_name>\n"
+                         "    <patient_birthdate>1970-01-02</patient_birthdate>\n"
+                         "    <patient_sex>F</patient_sex>\n"
+                         "  </patient>\n"
+                         "  <report>\n"
+                         "    <document_name>05-03-2024_10-30_0042_AC77_US123.RTF</document_name>\n"
+                         "    <document_type>rtf</document_type>\n"
+                         "  </report>\n"
+                         "</report>\n"));
+    }
+
     void descritorSemDados() {
         const QStringList lista = elementos(XML_do_Retorno({}));
         QCOMPARE(lista.size(), 17);
-        QVERIFY(lista.contains("report/report/document_name=____.rtf"));
+        QVERIFY(lista.contains("report/report/document_name=____.RTF"));
         QVERIFY(lista.contains("report/patient/patient_name="));
     }
 
@@ -182,6 +251,9 @@ private slots:
         QVERIFY2(Grava_Arquivos_de_Retorno(e, rtf, &erro), qPrintable(erro));
         const QString base = pasta.caminho() + "Retorno/05-03-2024_10-30_0042_AC77_US123";
         QCOMPARE(leArquivo(base + ".RTF"), rtf);
+        // The descriptor names the report exactly as its file is called.
+        QVERIFY(elementos(leArquivo(base + ".XML"))
+                    .contains("report/report/document_name=" + QFileInfo(base + ".RTF").fileName()));
         QCOMPARE(leArquivo(base + ".XML"), XML_do_Retorno(e));
         // A second return replaces both.
         QVERIFY(Grava_Arquivos_de_Retorno(e, "{\\rtf1 novo}", &erro));

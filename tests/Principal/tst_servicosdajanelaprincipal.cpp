@@ -175,14 +175,24 @@ private slots:
             QWidget janela;
             RestauraConfiguracoesLocais(janela);
             const double ppi = janela.screen()->logicalDotsPerInch();
-            QCOMPARE(janela.size(), QSize(int(ppi * 10.44), int(ppi * 7.19)));
+            // Never larger than the screen (this one may be smaller than the
+            // default size).
+            QCOMPARE(janela.size(), QSize(int(ppi * 10.44), int(ppi * 7.19))
+                                        .boundedTo(janela.screen()->availableGeometry().size()));
             QVERIFY(!QFile::exists(local));
         }
-        gravaArquivo(local, "[ConfiguracoesLocais]\r\nResolucaoX=900\r\nResolucaoY=650\r\n");
+        // A size kept from a larger screen is bounded by this one.
+        gravaArquivo(local, "[ConfiguracoesLocais]\r\nResolucaoX=5000\r\nResolucaoY=4000\r\n");
         {
             QWidget janela;
             RestauraConfiguracoesLocais(janela);
-            QCOMPARE(janela.size(), QSize(900, 650));
+            QCOMPARE(janela.size(), janela.screen()->availableGeometry().size());
+        }
+        gravaArquivo(local, "[ConfiguracoesLocais]\r\nResolucaoX=700\r\nResolucaoY=450\r\n");
+        {
+            QWidget janela;
+            RestauraConfiguracoesLocais(janela);
+            QCOMPARE(janela.size(), QSize(700, 450));
             janela.resize(1000, 700);
             GravaConfiguracoesLocais(janela);
         }

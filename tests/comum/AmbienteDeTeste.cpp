@@ -20,7 +20,9 @@ PastaDeConfiguracoesTemporaria::~PastaDeConfiguracoesTemporaria() {
     Norv_Testes::Esquece_Pasta_de_Configuracoes();
 }
 
-QString PastaDeConfiguracoesTemporaria::caminho() const { return pasta_.path() + QLatin1Char('/'); }
+QString PastaDeConfiguracoesTemporaria::caminho() const {
+    return pasta_.path() + QLatin1Char('/');
+}
 
 QByteArray leArquivo(const QString &caminho) {
     QFile arquivo(caminho);
@@ -35,4 +37,14 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
     QCOMPARE(arquivo.write(conteudo), conteudo.size());
 }
 
-QString dadoDeTeste(const QString &relativo) { return QStringLiteral(SOLVAN_TEST_DATA "/") + relativo; }
+QString dadoDeTeste(const QString &relativo) {
+    return QStringLiteral(SOLVAN_TEST_DATA "/") + relativo;
+}
+
+QStringList textosDoArquivoDeLog(const QString &arquivoDeLog) {
+    QStringList textos;
+    const QString log = QString::fromUtf8(leArquivo(arquivoDeLog));
+    for (const QString &linha : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        textos << linha.mid(linha.indexOf(QStringLiteral(" = ")) + 3).chopped(1);
+    return textos;
+}

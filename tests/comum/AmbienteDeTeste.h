@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh configuration folder for one test (NORV_ZA_CONFIG_DIR points to it
@@ -25,6 +26,9 @@ private:
 
 QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
+
+// The texts of a log's lines ("<moment>-<user> = <text>."), in order.
+QStringList textosDoArquivoDeLog(const QString &arquivoDeLog);
 
 // Path of a fixture under tests/data.
 QString dadoDeTeste(const QString &relativo);

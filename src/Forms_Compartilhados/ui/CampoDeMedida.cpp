@@ -4,7 +4,10 @@
 #include "Norv_RotinasGerais/ui/Controles.h"
 #include "Principal/Configuracoes.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -101,6 +104,16 @@ void CampoDeMedida::wheelEvent(QWheelEvent *evento) {
         return;
     }
     QDoubleSpinBox::wheelEvent(evento);
+}
+
+void CampoDeMedida::keyPressEvent(QKeyEvent *evento) {
+    if (decimals() == 0 && evento->text().size() == 1 && separador(evento->text().front())) {
+        QApplication::beep();
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), Aviso_de_Separador_Recusado, this, rect(), 4000);
+        evento->accept();
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(evento);
 }
 
 void Gerencia_Cor_dos_Controles_Numericos(QWidget *Sender) {

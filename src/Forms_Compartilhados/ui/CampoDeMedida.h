@@ -7,7 +7,10 @@
 // centimetres it holds one decimal and steps by 0.1, in millimetres whole
 // numbers stepping by 1. It shows the number with a decimal comma and no
 // trailing zeros («0,4», «4», «1», «10») and takes what is typed with a comma
-// or a point. Its default is a base measure in centimetres times the forms'
+// or a point as the decimal separator. In millimetres, where the field holds
+// whole numbers, a typed comma or point is refused visibly: the field beeps
+// and says so beside it (Aviso_de_Separador_Recusado), so that "1,5" is
+// never silently read as 15. Its default is a base measure in centimetres times the forms'
 // reset index (1 in centimetres, 10 in millimetres), so 0,4 cm reads «0,4» or
 // «4».
 //
@@ -40,11 +43,16 @@ protected:
     double valueFromText(const QString &texto) const override;
     QValidator::State validate(QString &texto, int &posicao) const override;
     void wheelEvent(QWheelEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     double base_;
     bool vermelho_ = false;
 };
+
+// What a measure field in millimetres says when a comma or a point is typed.
+inline const QString Aviso_de_Separador_Recusado =
+    QStringLiteral("Medida em milímetros: digite um número inteiro, sem vírgula.");
 
 // The text of the measure field `Sender` turns black (any other widget is
 // left alone).

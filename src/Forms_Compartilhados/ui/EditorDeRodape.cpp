@@ -7,6 +7,7 @@
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/VistaDeTexto.h"
@@ -117,8 +118,14 @@ QString EditorDeRodape::arquivo() const {
 
 void EditorDeRodape::carrega() {
     carregando_ = true;
-    const Plataforma::ResultadoDaLeitura lido = Plataforma::leArquivoRtf(*documento_, arquivo());
-    if (!lido) {
+    const QString caminho = arquivo();
+    // No footer file is the normal state until a footer is first saved: the
+    // editor then starts empty, and only a file that cannot be read is an
+    // error.
+    if (!Plataforma::existeEntrada(caminho)) {
+        documento_->limpa();
+    } else if (const Plataforma::ResultadoDaLeitura lido = Plataforma::leArquivoRtf(*documento_, caminho);
+               !lido) {
         Alimenta_Log(QStringLiteral("Erro: ") + lido.erro);
         documento_->limpa();
     }

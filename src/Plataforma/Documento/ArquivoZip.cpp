@@ -11,6 +11,7 @@ struct LeitorZip::Estado {
     QByteArray pacote; // libzip reads from these bytes while the archive is open
     zip_t *arquivo = nullptr;
     QHash<QString, zip_uint64_t> indices; // lower-case name -> index
+    QList<EntradaDeZip> entradas;
     LimitesDeZip limites;
     qint64 lidos = 0;
 
@@ -63,8 +64,14 @@ bool LeitorZip::abre(QByteArray pacote, QString *erro, LimitesDeZip limites) {
     }
     for (zip_int64_t i = 0; i < total; ++i) {
         const char *nome = zip_get_name(estado->arquivo, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        if (nome)
-            estado->indices.insert(QString::fromUtf8(nome).toLower(), zip_uint64_t(i));
+        if (!nome)
+            continue;
+        estado->indices.insert(QString::fromUtf8(nome).toLower(), zip_uint64_t(i));
+        zip_uint8_t sistema = 0;
+        zip_uint32_t atributos = 0;
+        zip_file_get_external_attributes(estado->arquivo, zip_uint64_t(i), 0, &sistema, &atributos);
+        const bool ligacao = sistema == ZIP_OPSYS_UNIX && ((atributos >> 16) & 0170000) == 0120000;
+        estado->entradas.append({QString::fromUtf8(nome), ligacao});
     }
     estado_ = estado.release();
     return true;
@@ -72,6 +79,10 @@ bool LeitorZip::abre(QByteArray pacote, QString *erro, LimitesDeZip limites) {
 
 bool LeitorZip::contem(const QString &nome) const {
     return estado_ && estado_->indices.contains(nome.toLower());
+}
+
+QList<EntradaDeZip> LeitorZip::entradas() const {
+    return estado_ ? estado_->entradas : QList<EntradaDeZip>();
 }
 
 std::optional<QByteArray> LeitorZip::le(const QString &nome, QString *erro) {

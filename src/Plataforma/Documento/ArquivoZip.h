@@ -20,6 +20,11 @@ struct LimitesDeZip {
     qint64 bytesNoTotal = 256 * 1024 * 1024;
 };
 
+struct EntradaDeZip {
+    QString nome;
+    bool ligacao = false; // a symbolic link (as a Unix zip stores it)
+};
+
 class LeitorZip {
 public:
     LeitorZip();
@@ -33,6 +38,8 @@ public:
     // Entry names are matched without regard to letter case, as packages
     // made on Windows expect.
     bool contem(const QString &nome) const;
+    // Every entry, in stored order.
+    QList<EntradaDeZip> entradas() const;
     // The unpacked entry; nothing when missing, damaged, encrypted or over
     // the limits, with the reason in `erro`.
     std::optional<QByteArray> le(const QString &nome, QString *erro);

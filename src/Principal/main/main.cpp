@@ -9,12 +9,14 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
+#include "Principal/CodigosDeSaida.h"
 #include "Principal/ui/AvisosDoLaudo.h"
 #include "Principal/ui/FormPrincipal.h"
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <exception>
 
 #include <sys/stat.h>
@@ -42,6 +44,16 @@ ComponentesDaJanelaPrincipal Componentes() {
         return new TFormMamas(&servicos);
     };
     return componentes;
+}
+
+// Ends the process with `codigo`. Once the session or the system has ended
+// the program, all it must keep is written (report backup, settings, log):
+// the destructors left (a spelling dictionary still loading among them) are
+// not waited for.
+int encerra(int codigo) {
+    if (codigo == CodigoDeSaida::EncerradoPeloSistema)
+        std::_Exit(codigo);
+    return codigo;
 }
 
 } // namespace
@@ -75,20 +87,21 @@ int main(int argc, char *argv[]) {
         Mostra_Mensagem(
             QStringLiteral("O Solvan ZA já está sendo executado. Por favor feche-o e tente de novo."),
             TipoDeDialogo::Aviso);
-        return 0;
+        return CodigoDeSaida::OutraInstancia;
     }
 
     TFormPrincipal FormPrincipal(Componentes(), argumentos);
-    // The session ending closes the window as its close button does.
-    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.pedeFechamento(); });
+    // The session ending never waits for an answer: the report is kept and
+    // the program ends.
+    Plataforma::TerminoPorSinal termino([&FormPrincipal] { FormPrincipal.encerraPeloSistema(); });
     try {
         if (const std::optional<int> codigo = FormPrincipal.FormCreate())
-            return *codigo;
+            return encerra(*codigo);
     } catch (const std::exception &erro) {
         const QString mensagem = QStringLiteral("Erro: ") + QString::fromUtf8(erro.what());
         Alimenta_Log(mensagem);
         Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-        return 1;
+        return CodigoDeSaida::ErroNaInicializacao;
     }
-    return aplicativo.exec();
+    return encerra(FormPrincipal.codigoDeSaida(aplicativo.exec()));
 }

@@ -186,6 +186,7 @@ bool ArquivosDoEditor::WPASaveAs1Execute() {
         pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
     } else {
         pedido.nomeProposto = Nome_do_Arquivo_Aberto;
+        pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
         const bool docx = Nome_do_Arquivo_Aberto.contains(QLatin1String(".DOCX")) ||
                           Nome_do_Arquivo_Aberto.contains(QLatin1String(".docx"));
         pedido.filtroInicial = docx ? 0 : 1;
@@ -324,6 +325,7 @@ void ArquivosDoEditor::ActionAbrirExecute() {
     pedido.filtros = FiltrosDeAbrir;
     pedido.filtroInicial = 2;
     pedido.extensaoPadrao = QStringLiteral("DOCX");
+    pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
     abreArquivoEscolhido(pedido);
 }
 
@@ -332,9 +334,7 @@ void ArquivosDoEditor::action_Arquivo_AbrirBeforeExecute() {
     pedido.titulo = TituloDeAbrir;
     pedido.filtros = FiltrosDeAbrirRtf;
     pedido.extensaoPadrao = QStringLiteral("RTF");
-    pedido.pastaInicial = QFileInfo(PastaDefaultParaGravacaoDeLaudos).isDir()
-                              ? PastaDefaultParaGravacaoDeLaudos
-                              : QDir::currentPath();
+    pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
     abreArquivoEscolhido(pedido);
 }
 
@@ -453,7 +453,7 @@ void ArquivosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1() {
     Aplica_Configuracoes_de_Pagina_Padrao(*contexto_.WPRichText1);
 }
 
-void ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
+QString ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
     try {
         const QString caminho = Caminho_do_Backup(Nome, Agora_do_Editor());
         QString erro;
@@ -462,9 +462,11 @@ void ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
             throw ErroDeGravacao(erro);
         if (!Plataforma::gravaArquivoRtf(contexto_.WPRichText1->documento(), caminho, &erro))
             throw ErroDeGravacao(erro);
+        return caminho;
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
     }
+    return {};
 }
 
 QString ArquivosDoEditor::TentaDescobrirIdentificadorDoPaciente() const {

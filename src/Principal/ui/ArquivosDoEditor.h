@@ -59,9 +59,9 @@ public:
 
     void Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
     void Inicializa_a_nova_correcao_ortografica_Addict4();
-    // A copy of the editor's document, as RTF, among the backups; a failure
-    // is only logged.
-    void Cria_Copia_Backup_do_Laudo(const QString &Nome);
+    // A copy of the editor's document, as RTF, among the backups: the
+    // copy's path, or empty when it failed (the reason is only logged).
+    QString Cria_Copia_Backup_do_Laudo(const QString &Nome);
     QString TentaDescobrirIdentificadorDoPaciente() const;
 
     // The file (RTF, DOCX, or else plain text) into the editor; false, with

@@ -37,6 +37,9 @@ struct ContextoDoEditor {
     // The return of the report to the RIS (plug-in mode): true when both
     // return files were written.
     std::function<bool()> Devolve_XML_e_RTF;
+    // After a return that failed: true when the physician chose to end
+    // without returning the report (it is then kept among the backups).
+    std::function<bool()> encerraSemDevolver;
     // Ends the program's event loop at once, skipping the close handlers.
     std::function<void()> encerraAplicacao;
     // Opens the report-editor settings form.

@@ -26,6 +26,12 @@ QStringList padroesDoWindows(const QString &filtros) {
     return padroes;
 }
 
+// The folder of the last file chosen in any of the program's file dialogs.
+QString &ultimaPasta() {
+    static QString pasta;
+    return pasta;
+}
+
 std::optional<ArquivoEscolhido> executa(QFileDialog &dialogo, const PedidoDeArquivo &pedido) {
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setWindowTitle(pedido.titulo);
@@ -33,10 +39,7 @@ std::optional<ArquivoEscolhido> executa(QFileDialog &dialogo, const PedidoDeArqu
     dialogo.setNameFilters(filtros);
     if (pedido.filtroInicial >= 0 && pedido.filtroInicial < filtros.size())
         dialogo.selectNameFilter(filtros.at(pedido.filtroInicial));
-    QString pasta = pedido.pastaInicial;
-    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
-        pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialogo.setDirectory(pasta);
+    dialogo.setDirectory(Pasta_Inicial_do_Dialogo(pedido.pastaInicial));
     if (!pedido.nomeProposto.isEmpty())
         dialogo.selectFile(pedido.nomeProposto);
     if (Executa_Modal(dialogo) != QDialog::Accepted)
@@ -44,11 +47,19 @@ std::optional<ArquivoEscolhido> executa(QFileDialog &dialogo, const PedidoDeArqu
     const QString caminho = dialogo.selectedFiles().value(0);
     if (caminho.isEmpty())
         return std::nullopt;
+    ultimaPasta() = QFileInfo(caminho).absolutePath();
     return ArquivoEscolhido{caminho,
                             int(std::max<qsizetype>(0, filtros.indexOf(dialogo.selectedNameFilter())))};
 }
 
 } // namespace
+
+QString Pasta_Inicial_do_Dialogo(const QString &pastaPedida) {
+    for (const QString &pasta : {pastaPedida, ultimaPasta()})
+        if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
+            return pasta;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 QStringList Filtros_de_Arquivo(const QString &filtrosDoWindows) {
     const QStringList partes = filtrosDoWindows.split(u'|');

@@ -20,13 +20,19 @@ struct PedidoDeArquivo {
     int filtroInicial = 0;
     QString extensaoPadrao;
     QString nomeProposto; // a file name or a full path
-    QString pastaInicial;
+    QString pastaInicial; // see Pasta_Inicial_do_Dialogo
 };
 
 struct ArquivoEscolhido {
     QString caminho;
     int filtro = 0; // index of the filter selected when the user confirmed
 };
+
+// The folder a file dialog starts in: `pastaPedida` when it is a folder,
+// else the folder of the last file chosen in any of the program's file
+// dialogs, else the user's documents folder. A proposed name given with its
+// full path starts the dialog in that file's folder instead.
+QString Pasta_Inicial_do_Dialogo(const QString &pastaPedida);
 
 // The filters of a Windows filter text as Qt names them ("Microsoft Word
 // (*.DOCX)"). Patterns match without regard to letter case.

@@ -350,12 +350,13 @@ void EntregaDoLaudo::btnGerarLaudoNovoEditorClick() {
             QStringLiteral("O Solvan será encerrado e o laudo será devolvido ao RIS. Confirma?"),
             QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
         return;
-    // The program ends only once the report is really back with the RIS:
-    // when the return files cannot be written the physician keeps the
-    // report (the return routine has shown why).
-    if (!contexto_.Devolve_XML_e_RTF || !contexto_.Devolve_XML_e_RTF())
+    // The program ends once the report is really back with the RIS. When
+    // the return files cannot be written (the return routine has shown why)
+    // the physician keeps the report open, or ends without returning it.
+    const bool devolvido = contexto_.Devolve_XML_e_RTF && contexto_.Devolve_XML_e_RTF();
+    if (!devolvido && !(contexto_.encerraSemDevolver && contexto_.encerraSemDevolver()))
         return;
-    Laudo_Devolvido_ao_RIS = true;
+    Laudo_Devolvido_ao_RIS = devolvido;
     if (contexto_.encerraAplicacao)
         contexto_.encerraAplicacao();
 }

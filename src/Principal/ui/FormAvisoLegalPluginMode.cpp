@@ -1,5 +1,7 @@
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 
+#include "Principal/ui/RotuloQuebravel.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,7 +20,8 @@ TFormAvisoLegalPluginMode::TFormAvisoLegalPluginMode()
     fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
     lblLinha1->setFont(fonte);
 
-    lblStudyInformation = new QLabel(this);
+    // Long values of the RIS wrap: the notice never grows past the screen.
+    lblStudyInformation = new RotuloQuebravel(this);
     lblStudyInformation->setObjectName(QStringLiteral("lblStudyInformation"));
     lblStudyInformation->setTextInteractionFlags(Qt::NoTextInteraction);
 

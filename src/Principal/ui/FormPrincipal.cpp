@@ -12,13 +12,16 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/ArquivosDeLaudo.h"
+#include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
 #include "Principal/MascarasDeLaudo.h"
 #include "Principal/RetornoAoRIS.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
+#include "Principal/ui/RotuloQuebravel.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "Principal/ui/TamanhoDaJanelaPrincipal.h"
 
@@ -49,6 +52,10 @@ const QString Pergunta_ao_Fechar_sem_Devolver = QStringLiteral(
     "Você ainda não finalizou o laudo. Se você fechar o Solvan agora, poderá ser gerado um laudo em "
     "branco ou incompleto.\r\nTem certeza que deseja fechar o Solvan?");
 
+const QString Pergunta_Encerrar_sem_Devolver = QStringLiteral(
+    "O laudo não foi devolvido ao RIS e continua aberto no Solvan.\r\nDeseja fechar o Solvan sem "
+    "devolver o laudo? Uma cópia dele será guardada na pasta de backups de laudos (\"%1\").");
+
 // The panel that covers the window while the splash screen shows; a click
 // on it may close the splash screen.
 class PainelDeBloqueio : public QWidget {
@@ -66,6 +73,16 @@ protected:
 
 QString mensagemDe(const std::exception &erro) {
     return QString::fromUtf8(erro.what());
+}
+
+// The log line of a plug-in session ending without its report returned:
+// `como` says why, `copia` is where the report was kept (empty: nothing to
+// keep).
+void registraLaudoNaoDevolvido(const QString &como, const QString &copia) {
+    QString linha = QStringLiteral("Laudo não devolvido ao RIS") + como;
+    if (!copia.isEmpty())
+        linha += QStringLiteral("; cópia guardada em \"%1\"").arg(copia);
+    Alimenta_Log(linha);
 }
 
 } // namespace
@@ -97,11 +114,11 @@ TFormPrincipal::TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QString
     advPanelPluginModeInfo->setStyleSheet(
         QStringLiteral("#advPanelPluginModeInfo { background: #e3eefb; border: 1px solid #9ab8de; "
                        "border-radius: 3px; }"));
-    lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
+    // Wraps, inside long values too: what the RIS sends never widens the
+    // window.
+    lblPluginModeInfo = new RotuloQuebravel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: #12386b;"));
-    lblPluginModeInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblPluginModeInfo->setWordWrap(true); // a long name never widens the window
     QFont negrito = lblPluginModeInfo->font();
     negrito.setBold(true);
     lblPluginModeInfo->setFont(negrito);
@@ -145,6 +162,9 @@ TFormPrincipal::TFormPrincipal(ComponentesDaJanelaPrincipal componentes, QString
     ContextoDoEditor &contexto = tpEditorDeLaudosWPTools->contexto();
     contexto.Devolve_XML_e_RTF = [this] {
         return Devolve_XML_e_RTF();
+    };
+    contexto.encerraSemDevolver = [this] {
+        return Encerra_sem_Devolver();
     };
     // The RIS return ends the event loop directly: none of the close steps
     // run then.
@@ -192,8 +212,13 @@ std::optional<int> TFormPrincipal::FormCreate() {
     Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(*tpEditorDeLaudosWPTools->WPRichText1());
     tpEditorDeLaudosWPTools->arquivos().Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
 
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
     if (!Modo_Plugin) {
-        if (!Aviso_Legal_Aceito()) {
+        const bool aceito = Aviso_Legal_Aceito();
+        if (encerradoPeloSistema_)
+            return CodigoDeSaida::EncerradoPeloSistema;
+        if (!aceito) {
             Mostra_Mensagem(QStringLiteral("O Solvan será encerrado agora."), TipoDeDialogo::Informacao);
             Alimenta_Log(QStringLiteral("**Usuário discordou do aviso legal."));
             Alimenta_Log(QStringLiteral("**SOLVAN SENDO ENCERRADO COMPULSORIAMENTE"));
@@ -235,6 +260,8 @@ std::optional<int> TFormPrincipal::FormCreate() {
 
     Carrega_Mascaras_de_Laudo_do_Usuario();
 
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
     inicializada_ = true;
     if (fechamentoPendente_)
         QTimer::singleShot(0, this, [this] { close(); });
@@ -354,11 +381,53 @@ void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer() {
         componentes_.iniciaValidacaoDeServidores();
 }
 
-void TFormPrincipal::pedeFechamento() {
+void TFormPrincipal::encerraPeloSistema() {
+    if (encerradoPeloSistema_)
+        return;
+    encerradoPeloSistema_ = true;
+    Alimenta_Log(QStringLiteral("SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)"));
+    // Before the start-up is over there is no report yet, and nothing of
+    // the close steps to write.
+    const QString copia = inicializada_ ? Guarda_Copia_do_Laudo() : QString();
+    if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
+        registraLaudoNaoDevolvido(QString(), copia);
     if (inicializada_)
-        close();
-    else
-        fechamentoPendente_ = true;
+        Conclui_Fechamento();
+    // Ends the main loop and every dialog's loop; dialogs opened from here on
+    // return at once.
+    QCoreApplication::exit(CodigoDeSaida::EncerradoPeloSistema);
+}
+
+int TFormPrincipal::codigoDeSaida(int codigoDoLaco) const {
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
+    if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
+        return CodigoDeSaida::LaudoNaoDevolvido;
+    return codigoDoLaco;
+}
+
+QString TFormPrincipal::Guarda_Copia_do_Laudo() {
+    if (tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty())
+        return {};
+    const QString nome = Modo_Plugin ? Nome_Base_do_Retorno(Dados_do_Estudo)
+                                     : Nome_Base_do_Laudo(FormatoNomeDoArquivoDeLaudo, Ultimo_Tipo_de_Exame,
+                                                          Agora_do_Editor());
+    return tpEditorDeLaudosWPTools->arquivos().Cria_Copia_Backup_do_Laudo(nome);
+}
+
+bool TFormPrincipal::Encerra_sem_Devolver() {
+    if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_Encerrar_sem_Devolver.arg(Pasta_de_Backup()),
+                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes)
+        return false;
+    const QString copia = Guarda_Copia_do_Laudo();
+    if (copia.isEmpty() && !tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty()) {
+        Mostra_Mensagem(QStringLiteral("Não foi possível guardar uma cópia do laudo (o motivo está no log do "
+                                       "Solvan). O Solvan continua aberto com o laudo."),
+                        TipoDeDialogo::Erro);
+        return false;
+    }
+    registraLaudoNaoDevolvido(QStringLiteral(", a pedido do usuário"), copia);
+    return true;
 }
 
 void TFormPrincipal::showEvent(QShowEvent *evento) {
@@ -396,6 +465,10 @@ void TFormPrincipal::FormActivate() {
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *evento) {
+    if (encerradoPeloSistema_) {
+        evento->accept();
+        return;
+    }
     if (!inicializada_) {
         fechamentoPendente_ = true;
         evento->ignore();
@@ -415,17 +488,21 @@ bool TFormPrincipal::FormCloseQuery() {
     if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_ao_Fechar_sem_Devolver, QStringLiteral("Confirmação"),
                                       BotaoPadrao::Sim) != mrYes)
         return false;
-    // The window closes only once the report is really back with the RIS:
-    // when the return files cannot be written the physician keeps the
-    // report (Devolve_XML_e_RTF has shown why).
+    // The window closes once the report is really back with the RIS. When
+    // the return files cannot be written (Devolve_XML_e_RTF has shown why)
+    // the physician keeps the report open, or ends without returning it.
     if (!Devolve_XML_e_RTF())
-        return false;
+        return Encerra_sem_Devolver();
     Laudo_Devolvido_ao_RIS = true;
     return true;
 }
 
 void TFormPrincipal::FormClose() {
     Alimenta_Log(QStringLiteral("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+    Conclui_Fechamento();
+}
+
+void TFormPrincipal::Conclui_Fechamento() {
     GravaConfiguracoesLocais(*this);
     if (!Modo_Plugin)
         Grava_Abas_Ocultas();

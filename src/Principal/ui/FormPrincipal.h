@@ -41,7 +41,8 @@ public:
     // the hidden-tab list, the editor's tab last and the first tab active,
     // the window shown, the after-splash tasks (not with "nosplash" or
     // "plugin"), the templates folder. Returns the exit code when the
-    // program must end before its event loop runs (legal notice refused).
+    // program must end before its event loop runs (legal notice refused, or
+    // the session ended meanwhile: encerraPeloSistema).
     std::optional<int> FormCreate();
 
     // Writes the editor's whole document and its descriptor into the return
@@ -57,9 +58,21 @@ public:
     // The timer's handler: starts the background tasks.
     void Timer_para_disparo_das_threads_auxiliaresTimer();
 
-    // A close asked from outside the window (the session ending): the same
-    // as the window's close button, once start-up is over.
-    void pedeFechamento();
+    // The session or the system ends the program (SIGTERM, SIGINT): nothing
+    // is asked and nothing waits for an answer. The editor's text is kept
+    // among the day's report backups, the event logged, the close steps run
+    // and every event loop ends, open dialogs included. During the start-up,
+    // FormCreate stops at its next step and returns the exit code.
+    void encerraPeloSistema();
+
+    // After a return to the RIS that failed: asks whether to end without
+    // returning; yes keeps the report among the backups (logged) and gives
+    // true, unless no copy could be made.
+    bool Encerra_sem_Devolver();
+
+    // The exit code of a run whose event loop returned `codigoDoLaco`
+    // (Principal/CodigosDeSaida.h).
+    int codigoDeSaida(int codigoDoLaco) const;
 
     // No parameter is exclusive to this edition.
     void Processa_Parametros_Exclusivos_de_Linha_de_Comando() {}
@@ -97,6 +110,13 @@ private:
     // FormCloseQuery: false keeps the window open.
     bool FormCloseQuery();
     void FormClose();
+    // The close steps after the log line: machine-local settings, hidden
+    // tabs, clean-up of the configuration folder.
+    void Conclui_Fechamento();
+    // The editor's document among the day's backups, under the return name
+    // in plug-in mode, else under the automatic report name; the copy's path,
+    // or empty when the document is empty or no copy could be made.
+    QString Guarda_Copia_do_Laudo();
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
@@ -119,6 +139,7 @@ private:
     int progressoDaSplash_ = 0;
     bool inicializada_ = false;
     bool fechamentoPendente_ = false;
+    bool encerradoPeloSistema_ = false;
     bool ajudaExibida_ = false;
     bool cursorDeEspera_ = false;
 };

@@ -2,43 +2,64 @@
 
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The edit box is at least as wide as it was on Windows; the texts above it
+// may make it wider.
+constexpr int LarguraDaCaixa = 400;
+
+QLabel *rotulo(const QString &texto, bool negrito, bool italico, QWidget *pai) {
+    auto *label = new QLabel(texto, pai);
+    QFont fonte = label->font();
+    fonte.setBold(negrito);
+    fonte.setItalic(italico);
+    label->setFont(fonte);
+    return label;
+}
+
+} // namespace
 
 JanelaDeIdentificacao::JanelaDeIdentificacao(const QString &palpite, QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Solvan - Identificação do laudo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(450, 140);
 
-    auto *pedido = new QLabel(QStringLiteral("Forneça uma identificação opcional para este laudo:"), this);
-    QFont negrito = pedido->font();
-    negrito.setBold(true);
-    pedido->setFont(negrito);
-    pedido->move(10, 12);
-    pedido->adjustSize();
-
-    auto *exemplo = new QLabel(
+    // Laid out from its contents, so that no text is cut whatever the
+    // fonts; fixed at that size.
+    auto *disposicao = new QVBoxLayout(this);
+    disposicao->setContentsMargins(10, 10, 10, 10);
+    disposicao->setSpacing(2);
+    disposicao->setSizeConstraint(QLayout::SetFixedSize);
+    disposicao->addWidget(
+        rotulo(QStringLiteral("Forneça uma identificação opcional para este laudo:"), true, false, this));
+    disposicao->addWidget(rotulo(
         QStringLiteral("Ex: nome do paciente, CPF, número da ficha, etc. Se preferir, deixe em branco."),
-        this);
-    QFont italico = exemplo->font();
-    italico.setItalic(true);
-    exemplo->setFont(italico);
-    exemplo->move(10, 27);
-    exemplo->adjustSize();
+        false, true, this));
+    disposicao->addSpacing(6);
 
     edit_ = new QLineEdit(palpite, this);
     edit_->setObjectName(QStringLiteral("edtIdentificacao"));
-    edit_->setGeometry(10, 48, 400, edit_->sizeHint().height());
+    edit_->setMinimumWidth(LarguraDaCaixa);
+    disposicao->addWidget(edit_);
+    disposicao->addSpacing(8);
 
+    auto *botoes = new QHBoxLayout;
+    botoes->setSpacing(15);
     auto *continuar = new QPushButton(QStringLiteral("Continuar"), this);
     continuar->setDefault(true);
-    continuar->setGeometry(10, 77, 75, 25);
     connect(continuar, &QPushButton::clicked, this, &QDialog::accept);
     auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancelar->setGeometry(10 + 75 + 15, 77, 75, 25);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    botoes->addWidget(continuar);
+    botoes->addWidget(cancelar);
+    botoes->addStretch(1);
+    disposicao->addLayout(botoes);
     edit_->setFocus();
 }
 

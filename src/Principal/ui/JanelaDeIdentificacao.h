@@ -9,7 +9,8 @@ class QLineEdit;
 
 // "Solvan - Identificação do laudo": asks for an optional identifier of the
 // report being saved (the patient's name, a record number...), starting
-// from a guess. Fixed size, centred on its parent.
+// from a guess. Sized from its contents and fixed at that size, centred on
+// its parent.
 class JanelaDeIdentificacao : public QDialog {
     Q_OBJECT
 public:

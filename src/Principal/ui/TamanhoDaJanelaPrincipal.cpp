@@ -19,7 +19,12 @@ void RestauraConfiguracoesLocais(QWidget &janela) {
     QScreen *tela = telaDe(janela);
     const TamanhoDaJanela padrao = Tamanho_Padrao_da_Janela(tela ? tela->logicalDotsPerInch() : 96.0);
     const TamanhoDaJanela tamanho = Le_Configuracoes_Locais(padrao);
-    janela.resize(tamanho.largura, tamanho.altura);
+    QSize medidas(tamanho.largura, tamanho.altura);
+    // A size kept from a larger screen (or from a window that once grew)
+    // never makes the window larger than this screen.
+    if (tela)
+        medidas = medidas.boundedTo(tela->availableGeometry().size());
+    janela.resize(medidas);
     if (tela) {
         QRect geometria = janela.frameGeometry();
         geometria.moveCenter(tela->availableGeometry().center());

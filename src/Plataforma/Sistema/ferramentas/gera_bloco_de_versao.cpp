@@ -5,6 +5,10 @@
 //
 // gera_bloco_de_versao <output.cpp> <a.b.c.d> <CompanyName> <ProductName>
 //                      <FileDescription> <InternalName>
+//
+// An output ending in ".bin" gets the block itself, to replace the section
+// of an executable already built (objcopy --update-section): a package made
+// with another version stamps that version into its executables.
 
 #include "Plataforma/Sistema/BlocoDeVersao.h"
 
@@ -85,7 +89,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
 
-    const QByteArray conteudo = fonteEmCpp(bloco);
+    const QByteArray conteudo = saida.endsWith(QLatin1String(".bin")) ? bloco : fonteEmCpp(bloco);
     QFile atual(saida);
     if (atual.open(QIODevice::ReadOnly) && atual.readAll() == conteudo)
         return 0; // unchanged: keep the timestamp, nothing to rebuild

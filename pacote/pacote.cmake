@@ -1,0 +1,103 @@
+# The desktop program as installed on a machine, and its Debian package.
+#   cmake --install <build>            puts the program, the files it ships,
+#                                      its menu entry and icon, and the update
+#                                      service in place (DESTDIR stages them);
+#   cpack --config <build>/CPackConfig.cmake
+#                                      makes solvan-za_<version>_<arch>.deb;
+#   cpack ... -D CPACK_PACKAGE_VERSION=a.b.c.d
+#                                      the same with another version, stamped
+#                                      into both executables' version blocks.
+# The update installer is made from the package by
+# <build>/pacote/empacota_instalador.sh (see the README).
+
+set(SOLVAN_PASTA_DE_PACOTE "${CMAKE_CURRENT_LIST_DIR}")
+set(SOLVAN_MANTENEDOR_DO_PACOTE "${SOLVAN_COMPANY_NAME} <suporte@norv.com.br>" CACHE STRING
+    "Maintainer field of the Debian package")
+set(SOLVAN_PASTA_DE_CONFIGURACOES "/var/lib/Norv_ZA" CACHE INTERNAL "The shared configuration folder")
+set(SOLVAN_GRUPO_DE_CONFIGURACOES "users" CACHE STRING
+    "Group whose members share the configuration folder")
+
+install(TARGETS Solvan_ZA RUNTIME DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}" COMPONENT programa)
+# Files the program reads from its own folder (the default header template).
+install(DIRECTORY "${SOLVAN_PASTA_DE_PACOTE}/programa/" DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT programa)
+configure_file("${SOLVAN_PASTA_DE_PACOTE}/solvan-za.desktop.in" "${SOLVAN_PACOTE_DIR}/solvan-za.desktop" @ONLY)
+install(FILES "${SOLVAN_PACOTE_DIR}/solvan-za.desktop" DESTINATION /usr/share/applications COMPONENT programa)
+install(FILES "${SOLVAN_PASTA_DE_PACOTE}/solvan-za.svg" DESTINATION /usr/share/icons/hicolor/scalable/apps
+    COMPONENT programa)
+install(FILES "${SOLVAN_PASTA_DE_PACOTE}/lintian-overrides" DESTINATION /usr/share/lintian/overrides
+    RENAME solvan-za COMPONENT programa)
+
+# The package's documents: its copyright and a changelog of its version.
+string(TIMESTAMP SOLVAN_ANO_DO_PACOTE "%Y" UTC)
+configure_file("${SOLVAN_PASTA_DE_PACOTE}/copyright.in" "${SOLVAN_PACOTE_DIR}/copyright" @ONLY)
+install(FILES "${SOLVAN_PACOTE_DIR}/copyright" DESTINATION /usr/share/doc/solvan-za COMPONENT programa)
+install(CODE "
+set(versao \"${PROJECT_VERSION}\")
+if(DEFINED SOLVAN_VERSAO_DO_PACOTE)
+    set(versao \"\${SOLVAN_VERSAO_DO_PACOTE}\")
+endif()
+string(TIMESTAMP quando \"%a, %d %b %Y %H:%M:%S +0000\" UTC)
+set(pasta \"\$ENV{DESTDIR}/usr/share/doc/solvan-za\")
+file(MAKE_DIRECTORY \"\${pasta}\")
+file(WRITE \"${CMAKE_BINARY_DIR}/pacote/changelog\"
+    \"solvan-za (\${versao}) stable; urgency=medium\\n\\n  * Version \${versao}.\\n\\n -- ${SOLVAN_MANTENEDOR_DO_PACOTE}  \${quando}\\n\")
+execute_process(COMMAND gzip -9nc \"${CMAKE_BINARY_DIR}/pacote/changelog\"
+    OUTPUT_FILE \"\${pasta}/changelog.gz\" COMMAND_ERROR_IS_FATAL ANY)
+file(CHMOD \"\${pasta}/changelog.gz\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+" COMPONENT programa)
+
+# A package of another version: the installed executables carry that
+# version, so the update service compares what the package says.
+install(CODE "
+if(DEFINED SOLVAN_VERSAO_DO_PACOTE AND NOT SOLVAN_VERSAO_DO_PACOTE STREQUAL \"${PROJECT_VERSION}\")
+    foreach(par \"Solvan_ZA|Solvan ZA\" \"Solvan_ZA_Update_Service|Solvan ZA Update Service\")
+        string(REPLACE \"|\" \";\" par \"\${par}\")
+        list(GET par 0 nome)
+        list(GET par 1 descricao)
+        set(bloco \"${CMAKE_BINARY_DIR}/pacote/bloco_\${nome}.bin\")
+        execute_process(COMMAND \"$<TARGET_FILE:solvan_gera_bloco_de_versao>\" \"\${bloco}\"
+            \"\${SOLVAN_VERSAO_DO_PACOTE}\" \"${SOLVAN_COMPANY_NAME}\" \"Solvan ZA\" \"\${descricao}\" \"\${nome}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --update-section \".versioninfo=\${bloco}\"
+            \"\$ENV{DESTDIR}${SOLVAN_PASTA_DO_PROGRAMA}/\${nome}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+" COMPONENT programa)
+
+# Maintainer scripts.
+foreach(script postinst prerm postrm)
+    configure_file("${SOLVAN_PASTA_DE_PACOTE}/debian/${script}.in" "${SOLVAN_PACOTE_DIR}/debian/${script}" @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+file(WRITE "${SOLVAN_PACOTE_DIR}/debian/conffiles" "${SOLVAN_ARQUIVO_DE_CONFIANCA}\n")
+
+# The script that wraps a package into the signed update installer.
+configure_file("${SOLVAN_PASTA_DE_PACOTE}/empacota_instalador.sh.in" "${SOLVAN_PACOTE_DIR}/empacota_instalador.sh"
+    @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME solvan-za)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "${SOLVAN_COMPANY_NAME}")
+set(CPACK_PACKAGE_CONTACT "${SOLVAN_MANTENEDOR_DO_PACOTE}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "breast ultrasound and mammography reports (pt-BR)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Solvan ZA helps a radiologist write breast ultrasound and mammography\n"
+    "reports in Brazilian Portuguese from a structured findings form and an\n"
+    "editable phrase bank. It includes its update service, which installs\n"
+    "new versions that the program downloads.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "hunspell-pt-br, fonts-crosextra-carlito, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, osslsigncode")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    "${SOLVAN_PACOTE_DIR}/debian/postinst;${SOLVAN_PACOTE_DIR}/debian/prerm;${SOLVAN_PACOTE_DIR}/debian/postrm;${SOLVAN_PACOTE_DIR}/debian/conffiles")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PROJECT_CONFIG_FILE "${SOLVAN_PASTA_DE_PACOTE}/versao_do_pacote.cmake")
+include(CPack)

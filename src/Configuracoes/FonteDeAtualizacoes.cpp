@@ -1,0 +1,37 @@
+#include "Configuracoes/FonteDeAtualizacoes.h"
+
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/VersaoDoArquivo.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
+
+#ifndef SOLVAN_ENDERECO_DE_DOWNLOADS
+#define SOLVAN_ENDERECO_DE_DOWNLOADS "http://www.norv.com.br/downloads/"
+#endif
+
+QString Endereco_de_Downloads_do_Fabricante = QStringLiteral(SOLVAN_ENDERECO_DE_DOWNLOADS);
+QString Texto_da_StatusBar;
+QString URL_Para_Download;
+
+QString Fonte_de_Atualizacoes(const QString &servidorAtualizacoes, const QString &enderecoDoFabricante) {
+    if (servidorAtualizacoes.isEmpty())
+        return enderecoDoFabricante;
+    return servidorAtualizacoes.endsWith(QLatin1Char('/')) ? servidorAtualizacoes
+                                                           : servidorAtualizacoes + QLatin1Char('/');
+}
+
+QString Nome_do_Instalador() {
+    return QString::fromLatin1(Nomes::Instalador);
+}
+
+QString Endereco_do_Instalador(const QString &fonte) {
+    return fonte + Nome_do_Instalador();
+}
+
+QString Ultima_Versao_do_Arquivo(const QByteArray &conteudo) {
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(conteudo));
+}
+
+QString Versao_do_Programa_em_Uso() {
+    return Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
+}

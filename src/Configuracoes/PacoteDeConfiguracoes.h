@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The files that the central configuration fetches and installs, in the
+// order it fetches them, under their canonical names.
+QStringList Arquivos_da_Configuracao_Central();
+
+// Where an entry of a configuration package from a configuration server
+// goes, relative to the configuration folder: "<name>.UPDATE" for a file of
+// the central configuration (written under its canonical name) and
+// "Mascaras/<template>.RTF.UPDATE" for a report template. Nothing for any
+// other entry: another name, a path that climbs ("..") or starts at the root,
+// a deeper folder, a name with control characters. Names are matched without
+// regard to letter case; "\" separates folders as "/" does.
+std::optional<QString> Destino_da_Entrada_do_Pacote(const QString &entrada);
+
+// A folder entry of a package ("Mascaras/"): nothing to write, nothing refused.
+bool Entrada_eh_Pasta_do_Pacote(const QString &entrada);

@@ -1,0 +1,21 @@
+#pragma once
+
+// The exit codes of the desktop program, so that whoever started it (the
+// RIS above all) can tell how it ended.
+namespace CodigoDeSaida {
+
+// Ended by the user; in plug-in mode, with the report returned to the RIS.
+inline constexpr int Normal = 0;
+// An error stopped the start-up.
+inline constexpr int ErroNaInicializacao = 1;
+// Another instance of the program is running for this user: this one did
+// not start.
+inline constexpr int OutraInstancia = 2;
+// Plug-in mode: the program ended without returning the report (it was kept
+// among the report backups).
+inline constexpr int LaudoNaoDevolvido = 3;
+// The session or the system ended the program (SIGTERM, SIGINT), as shells
+// report a process ended by SIGTERM.
+inline constexpr int EncerradoPeloSistema = 128 + 15;
+
+} // namespace CodigoDeSaida

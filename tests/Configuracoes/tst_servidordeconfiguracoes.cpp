@@ -1,0 +1,444 @@
+#include "Configuracoes/PacoteDeConfiguracoes.h"
+#include "Configuracoes/ui/ServidorDeConfiguracoes.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Documento/ArquivoZip.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QCryptographicHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QtEndian>
+#include <QtTest>
+
+#include <zip.h>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+const QString Sucesso = QStringLiteral("CONFIGURACOES OBTIDAS COM SUCESSO DO SERVIDOR 127.0.0.1@%1");
+const QString NaoConfere =
+    QStringLiteral("HASH MD5 DOS ARQUIVOS DE CONFIGURACAO RECEBIDOS DO SERVIDOR 127.0.0.1@%1 NAO CONFERE");
+const QString Inesperada = QStringLiteral("Resposta inesperada do servidor: \n\r");
+const QString FalhaDeConexao = QStringLiteral("Falha de conexão com o servidor: \n\r");
+
+QByteArray md5(const QByteArray &dados) {
+    return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper();
+}
+
+// A ZIP package as a server may send it; `ligacoes` are stored as symbolic
+// links (Unix attributes).
+QByteArray pacote(const QList<QPair<QString, QByteArray>> &entradas, const QStringList &ligacoes = {}) {
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_source_t *destino = zip_source_buffer_create(nullptr, 0, 0, &erro);
+    zip_source_keep(destino);
+    zip_t *zip = zip_open_from_source(destino, ZIP_TRUNCATE, &erro);
+    for (const auto &[nome, conteudo] : entradas) {
+        if (nome.endsWith('/')) {
+            zip_dir_add(zip, nome.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+            continue;
+        }
+        zip_source_t *fonte = zip_source_buffer(zip, conteudo.constData(), zip_uint64_t(conteudo.size()), 0);
+        const zip_int64_t indice = zip_file_add(zip, nome.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8);
+        if (ligacoes.contains(nome))
+            zip_file_set_external_attributes(zip, zip_uint64_t(indice), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+    }
+    zip_close(zip);
+    QByteArray bytes;
+    zip_stat_t estatistica;
+    zip_source_stat(destino, &estatistica);
+    zip_source_open(destino);
+    bytes.resize(qsizetype(estatistica.size));
+    zip_source_read(destino, bytes.data(), estatistica.size);
+    zip_source_close(destino);
+    zip_source_free(destino);
+    zip_error_fini(&erro);
+    return bytes;
+}
+
+// What the peer says, in the dialogue's order.
+struct Roteiro {
+    QByteArray saudacao = "_OK_:LC servidor de teste";
+    QByteArray respostaAoCfg = "CFG_OK";
+    QByteArray recebido = "Recebido_OK";
+    QByteArray status = "_OK_";
+    QByteArray pacote;
+    std::optional<QByteArray> resumo; // the package's own digest when not set
+    bool silencioso = false;          // accepts, then says nothing
+    qint64 cortaEm = -1;              // closes after this many bytes of the package
+};
+
+// A configuration server on 127.0.0.1 (a free port), on a thread of its own
+// since the request blocks the test's thread. It plays the dialogue of
+// `roteiro` on every connection and keeps the lines it received.
+class ServidorDeTeste : public QThread {
+public:
+    explicit ServidorDeTeste(Roteiro roteiro) : roteiro_(std::move(roteiro)) {
+        start();
+        std::unique_lock trava(trava_);
+        pronto_.wait(trava, [this] { return porta_ != 0; });
+    }
+    ~ServidorDeTeste() override {
+        requestInterruption();
+        wait();
+    }
+    QString porta() const { return QString::number(porta_); }
+    QList<QByteArray> linhas() const {
+        std::lock_guard trava(trava_);
+        return linhas_;
+    }
+    QByteArray ultimaLinha() const {
+        std::lock_guard trava(trava_);
+        return linhas_.isEmpty() ? QByteArray() : linhas_.constLast();
+    }
+    int conexoes() const {
+        std::lock_guard trava(trava_);
+        return conexoes_;
+    }
+
+protected:
+    void run() override {
+        QTcpServer servidor;
+        servidor.listen(QHostAddress::LocalHost, 0);
+        {
+            std::lock_guard trava(trava_);
+            porta_ = servidor.serverPort();
+        }
+        pronto_.notify_all();
+        while (!isInterruptionRequested()) {
+            if (!servidor.waitForNewConnection(50))
+                continue;
+            std::unique_ptr<QTcpSocket> cliente(servidor.nextPendingConnection());
+            {
+                std::lock_guard trava(trava_);
+                ++conexoes_;
+            }
+            atende(*cliente);
+        }
+    }
+
+private:
+    bool recebe(QTcpSocket &cliente, int quantas) {
+        for (int i = 0; i < quantas; ++i) {
+            while (!cliente.canReadLine())
+                if (isInterruptionRequested() || !cliente.waitForReadyRead(5000))
+                    return false;
+            const QByteArray linha = cliente.readLine().trimmed();
+            std::lock_guard trava(trava_);
+            linhas_ << linha;
+        }
+        return true;
+    }
+    static void envia(QTcpSocket &cliente, const QByteArray &bytes) {
+        cliente.write(bytes);
+        cliente.waitForBytesWritten(5000);
+    }
+    void atende(QTcpSocket &cliente) {
+        if (roteiro_.silencioso) {
+            while (!isInterruptionRequested() && cliente.state() == QAbstractSocket::ConnectedState)
+                cliente.waitForReadyRead(50);
+            return;
+        }
+        envia(cliente, roteiro_.saudacao + "\r\n");
+        if (recebe(cliente, 1) && ultimaLinha() == "CFG") {
+            envia(cliente, roteiro_.respostaAoCfg + "\r\n");
+            if (recebe(cliente, 5)) {
+                envia(cliente, roteiro_.recebido + "\r\n" + roteiro_.status + "\r\n");
+                if (roteiro_.status.startsWith("_OK_")) {
+                    QByteArray tamanho(4, 0);
+                    qToBigEndian<qint32>(qint32(roteiro_.pacote.size()), tamanho.data());
+                    QByteArray corpo =
+                        roteiro_.resumo.value_or(md5(roteiro_.pacote)) + "\r\n" + tamanho + roteiro_.pacote;
+                    if (roteiro_.cortaEm >= 0)
+                        corpo.truncate(corpo.size() - roteiro_.pacote.size() + roteiro_.cortaEm);
+                    envia(cliente, corpo);
+                }
+            }
+        }
+        // Whatever the client says until it closes (DESCONECTAR).
+        for (;;) {
+            const bool aberta = cliente.state() == QAbstractSocket::ConnectedState;
+            while (cliente.canReadLine()) {
+                std::lock_guard trava(trava_);
+                linhas_ << cliente.readLine().trimmed();
+            }
+            if (!aberta || isInterruptionRequested())
+                return;
+            cliente.waitForReadyRead(100);
+        }
+    }
+
+    Roteiro roteiro_;
+    mutable std::mutex trava_;
+    std::condition_variable pronto_;
+    quint16 porta_ = 0;
+    int conexoes_ = 0;
+    QList<QByteArray> linhas_;
+};
+
+const QList<QPair<QString, QByteArray>> Configuracoes = {
+    {"Solvan_ZA.INI.UPDATE", "[ConfiguracoesGerais]\r\n"},
+    {"frases_za.frs.update", "<xml/>"},
+    {"Mascaras/", {}},
+    {"Mascaras/Normal.RTF.UPDATE", "{\\rtf1 normal}"},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Roteiro)
+
+class TstServidorDeConfiguracoes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> cfg_;
+
+    static bool pede(const ServidorDeTeste &servidor, bool mensagens = true) {
+        TDataModule_Servidor_de_Configuracoes modulo;
+        modulo.tempoDeLeituraEmMs = 1000;
+        modulo.tempoDeConexaoEmMs = 2000;
+        return modulo.Solicitar_Configuracoes_a_um_Solvan_License_Server(
+            QStringLiteral("127.0.0.1"), servidor.porta(), QStringLiteral("ZA"), QStringLiteral("HW-1234"),
+            mensagens);
+    }
+    QStringList log() const { return textosDoArquivoDeLog(cfg_->arquivo("SOLVAN_LOG.LOG")); }
+    QStringList arquivos(const QString &sub = {}) const {
+        return QDir(cfg_->caminho() + sub)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    }
+
+private slots:
+    void init() { cfg_ = std::make_unique<PastaDeConfiguracoesTemporaria>(); }
+    void cleanup() { cfg_.reset(); }
+
+    void pedidoBemSucedido() {
+        Roteiro roteiro;
+        roteiro.pacote = pacote(Configuracoes);
+        gravaArquivo(cfg_->arquivo(Nome_do_Pacote_Recebido), "pacote anterior");
+        ServidorDeTeste servidor(roteiro);
+        RespostasDeDialogos dialogos;
+        QVERIFY(pede(servidor));
+        QCOMPARE(log(), QStringList{Sucesso.arg(servidor.porta())});
+        QCOMPARE(dialogos.mensagens(), QStringList());
+        QCOMPARE(arquivos(), (QStringList{"Configuracoes_recebidas.ZIP", "Mascaras", "SOLVAN_LOG.LOG",
+                                          "Solvan_ZA.ini.UPDATE", "frases_ZA.FRS.UPDATE"}));
+        QCOMPARE(arquivos("Mascaras"), QStringList{"Normal.RTF.UPDATE"});
+        QCOMPARE(leArquivo(cfg_->arquivo("Mascaras/Normal.RTF.UPDATE")), QByteArray("{\\rtf1 normal}"));
+        QCOMPARE(leArquivo(cfg_->arquivo(Nome_do_Pacote_Recebido)), roteiro.pacote);
+
+        // The dialogue as the server heard it; the connection is closed.
+        const QList<QByteArray> linhas = servidor.linhas();
+        QCOMPARE(linhas.size(), 6);
+        QCOMPARE(linhas.at(0), QByteArray("CFG"));
+        QVERIFY(QDateTime::fromString(QString::fromLatin1(linhas.at(1)), "dd/MM/yyyy hh:mm:ss").isValid());
+        QCOMPARE(linhas.at(2), QByteArray("ZA"));
+        QCOMPARE(linhas.at(3), QByteArray("HW-1234"));
+        QCOMPARE(linhas.at(5), GetUserFromWindows().toUtf8());
+    }
+
+    // A second request (the redundant server's) opens its own connection.
+    void cadaPedidoComSuaConexao() {
+        Roteiro roteiro;
+        roteiro.pacote = pacote(Configuracoes);
+        ServidorDeTeste servidor(roteiro);
+        QVERIFY(pede(servidor, false));
+        QVERIFY(pede(servidor, false));
+        QCOMPARE(servidor.conexoes(), 2);
+        QCOMPARE(servidor.linhas().count("CFG"), 2);
+    }
+
+    void resumoQueNaoConfere_data() {
+        QTest::addColumn<QByteArray>("resumo");
+        const QByteArray certo = md5(pacote(Configuracoes));
+        QTest::newRow("other digest") << md5("outro");
+        QTest::newRow("right digits in lower case") << certo.toLower();
+    }
+    void resumoQueNaoConfere() {
+        QFETCH(QByteArray, resumo);
+        Roteiro roteiro;
+        roteiro.pacote = pacote(Configuracoes);
+        roteiro.resumo = resumo;
+        ServidorDeTeste servidor(roteiro);
+        RespostasDeDialogos dialogos;
+        QVERIFY(!pede(servidor));
+        QCOMPARE(log(), QStringList{NaoConfere.arg(servidor.porta())});
+        QCOMPARE(dialogos.mensagens(), QStringList());
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
+        // The package stays; nothing of it is unpacked.
+        QCOMPARE(arquivos(), (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG"}));
+    }
+
+    void erroDoServidor_data() {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("detalhe");
+        QTest::newRow("01") << QByteArray("ERRO 01") << "Data e hora em branco";
+        QTest::newRow("02") << QByteArray("ERRO-02") << "Data e hora incorretas";
+        QTest::newRow("03, any separator")
+            << QByteArray("ERRO_03 qualquer coisa") << "Modalidade do Solvan inválida";
+        QTest::newRow("04") << QByteArray("ERRO:04") << "ID de Hardware inválido";
+        QTest::newRow("99") << QByteArray("ERRO 99") << "Falha no servidor";
+        QTest::newRow("unknown code") << QByteArray("ERRO 42") << "";
+    }
+    void erroDoServidor() {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, detalhe);
+        Roteiro roteiro;
+        roteiro.status = status;
+        ServidorDeTeste servidor(roteiro);
+        {
+            RespostasDeDialogos dialogos;
+            QVERIFY(!pede(servidor));
+            QCOMPARE(dialogos.mensagens(), QStringList{"Servidor retornou erro: \n\r" + detalhe});
+            QCOMPARE(dialogos.pedidos().at(0).botoes, QStringList{"OK"});
+        }
+        QCOMPARE(log(), QStringList());
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
+        RespostasDeDialogos semMensagens;
+        QVERIFY(!pede(servidor, false));
+        QCOMPARE(semMensagens.mensagens(), QStringList());
+    }
+
+    void respostaInesperada_data() {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<QByteArray>("linha");
+        QTest::newRow("greeting in lower case") << 0 << QByteArray("_ok_:lc servidor");
+        QTest::newRow("CFG reply") << 1 << QByteArray("CFG_OK ");
+        QTest::newRow("received reply") << 2 << QByteArray("Recebido");
+        QTest::newRow("status") << 3 << QByteArray("OK");
+    }
+    void respostaInesperada() {
+        QFETCH(int, passo);
+        QFETCH(QByteArray, linha);
+        Roteiro roteiro;
+        QByteArray *campos[] = {&roteiro.saudacao, &roteiro.respostaAoCfg, &roteiro.recebido,
+                                &roteiro.status};
+        *campos[passo] = linha;
+        ServidorDeTeste servidor(roteiro);
+        RespostasDeDialogos dialogos;
+        QVERIFY(!pede(servidor));
+        const QString texto = Inesperada + QString::fromLatin1(linha);
+        QCOMPARE(dialogos.mensagens(), QStringList{texto});
+        QCOMPARE(log(), QStringList{texto});
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
+    }
+
+    void falhaDeConexao_data() {
+        QTest::addColumn<QString>("porta");
+        QTest::addColumn<Roteiro>("roteiro");
+        Roteiro silencioso;
+        silencioso.silencioso = true;
+        Roteiro cortado;
+        cortado.pacote = pacote(Configuracoes);
+        cortado.cortaEm = 10;
+        QTest::newRow("port 65536") << "65536" << Roteiro();
+        QTest::newRow("port -1") << "-1" << Roteiro();
+        QTest::newRow("port of letters") << "abc" << Roteiro();
+        QTest::newRow("silent server") << "" << silencioso;
+        QTest::newRow("closes in the middle of the package") << "" << cortado;
+    }
+    void falhaDeConexao() {
+        QFETCH(QString, porta);
+        QFETCH(Roteiro, roteiro);
+        ServidorDeTeste servidor(roteiro);
+        TDataModule_Servidor_de_Configuracoes modulo;
+        modulo.tempoDeLeituraEmMs = 500;
+        RespostasDeDialogos dialogos;
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(!modulo.Solicitar_Configuracoes_a_um_Solvan_License_Server(
+            "127.0.0.1", porta.isEmpty() ? servidor.porta() : porta, "ZA", "HW", true));
+        QVERIFY(relogio.elapsed() < 5000);
+        QCOMPARE(log().size(), 1);
+        QVERIFY2(log().at(0).startsWith(FalhaDeConexao), qPrintable(log().at(0)));
+        QCOMPARE(dialogos.mensagens(), log());
+        if (!porta.isEmpty())
+            QCOMPARE(servidor.conexoes(), 0); // refused before connecting
+        QVERIFY(!QFile::exists(cfg_->arquivo("Solvan_ZA.ini.UPDATE")));
+    }
+
+    // Only what the central configuration installs is unpacked; every other
+    // entry is refused and logged, and nothing lands outside the folder.
+    void entradasHostis() {
+        const QByteArray ini = "[ConfiguracoesGerais]\r\n";
+        Roteiro roteiro;
+        roteiro.pacote = pacote({{"../fora.UPDATE", "x"},
+                                 {"/etc/Solvan_ZA.ini.UPDATE", "x"},
+                                 {"Mascaras/../../fora.RTF.UPDATE", "x"},
+                                 {"Solvan_ZA.ini.UPDATE", ini},
+                                 {"MEDICOS.DAT.UPDATE", "/etc/passwd"},
+                                 {"programa.sh", "x"},
+                                 {"Mascaras/sub/Outra.RTF.UPDATE", "x"}},
+                                {"MEDICOS.DAT.UPDATE"});
+        ServidorDeTeste servidor(roteiro);
+        QVERIFY(pede(servidor, false));
+        QCOMPARE(arquivos(),
+                 (QStringList{"Configuracoes_recebidas.ZIP", "SOLVAN_LOG.LOG", "Solvan_ZA.ini.UPDATE"}));
+        QCOMPARE(leArquivo(cfg_->arquivo("Solvan_ZA.ini.UPDATE")), ini);
+        const QStringList linhas = log();
+        QCOMPARE(linhas.size(), 7);
+        const QString recusa =
+            "ENTRADA RECUSADA NO PACOTE DE CONFIGURACOES DO SERVIDOR 127.0.0.1@" + servidor.porta() + ": ";
+        QCOMPARE(linhas.at(0), recusa + "../fora.UPDATE");
+        QCOMPARE(linhas.at(3), recusa + "MEDICOS.DAT.UPDATE");
+        QCOMPARE(linhas.at(6), Sucesso.arg(servidor.porta()));
+    }
+
+    void pacoteQueNaoSeAbre() {
+        Roteiro roteiro;
+        roteiro.pacote = "isto não é um ZIP";
+        ServidorDeTeste servidor(roteiro);
+        QVERIFY(!pede(servidor, false));
+        QVERIFY(log().at(0).startsWith(FalhaDeConexao));
+    }
+
+    // No bytes: an empty file whose digest is that of nothing, an empty
+    // package with nothing to unpack.
+    void pacoteVazio() {
+        Roteiro roteiro;
+        ServidorDeTeste servidor(roteiro);
+        QVERIFY(pede(servidor, false));
+        QCOMPARE(log(), QStringList{Sucesso.arg(servidor.porta())});
+        QCOMPARE(leArquivo(cfg_->arquivo(Nome_do_Pacote_Recebido)), QByteArray());
+        QVERIFY(QFile::exists(cfg_->arquivo(Nome_do_Pacote_Recebido)));
+    }
+
+    void destinoDasEntradas_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("destino"); // empty: refused
+        QTest::newRow("main settings") << "SOLVAN_ZA.INI.UPDATE"
+                                       << "Solvan_ZA.ini.UPDATE";
+        QTest::newRow("update switch") << "Solvan_ZA_update.INI.update"
+                                       << "Solvan_ZA_update.ini.UPDATE";
+        QTest::newRow("footer") << "mamog.pld.UPDATE"
+                                << "MAMOG.PLD.UPDATE";
+        QTest::newRow("template, Windows separator") << "mascaras\\Laudo 1.rtf.UPDATE"
+                                                     << "Mascaras/Laudo 1.RTF.UPDATE";
+        QTest::newRow("not an update") << "Solvan_ZA.ini"
+                                       << "";
+        QTest::newRow("unknown name") << "outro.ini.UPDATE"
+                                      << "";
+        QTest::newRow("climbs") << "Mascaras/..\\Solvan_ZA.ini.UPDATE"
+                                << "";
+        QTest::newRow("absolute") << "/Solvan_ZA.ini.UPDATE"
+                                  << "";
+        QTest::newRow("drive") << "C:\\Solvan_ZA.ini.UPDATE"
+                               << "";
+        QTest::newRow("template not RTF") << "Mascaras/x.DOC.UPDATE"
+                                          << "";
+        QTest::newRow("template without a name") << "Mascaras/.RTF.UPDATE"
+                                                 << "";
+        QTest::newRow("control character") << "Mascaras/a\nb.RTF.UPDATE"
+                                           << "";
+    }
+    void destinoDasEntradas() {
+        QFETCH(QString, entrada);
+        QFETCH(QString, destino);
+        QCOMPARE(Destino_da_Entrada_do_Pacote(entrada).value_or(QString()), destino);
+    }
+};
+
+QTEST_MAIN(TstServidorDeConfiguracoes)
+#include "tst_servidordeconfiguracoes.moc"
