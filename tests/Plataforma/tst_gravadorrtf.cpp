@@ -291,9 +291,10 @@ private slots:
         QCOMPARE(descreve(releitura(primeira)), descreve(releitura(rtf)));
     }
 
-    // Rows whose cells differ keep their own cells (as LibreOffice shows
-    // them): read, written back as RTF (each row with its own edges, a row
-    // that ends early without cells after its end) and as DOCX.
+    // Rows whose cells differ keep their own cells, as LibreOffice shows
+    // them (a row narrower than the widest is stretched to it, its cells in
+    // proportion): read, written back as RTF (each row with its own edges)
+    // and as DOCX.
     void linhasComCelulasProprias_data() {
         QTest::addColumn<QByteArray>("linhas");
         QTest::addColumn<QList<QList<int>>>("limites");
@@ -304,11 +305,11 @@ private slots:
         QTest::newRow("linha mais curta")
             << QByteArray("\\trowd\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
                           "\\trowd\\cellx3000\\pard\\intbl d\\cell\\row")
-            << QList<QList<int>>{{3000, 6000, 9000}, {3000}};
+            << QList<QList<int>>{{3000, 6000, 9000}, {9000}};
         QTest::newRow("linha mais longa depois")
             << QByteArray("\\trowd\\cellx3000\\cellx6000\\pard\\intbl a\\cell b\\cell\\row"
                           "\\trowd\\cellx2000\\cellx9000\\pard\\intbl d\\cell e\\cell\\row")
-            << QList<QList<int>>{{3000, 6000}, {2000, 9000}};
+            << QList<QList<int>>{{4500, 9000}, {2000, 9000}};
         QTest::newRow("mescla vertical sobre grades diferentes")
             << QByteArray("\\trowd\\clvmgf\\cellx3000\\cellx9000\\pard\\intbl a\\cell b\\cell\\row"
                           "\\trowd\\clvmrg\\cellx3000\\cellx5000\\cellx9000\\pard\\intbl \\cell c\\cell "

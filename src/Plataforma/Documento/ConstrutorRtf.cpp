@@ -4,8 +4,10 @@
 #include "Plataforma/Documento/RtfTipos.h"
 
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <limits>
 
 namespace Plataforma::Rtf {
 
@@ -196,6 +198,123 @@ void ConstrutorRtf::mapeiaLinha(const LinhaDeTabela &linha) {
     aplicaLarguras();
 }
 
+// Every row as wide as the widest, as LibreOffice shows a table: the cells
+// of a row that ends before the others are stretched in proportion (their
+// text moves to the columns of their new place).
+void ConstrutorRtf::esticaLinhas() {
+    const int linhas = tabela_->rows();
+    const int colunas = tabela_->columns();
+    const int direita = grade_.last();
+    // The cells' right edges of each row that ends before the table's edge
+    // (columns after its last cell marked out of the row), as they are and
+    // stretched.
+    QList<QList<int>> antigos(linhas);
+    QList<QList<int>> esticados(linhas);
+    bool algum = false;
+    for (int l = 0; l < linhas && l < mesclas_.size(); ++l) {
+        QList<quint8> marcas = mesclas_.at(l);
+        marcas.resize(colunas, 0);
+        int fim = colunas - 1;
+        while (fim > 0 && (marcas[fim] & ForaDaLinha))
+            --fim;
+        if (fim == colunas - 1 || grade_[fim] <= esquerdaDaGrade_)
+            continue;
+        for (int c = 0; c <= fim; ++c)
+            if (c == fim || !(marcas[c + 1] & ContinuacaoHorizontal))
+                antigos[l].append(grade_[c]);
+        const double escala = double(direita - esquerdaDaGrade_) / (grade_[fim] - esquerdaDaGrade_);
+        for (qsizetype c = 0; c < antigos[l].size(); ++c) {
+            int limite =
+                c + 1 == antigos[l].size()
+                    ? direita
+                    : esquerdaDaGrade_ + int(std::lround((antigos[l][c] - esquerdaDaGrade_) * escala));
+            if (!esticados[l].isEmpty())
+                limite = std::max(limite, esticados[l].last() + 1);
+            esticados[l].append(std::min(limite, direita));
+        }
+        algum = true;
+    }
+    if (!algum)
+        return;
+    // Every new edge a column edge (for every row, the last one included).
+    const int linhaAtual = linha_;
+    linha_ = linhas;
+    for (const QList<int> &daLinha : std::as_const(esticados))
+        for (const int limite : daLinha)
+            incluiNaGrade(limite);
+    linha_ = linhaAtual;
+    const auto coluna = [&](int limite) {
+        return int(std::lower_bound(grade_.begin(), grade_.end(), limite) - grade_.begin());
+    };
+    const int todas = tabela_->columns();
+    for (int l = 0; l < linhas; ++l) {
+        const QList<int> &novos = esticados.at(l);
+        if (novos.isEmpty())
+            continue;
+        QList<quint8> &marcas = mesclas_[l];
+        marcas.resize(todas, 0);
+        QList<quint8> novas(todas, 0);
+        // From the last cell to the first: a cell only moves right, onto
+        // columns whose text has moved on already.
+        for (qsizetype c = novos.size() - 1; c >= 0; --c) {
+            const int de = c == 0 ? 0 : coluna(antigos[l][c - 1]) + 1;
+            const int para = c == 0 ? 0 : coluna(novos[c - 1]) + 1;
+            const int vao = coluna(novos[c]) - para + 1;
+            if (para != de)
+                moveCelula(l, de, para);
+            novas[para] =
+                (marcas[de] & (InicioVertical | ContinuacaoVertical)) | (vao > 1 ? InicioHorizontal : 0);
+            for (int i = 1; i < vao; ++i)
+                novas[para + i] = ContinuacaoHorizontal;
+        }
+        marcas = novas;
+    }
+}
+
+// Column edges where no row has a cell edge (a merge, or a row stretched
+// off them) go: the columns on both sides are one.
+void ConstrutorRtf::compactaGrade() {
+    const int linhas = tabela_->rows();
+    for (int coluna = tabela_->columns() - 2; coluna >= 0; --coluna) {
+        bool usada = false;
+        for (int l = 0; l < linhas && !usada; ++l) {
+            QList<quint8> &marcas = mesclas_[l];
+            marcas.resize(tabela_->columns(), 0);
+            const bool continua = marcas[coluna + 1] & ContinuacaoHorizontal;
+            const bool fora = (marcas[coluna] & ForaDaLinha) && (marcas[coluna + 1] & ForaDaLinha);
+            usada = !continua && !fora;
+        }
+        if (usada)
+            continue;
+        QTextTableFormat formato = tabela_->format();
+        formato.clearColumnWidthConstraints();
+        tabela_->setFormat(formato);
+        tabela_->removeColumns(coluna + 1, 1);
+        for (QList<quint8> &marcas : mesclas_)
+            if (coluna + 1 < marcas.size())
+                marcas.removeAt(coluna + 1);
+        grade_.removeAt(coluna);
+    }
+}
+
+// The text and the format of a cell go to another cell of the row, which is
+// empty.
+void ConstrutorRtf::moveCelula(int linha, int de, int para) {
+    QTextTableCell origem = tabela_->cellAt(linha, de);
+    QTextTableCell destino = tabela_->cellAt(linha, para);
+    const QTextCharFormat formatoDaCelula = origem.format(); // also its first paragraph's mark
+    QTextCursor selecao = origem.firstCursorPosition();
+    const QTextBlockFormat primeiroParagrafo = selecao.blockFormat();
+    selecao.setPosition(origem.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment conteudo = selecao.selection();
+    selecao.removeSelectedText();
+    QTextCursor alvo = destino.firstCursorPosition();
+    alvo.insertFragment(conteudo);
+    QTextCursor inicio = destino.firstCursorPosition();
+    inicio.setBlockFormat(primeiroParagrafo);
+    destino.setFormat(formatoDaCelula);
+}
+
 // A new column edge: the column it falls in is split (the rows above keep
 // their text on its left, and their cell there spans both parts), or, past
 // the table's right edge, a column is added that the rows above end before.
@@ -336,6 +455,10 @@ void ConstrutorRtf::fechaLinha() {
 void ConstrutorRtf::fechaTabela() {
     if (!linhaFechada_)
         fechaLinha();
+    if (!grade_.isEmpty()) {
+        esticaLinhas();
+        compactaGrade();
+    }
     QTextTableFormat formato = tabela_->format();
     QList<QTextLength> larguras = formato.columnWidthConstraints();
     if (!grade_.isEmpty()) {
@@ -407,7 +530,15 @@ void ConstrutorRtf::fechaTabela() {
             for (int i = l; i < l + altura; ++i)
                 for (int j = c; j < c + largura; ++j)
                     coberta[i * colunas + j] = true;
+            // Qt keeps the first paragraph of a merged cell from the cell to
+            // its right or below when the cell itself is empty.
+            const QTextTableCell inicio = tabela_->cellAt(l, c);
+            const QTextBlockFormat primeiroParagrafo = inicio.firstCursorPosition().blockFormat();
+            const QTextCharFormat formatoDaCelula = inicio.format();
             tabela_->mergeCells(l, c, altura, largura);
+            QTextTableCell mesclada = tabela_->cellAt(l, c);
+            mesclada.firstCursorPosition().setBlockFormat(primeiroParagrafo);
+            mesclada.setFormat(formatoDaCelula);
         }
     }
     cursor_ = tabela_->lastCursorPosition();

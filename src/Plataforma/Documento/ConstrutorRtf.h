@@ -47,7 +47,8 @@ struct LinhaDeTabela {
     // The right edge of each cell and the row's left edge, in twips, when
     // the row states them (RTF): the table's columns are then the edges of
     // all its rows, and each cell spans the columns up to its edge, so that
-    // rows of different cells keep their own. Without them (DOCX, which
+    // rows of different cells keep their own; a row narrower than the widest
+    // is stretched to it, as LibreOffice shows it. Without them (DOCX, which
     // gives the spans itself) each cell is one column.
     QList<int> limites;
     int esquerda = 0;
@@ -93,6 +94,9 @@ private:
     void mapeiaLinha(const LinhaDeTabela &linha);
     void incluiNaGrade(int limite);
     void aplicaLarguras();
+    void esticaLinhas();
+    void compactaGrade();
+    void moveCelula(int linha, int de, int para);
     void aplicaFormato(const FormatoDeParagrafo &paragrafo);
 
     QTextCursor cursor_;
