@@ -315,6 +315,13 @@ private slots:
         QVERIFY(!(documento->corpo()->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignJustify));
     }
 
+    // A new report document: the boxes show its default font before
+    // anything is typed or the view has the focus.
+    void caixasMostramAFontePadraoDoLaudo() {
+        QCOMPARE(barra->listaDeFontes()->currentText(), QStringLiteral("Calibri"));
+        QCOMPARE(barra->listaDeTamanhos()->currentText(), QStringLiteral("11"));
+    }
+
     void fonteETamanho() {
         QTest::keyClicks(vista.get(), QStringLiteral("x"));
         vista->selectAll();
