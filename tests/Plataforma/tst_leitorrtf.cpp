@@ -721,8 +721,9 @@ private slots:
         }
     }
 
-    // Every corpus file (and every one of them cut short) gives a document,
-    // and what the writer makes of it reads back to the same RTF.
+    // Every corpus file (and every one of them cut short, and each as the
+    // body of another document, as the fuzz target feeds them) gives a
+    // document, and what the writer makes of it reads back to the same RTF.
     void corpus() {
         const QStringList arquivos = arquivosDoCorpus();
         QVERIFY(arquivos.size() > 100);
@@ -735,6 +736,12 @@ private slots:
                 Documento relido;
                 QVERIFY2(leRtf(relido, escrito), qPrintable(arquivo));
                 QVERIFY2(gravaRtf(relido) == escrito, qPrintable(arquivo));
+                Documento aninhado;
+                leRtf(aninhado, "{\\rtf1 " + conteudo.left(conteudo.size() * corte / 8));
+                const QByteArray escritoDoAninhado = gravaRtf(aninhado);
+                Documento aninhadoRelido;
+                QVERIFY2(leRtf(aninhadoRelido, escritoDoAninhado), qPrintable(arquivo));
+                QVERIFY2(gravaRtf(aninhadoRelido) == escritoDoAninhado, qPrintable(arquivo));
                 if (corte == 8 && descreve(relido) != descreve(documento)) {
                     const QStringList a = descreve(relido).split(u'\n'), b = descreve(documento).split(u'\n');
                     for (int i = 0; i < std::min(a.size(), b.size()); ++i)

@@ -395,15 +395,21 @@ void ConstrutorRtf::vaiParaCelula(int celula) {
         coluna = colunaDaCelula_.last() + vaoDaCelula_.last() + int(celula - colunaDaCelula_.size());
     if (coluna >= tabela_->columns()) {
         // More cells than the row defined.
-        if (tabela_->columns() >= ColunasNoMaximo || coluna >= ColunasNoMaximo) {
+        if (tabela_->columns() >= ColunasNoMaximo || coluna >= ColunasNoMaximo ||
+            (!grade_.isEmpty() && grade_.last() >= LimiteDasCelulas)) {
             quebraPendente_ = true; // the text goes on in the last cell
             return;
         }
         if (grade_.isEmpty())
             acrescentaColunas(coluna - tabela_->columns() + 1);
         else
-            while (tabela_->columns() <= coluna)
-                incluiNaGrade(grade_.last() + 1440);
+            while (tabela_->columns() <= coluna && tabela_->columns() < ColunasNoMaximo &&
+                   grade_.last() < LimiteDasCelulas)
+                incluiNaGrade(std::min(grade_.last() + 1440, LimiteDasCelulas));
+        if (coluna >= tabela_->columns()) {
+            quebraPendente_ = true; // no room for it: the text goes on in the last cell
+            return;
+        }
     }
     ultimaColunaUsada_ = std::max(ultimaColunaUsada_, coluna);
     cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
