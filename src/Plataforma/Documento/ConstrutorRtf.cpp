@@ -297,6 +297,40 @@ void ConstrutorRtf::compactaGrade() {
     }
 }
 
+// Merges cells as Qt does, but the paragraphs of the first cell keep their
+// formats: Qt gives its first paragraph, when the cell is empty, and its
+// last one the format of the first paragraph of the cell merged into it.
+void ConstrutorRtf::mesclaCelulas(int linha, int coluna, int altura, int largura) {
+    const QTextTableCell inicio = tabela_->cellAt(linha, coluna);
+    const QTextCharFormat formatoDaCelula = inicio.format();
+    bool outrasVazias = true;
+    for (int l = linha; l < linha + altura; ++l)
+        for (int c = coluna; c < coluna + largura; ++c)
+            if (l != linha || c != coluna) {
+                const QTextTableCell outra = tabela_->cellAt(l, c);
+                outrasVazias = outrasVazias && outra.firstPosition() == outra.lastPosition();
+            }
+    QList<std::pair<QTextBlockFormat, QTextCharFormat>> paragrafos;
+    for (auto it = inicio.begin(); !it.atEnd(); ++it)
+        if (!it.currentFrame())
+            paragrafos.append({it.currentBlock().blockFormat(), it.currentBlock().charFormat()});
+    tabela_->mergeCells(linha, coluna, altura, largura);
+    const QTextTableCell mesclada = tabela_->cellAt(linha, coluna);
+    // Only the first paragraph when text of the other cells joined in.
+    const qsizetype quantos = outrasVazias ? paragrafos.size() : std::min<qsizetype>(paragrafos.size(), 1);
+    qsizetype i = 0;
+    for (auto it = mesclada.begin(); !it.atEnd() && i < quantos; ++it) {
+        if (it.currentFrame())
+            continue;
+        QTextCursor paragrafo(it.currentBlock());
+        paragrafo.setBlockFormat(paragrafos[i].first);
+        if (i > 0)
+            paragrafo.setBlockCharFormat(paragrafos[i].second);
+        ++i;
+    }
+    QTextTableCell(mesclada).setFormat(formatoDaCelula);
+}
+
 // The text and the format of a cell go to another cell of the row, which is
 // empty.
 void ConstrutorRtf::moveCelula(int linha, int de, int para) {
@@ -536,15 +570,7 @@ void ConstrutorRtf::fechaTabela() {
             for (int i = l; i < l + altura; ++i)
                 for (int j = c; j < c + largura; ++j)
                     coberta[i * colunas + j] = true;
-            // Qt keeps the first paragraph of a merged cell from the cell to
-            // its right or below when the cell itself is empty.
-            const QTextTableCell inicio = tabela_->cellAt(l, c);
-            const QTextBlockFormat primeiroParagrafo = inicio.firstCursorPosition().blockFormat();
-            const QTextCharFormat formatoDaCelula = inicio.format();
-            tabela_->mergeCells(l, c, altura, largura);
-            QTextTableCell mesclada = tabela_->cellAt(l, c);
-            mesclada.firstCursorPosition().setBlockFormat(primeiroParagrafo);
-            mesclada.setFormat(formatoDaCelula);
+            mesclaCelulas(l, c, altura, largura);
         }
     }
     cursor_ = tabela_->lastCursorPosition();

@@ -97,6 +97,7 @@ private:
     void esticaLinhas();
     void compactaGrade();
     void moveCelula(int linha, int de, int para);
+    void mesclaCelulas(int linha, int coluna, int altura, int largura);
     void aplicaFormato(const FormatoDeParagrafo &paragrafo);
 
     QTextCursor cursor_;
