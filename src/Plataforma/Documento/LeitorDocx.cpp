@@ -2,9 +2,9 @@
 
 #include "Plataforma/Documento/LeitorDocxLeitor.h"
 #include "Plataforma/Documento/LeitorDocxXml.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -226,17 +226,15 @@ ResultadoDaLeitura leDocx(Documento &documento, const QByteArray &docx) {
 }
 
 ResultadoDaLeitura leArquivoDocx(Documento &documento, const QString &caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return Docx::erro(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    if (arquivo.size() > Docx::TamanhoMaximoDoArquivo)
+    const LeituraDeArquivo leitura = leSemSeguirLigacoes(caminho, Docx::TamanhoMaximoDoArquivo);
+    if (leitura.estado == LeituraDeArquivo::Estado::GrandeDemais)
         return Docx::erro(QStringLiteral("O documento DOCX é grande demais."));
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
+    if (leitura.estado == LeituraDeArquivo::Estado::Ausente)
         return Docx::erro(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    return leDocx(documento, conteudo);
+            QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo não existe").arg(caminho));
+    if (!leitura.lido())
+        return Docx::erro(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, leitura.erro));
+    return leDocx(documento, leitura.bytes);
 }
 
 } // namespace Plataforma
