@@ -51,6 +51,7 @@ struct GrupoDeCampos {
     QStringView nome;   // object name (may be empty)
     ColunaDoGrupo coluna;
     DisposicaoDoGrupo disposicao = DisposicaoDoGrupo::Coluna;
+    QStringView texto = {}; // a text that opens the group, above its rows (may be empty)
 };
 
 struct CampoDeConfiguracao {
@@ -63,9 +64,11 @@ struct CampoDeConfiguracao {
     std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons, in the order they stand
     QStringView reinicio = {};                     // the factory value, when it is not the key's default
     QStringView habilitadoPor = {};                // enabled exactly while that box or button is checked
-    QStringView gravadoSe = {}; // copied only while that box is checked (else the setting keeps its text)
-    QStringView nota = {};      // drawn dimmed after an edit (what the program adds to its text)
-    bool mostrado = true;       // false: only written, from the buttons of another row
+    QStringView gravadoSe = {};    // copied only while that box is checked (else the setting keeps its text)
+    QStringView nota = {};         // drawn dimmed after an edit (what the program adds to its text)
+    bool mostrado = true;          // false: only written, from the buttons of another row
+    QStringView botao = {};        // Edicao: a push button of that object name after the edit
+    QStringView textoDoBotao = {}; // its caption
 
     // The radio buttons of a Par or Escolhas row.
     constexpr std::span<const EscolhaDoCampo> botoes() const {
@@ -84,6 +87,13 @@ struct CampoDeConfiguracao {
     }
     constexpr CampoDeConfiguracao comNota(QStringView texto) const {
         return com(&CampoDeConfiguracao::nota, texto);
+    }
+    // A push button after the edit (a folder picker, say), enabled with it;
+    // the form binds its click by the button's name. Its clicks are no edit.
+    constexpr CampoDeConfiguracao comBotao(QStringView nome, QStringView texto) const {
+        CampoDeConfiguracao c = com(&CampoDeConfiguracao::botao, nome);
+        c.textoDoBotao = texto;
+        return c;
     }
     // Written at a save from buttons another row shows.
     constexpr CampoDeConfiguracao somenteGravado() const {

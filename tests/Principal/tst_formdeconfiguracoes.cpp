@@ -5,9 +5,13 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -19,7 +23,7 @@ enum : int { Titulo, Abas };
 
 constexpr GrupoDeCampos Grupos[] = {
     {u"Título", {}, ColunaDoGrupo::Esquerda},
-    {u"Abas", {}, ColunaDoGrupo::Direita},
+    {u"Abas", {}, ColunaDoGrupo::Direita, DisposicaoDoGrupo::Coluna, u"Abas que a janela não mostra."},
 };
 
 constexpr CampoDeConfiguracao Campos[] = {
@@ -27,7 +31,7 @@ constexpr CampoDeConfiguracao Campos[] = {
     Caixa(&TituloItalico, Titulo, u"cbItalico", u"itálico").por(u"cbNegrito"),
     Par(&TituloCentralizado, Titulo, {u"rbCentro", u"centralizado", u"true"},
         {u"rbEsquerda", u"à esquerda", u"false"}),
-    Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico"),
+    Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico").comBotao(u"btAbas", u"..."),
 };
 
 class FormDeTeste : public TFormDeConfiguracoes {
@@ -38,6 +42,12 @@ public:
                                 QStringLiteral("Teste"), QStringLiteral("btResetar"),
                                 QStringLiteral("btGravar")},
                                nullptr, nullptr) {}
+
+    // What the form checks before a save (by default nothing).
+    std::function<bool()> conferencia;
+
+protected:
+    bool confereAntesDeGravar() override { return !conferencia || conferencia(); }
 };
 
 QAbstractButton *botao(const FormDeTeste &f, const char *nome) {
@@ -119,6 +129,56 @@ private slots:
         botao(f, "cbNegrito")->setChecked(negrito);
         QCOMPARE(botao(f, "cbItalico")->isEnabled(), italicoHabilitado);
         QCOMPARE(f.controle<QLineEdit>(QStringLiteral("edtAbas"))->isEnabled(), abasHabilitadas);
+        QCOMPARE(botao(f, "btAbas")->isEnabled(), abasHabilitadas); // the edit's button with it
+    }
+
+    // A group may open with a text; the button after an edit is a command,
+    // not an edit: clicking it leaves the form unmodified.
+    void textoDoGrupoEBotaoDaEdicao() {
+        TituloItalico = QStringLiteral("true"); // the edit and its button enabled as the form opens
+        FormDeTeste f;
+        abre(f);
+        bool textoNoGrupo = false;
+        for (const QLabel *rotulo : f.findChildren<QLabel *>())
+            textoNoGrupo |= rotulo->text() == QStringLiteral("Abas que a janela não mostra.") &&
+                            qobject_cast<QGroupBox *>(rotulo->parentWidget());
+        QVERIFY(textoNoGrupo);
+        int cliques = 0;
+        QObject::connect(f.controle<QPushButton>(QStringLiteral("btAbas")), &QPushButton::clicked,
+                         [&cliques] { ++cliques; });
+        botao(f, "btAbas")->click();
+        QCOMPARE(cliques, 1);
+        QVERIFY(!f.Configuracoes_Alteradas());
+    }
+
+    // A save its check refuses writes nothing and leaves the form open with
+    // what was entered, from the button and from the window frame alike; a
+    // later save that passes writes it.
+    void conferenciaRecusadaMantemOFormularioAberto() {
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes).responde(mrYes).responde(mrYes);
+        FormDeTeste f;
+        bool aceita = false;
+        f.conferencia = [&aceita] {
+            return aceita;
+        };
+        abre(f);
+        f.controle<QLineEdit>(QStringLiteral("edtAbas"))->setText(QStringLiteral("MAMOG"));
+        botao(f, "cbItalico")->click();
+        botao(f, "btGravar")->click();
+        QVERIFY(f.isVisible());
+        static_cast<QDialog &>(f).reject(); // the window frame's close
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Configuracoes_Alteradas());
+        QCOMPARE(f.controle<QLineEdit>(QStringLiteral("edtAbas"))->text(), QStringLiteral("MAMOG"));
+        QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+        QCOMPARE(TituloItalico, QStringLiteral("false"));
+
+        aceita = true;
+        botao(f, "btGravar")->click();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(TituloItalico, QStringLiteral("true"));
+        QCOMPARE(respostas.mensagens().size(), 3);
     }
 
     // A save writes each key to its own file and section and reads the

@@ -33,14 +33,18 @@ QLabel *esmaecido(const QString &texto) {
     return rotulo;
 }
 
-QWidget *comNota(QLineEdit *edicao, const QString &nota) {
-    if (nota.isEmpty())
+// The edit with what stands after it on its line: a dimmed note, a button.
+QWidget *comNotaEBotao(QLineEdit *edicao, const QString &nota, QPushButton *botao) {
+    if (nota.isEmpty() && !botao)
         return edicao;
     auto *bloco = new QWidget;
     auto *disposicao = new QHBoxLayout(bloco);
     disposicao->setContentsMargins(0, 0, 0, 0);
     disposicao->addWidget(edicao, 1);
-    disposicao->addWidget(esmaecido(nota));
+    if (!nota.isEmpty())
+        disposicao->addWidget(esmaecido(nota));
+    if (botao)
+        disposicao->addWidget(botao);
     return bloco;
 }
 
@@ -115,6 +119,11 @@ void TFormDeConfiguracoes::criaControles() {
             rotulado->setRowWrapPolicy(QFormLayout::WrapLongRows);
             break;
         }
+        if (!g.texto.isEmpty()) {
+            auto *abertura = new QLabel(g.texto.toString());
+            abertura->setWordWrap(true);
+            linha ? linha->addWidget(abertura) : rotulado->addRow(abertura);
+        }
         grupos.append(caixa);
         linhas.append(linha);
         rotulados.append(rotulado);
@@ -148,7 +157,14 @@ void TFormDeConfiguracoes::criaControles() {
             auto *edicao = new QLineEdit;
             edicao->setObjectName(campo.nome.toString());
             porNome_.insert(edicao->objectName(), edicao);
-            poe(campo.grupo, comNota(edicao, campo.nota.toString()), campo.texto.toString(), 1);
+            QPushButton *botao = nullptr;
+            if (!campo.botao.isEmpty()) {
+                botao = new QPushButton(campo.textoDoBotao.toString());
+                botao->setObjectName(campo.botao.toString());
+                botao->setAutoDefault(false);
+                porNome_.insert(botao->objectName(), botao);
+            }
+            poe(campo.grupo, comNotaEBotao(edicao, campo.nota.toString(), botao), campo.texto.toString(), 1);
             break;
         }
         case TipoDeCampo::Par:
@@ -188,6 +204,8 @@ void TFormDeConfiguracoes::criaControles() {
     // Every change of the user's marks the form modified (bound after the
     // designed state, which is no change).
     for (QWidget *w : porNome_) {
+        if (qobject_cast<QPushButton *>(w))
+            continue; // a command beside an edit; what it puts there is the edit
         if (auto *botao = qobject_cast<QAbstractButton *>(w))
             Ao_Clicar(botao, [this] { Marca_Alteracao(); });
         else if (auto *edicao = qobject_cast<QLineEdit *>(w))
@@ -244,9 +262,12 @@ void TFormDeConfiguracoes::criaControles() {
 
 void TFormDeConfiguracoes::ligaHabilitacao() {
     for (const CampoDeConfiguracao &campo : declaracao_.campos)
-        if (campo.mostrado && !campo.habilitadoPor.isEmpty())
-            habilitacao_.liga(controle<QAbstractButton>(campo.habilitadoPor.toString()),
-                              widget(campo.nome.toString()));
+        if (campo.mostrado && !campo.habilitadoPor.isEmpty()) {
+            auto *habilitador = controle<QAbstractButton>(campo.habilitadoPor.toString());
+            habilitacao_.liga(habilitador, widget(campo.nome.toString()));
+            if (!campo.botao.isEmpty())
+                habilitacao_.liga(habilitador, widget(campo.botao.toString()));
+        }
     habilitacao_.aplicaATodos(); // the designed state
 }
 
@@ -357,6 +378,8 @@ bool TFormDeConfiguracoes::gravaComPergunta() {
         Configuracoes_foram_alteradas = false;
         return true; // nothing stored
     }
+    if (!confereAntesDeGravar())
+        return false; // stays open with the user's input, still modified
     // The settings in force change only when the file took them, so the
     // program never works with values it has not stored.
     QStringList anteriores;

@@ -73,6 +73,11 @@ protected:
     // What the form does beyond its rows as it opens and at the reset.
     virtual void aoMostrar() {}
     virtual void aoReiniciar() {}
+    // Runs after the save question was answered "Sim", before anything is
+    // stored: false refuses the save (the form has told the user why) and
+    // keeps the form open with what the user entered. It may still change
+    // the controls. By default every save goes on.
+    virtual bool confereAntesDeGravar() { return true; }
     // Writes the settings; false with the reason in `erro`. By default the
     // rows' keys, in the rows' order, each to its file and section.
     virtual bool gravaConfiguracoes(QString *erro);
