@@ -48,6 +48,8 @@ public:
         Ao_Mudar(lista, [this] { chamadas[QStringLiteral("lista")]++; });
         Ao_Mudar(edicao, [this] { chamadas[QStringLiteral("edicao")]++; });
         Ao_Clicar(botao, [this] { chamadas[QStringLiteral("botao")]++; });
+        Ao_Clicar_pelo_Usuario(caixa, [this] { chamadas[QStringLiteral("usuario_caixa")]++; });
+        Ao_Clicar_pelo_Usuario(radio2, [this] { chamadas[QStringLiteral("usuario_radio2")]++; });
     }
 
     QCheckBox *caixa = new QCheckBox(QStringLiteral("caixa"));
@@ -161,14 +163,18 @@ private slots:
             << QStringList{"marca caixa", "desmarca caixa"} << "caixa=2";
         QTest::newRow("caixa marcada de novo não repete")
             << QStringList{"marca caixa", "marca caixa", "desmarca caixa", "desmarca caixa"} << "caixa=2";
-        QTest::newRow("caixa clicada duas vezes") << QStringList{"clica caixa", "clica caixa"} << "caixa=2";
-        QTest::newRow("caixa pelo teclado") << QStringList{"espaço na caixa"} << "caixa=1";
+        QTest::newRow("caixa clicada duas vezes")
+            << QStringList{"clica caixa", "clica caixa"} << "caixa=2 usuario_caixa=2";
+        QTest::newRow("caixa pelo teclado") << QStringList{"espaço na caixa"} << "caixa=1 usuario_caixa=1";
         QTest::newRow("rádio marcado por código: só o que se marca")
             << QStringList{"marca radio2"} << "radio2=1";
         QTest::newRow("rádio de volta por código")
             << QStringList{"marca radio2", "marca radio1"} << "radio1=1 radio2=1";
         QTest::newRow("rádio já marcado não repete") << QStringList{"marca radio1", "clica radio1"} << "";
-        QTest::newRow("rádio clicado") << QStringList{"clica radio2", "clica radio1"} << "radio1=1 radio2=1";
+        QTest::newRow("rádio clicado")
+            << QStringList{"clica radio2", "clica radio1"} << "radio1=1 radio2=1 usuario_radio2=1";
+        QTest::newRow("rádio já marcado clicado de novo pelo usuário")
+            << QStringList{"clica radio2", "clica radio2"} << "radio2=1 usuario_radio2=2";
         QTest::newRow("texto do combo editável por código")
             << QStringList{"texto no editavel", "Define_Texto no editavel", "item do editavel"} << "";
         QTest::newRow("combo editável digitado") << QStringList{"digita no editavel"} << "editavel=2";
@@ -238,7 +244,8 @@ private slots:
     // reaches the event loop, and the next handler of the control still runs.
     void tratadorComErro_data() {
         QTest::addColumn<QString>("ligacao");
-        for (const char *ligacao : {"caixa", "rádio", "botão", "edição", "combo", "comando", "temporizador"})
+        for (const char *ligacao :
+             {"caixa", "rádio", "botão", "caixa pelo usuário", "edição", "combo", "comando", "temporizador"})
             QTest::newRow(ligacao) << QString::fromUtf8(ligacao);
     }
     void tratadorComErro() {
@@ -280,6 +287,12 @@ private slots:
                  Ao_Clicar(&botao, falha);
                  Ao_Clicar(&botao, conta);
                  botao.click();
+             }},
+            {QStringLiteral("caixa pelo usuário"),
+             [&] {
+                 Ao_Clicar_pelo_Usuario(&caixa, falha);
+                 Ao_Clicar_pelo_Usuario(&caixa, conta);
+                 caixa.click();
              }},
             {QStringLiteral("edição"),
              [&] {

@@ -58,6 +58,10 @@ void Ao_Clicar(QAbstractButton *controle, std::function<void()> acao) {
     }
 }
 
+void Ao_Clicar_pelo_Usuario(QAbstractButton *controle, std::function<void()> acao) {
+    QObject::connect(controle, &QAbstractButton::clicked, controle, guardado(std::move(acao)));
+}
+
 void Ao_Mudar(QLineEdit *controle, std::function<void()> acao) {
     acao = guardado(std::move(acao));
     QObject::connect(controle, &QLineEdit::textChanged, controle, [acao = std::move(acao)] { acao(); });

@@ -36,6 +36,12 @@ bool Protegido(const std::function<void()> &acao, ExibicaoDoErro exibicao = Exib
 // becomes checked. Any other button: every click of the user.
 void Ao_Clicar(QAbstractButton *controle, std::function<void()> acao);
 
+// A check box or radio button the user clicked (mouse or keyboard), after
+// its state changed; also a click on a radio button already checked. Never
+// a change by code: what must happen only when the user acts (a question
+// before a choice takes effect).
+void Ao_Clicar_pelo_Usuario(QAbstractButton *controle, std::function<void()> acao);
+
 // Every change of the text, by the user or by code.
 void Ao_Mudar(QLineEdit *controle, std::function<void()> acao);
 
