@@ -119,7 +119,9 @@ bool executa(bool comJanela, const Aparencia_da_Janela_de_Espera &aparencia,
                 &receptor, [janela, texto] { janela->Define_Status(texto); }, Qt::QueuedConnection);
         };
     bool resultado = false;
+    const std::pair<int, int> tempos = TemposLimiteDestaLinha::atuais();
     std::thread trabalhador([&] {
+        const TemposLimiteDestaLinha mesmosTempos(tempos.first, tempos.second); // the caller's
         resultado = protegido(status);
         QMetaObject::invokeMethod(
             &receptor, [&espera] { espera.quit(); }, Qt::QueuedConnection);

@@ -18,6 +18,9 @@ namespace {
 // A transfer waits this long for a connection and for each byte.
 std::atomic<int> conexaoEmMs{60000};
 std::atomic<int> leituraEmSegundos{60};
+// This thread's own, when set (TemposLimiteDestaLinha); 0: the ones above.
+thread_local int conexaoDestaLinhaEmMs = 0;
+thread_local int leituraDestaLinhaEmSegundos = 0;
 std::mutex travaDosCertificados;
 QByteArray certificadosConfiaveis;
 
@@ -138,9 +141,12 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erroDoCurl);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(conexaoEmMs.load()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                     long(conexaoDestaLinhaEmMs > 0 ? conexaoDestaLinhaEmMs : conexaoEmMs.load()));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(leituraEmSegundos.load()));
+    curl_easy_setopt(
+        c, CURLOPT_LOW_SPEED_TIME,
+        long(leituraDestaLinhaEmSegundos > 0 ? leituraDestaLinhaEmSegundos : leituraEmSegundos.load()));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, pedido.seguirRedirecionamentos ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, MaximoDeRedirecionamentos);
     curl_easy_setopt(c, CURLOPT_NOBODY, pedido.somenteCabecalhos ? 1L : 0L);
@@ -215,6 +221,21 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, const QString &destino
     if (!resultado.ok)
         resultado.erro = saida.erro();
     return resultado;
+}
+
+TemposLimiteDestaLinha::TemposLimiteDestaLinha(int conexaoEmMs, int leituraEmSegundos)
+    : conexaoAnterior_(conexaoDestaLinhaEmMs), leituraAnterior_(leituraDestaLinhaEmSegundos) {
+    conexaoDestaLinhaEmMs = conexaoEmMs;
+    leituraDestaLinhaEmSegundos = leituraEmSegundos;
+}
+
+std::pair<int, int> TemposLimiteDestaLinha::atuais() {
+    return {conexaoDestaLinhaEmMs, leituraDestaLinhaEmSegundos};
+}
+
+TemposLimiteDestaLinha::~TemposLimiteDestaLinha() {
+    conexaoDestaLinhaEmMs = conexaoAnterior_;
+    leituraDestaLinhaEmSegundos = leituraAnterior_;
 }
 
 void Norv_Testes::Define_Tempos_Limite_de_Acesso_Remoto(int conexao, int leitura) {

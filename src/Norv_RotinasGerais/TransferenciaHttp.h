@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+
 // One HTTP(S) request through libcurl. Only http and https are spoken, also
 // on redirects, and a request begun over https follows no redirect to http;
 // TLS certificates are verified; every request has a connect
@@ -34,6 +36,23 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido);
 // Copies a local (or mounted) file to `destino` the same safe way; the file
 // name is matched without regard to letter case.
 Resultado_HTTP Copia_Arquivo_Local(const QString &origem, const QString &destino);
+
+// Shorter time-outs for every request this thread makes while the object
+// lives (a quick check that must not keep the user waiting a minute).
+// 0 keeps the program's own.
+class TemposLimiteDestaLinha {
+public:
+    TemposLimiteDestaLinha(int conexaoEmMs, int leituraEmSegundos);
+    // This thread's (0 where none is set): what a worker the thread hands its
+    // request to must set for itself.
+    static std::pair<int, int> atuais();
+    ~TemposLimiteDestaLinha();
+    TemposLimiteDestaLinha(const TemposLimiteDestaLinha &) = delete;
+    TemposLimiteDestaLinha &operator=(const TemposLimiteDestaLinha &) = delete;
+
+private:
+    int conexaoAnterior_, leituraAnterior_;
+};
 
 namespace Norv_Testes {
 // Shorter time-outs, so tests of silent servers run fast.
