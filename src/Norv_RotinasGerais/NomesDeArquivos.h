@@ -7,6 +7,8 @@ namespace Nomes {
 
 inline constexpr char Executavel[] = "Solvan_ZA";
 inline constexpr char ExecutavelDoServico[] = "Solvan_ZA_Update_Service";
+// The update service's name for the system (its systemd unit, without ".service").
+inline constexpr char ServicoDeAtualizacao[] = "Solvan_ZA_Update_Svc";
 
 // Configuration folder.
 inline constexpr char Log[] = "SOLVAN_LOG.LOG";

@@ -92,6 +92,7 @@ constexpr ChaveDeConfiguracao Tabela[] = {
     {CHAVE(ServidorConfiguracoes), Principal, Avancadas, u""},
     {CHAVE(RestringirConfiguracoesAoUsuarioSolvan), Principal, Avancadas, u"false", IgualATrue},
     {CHAVE(RestringirConfiguracoesAosAdminstradores), Principal, Avancadas, u"false", IgualATrue},
+    {CHAVE(Usuario_Windows_Autorizado), Principal, Avancadas, u"SOLVAN", Texto, Opcional},
     {CHAVE(Frase_Secreta_das_Credenciais_de_Proxy), Principal, Avancadas, u"", Texto, Opcional, {},
      fraseDoProxyDaCompilacao},
     {CHAVE(Frase_Secreta_das_Credenciais_Antigas), Principal, Avancadas, u"", Texto, Opcional, {},
@@ -226,6 +227,7 @@ CONFIGURACAO(ServidorAtualizacoes);
 CONFIGURACAO(ServidorConfiguracoes);
 CONFIGURACAO(RestringirConfiguracoesAoUsuarioSolvan);
 CONFIGURACAO(RestringirConfiguracoesAosAdminstradores);
+CONFIGURACAO(Usuario_Windows_Autorizado);
 
 CONFIGURACAO(InserirCabecalhosNosLaudos);
 CONFIGURACAO(ExibirPreviaDeImpressao);

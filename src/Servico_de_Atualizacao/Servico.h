@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 // Names and registration of the update service.
-inline const QString NomeDoServico = QStringLiteral("Solvan_ZA_Update_Svc");
+inline const QString NomeDoServico = QString::fromLatin1(Nomes::ServicoDeAtualizacao);
 inline const QString NomeDeExibicaoDoServico = QStringLiteral("Solvan ZA Update Service");
 // The service's root-only folder under /var/lib, where it keeps its private
 // copies of the installer it checks and runs.

@@ -90,4 +90,12 @@ bool removeServico(const QString &nome, const GerenciadorDeServicos &gerenciador
     return systemctl(gerenciador, {QStringLiteral("daemon-reload")}, erro);
 }
 
+bool servicoEmExecucao(const QString &nome, const GerenciadorDeServicos &gerenciador, int limiteEmMs) {
+    const FimDoPrograma fim = executaEAguarda(
+        gerenciador.systemctl,
+        {QStringLiteral("is-active"), QStringLiteral("--quiet"), nome + QStringLiteral(".service")}, {},
+        SaidaDoPrograma::Descartada, limiteEmMs);
+    return fim.iniciado && fim.terminouNormalmente && fim.codigoDeSaida == 0;
+}
+
 } // namespace Plataforma

@@ -41,4 +41,9 @@ bool registraServico(const DescricaoDoServico &servico, const GerenciadorDeServi
 // is not there or a step fails.
 bool removeServico(const QString &nome, const GerenciadorDeServicos &gerenciador, QString *erro = nullptr);
 
+// Whether systemd runs the unit `nome` now ("systemctl is-active"). False
+// also when systemctl is missing, fails or has not answered within
+// `limiteEmMs`.
+bool servicoEmExecucao(const QString &nome, const GerenciadorDeServicos &gerenciador, int limiteEmMs);
+
 } // namespace Plataforma

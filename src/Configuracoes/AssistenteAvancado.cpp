@@ -1,0 +1,149 @@
+#include "Configuracoes/AssistenteAvancado.h"
+
+namespace {
+
+using enum PaginaDoAssistenteAvancado;
+
+const QString Verdadeiro = QStringLiteral("true");
+const QString Falso = QStringLiteral("false");
+
+QString texto(bool ligado) {
+    return ligado ? Verdadeiro : Falso;
+}
+
+QString entreAspas(const QString &texto) {
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+}
+
+// The folder of a page that asks for one: its message, or empty.
+QString erroNaPasta(const QString &pasta, PastaAvancada qual) {
+    if (pasta.isEmpty())
+        return Mensagem_de_Pasta_em_Branco(qual);
+    if (!Eh_Caminho_de_Pasta_Compartilhada(pasta))
+        return Mensagem_de_Caminho_Invalido(qual);
+    return {};
+}
+
+} // namespace
+
+EscolhasDoAssistenteAvancado Escolhas_das_Configuracoes(const ConfiguracoesAvancadas &copias) {
+    EscolhasDoAssistenteAvancado escolhas;
+    escolhas.atualizar = copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Verdadeiro;
+    escolhas.redeLocal = !copias.ServidorAtualizacoes.isEmpty();
+    escolhas.pastaDeAtualizacoes = copias.ServidorAtualizacoes;
+    escolhas.centralizar = !copias.ServidorConfiguracoes.isEmpty();
+    escolhas.pastaDeConfiguracoes = copias.ServidorConfiguracoes;
+    if (copias.RestringirConfiguracoesAoUsuarioSolvan == Verdadeiro)
+        escolhas.acesso = NivelDeAcesso::UsuarioAutorizado;
+    else if (copias.RestringirConfiguracoesAosAdminstradores == Verdadeiro)
+        escolhas.acesso = NivelDeAcesso::Administradores;
+    return escolhas;
+}
+
+QString Armazena_Pagina(PaginaDoAssistenteAvancado pagina, const EscolhasDoAssistenteAvancado &escolhas,
+                        ConfiguracoesAvancadas &copias) {
+    switch (pagina) {
+    case tpInicio:
+        copias.AtivarAtualizacoesAutomaticas_do_Aplicativo = texto(escolhas.atualizar);
+        break;
+    case tpAtualizacaoViaRedeOuInternet:
+        if (escolhas.redeLocal) {
+            if (const QString erro = erroNaPasta(escolhas.pastaDeAtualizacoes, PastaAvancada::Atualizacoes);
+                !erro.isEmpty())
+                return erro;
+            copias.ServidorAtualizacoes = escolhas.pastaDeAtualizacoes;
+        } else {
+            copias.ServidorAtualizacoes.clear();
+        }
+        break;
+    case tpAtualizarConfiguracoes:
+        if (escolhas.centralizar) {
+            if (const QString erro = erroNaPasta(escolhas.pastaDeConfiguracoes, PastaAvancada::Configuracoes);
+                !erro.isEmpty())
+                return erro;
+            copias.ServidorConfiguracoes = escolhas.pastaDeConfiguracoes;
+        } else {
+            copias.ServidorConfiguracoes.clear();
+        }
+        copias.AtualizacaoAutomaticas_de_Configuracoes = texto(escolhas.centralizar);
+        break;
+    case tpRestricoesDeAcesso:
+        copias.RestringirConfiguracoesAoUsuarioSolvan =
+            texto(escolhas.acesso == NivelDeAcesso::UsuarioAutorizado);
+        copias.RestringirConfiguracoesAosAdminstradores =
+            texto(escolhas.acesso == NivelDeAcesso::Administradores);
+        break;
+    case tpResumo:
+    case tpConclusao:
+    case tpDiagnostico:
+        break;
+    }
+    return {};
+}
+
+PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina,
+                                          const ConfiguracoesAvancadas &copias) {
+    switch (pagina) {
+    case tpInicio:
+        return copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Falso ? tpAtualizarConfiguracoes
+                                                                           : tpAtualizacaoViaRedeOuInternet;
+    case tpAtualizacaoViaRedeOuInternet:
+        return tpAtualizarConfiguracoes;
+    case tpAtualizarConfiguracoes:
+        return tpRestricoesDeAcesso;
+    case tpRestricoesDeAcesso:
+        return tpResumo;
+    case tpResumo:
+        return tpConclusao;
+    case tpConclusao:
+    case tpDiagnostico:
+        break;
+    }
+    return pagina;
+}
+
+PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina,
+                                           const ConfiguracoesAvancadas &copias) {
+    switch (pagina) {
+    case tpAtualizacaoViaRedeOuInternet:
+        return tpInicio;
+    case tpAtualizarConfiguracoes:
+        return copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Falso ? tpInicio
+                                                                           : tpAtualizacaoViaRedeOuInternet;
+    case tpRestricoesDeAcesso:
+        return tpAtualizarConfiguracoes;
+    case tpResumo:
+        return tpRestricoesDeAcesso;
+    case tpInicio:
+    case tpConclusao:
+    case tpDiagnostico:
+        break;
+    }
+    return pagina;
+}
+
+QList<LinhaDoResumo> Resumo_do_Assistente_Avancado(const ConfiguracoesAvancadas &copias, bool viaInternet,
+                                                   const QString &usuarioAutorizado) {
+    const bool atualizar = copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Verdadeiro;
+    QString fonte = QStringLiteral("N/A");
+    if (atualizar)
+        fonte = viaInternet
+                    ? QStringLiteral("Via Internet")
+                    : QStringLiteral("Via rede local, na pasta ") + entreAspas(copias.ServidorAtualizacoes);
+    const QString central = copias.AtualizacaoAutomaticas_de_Configuracoes == Verdadeiro
+                                ? QStringLiteral("SIM, na pasta ") + entreAspas(copias.ServidorConfiguracoes)
+                                : QStringLiteral("NÃO");
+    QString acesso = QStringLiteral("Todos os usuários (exceto configurações avançadas)");
+    if (copias.RestringirConfiguracoesAosAdminstradores == Verdadeiro)
+        acesso = QStringLiteral("Somente administradores Windows");
+    else if (copias.RestringirConfiguracoesAoUsuarioSolvan == Verdadeiro)
+        acesso = QStringLiteral("Somente um administrador com username ") +
+                 entreAspas(usuarioAutorizado.toLower());
+    return {
+        {QStringLiteral("Atualizar o Solvan automaticamente?"),
+         atualizar ? QStringLiteral("SIM") : QStringLiteral("NÃO")},
+        {QStringLiteral("Aonde buscar atualizações do Solvan?"), fonte},
+        {QStringLiteral("Centralizar configurações na rede?"), central},
+        {QStringLiteral("Quem poderá modificar configurações?"), acesso},
+    };
+}

@@ -1,0 +1,208 @@
+#include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
+
+#include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/Processos.h"
+#include "Plataforma/Sistema/RegistroDeServico.h"
+#include "Principal/Configuracoes.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using enum LinhaDoTeste;
+
+const QString Verdadeiro = QStringLiteral("true");
+const QString Falso = QStringLiteral("false");
+const QString Testando = QStringLiteral("Testando...");
+const QString Desativada = QStringLiteral("Opção desativada, teste ignorado.");
+
+// systemctl answers at once; a hung one must not hold the line for long.
+constexpr int EsperaPeloSystemctlEmMs = 5000;
+
+QString entreAspas(const QString &texto) {
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+}
+
+ResultadoDaLinha testando(LinhaDoTeste linha) {
+    return {linha, EstadoDaLinha::Testando, Testando, {}};
+}
+ResultadoDaLinha sucesso(LinhaDoTeste linha, const QString &texto) {
+    return {linha, EstadoDaLinha::Sucesso, texto, {}};
+}
+ResultadoDaLinha falha(LinhaDoTeste linha, const QString &texto, const QString &conselho) {
+    return {linha, EstadoDaLinha::Falha, texto, conselho};
+}
+
+ResultadoDaLinha acessoAPasta(LinhaDoTeste linha, const QString &pasta, bool acessivel) {
+    if (acessivel)
+        return sucesso(linha, QStringLiteral("Acesso à pasta ") + entreAspas(pasta) + QStringLiteral(" OK."));
+    return falha(linha, QStringLiteral("Impossível acessar a pasta ") + entreAspas(pasta) + QLatin1Char('.'),
+                 QStringLiteral("Certifique-se de que a pasta\n") + pasta +
+                     QStringLiteral("\nexiste e foi compartilhada para leitura para TODOS."));
+}
+
+// The three files of an update source, in the order they are looked for,
+// with what a missing one says and what to do about it.
+struct ArquivoDaFonte {
+    QString nome, ausente, conselho;
+};
+
+QList<ArquivoDaFonte> arquivosDaFonte() {
+    const QString versao = Identificador_da_Edicao + QStringLiteral("_version.txt");
+    return {
+        {Nome_do_Instalador(), QStringLiteral("Instalador do Solvan ausente ou inacessível"),
+         QStringLiteral("Certifique-se de que o instalador do Solvan (EXE) encontra-se na RAIZ da pasta.")},
+        {QString::fromLatin1(Nomes::InstaladorMD5),
+         QStringLiteral("Arquivo de validação do instalador ausente ou inacessível"),
+         QStringLiteral(
+             "Certifique-se de que o arquivo de validação do instalador (MD5) encontra-se na RAIZ da "
+             "pasta.")},
+        {versao, QStringLiteral("Arquivo de versão do instalador ausente ou inacessível"),
+         QStringLiteral("Certifique-se de que o arquivo de versão (TXT) encontra-se na RAIZ da pasta. Ex: ") +
+             entreAspas(versao)},
+    };
+}
+
+} // namespace
+
+ConfiguracoesDoTeste ConfiguracoesDoTeste::atuais() {
+    return {::AtivarAtualizacoesAutomaticas_do_Aplicativo, ::AtualizacaoAutomaticas_de_Configuracoes,
+            ::ServidorAtualizacoes, ::ServidorConfiguracoes, Endereco_de_Downloads_do_Fabricante};
+}
+
+void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasDoTeste &sondas,
+                        const InformeDoTeste &informa) {
+    informa(testando(Atualizacao01));
+    const QString &ativar = configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo;
+    if (ativar == Falso) {
+        informa(sucesso(Atualizacao01, Desativada));
+        return;
+    }
+    if (ativar != Verdadeiro)
+        return;
+
+    if (sondas.servicoDeAtualizacaoEmExecucao())
+        informa(sucesso(Atualizacao01,
+                        QStringLiteral("O serviço de atualização automática do Solvan está ativado.")));
+    else
+        informa(falha(
+            Atualizacao01,
+            QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."),
+            QStringLiteral("É aconselhável reinstalar o Solvan assinalando a opção ") +
+                entreAspas(QStringLiteral("Ativar atualizações automáticas do Solvan")) +
+                QStringLiteral(" e em seguida reiniciar o computador.")));
+
+    informa(testando(Atualizacao02));
+    const QString &pasta = configuracoes.ServidorAtualizacoes;
+    if (!pasta.isEmpty()) {
+        const bool acessivel = sondas.pastaExiste(pasta);
+        informa(acessoAPasta(Atualizacao02, pasta, acessivel));
+        if (!acessivel)
+            return;
+    } else if (sondas.enderecoRemotoResponde(configuracoes.enderecoDoFabricante)) {
+        informa(sucesso(Atualizacao02, QStringLiteral("Acesso ao servidor da Norv bem sucedido.")));
+    } else {
+        informa(falha(
+            Atualizacao02, QStringLiteral("Impossível acessar o servidor da Norv na Internet."),
+            QStringLiteral("Este computador não possui acesso à Internet\nou o acesso foi bloqueado por "
+                           "um firewall.")));
+        return;
+    }
+
+    informa(testando(Atualizacao03));
+    const QString fonte = Fonte_de_Atualizacoes(pasta, configuracoes.enderecoDoFabricante);
+    for (const ArquivoDaFonte &arquivo : arquivosDaFonte())
+        if (!sondas.existeNaFonte(fonte, arquivo.nome)) {
+            informa(falha(Atualizacao03, arquivo.ausente, arquivo.conselho));
+            return;
+        }
+    informa(sucesso(Atualizacao03, QStringLiteral("Acesso aos arquivos de instalação OK.")));
+}
+
+void Testa_Configuracoes_via_Rede(const ConfiguracoesDoTeste &configuracoes, const SondasDoTeste &sondas,
+                                  const InformeDoTeste &informa) {
+    informa(testando(Configuracoes01));
+    const QString &ativar = configuracoes.AtualizacaoAutomaticas_de_Configuracoes;
+    if (ativar == Falso) {
+        informa(sucesso(Configuracoes01, Desativada));
+        return;
+    }
+    if (ativar != Verdadeiro)
+        return;
+
+    const QString &pasta = configuracoes.ServidorConfiguracoes;
+    const bool acessivel = sondas.pastaExiste(pasta);
+    informa(acessoAPasta(Configuracoes01, pasta, acessivel));
+    if (!acessivel)
+        return;
+    informa(testando(Configuracoes02));
+    if (sondas.existeNaPastaDeConfiguracoes(pasta, QString::fromLatin1(Nomes::ConfiguracoesPrincipais)))
+        informa(sucesso(Configuracoes02, QStringLiteral("Acesso aos arquivos de configuração OK.")));
+    else
+        informa(falha(Configuracoes02, QStringLiteral("Arquivos de configuração ausentes ou inacessíveis"),
+                      QStringLiteral("Use o menu ") + entreAspas(QStringLiteral("Configurações")) +
+                          QStringLiteral(" para exportar as configurações e o banco de frases para a RAIZ da "
+                                         "pasta.")));
+}
+
+ConsultaDoServico ConsultaDoServico::doPrograma() {
+    return {QString::fromLatin1(Nomes::ServicoDeAtualizacao), Plataforma::GerenciadorDeServicos{}.systemctl,
+            Identificador_da_Edicao + QStringLiteral("_update_service.exe")};
+}
+
+SondasDoPrograma::SondasDoPrograma(ConsultaDoServico servico) : servico_(std::move(servico)) {}
+
+bool SondasDoPrograma::servicoDeAtualizacaoEmExecucao() const {
+    Plataforma::GerenciadorDeServicos gerenciador;
+    gerenciador.systemctl = servico_.systemctl;
+    return Plataforma::servicoEmExecucao(servico_.unidade, gerenciador, EsperaPeloSystemctlEmMs) ||
+           Plataforma::processoExiste(servico_.imagem);
+}
+
+bool SondasDoPrograma::pastaExiste(const QString &pasta) const {
+    return pasta.startsWith(QLatin1Char('/')) && QFileInfo(pasta).isDir();
+}
+
+bool SondasDoPrograma::existeNaFonte(const QString &fonte, const QString &nome) const {
+    const TemposLimiteDestaLinha curtos(EsperaPelaConexaoEmMs, EsperaPelaLeituraEmSegundos);
+    return Arquivo_Remoto_Existe(fonte + nome, true, false);
+}
+
+bool SondasDoPrograma::enderecoRemotoResponde(const QString &endereco) const {
+    const TemposLimiteDestaLinha curtos(EsperaPelaConexaoEmMs, EsperaPelaLeituraEmSegundos);
+    return Arquivo_Remoto_Existe(endereco, true, false);
+}
+
+bool SondasDoPrograma::existeNaPastaDeConfiguracoes(const QString &pasta, const QString &nome) const {
+    const QFileInfo info(Plataforma::localizaSemCaixa(pasta, nome));
+    return pastaExiste(pasta) && !info.isSymLink() && info.isFile();
+}
+
+TesteDasConfiguracoesAvancadas *
+TesteDasConfiguracoesAvancadas::Inicia(const ConfiguracoesDoTeste &configuracoes,
+                                       std::shared_ptr<const SondasDoTeste> sondas) {
+    auto *teste = new TesteDasConfiguracoesAvancadas;
+    const InformeDoTeste informa = [teste](const ResultadoDaLinha &resultado) {
+        emit teste->linha(resultado);
+    };
+    for (const auto parte : {&Testa_Atualizacoes, &Testa_Configuracoes_via_Rede}) {
+        QThread *thread = QThread::create(
+            [parte, configuracoes, sondas, informa] { parte(configuracoes, *sondas, informa); });
+        connect(thread, &QThread::finished, teste, &TesteDasConfiguracoesAvancadas::parteConcluida);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::LowPriority);
+    }
+    return teste;
+}
+
+void TesteDasConfiguracoesAvancadas::parteConcluida() {
+    if (--partesEmCurso_ > 0)
+        return;
+    emit concluido();
+    deleteLater();
+}
