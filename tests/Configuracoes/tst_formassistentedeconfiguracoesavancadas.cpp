@@ -80,6 +80,10 @@ QColor corDe(const QLabel *rotulo) {
     return rotulo->palette().color(QPalette::WindowText);
 }
 
+const QColor Azul(0, 0, 255);
+const QColor Verde(0, 128, 0);
+const QColor Vermelho(255, 0, 0);
+
 } // namespace
 
 class TstFormAssistenteDeConfiguracoesAvancadas : public QObject {
@@ -184,6 +188,281 @@ private slots:
         }
         QCOMPARE(a.Pagina_Atual(), tpResumo);
         QCOMPARE(a.resumo(), esperado);
+    }
+
+    // A folder page keeps its page, with the edit focused, while its folder
+    // is empty or no path; "Voltar" stores nothing.
+    void pastasDasPaginas_data() {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("edicao");
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<QString>("mensagem"); // empty: the next page
+        const char *const atualizacoes[] = {"rbBuscarAtualizacoesNaRedeLocal", "edtServidorAtualizacoes"};
+        const char *const configuracoes[] = {"rbAtualizarConfiguracoesSIM", "edtServidorConfiguracoes"};
+        QTest::newRow("atualizações em branco") << atualizacoes[0] << atualizacoes[1] << ""
+                                                << "O endereço da pasta de atualizações está em branco!";
+        QTest::newRow("atualizações sem caminho")
+            << atualizacoes[0] << atualizacoes[1] << "servidor/solvan"
+            << "O endereço da pasta de atualizações não parece ser um caminho de rede válido.";
+        QTest::newRow("atualizações em caminho do Windows")
+            << atualizacoes[0] << atualizacoes[1] << "\\\\servidor\\solvan"
+            << "O endereço da pasta de atualizações não parece ser um caminho de rede válido.";
+        QTest::newRow("atualizações em caminho absoluto")
+            << atualizacoes[0] << atualizacoes[1] << "/mnt/servidor/solvan"
+            << "";
+        QTest::newRow("configurações em branco") << configuracoes[0] << configuracoes[1] << ""
+                                                 << "O endereço da pasta de configurações está em branco!";
+        QTest::newRow("configurações sem caminho")
+            << configuracoes[0] << configuracoes[1] << "C:\\Solvan"
+            << "O endereço da pasta de configurações não parece ser um caminho de rede válido.";
+        QTest::newRow("configurações em caminho absoluto")
+            << configuracoes[0] << configuracoes[1] << "/media/solvan"
+            << "";
+    }
+    void pastasDasPaginas() {
+        QFETCH(QString, radio);
+        QFETCH(QString, edicao);
+        QFETCH(QString, pasta);
+        QFETCH(QString, mensagem);
+        RespostasDeDialogos respostas;
+        respostas.responde(mrOk);
+        Assistente a;
+        abre(a);
+        const bool deAtualizacoes = edicao == QLatin1String("edtServidorAtualizacoes");
+        a.avanca();
+        if (!deAtualizacoes)
+            a.avanca();
+        const PaginaDoAssistenteAvancado pagina = a.Pagina_Atual();
+        QCOMPARE(pagina, deAtualizacoes ? tpAtualizacaoViaRedeOuInternet : tpAtualizarConfiguracoes);
+        auto *campo = a.findChild<QLineEdit *>(edicao);
+        QVERIFY(!campo->isEnabled());
+        a.findChild<QRadioButton *>(radio)->click();
+        QVERIFY(campo->isEnabled());
+        campo->setText(pasta);
+        a.volta(); // stores nothing
+        QVERIFY(a.Copias().ServidorAtualizacoes.isEmpty());
+        QVERIFY(a.Copias().ServidorConfiguracoes.isEmpty());
+        a.avanca();
+        a.avanca();
+        if (mensagem.isEmpty()) {
+            QVERIFY(respostas.mensagens().isEmpty());
+            QCOMPARE(a.Pagina_Atual(), Proxima_Pagina(pagina, a.Copias()));
+            QCOMPARE(deAtualizacoes ? a.Copias().ServidorAtualizacoes : a.Copias().ServidorConfiguracoes,
+                     pasta);
+            return;
+        }
+        QCOMPARE(respostas.mensagens(), QStringList{mensagem});
+        QCOMPARE(a.Pagina_Atual(), pagina);
+        QCOMPARE(a.focusWidget(), campo);
+        QCOMPARE(campo->text(), pasta);
+    }
+
+    // The user-name level takes effect only once confirmed ("Não" the
+    // default); any other answer falls back to everyone. Everyone after the
+    // user-name level writes "false" for both restrictions.
+    void nivelDoUsuarioAutorizado() {
+        RestringirConfiguracoesAoUsuarioSolvan = QStringLiteral("true");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrNo).responde(mrYes);
+        Assistente a;
+        abre(a);
+        QVERIFY(a.w<QRadioButton>("rbRestricoesDeAcessoUsernameSolvan")->isChecked());
+        for (int i = 0; i < 3; ++i)
+            a.avanca();
+        QCOMPARE(a.Pagina_Atual(), tpRestricoesDeAcesso);
+        a.marca("rbRestricoesDeAcessoUsernameSolvan"); // already chosen: no question
+        QVERIFY(respostas.mensagens().isEmpty());
+        a.marca("rbRestricoesDeAcessoAdministradores");
+        a.marca("rbRestricoesDeAcessoUsernameSolvan"); // "Não"
+        QVERIFY(a.w<QRadioButton>("rbRestricoesDeAcessoTodos")->isChecked());
+        const QString pergunta =
+            QStringLiteral("ATENÇÃO: após ativar esta função, somente um usuário Windows que "
+                           "seja administrador e possua o username ") +
+            Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações. Confirma?");
+        QCOMPARE(respostas.mensagens(), QStringList{pergunta});
+        QCOMPARE(respostas.pedidos().constFirst().botaoPadrao, 1); // "Não"
+        a.avanca();
+        QCOMPARE(a.Copias().RestringirConfiguracoesAoUsuarioSolvan, QStringLiteral("false"));
+        QCOMPARE(a.Copias().RestringirConfiguracoesAosAdminstradores, QStringLiteral("false"));
+        a.avanca(); // "Sim"
+        QCOMPARE(a.Pagina_Atual(), tpConclusao);
+        QVERIFY(texto(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")))
+                    .contains(QStringLiteral("RestringirConfiguracoesAoUsuarioSolvan=false\n"
+                                             "RestringirConfiguracoesAosAdminstradores=false\n")));
+        a.volta(); // nothing leaves the conclusion backwards
+        QCOMPARE(a.Pagina_Atual(), tpConclusao);
+    }
+
+    // The commit writes what the advanced settings form writes, after its
+    // question ("Não" keeps the summary and writes nothing), and the
+    // settings are read again.
+    void confirmarGravaAsChaves() {
+        UsarSolvanLicenseServer = QStringLiteral("true");
+        EnderecoIpDoSolvanLicenseServerPrincipal = QStringLiteral("10.0.0.5");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrNo).responde(mrYes);
+        Assistente a;
+        abre(a);
+        a.avanca();
+        a.marca("rbBuscarAtualizacoesNaRedeLocal");
+        a.w<QLineEdit>("edtServidorAtualizacoes")->setText(QStringLiteral("/mnt/srv/atualizacoes"));
+        a.avanca();
+        a.marca("rbAtualizarConfiguracoesSIM");
+        a.w<QLineEdit>("edtServidorConfiguracoes")->setText(QStringLiteral("/mnt/srv/configuracoes"));
+        a.avanca();
+        a.marca("rbRestricoesDeAcessoAdministradores");
+        a.avanca();
+        QCOMPARE(a.Pagina_Atual(), tpResumo);
+        a.avanca(); // "Não"
+        QCOMPARE(a.Pagina_Atual(), tpResumo);
+        QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+        QVERIFY(ServidorConfiguracoes.isEmpty());
+        a.avanca(); // "Sim"
+        QCOMPARE(respostas.mensagens(), (QStringList{PerguntaDaConfirmacao, PerguntaDaConfirmacao}));
+        QCOMPARE(respostas.pedidos().constFirst().botaoPadrao, 1); // "Não"
+        QCOMPARE(a.Pagina_Atual(), tpConclusao);
+        QCOMPARE(a.w<QPushButton>("btAvancar")->text(), QStringLiteral("Finalizar"));
+        QVERIFY(!a.w<QPushButton>("btVoltar")->isEnabled());
+        QCOMPARE(texto(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))),
+                 QStringLiteral("[ConfiguracoesAvancadas]\n"
+                                "ServidorAtualizacoes=/mnt/srv/atualizacoes\n"
+                                "ServidorConfiguracoes=/mnt/srv/configuracoes\n"
+                                "RestringirConfiguracoesAoUsuarioSolvan=false\n"
+                                "RestringirConfiguracoesAosAdminstradores=true\n"
+                                "AtivarAtualizacoesAutomaticas_de_Configuracoes=deprecated\n"));
+        QCOMPARE(
+            texto(pasta->arquivo(QStringLiteral("Solvan_ZA_update.ini"))),
+            QStringLiteral("[ConfiguracoesAvancadas]\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\n"));
+        QVERIFY(texto(pasta->arquivo(QStringLiteral("Solvan_ZA_sls.cfg")))
+                    .contains(QStringLiteral("UsarSolvanLicenseServer=true\n"
+                                             "PortaDeComunicacaoDoSolvanLicenseServerPrincipal=2501\n"
+                                             "EnderecoIpDoSolvanLicenseServerPrincipal=10.0.0.5\n")));
+        QCOMPARE(texto(pasta->arquivo(QStringLiteral("local.cfg"))),
+                 QStringLiteral("[ConfiguracoesLocais]\nAtualizacaoAutomaticas_de_Configuracoes=true\n"));
+        QCOMPARE(ServidorAtualizacoes, QStringLiteral("/mnt/srv/atualizacoes"));
+        QCOMPARE(RestringirConfiguracoesAosAdminstradores, QStringLiteral("true"));
+        QCOMPARE(AtualizacaoAutomaticas_de_Configuracoes, QStringLiteral("true"));
+        a.avanca(); // "Finalizar"
+        QVERIFY(!a.isVisible());
+        QCOMPARE(respostas.mensagens().size(), 2); // no question on closing after the commit
+    }
+
+    // Closing before the conclusion asks first ("Não" the default, and
+    // keeps the wizard); after it, it just closes.
+    void fecharAntesDaConclusao() {
+        RespostasDeDialogos respostas;
+        respostas.responde(mrNo).responde(mrYes);
+        Assistente a;
+        abre(a);
+        a.avanca();
+        a.close();
+        QVERIFY(a.isVisible());
+        QCOMPARE(a.Pagina_Atual(), tpAtualizacaoViaRedeOuInternet);
+        a.close();
+        QVERIFY(!a.isVisible());
+        QCOMPARE(respostas.mensagens(), (QStringList{PerguntaDeFechar, PerguntaDeFechar}));
+        QCOMPARE(respostas.pedidos().constFirst().botaoPadrao, 1);
+        QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+    }
+
+    // Asked to open on the self-test page, the wizard does so once: the
+    // page cannot be left but by closing, which needs no question and
+    // clears the request. The conclusion's button leads there too.
+    void abreNoDiagnostico() {
+        RespostasDeDialogos respostas;
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        {
+            Assistente a;
+            abre(a);
+            QCOMPARE(a.Pagina_Atual(), tpDiagnostico);
+            QVERIFY(!a.w<QPushButton>("btVoltar")->isEnabled());
+            QCOMPARE(a.w<QPushButton>("btAvancar")->text(), QStringLiteral("Finalizar"));
+            QCOMPARE(a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas")->text(),
+                     QStringLiteral("     Iniciar teste"));
+            a.avanca();
+            QVERIFY(!a.isVisible());
+        }
+        QVERIFY(!Iniciar_na_Pagina_de_Diagnostico);
+        QVERIFY(respostas.mensagens().isEmpty());
+
+        Assistente b;
+        abre(b);
+        QCOMPARE(b.Pagina_Atual(), tpInicio);
+        respostas.responde(mrYes);
+        for (int i = 0; i < 5; ++i)
+            b.avanca();
+        QCOMPARE(b.Pagina_Atual(), tpConclusao);
+        b.w<QPushButton>("btnTestarConfiguracoesAvancadas")->click();
+        QCOMPARE(b.Pagina_Atual(), tpDiagnostico);
+        b.close();
+        QVERIFY(!b.isVisible());
+    }
+
+    // The self-test fills the page as the answers arrive, without holding
+    // the window: the configuration lines while the service's answer is
+    // still awaited. Blue while testing, green for a success, red and
+    // underlined with a hand for a failure, whose click gives its advice; a
+    // click on any other line shows nothing.
+    void autoTeste() {
+        AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("true");
+        ServidorAtualizacoes = QStringLiteral("/mnt/srv/atualizacoes");
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("true");
+        ServidorConfiguracoes = QStringLiteral("/mnt/srv/configuracoes");
+        RespostasDeDialogos respostas;
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        Assistente a;
+        a.sondas->liberado = false;
+        abre(a);
+        auto *iniciar = a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas");
+        iniciar->click();
+        QCOMPARE(iniciar->text(), QStringLiteral("     Aguarde, testando configurações ..."));
+        QVERIFY(!iniciar->isEnabled());
+        QLabel *a1 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao01);
+        QLabel *a3 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao03);
+        QLabel *c2 = a.Linha_do_Teste(LinhaDoTeste::Configuracoes02);
+        QTRY_COMPARE(c2->text(), QStringLiteral("Acesso aos arquivos de configuração OK."));
+        QCOMPARE(corDe(c2), Verde);
+        QCOMPARE(a1->text(), QStringLiteral("Testando..."));
+        QCOMPARE(corDe(a1), Azul);
+        QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Configuracoes01)->text(),
+                 QStringLiteral("Acesso à pasta \"/mnt/srv/configuracoes\" OK."));
+        QVERIFY(a.Testando());
+
+        a.sondas->liberado = true;
+        QTRY_VERIFY(!a.Testando());
+        QCOMPARE(iniciar->text(), QStringLiteral("     Repetir teste"));
+        QVERIFY(iniciar->isEnabled());
+        QCOMPARE(a1->text(), QStringLiteral("O serviço de atualização automática do Solvan está ativado."));
+        QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Atualizacao02)->text(),
+                 QStringLiteral("Acesso à pasta \"/mnt/srv/atualizacoes\" OK."));
+        QCOMPARE(a3->text(), QStringLiteral("Arquivo de validação do instalador ausente ou inacessível"));
+        QCOMPARE(corDe(a3), Vermelho);
+        QVERIFY(a3->font().underline());
+        QCOMPARE(a3->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!a1->font().underline());
+
+        QTest::mouseClick(c2, Qt::LeftButton); // green: nothing
+        QVERIFY(respostas.mensagens().isEmpty());
+        QTest::mouseClick(a3, Qt::LeftButton);
+        QCOMPARE(respostas.mensagens(),
+                 QStringList{QStringLiteral("Certifique-se de que o arquivo de validação do instalador (MD5) "
+                                            "encontra-se na RAIZ da pasta.")});
+        QCOMPARE(respostas.pedidos().constLast().titulo,
+                 QStringLiteral("Possíveis soluções para o problema:"));
+
+        // Again, against settings changed meanwhile: every line starts over.
+        AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("false");
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("false");
+        iniciar->click();
+        QTRY_VERIFY(!a.Testando());
+        QCOMPARE(a1->text(), QStringLiteral("Opção desativada, teste ignorado."));
+        QCOMPARE(corDe(a1), Verde);
+        QVERIFY(a3->text().isEmpty());
+        QVERIFY(!a3->font().underline());
+        QCOMPARE(a3->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(c2->text().isEmpty());
+        QTest::mouseClick(a3, Qt::LeftButton); // emptied: nothing
+        QCOMPARE(respostas.mensagens().size(), 1);
     }
 };
 
