@@ -36,8 +36,8 @@ constexpr CampoDeConfiguracao Campos[] = {
 
 class FormDeTeste : public TFormDeConfiguracoes {
 public:
-    FormDeTeste()
-        : TFormDeConfiguracoes({Grupos, Campos},
+    explicit FormDeTeste(const DeclaracaoDeConfiguracoes &declaracao = {Grupos, Campos})
+        : TFormDeConfiguracoes(declaracao,
                                {QStringLiteral("FormDeTeste"), QStringLiteral("Teste"),
                                 QStringLiteral("Teste"), QStringLiteral("btResetar"),
                                 QStringLiteral("btGravar")},
@@ -149,6 +149,19 @@ private slots:
         botao(f, "btAbas")->click();
         QCOMPARE(cliques, 1);
         QVERIFY(!f.Configuracoes_Alteradas());
+    }
+
+    // A form of whole-width groups only starts them at the top: the room
+    // left is below them.
+    void soGruposInteirosComecamNoTopo() {
+        constexpr GrupoDeCampos inteiro[] = {{u"Abas", u"gbAbas", ColunaDoGrupo::Inteira}};
+        constexpr CampoDeConfiguracao campo[] = {Edicao(&Abas_Ocultas, 0, u"edtAbas")};
+        FormDeTeste f({inteiro, campo});
+        f.resize(800, 600);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto *grupo = f.findChild<QGroupBox *>(QStringLiteral("gbAbas"));
+        QVERIFY2(grupo->y() < grupo->height(), qPrintable(QString::number(grupo->y())));
     }
 
     // A save its check refuses writes nothing and leaves the form open with

@@ -216,6 +216,9 @@ void TFormDeConfiguracoes::criaControles() {
         }
     }
 
+    // Only whole-width groups: the room left goes below them, not to the
+    // empty columns above.
+    const bool semColunas = esquerda->isEmpty() && direita->isEmpty();
     esquerda->addStretch();
     direita->addStretch();
     auto *conteudo = new QWidget;
@@ -228,6 +231,8 @@ void TFormDeConfiguracoes::criaControles() {
     grade->addLayout(fim_, 2, 0, 1, 2);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
+    if (semColunas)
+        grade->setRowStretch(3, 1);
 
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
