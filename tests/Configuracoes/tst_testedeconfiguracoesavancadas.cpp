@@ -384,10 +384,13 @@ private slots:
         connect(teste, &TesteDasConfiguracoesAvancadas::linha, this,
                 [&recebidas](const ResultadoDaLinha &r) { recebidas.append(descreve(r)); });
         QSignalSpy fim(teste, &TesteDasConfiguracoesAvancadas::concluido);
+        // Both come before the silent server's time-outs (two requests of
+        // three seconds each) are over.
         QTRY_VERIFY_WITH_TIMEOUT(
-            recebidas.contains(QStringLiteral("C2 verde: Acesso aos arquivos de configuração OK.")), 5000);
+            recebidas.contains(QStringLiteral("C2 verde: Acesso aos arquivos de configuração OK.")) &&
+                recebidas.contains(QStringLiteral("A2 azul: Testando...")),
+            5000);
         QVERIFY(fim.isEmpty());
-        QVERIFY(recebidas.contains(QStringLiteral("A2 azul: Testando...")));
         QVERIFY(fim.wait(20000));
         QVERIFY(recebidas.contains(
             QStringLiteral("A2 vermelho: Impossível acessar o servidor da Norv na Internet.")));
