@@ -1,3 +1,5 @@
+#include "Configuracoes/ValidacaoDeServidores.h"
+#include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
@@ -42,6 +44,13 @@ ComponentesDaJanelaPrincipal Componentes() {
     };
     componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &servicos) {
         return new TFormMamas(&servicos);
+    };
+    componentes.aplicaConfiguracaoCentral = [](QWidget *janelaPrincipal) {
+        ConfiguracaoCentralNoPrograma ambiente(*janelaPrincipal);
+        Atualiza_Configuracoes(ambiente);
+    };
+    componentes.iniciaValidacaoDeServidores = [] {
+        THread_Valida_Servidores::Create();
     };
     return componentes;
 }

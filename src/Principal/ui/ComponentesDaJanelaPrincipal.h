@@ -29,6 +29,10 @@ struct ComponentesDaJanelaPrincipal {
     // main settings file does not exist yet (once per run).
     std::function<void(QWidget *janelaPrincipal)> assistenteInicial;
 
+    // The central configuration, once per run at start-up, before the exam
+    // forms exist (the main window is hidden and shown while it runs).
+    std::function<void(QWidget *janelaPrincipal)> aplicaConfiguracaoCentral;
+
     // The background tasks started every five hours: a fresh update thread,
     // and the validation of the shared configuration folder while the
     // central configuration is on. Neither is waited for.

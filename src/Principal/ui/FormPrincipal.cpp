@@ -554,9 +554,10 @@ void TFormPrincipal::Restaura_Cursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-// The central configuration comes with its own task; until then nothing is
-// fetched or installed at start-up.
-void TFormPrincipal::Atualiza_Configuracoes() {}
+void TFormPrincipal::Atualiza_Configuracoes() {
+    if (componentes_.aplicaConfiguracaoCentral)
+        componentes_.aplicaConfiguracaoCentral(this);
+}
 
 // The menu bar of this edition comes with its own task; until then the
 // window has none.
