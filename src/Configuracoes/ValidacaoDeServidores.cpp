@@ -46,22 +46,12 @@ THread_Valida_Servidores *THread_Valida_Servidores::Create() {
 }
 
 THread_Valida_Servidores *THread_Valida_Servidores::Create(const ConfiguracoesDaValidacao &configuracoes) {
-    bool livre = false;
-    if (!threadEmCurso.compare_exchange_strong(livre, true))
-        return nullptr;
     auto *thread = new THread_Valida_Servidores(configuracoes);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowPriority);
-    return thread;
+    return thread->inicia() ? thread : nullptr;
 }
 
 THread_Valida_Servidores::THread_Valida_Servidores(ConfiguracoesDaValidacao configuracoes)
-    : configuracoes_(std::move(configuracoes)) {}
-
-void THread_Valida_Servidores::run() {
-    Execute();
-    threadEmCurso = false;
-}
+    : ThreadAuxiliar(threadEmCurso), configuracoes_(std::move(configuracoes)) {}
 
 void THread_Valida_Servidores::Execute() {
     try {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Configuracoes/ThreadAuxiliar.h"
+
 #include <QString>
-#include <QThread>
 
 #include <optional>
 
@@ -23,7 +24,7 @@ struct ConfiguracoesDaValidacao {
 // The thread only looks at the folder; the main thread changes the setting
 // and writes the file (Aplica_Validacao_de_Servidores). One runs at a time;
 // it frees itself when done.
-class THread_Valida_Servidores : public QThread {
+class THread_Valida_Servidores : public ThreadAuxiliar {
     Q_OBJECT
 public:
     // Starts a thread with the current settings, one step below normal
@@ -33,16 +34,13 @@ public:
 
     explicit THread_Valida_Servidores(ConfiguracoesDaValidacao configuracoes);
 
-    // The validation, start to end (run() calls it; tests may call it
-    // directly): decides, then hands the writes to the main thread.
-    void Execute();
+    // The validation, start to end: decides, then hands the writes to the
+    // main thread.
+    void Execute() override;
     // The folder to restore: the last valid one when the configured folder
     // holds no main settings file (a folder that cannot be reached holds
     // none); nothing when it does.
     std::optional<QString> Checa_se_o_servidor_de_configuracoes_novo_eh_valido() const;
-
-protected:
-    void run() override;
 
 private:
     ConfiguracoesDaValidacao configuracoes_;

@@ -201,32 +201,23 @@ bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QS
     return copiaMascaras(ambiente, pasta) && completa;
 }
 
-void registraFalhaDoServidor(const QString &endereco, const QString &porta) {
-    Alimenta_Log(QStringLiteral("FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR ") + endereco +
-                 QLatin1Char('@') + porta);
-}
-
 // The server branch: the principal server, then the redundant one when its
 // address is a valid IPv4 address. What a failed request left is removed,
 // so only a whole package is ever installed.
 void buscaNoServidor(AmbienteDaConfiguracaoCentral &ambiente, const QString &modalidade) {
     const QString identificador = Identificador_do_Computador();
-    if (ambiente.Solicita_Configuracoes(EnderecoIpDoSolvanLicenseServerPrincipal,
-                                        PortaDeComunicacaoDoSolvanLicenseServerPrincipal, modalidade,
-                                        identificador))
+    const auto pede = [&](const QString &endereco, const QString &porta) {
+        if (ambiente.Solicita_Configuracoes(endereco, porta, modalidade, identificador))
+            return true;
+        removeCopias();
+        Alimenta_Log(QStringLiteral("FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR ") + endereco +
+                     QLatin1Char('@') + porta);
+        return false;
+    };
+    if (pede(EnderecoIpDoSolvanLicenseServerPrincipal, PortaDeComunicacaoDoSolvanLicenseServerPrincipal))
         return;
-    removeCopias();
-    registraFalhaDoServidor(EnderecoIpDoSolvanLicenseServerPrincipal,
-                            PortaDeComunicacaoDoSolvanLicenseServerPrincipal);
-    if (ambiente.Interrompido() || !ValidateIP(EnderecoIpDoSolvanLicenseServerRedundante))
-        return;
-    if (ambiente.Solicita_Configuracoes(EnderecoIpDoSolvanLicenseServerRedundante,
-                                        PortaDeComunicacaoDoSolvanLicenseServerRedundante, modalidade,
-                                        identificador))
-        return;
-    removeCopias();
-    registraFalhaDoServidor(EnderecoIpDoSolvanLicenseServerRedundante,
-                            PortaDeComunicacaoDoSolvanLicenseServerRedundante);
+    if (!ambiente.Interrompido() && ValidateIP(EnderecoIpDoSolvanLicenseServerRedundante))
+        pede(EnderecoIpDoSolvanLicenseServerRedundante, PortaDeComunicacaoDoSolvanLicenseServerRedundante);
 }
 
 // The copies in the configuration folder, as paths relative to it: the
