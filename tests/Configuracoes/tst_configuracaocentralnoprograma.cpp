@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
@@ -27,6 +28,28 @@ QString portaFechada() {
     servidor.listen(QHostAddress::LocalHost, 0);
     return QString::number(servidor.serverPort());
 }
+
+// With SOLVAN_CAPTURA_DA_CONFIGURACAO_CENTRAL=<file.png>, the update window
+// is saved at each text of the step ("-1", "-2", ... before ".png").
+class ConfiguracaoCentralCapturada : public ConfiguracaoCentralNoPrograma {
+public:
+    using ConfiguracaoCentralNoPrograma::ConfiguracaoCentralNoPrograma;
+    // Whether the update window was up at each text.
+    QList<bool> janelaVisivel;
+
+    void Exibe_Status(const QString &texto) override {
+        ConfiguracaoCentralNoPrograma::Exibe_Status(texto);
+        janelaVisivel << Form_Janela_de_Atualizacoes().isVisible();
+        QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_CONFIGURACAO_CENTRAL");
+        if (arquivo.isEmpty())
+            return;
+        arquivo.replace(QLatin1String(".png"), QStringLiteral("-%1.png").arg(++capturas_));
+        Form_Janela_de_Atualizacoes().grab().save(arquivo);
+    }
+
+private:
+    int capturas_ = 0;
+};
 
 const QByteArray IniCentral = "[ConfiguracoesGerais]\r\nConclusaoPreferida=Opinião\r\n";
 
@@ -99,7 +122,7 @@ private slots:
         QDir().mkpath(cfg->arquivo("Mascaras"));
         gravaArquivo(cfg->arquivo("Mascaras/Antiga.RTF"), "local");
 
-        ConfiguracaoCentralNoPrograma ambiente(*janelaPrincipal);
+        ConfiguracaoCentralCapturada ambiente(*janelaPrincipal);
         Atualiza_Configuracoes(ambiente);
 
         QCOMPARE(leArquivo(cfg->arquivo("Solvan_ZA.ini")), IniCentral);
@@ -123,6 +146,40 @@ private slots:
                 QStringLiteral("Atualizando configurações..."));
         const QStringList restos = QDir(cfg->caminho()).entryList({"*.UPDATE"}, QDir::Files);
         QVERIFY2(restos.isEmpty(), qPrintable(restos.join(u' ')));
+    }
+
+    // From a shared folder: the update window is up while the files are
+    // copied (not in plug-in mode), and the main window comes back at the
+    // end of the copies (not in plug-in mode either).
+    void pastaCompartilhada_data() {
+        QTest::addColumn<bool>("plugin");
+        QTest::newRow("normal") << false;
+        QTest::newRow("plug-in") << true;
+    }
+    void pastaCompartilhada() {
+        QFETCH(bool, plugin);
+        QTemporaryDir compartilhada;
+        gravaArquivo(compartilhada.filePath("solvan_za.ini"), IniCentral);
+        QDir().mkpath(compartilhada.filePath("Mascaras"));
+        gravaArquivo(compartilhada.filePath("Mascaras/Normal.RTF"), "{\\rtf1 central}");
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("true");
+        UsarSolvanLicenseServer = QStringLiteral("false");
+        ServidorConfiguracoes = compartilhada.path();
+        Modo_Plugin = plugin;
+        janelaPrincipal->hide();
+
+        ConfiguracaoCentralCapturada ambiente(*janelaPrincipal);
+        Atualiza_Configuracoes(ambiente);
+
+        QCOMPARE(ambiente.janelaVisivel, QList<bool>(5, !plugin));
+        QCOMPARE(janelaPrincipal->isVisible(), !plugin);
+        QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
+        QCOMPARE(Form_Janela_de_Atualizacoes().Label1->text(),
+                 QStringLiteral("Atualizando as máscaras de laudo..."));
+        QCOMPARE(leArquivo(cfg->arquivo("Solvan_ZA.ini")), IniCentral);
+        QCOMPARE(leArquivo(cfg->arquivo("Mascaras/Normal.RTF")), QByteArray("{\\rtf1 central}"));
+        QCOMPARE(Ultimo_Servidor_de_Configuracoes_Valido, compartilhada.path());
+        Modo_Plugin = false;
     }
 
     // The session ends while a server says nothing: the request gives up
