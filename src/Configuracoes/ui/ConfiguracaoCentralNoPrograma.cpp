@@ -49,3 +49,8 @@ bool ConfiguracaoCentralNoPrograma::Solicita_Configuracoes(const QString &endere
 bool ConfiguracaoCentralNoPrograma::Interrompido() const {
     return Plataforma::terminoSolicitado();
 }
+
+void Aplica_Configuracao_Central(QWidget &janelaPrincipal) {
+    ConfiguracaoCentralNoPrograma ambiente(janelaPrincipal);
+    Atualiza_Configuracoes(ambiente);
+}

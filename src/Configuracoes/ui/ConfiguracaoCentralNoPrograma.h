@@ -27,3 +27,7 @@ public:
 private:
     QWidget &janelaPrincipal_;
 };
+
+// The central configuration step of the program's start-up, with the main
+// window `janelaPrincipal`.
+void Aplica_Configuracao_Central(QWidget &janelaPrincipal);

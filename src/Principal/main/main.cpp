@@ -46,8 +46,7 @@ ComponentesDaJanelaPrincipal Componentes() {
         return new TFormMamas(&servicos);
     };
     componentes.aplicaConfiguracaoCentral = [](QWidget *janelaPrincipal) {
-        ConfiguracaoCentralNoPrograma ambiente(*janelaPrincipal);
-        Atualiza_Configuracoes(ambiente);
+        Aplica_Configuracao_Central(*janelaPrincipal);
     };
     componentes.iniciaValidacaoDeServidores = [] {
         THread_Valida_Servidores::Create();
