@@ -28,6 +28,8 @@ std::optional<Plataforma::PastaEspecial> pastaDoNumero(int CSIDL) {
 
 const QString ErroAoObterIP = QStringLiteral("erro_ao_obter_IP");
 
+std::optional<bool> administradorDeTeste;
+
 } // namespace
 
 QString DescobrePastaDoSistemaComSHGetFolderPath(int CSIDL) {
@@ -46,7 +48,11 @@ QString DescobrePastaDoSistema(int CSIDL) {
 }
 
 bool IsAdmin() {
-    return Plataforma::usuarioEhAdministrador();
+    return administradorDeTeste.value_or(Plataforma::usuarioEhAdministrador());
+}
+
+void Norv_Testes::Define_Administrador(std::optional<bool> administrador) {
+    administradorDeTeste = administrador;
 }
 
 bool processExists(const QString &ExeName) {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Special folders by their Windows shell numbers, as the settings and the
 // callers name them.
 inline constexpr int CSIDL_DESKTOP = 0x00;
@@ -42,3 +44,9 @@ struct InterfaceDeRede {
     QList<QHostAddress> enderecos;
 };
 QString Escolhe_Endereco_IP(const QList<InterfaceDeRede> &interfaces);
+
+namespace Norv_Testes {
+// Makes IsAdmin answer `administrador` (nothing: the system's answer again),
+// so the administrator-only commands can be tried both ways.
+void Define_Administrador(std::optional<bool> administrador);
+} // namespace Norv_Testes

@@ -34,7 +34,7 @@ constexpr mode_t ModoCompartilhado = 0664;
 // The largest file of each kind the program keeps.
 constexpr qint64 LimiteDeLista = qint64(1) << 20;      // settings, lists
 constexpr qint64 LimiteDeFrases = qint64(8) << 20;     // the phrase bank
-constexpr qint64 LimiteDeDocumento = qint64(32) << 20; // RTF: templates, header, footers
+constexpr qint64 LimiteDeDocumento = qint64(32) << 20; // RTF: header, footers, quick references
 
 struct ArquivoDaReferencia {
     QString nome;
@@ -121,11 +121,11 @@ bool copia(const QString &origem, const QString &destino, qint64 limite, QString
     QString motivo;
     const std::optional<QByteArray> dados = Plataforma::leSemSeguirLigacoes(origem, &motivo, limite);
     if (!dados) {
-        *erro = QStringLiteral("não foi possível copiar \"%1\": %2").arg(origem, motivo);
+        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2").arg(origem, motivo);
         return false;
     }
     if (!Plataforma::gravaSemSeguirLigacoes(destino, *dados, ModoCompartilhado, &motivo)) {
-        *erro = QStringLiteral("não foi possível gravar \"%1\": %2").arg(destino, motivo);
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, motivo);
         return false;
     }
     return true;
@@ -145,7 +145,7 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
     Carrega_Mascaras_de_Laudo_do_Usuario();
     const QString destino = Pasta_de_Mascaras_de_Laudo();
     if (destino.isEmpty()) {
-        registraErro(QStringLiteral("não foi possível criar a pasta de máscaras de laudo"));
+        registraErro(QStringLiteral("Não foi possível criar a pasta de máscaras de laudo"));
         return false;
     }
     for (const QString &arquivo : Busca_Arquivos(origem + QStringLiteral("/*.RTF"))) {
@@ -157,7 +157,7 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
         QString erro;
         const QString destinoDaCopia =
             Plataforma::localizaSemCaixa(destino, nomeDaCopia(Nome_Canonico_de_Mascara(mascara.fileName())));
-        if (!copia(arquivo, destinoDaCopia, LimiteDeDocumento, &erro)) {
+        if (!copia(arquivo, destinoDaCopia, Maior_Mascara_de_Laudo, &erro)) {
             registraErro(erro);
             return false;
         }
@@ -267,7 +267,7 @@ bool instala(const QStringList &copias, QString *erro) {
         const std::optional<QByteArray> lidos =
             Plataforma::leSemSeguirLigacoes(cfg + relativo, &motivo, limite);
         if (!lidos) {
-            *erro = QStringLiteral("a cópia \"%1\" não pôde ser lida: %2").arg(cfg + relativo, motivo);
+            *erro = QStringLiteral("Não foi possível ler a cópia \"%1\": %2").arg(cfg + relativo, motivo);
             return false;
         }
         dados = *lidos;
@@ -296,7 +296,7 @@ bool instala(const QStringList &copias, QString *erro) {
         if (barra < 0 || !Eh_Arquivo_de_Mascara(nome))
             continue;
         QByteArray dados;
-        if (!le(relativo, LimiteDeDocumento, dados))
+        if (!le(relativo, Maior_Mascara_de_Laudo, dados))
             return false;
         mascaras.append({Nome_Canonico_de_Mascara(nome), std::move(dados)});
     }
@@ -320,7 +320,7 @@ bool instala(const QStringList &copias, QString *erro) {
     QString motivo;
     if (!Plataforma::gravaSemSeguirLigacoes(registro, copias.join(QLatin1Char('\n')).toUtf8() + '\n',
                                             ModoCompartilhado, &motivo)) {
-        *erro = QStringLiteral("não foi possível gravar \"%1\": %2").arg(registro, motivo);
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(registro, motivo);
         return false;
     }
     const bool instalada = instalacao.aplica(erro);
@@ -329,8 +329,10 @@ bool instala(const QStringList &copias, QString *erro) {
 }
 
 void registraInstalacaoRecusada(const QString &motivo) {
-    registraErro(QStringLiteral("as configurações centrais não foram instaladas (") + motivo +
-                 QStringLiteral("); os arquivos locais continuam como estavam"));
+    registraErro(
+        QStringLiteral("As configurações centrais não foram instaladas e os arquivos locais continuam "
+                       "como estavam. ") +
+        motivo);
 }
 
 // An install that a killed program left unfinished: the copies it named
@@ -350,9 +352,9 @@ void concluiInstalacaoInterrompida() {
             if (copiaValida(linha))
                 copias << linha;
     if (copias.isEmpty() || !instala(copias, &erro))
-        registraErro(QStringLiteral("a instalação interrompida das configurações centrais não pôde ser "
-                                    "concluída: ") +
-                     (erro.isEmpty() ? QStringLiteral("registro sem cópias") : erro));
+        registraErro(QStringLiteral("A instalação interrompida das configurações centrais não pôde ser "
+                                    "concluída. ") +
+                     (erro.isEmpty() ? QStringLiteral("O registro não nomeia cópias") : erro));
     else
         Alimenta_Log(QStringLiteral("INSTALACAO INTERROMPIDA DAS CONFIGURACOES CENTRAIS CONCLUIDA"));
     QFile::remove(registro);
@@ -421,8 +423,8 @@ void Atualiza_Configuracoes(AmbienteDaConfiguracaoCentral &ambiente) {
         QString erro;
         if (!completa)
             registraInstalacaoRecusada(ambiente.Interrompido()
-                                           ? QStringLiteral("o Solvan foi encerrado")
-                                           : QStringLiteral("nem todos os arquivos foram copiados"));
+                                           ? QStringLiteral("O Solvan está sendo encerrado")
+                                           : QStringLiteral("Nem todos os arquivos foram copiados"));
         else if (!instala(copias, &erro))
             registraInstalacaoRecusada(erro);
     }

@@ -35,15 +35,21 @@ Leitura leAnterior(const QString &caminho, Anterior &anterior, QString *erro) {
 bool removeEntrada(const QString &caminho, QString *erro) {
     if (!Plataforma::existeEntrada(caminho) || QFile::remove(caminho))
         return true;
-    if (erro)
-        *erro = QStringLiteral("Não foi possível apagar \"%1\".").arg(caminho);
+    *erro = QStringLiteral("Não foi possível apagar \"%1\"").arg(caminho);
+    return false;
+}
+
+bool grava(const QString &caminho, const QByteArray &dados, QString *erro) {
+    QString motivo;
+    if (Plataforma::gravaSemSeguirLigacoes(caminho, dados, ModoCompartilhado, &motivo))
+        return true;
+    *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(caminho, motivo);
     return false;
 }
 
 bool devolve(const Anterior &anterior, QString *erro) {
-    if (anterior.dados)
-        return Plataforma::gravaSemSeguirLigacoes(anterior.caminho, *anterior.dados, ModoCompartilhado, erro);
-    return removeEntrada(anterior.caminho, erro);
+    return anterior.dados ? grava(anterior.caminho, *anterior.dados, erro)
+                          : removeEntrada(anterior.caminho, erro);
 }
 
 } // namespace
@@ -64,7 +70,7 @@ bool InstalacaoConjunta::aplica(QString *erro) {
         QString motivo;
         if (leAnterior(mudanca.caminho, anterior, &motivo) == Leitura::Falhou) {
             if (erro)
-                *erro = QStringLiteral("\"%1\" não pôde ser lido: %2").arg(mudanca.caminho, motivo);
+                *erro = QStringLiteral("Não foi possível ler \"%1\": %2").arg(mudanca.caminho, motivo);
             return false;
         }
         anteriores.append(std::move(anterior));
@@ -73,16 +79,14 @@ bool InstalacaoConjunta::aplica(QString *erro) {
         const Mudanca &mudanca = mudancas_.at(i);
         QString motivo;
         const bool feita = mudanca.remover ? removeEntrada(mudanca.caminho, &motivo)
-                                           : Plataforma::gravaSemSeguirLigacoes(
-                                                 mudanca.caminho, mudanca.dados, ModoCompartilhado, &motivo);
+                                           : grava(mudanca.caminho, mudanca.dados, &motivo);
         if (feita)
             continue;
         QString desfeito;
         for (qsizetype j = i - 1; j >= 0; --j) {
             QString falha;
             if (!devolve(anteriores.at(j), &falha))
-                desfeito += QStringLiteral("; não foi possível devolver \"%1\": %2")
-                                .arg(anteriores.at(j).caminho, falha);
+                desfeito += QStringLiteral(". Ao desfazer: ") + falha;
         }
         if (erro)
             *erro = motivo + desfeito;

@@ -1,15 +1,21 @@
 #include "Principal/MascarasDeLaudo.h"
 
+#include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-const QString Extensao_de_Mascara = QStringLiteral(".RTF");
+// Every user of the folder's group keeps templates there.
+constexpr mode_t ModoDaMascara = 0664;
+
+const QString Extensao = QStringLiteral(".RTF");
 
 } // namespace
 
@@ -26,6 +32,7 @@ QString Pasta_de_Mascaras_de_Laudo() {
     if (pasta.isEmpty())
         return {};
     const QString mascaras = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::PastaDeMascaras));
+    // A link planted under its name would lead the templates elsewhere.
     const QFileInfo info(mascaras);
     if (info.isSymLink() || !info.isDir())
         return {};
@@ -33,10 +40,67 @@ QString Pasta_de_Mascaras_de_Laudo() {
 }
 
 bool Eh_Arquivo_de_Mascara(const QString &arquivo) {
-    return arquivo.size() > Extensao_de_Mascara.size() &&
-           arquivo.endsWith(Extensao_de_Mascara, Qt::CaseInsensitive);
+    return arquivo.size() > Extensao.size() && arquivo.endsWith(Extensao, Qt::CaseInsensitive);
 }
 
 QString Nome_Canonico_de_Mascara(const QString &arquivo) {
-    return arquivo.chopped(Extensao_de_Mascara.size()) + Extensao_de_Mascara;
+    return arquivo.chopped(Extensao.size()) + Extensao;
+}
+
+QString Nome_da_Mascara_do_Item(const QString &legenda) {
+    QString nome = legenda;
+    nome.remove(u'&');
+    nome.remove(QStringLiteral(" vazia"));
+    return nome.mid(11).trimmed();
+}
+
+QString Nome_Seguro_da_Mascara(const QString &nome) {
+    return Compatibilizar_com_Nome_de_Arquivo(nome, false);
+}
+
+QString Arquivo_da_Mascara(const QString &nome) {
+    const QString seguro = Nome_Seguro_da_Mascara(nome);
+    const QString pasta = Pasta_de_Mascaras_de_Laudo();
+    if (seguro.isEmpty() || pasta.isEmpty())
+        return {};
+    return Plataforma::localizaSemCaixa(pasta, seguro + Extensao);
+}
+
+std::optional<QByteArray> Le_Mascara(const QString &nome, QString *erro) {
+    const QString arquivo = Arquivo_da_Mascara(nome);
+    if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
+        return std::nullopt;
+    return Plataforma::leSemSeguirLigacoes(arquivo, erro, Maior_Mascara_de_Laudo);
+}
+
+bool Grava_Mascara(const QString &nome, const QString &nomeAnterior, const QByteArray &rtf, QString *erro) {
+    if (Nome_Seguro_da_Mascara(nome).isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("O nome da máscara de laudo não pode estar em branco");
+        return false;
+    }
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+    const QString arquivo = Arquivo_da_Mascara(nome);
+    if (arquivo.isEmpty()) {
+        if (erro)
+            *erro = QStringLiteral("A pasta das máscaras de laudo não está disponível.");
+        return false;
+    }
+    if (!Plataforma::gravaSemSeguirLigacoes(arquivo, rtf, ModoDaMascara, erro))
+        return false;
+    // A name that only changed in ways the file name does not keep (letter
+    // case of an existing file, accents) still names the same file.
+    const QString anterior = Arquivo_da_Mascara(nomeAnterior);
+    if (!anterior.isEmpty() && anterior != arquivo)
+        Exclui_Mascara(nomeAnterior);
+    return true;
+}
+
+bool Exclui_Mascara(const QString &nome) {
+    const QString arquivo = Arquivo_da_Mascara(nome);
+    if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
+        return true;
+    // A link goes as a link; a folder of that name is not a template.
+    const QFileInfo info(arquivo);
+    return !(info.isDir() && !info.isSymLink()) && QFile::remove(arquivo);
 }

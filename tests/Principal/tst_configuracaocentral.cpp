@@ -55,6 +55,9 @@ void cria(const QString &caminho, const QByteArray &conteudo) {
     gravaArquivo(caminho, conteudo);
 }
 
+const QString Recusada = QStringLiteral(
+    "Erro: As configurações centrais não foram instaladas e os arquivos locais continuam como estavam. ");
+
 QStringList entradas(const QString &pasta) {
     return QDir(pasta).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                                  QDir::Name);
@@ -259,11 +262,9 @@ private slots:
         QCOMPARE(entradas(local("Mascaras")), QStringList{"Local.RTF"});
         const QStringList erros = errosNoLog();
         QCOMPARE(erros.size(), 2);
-        QVERIFY2(erros.at(0).startsWith("Erro: não foi possível copiar \"" + referencia(nome) + "\": "),
+        QVERIFY2(erros.at(0).startsWith("Erro: Não foi possível copiar \"" + referencia(nome) + "\": "),
                  qPrintable(erros.at(0)));
-        QCOMPARE(erros.at(1), QStringLiteral("Erro: as configurações centrais não foram instaladas (nem "
-                                             "todos os arquivos foram copiados); os arquivos locais "
-                                             "continuam como estavam"));
+        QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
         QVERIFY(!entradas(local()).join(u' ').contains("UPDATE", Qt::CaseInsensitive));
     }
 
@@ -278,9 +279,7 @@ private slots:
         Atualiza_Configuracoes(ambiente);
         QCOMPARE(leArquivo(local("Solvan_ZA.ini")), configuracoesGerais("Local"));
         QVERIFY(!ambiente.eventos.contains("Atualizando a lista de médicos..."));
-        QCOMPARE(errosNoLog(),
-                 QStringList{"Erro: as configurações centrais não foram instaladas (o Solvan foi "
-                             "encerrado); os arquivos locais continuam como estavam"});
+        QCOMPARE(errosNoLog(), QStringList{Recusada + "O Solvan está sendo encerrado"});
     }
 
     // A file that cannot be replaced (a folder stands under its name) undoes
@@ -295,8 +294,9 @@ private slots:
         QCOMPARE(leArquivo(local("Solvan_ZA.ini")), configuracoesGerais("Local"));
         const QStringList erros = errosNoLog();
         QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros.at(0).startsWith("Erro: as configurações centrais não foram instaladas ("),
-                 qPrintable(erros.at(0)));
+        QVERIFY2(
+            erros.at(0).startsWith(Recusada + "Não foi possível gravar \"" + local("MEDICOS.DAT") + "\": "),
+            qPrintable(erros.at(0)));
         QVERIFY(QFileInfo(local("MEDICOS.DAT")).isDir());
     }
 
@@ -474,7 +474,7 @@ private slots:
         QString erro;
         QVERIFY(!instalacao.aplica(&erro));
         QVERIFY(!QFileInfo::exists(local("novo")));
-        QVERIFY2(erro.startsWith("\"" + local("ilegivel") + "\" não pôde ser lido"), qPrintable(erro));
+        QVERIFY2(erro.startsWith("Não foi possível ler \"" + local("ilegivel") + "\": "), qPrintable(erro));
     }
 
     void identificadorDoComputador() {

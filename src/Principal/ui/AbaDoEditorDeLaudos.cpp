@@ -7,6 +7,7 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/PaginaPadrao.h"
 #include "Principal/ui/DialogosDeArquivo.h"
+#include "Principal/ui/FormPesquisaExamesAnteriores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,19 +146,7 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     barra_ = new BarraDeFormatacao(BarraDeFormatacao::Tudo, this);
     barra_->setObjectName(QStringLiteral("barraDeFormatacao"));
     barra_->defineEditor(contexto_.WPRichText1->corpo());
-    barra_->escolheArquivoDeFigura = [](QWidget *pai) {
-        return escolheFiguraNoDialogo(pai).value_or(QString());
-    };
-    barra_->escolheCor = [](const QColor &atual, QWidget *pai) -> std::optional<QColor> {
-        QColorDialog dialogo(atual, pai);
-        dialogo.setWindowTitle(QStringLiteral("Solvan - Cor da fonte"));
-        if (Executa_Modal(dialogo) != QDialog::Accepted)
-            return std::nullopt;
-        return dialogo.selectedColor();
-    };
-    barra_->avisaErro = [](const QString &mensagem) {
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-    };
+    Define_Dialogos_da_Barra_de_Formatacao(*barra_);
 
     criaComandos();
     criaDisposicao();
@@ -188,6 +177,22 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
 AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() {
     if (abaDoPrograma == this)
         abaDoPrograma = nullptr;
+}
+
+void Define_Dialogos_da_Barra_de_Formatacao(BarraDeFormatacao &barra) {
+    barra.escolheArquivoDeFigura = [](QWidget *pai) {
+        return escolheFiguraNoDialogo(pai).value_or(QString());
+    };
+    barra.escolheCor = [](const QColor &atual, QWidget *pai) -> std::optional<QColor> {
+        QColorDialog dialogo(atual, pai);
+        dialogo.setWindowTitle(QStringLiteral("Solvan - Cor da fonte"));
+        if (Executa_Modal(dialogo) != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.selectedColor();
+    };
+    barra.avisaErro = [](const QString &mensagem) {
+        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
+    };
 }
 
 void AbaDoEditorDeLaudos::defineJanelaPrincipal(QTabWidget *PageControl2, ServicosDaJanelaPrincipal *servicos,
@@ -282,6 +287,10 @@ void AbaDoEditorDeLaudos::criaComandos() {
                  [&arquivos] { arquivos.action_Arquivo_AbrirBeforeExecute(); });
     QAction *salvarComoArquivo = novaAcao(QStringLiteral("Salvar como..."), QStringLiteral("Salvar como"),
                                           [&arquivos] { arquivos.action_Arquivo_Salvar_Como(); });
+    QAction *pesquisar = novaAcao(QStringLiteral("Pesquisar exames anteriores"),
+                                  QStringLiteral("Pesquisa laudos gravados anteriormente"),
+                                  [this] { PesquisarExamesAnterioresExecute(*this); });
+    pesquisar->setObjectName(QStringLiteral("PesquisarExamesAnteriores"));
 
     QAction *desfazer = novaAcao(QStringLiteral("Desfazer"), QStringLiteral("Desfazer"),
                                  [editor] { editor->vistaAtiva()->undo(); });
@@ -325,7 +334,7 @@ void AbaDoEditorDeLaudos::criaComandos() {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
     QMenu *arquivo = menu_->addMenu(QStringLiteral("&Arquivo"));
-    arquivo->addActions({novo, abrirRtf, salvar, salvarComoArquivo, pdf});
+    arquivo->addActions({novo, abrirRtf, pesquisar, salvar, salvarComoArquivo, pdf});
     arquivo->addSeparator();
     arquivo->addActions({pagina, imprimir});
     QMenu *editar = menu_->addMenu(QStringLiteral("&Editar"));

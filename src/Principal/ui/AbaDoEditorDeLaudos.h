@@ -73,6 +73,10 @@ private:
     QList<QAction *> acoes_;
 };
 
+// The program's picture and colour dialogs for a formatting bar (the
+// editor's and the other rich-text editors').
+void Define_Dialogos_da_Barra_de_Formatacao(Plataforma::BarraDeFormatacao &barra);
+
 // The program's editor tab (nullptr before the main window made it).
 AbaDoEditorDeLaudos *Aba_do_Editor_de_Laudos();
 

@@ -11,7 +11,9 @@
 #include "Plataforma/ui/Impressao.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/LinhaDeComando.h"
 #include "Principal/PaginaPadrao.h"
+#include "Principal/RetornoAoRIS.h"
 #include "Principal/ui/DialogosDeArquivo.h"
 #include "Principal/ui/JanelaDeIdentificacao.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
@@ -264,42 +266,7 @@ void ArquivosDoEditor::ExportarPDFExecute() {
 }
 
 bool ArquivosDoEditor::Abre_Arquivo(const QString &arquivo, QString *erro) {
-    QFile entrada(arquivo);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro =
-                QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, entrada.errorString());
-        return false;
-    }
-    const QByteArray conteudo = entrada.readAll();
-    EditorDeLaudo &editor = *contexto_.WPRichText1;
-    EditorDeLaudo::EdicaoProgramatica programatica(editor);
-    if (Plataforma::pareceRtf(conteudo)) {
-        const Plataforma::ResultadoDaLeitura lido = Plataforma::leRtf(editor.documento(), conteudo);
-        if (!lido) {
-            if (erro)
-                *erro = lido.erro;
-            return false;
-        }
-    } else if (pareceDocx(conteudo)) {
-        if (!contexto_.operacoes.leDocx(editor.documento(), conteudo, erro))
-            return false;
-    } else if (conteudo.contains('\0')) {
-        if (erro)
-            *erro = QStringLiteral("O arquivo %1 não é um documento RTF, DOCX ou de texto.").arg(arquivo);
-        return false;
-    } else {
-        editor.limpa();
-        QTextCursor(editor.documento().corpo()).insertText(Plataforma::decodificaTexto(conteudo));
-    }
-    editor.atualizaPagina();
-    editor.editaParte(Plataforma::ParteDoDocumento::Corpo);
-    for (QTextDocument *parte :
-         {editor.documento().corpo(), editor.documento().cabecalho(), editor.documento().rodape()})
-        parte->clearUndoRedoStacks();
-    editor.defineModificado(false);
-    editor.corpo()->setTextCursor(QTextCursor(editor.documento().corpo()));
-    return true;
+    return Le_Arquivo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, arquivo, erro);
 }
 
 // Both open commands: the file the user picks replaces the document; one
@@ -454,23 +421,75 @@ void ArquivosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1() {
 }
 
 QString ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
+    return Cria_Copia_Backup(contexto_.WPRichText1->documento(), Nome);
+}
+
+QString ArquivosDoEditor::Guarda_Copia_do_Laudo() {
+    if (contexto_.WPRichText1->documento().corpo()->isEmpty())
+        return {};
+    const QString nome = Modo_Plugin ? Nome_Base_do_Retorno(Dados_do_Estudo)
+                                     : Nome_Base_do_Laudo(FormatoNomeDoArquivoDeLaudo, Ultimo_Tipo_de_Exame,
+                                                          Agora_do_Editor());
+    return Cria_Copia_Backup_do_Laudo(nome);
+}
+
+QString ArquivosDoEditor::TentaDescobrirIdentificadorDoPaciente() const {
+    return ::TentaDescobrirIdentificadorDoPaciente(contexto_.WPRichText1->documento());
+}
+
+bool Le_Arquivo_no_Editor(EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
+                          const QString &arquivo, QString *erro) {
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro =
+                QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, entrada.errorString());
+        return false;
+    }
+    const QByteArray conteudo = entrada.readAll();
+    EditorDeLaudo::EdicaoProgramatica programatica(editor);
+    if (Plataforma::pareceRtf(conteudo)) {
+        const Plataforma::ResultadoDaLeitura lido = Plataforma::leRtf(editor.documento(), conteudo);
+        if (!lido) {
+            if (erro)
+                *erro = lido.erro;
+            return false;
+        }
+    } else if (pareceDocx(conteudo)) {
+        if (!operacoes.leDocx(editor.documento(), conteudo, erro))
+            return false;
+    } else if (conteudo.contains('\0')) {
+        if (erro)
+            *erro = QStringLiteral("O arquivo %1 não é um documento RTF, DOCX ou de texto.").arg(arquivo);
+        return false;
+    } else {
+        editor.limpa();
+        QTextCursor(editor.documento().corpo()).insertText(Plataforma::decodificaTexto(conteudo));
+    }
+    editor.atualizaPagina();
+    editor.editaParte(Plataforma::ParteDoDocumento::Corpo);
+    for (QTextDocument *parte :
+         {editor.documento().corpo(), editor.documento().cabecalho(), editor.documento().rodape()})
+        parte->clearUndoRedoStacks();
+    editor.defineModificado(false);
+    editor.corpo()->setTextCursor(QTextCursor(editor.documento().corpo()));
+    return true;
+}
+
+QString Cria_Copia_Backup(const Plataforma::Documento &documento, const QString &Nome) {
     try {
         const QString caminho = Caminho_do_Backup(Nome, Agora_do_Editor());
         QString erro;
         const QString dia = QFileInfo(caminho).path();
         if (!Cria_Pasta_Protegida(Pasta_de_Backup(), &erro) || !Cria_Pasta_Protegida(dia, &erro))
             throw ErroDeGravacao(erro);
-        if (!Plataforma::gravaArquivoRtf(contexto_.WPRichText1->documento(), caminho, &erro))
+        if (!Plataforma::gravaArquivoRtf(documento, caminho, &erro))
             throw ErroDeGravacao(erro);
         return caminho;
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
     }
     return {};
-}
-
-QString ArquivosDoEditor::TentaDescobrirIdentificadorDoPaciente() const {
-    return ::TentaDescobrirIdentificadorDoPaciente(contexto_.WPRichText1->documento());
 }
 
 void Aplica_Configuracoes_de_Pagina_Padrao(EditorDeLaudo &editor) {

@@ -62,6 +62,10 @@ public:
     // A copy of the editor's document, as RTF, among the backups: the
     // copy's path, or empty when it failed (the reason is only logged).
     QString Cria_Copia_Backup_do_Laudo(const QString &Nome);
+    // The editor's document among the day's backups, under the return name
+    // in plug-in mode, else under the automatic report name: the copy's
+    // path, or empty when the document is empty or no copy could be made.
+    QString Guarda_Copia_do_Laudo();
     QString TentaDescobrirIdentificadorDoPaciente() const;
 
     // The file (RTF, DOCX, or else plain text) into the editor; false, with
@@ -82,6 +86,18 @@ private:
 
     ContextoDoEditor &contexto_;
 };
+
+// A copy of `documento`, as RTF, among the day's backups under `Nome`
+// (Caminho_do_Backup): the copy's path, or empty when it failed (the reason
+// is only logged).
+QString Cria_Copia_Backup(const Plataforma::Documento &documento, const QString &Nome);
+
+// The file (RTF or DOCX, told apart by content, else plain text) replaces
+// the document of `editor` as the program's own edit (unmodified, no undo
+// history, the caret at the start of the body); false, with the reason in
+// `erro`, when it cannot be read (the document stays).
+bool Le_Arquivo_no_Editor(Plataforma::EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
+                          const QString &arquivo, QString *erro);
 
 // Applies the page settings (Medidas_de_Pagina_Padrao) to the editor's page.
 void Aplica_Configuracoes_de_Pagina_Padrao(Plataforma::EditorDeLaudo &editor);

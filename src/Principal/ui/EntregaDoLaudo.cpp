@@ -208,6 +208,10 @@ void EntregaDoLaudo::copiaParaAreaDeTransferencia() {
     }
 }
 
+void EntregaDoLaudo::Copia_Editor_para_a_Area_de_Transferencia() {
+    copiaParaAreaDeTransferencia();
+}
+
 QMimeData *EntregaDoLaudo::Dados_do_Laudo_Inteiro() const {
     const Plataforma::Documento &documento = contexto_.WPRichText1->documento();
     QTextCursor tudo(documento.corpo());

@@ -53,6 +53,11 @@ public:
     void WPRichText1Click();
     void btnGerarLaudoNovoEditorClick();
 
+    // The editor's whole document on the clipboard as the hand-off puts it
+    // there: our clipboard data, or the HTML form of CodificacaoHTML when
+    // CopiarEmHTML (a template put into the editor, say).
+    void Copia_Editor_para_a_Area_de_Transferencia();
+
     // The whole report body as clipboard data (RTF, HTML, plain text).
     QMimeData *Dados_do_Laudo_Inteiro() const;
 

@@ -1,0 +1,432 @@
+#include "Principal/ui/ComandosDeConfiguracoes.h"
+
+#include "Banco_de_Frases/BancoDeFrases.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Principal/CodigosDeSaida.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/CopiaDeConfiguracoes.h"
+#include "Principal/MascarasDeLaudo.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/DialogosDeArquivo.h"
+#include "Principal/ui/PerguntaComOpcoes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+const QString Confirmacao = QStringLiteral("Confirmação");
+const QString GravacaoCancelada = QStringLiteral("A gravação foi cancelada.");
+const QString ImportacaoCancelada = QStringLiteral("A importação foi cancelada.");
+const QString ExportacaoCancelada = QStringLiteral("A exportação foi cancelada.");
+const QString ArquivoGravado = QStringLiteral("Arquivo gravado com sucesso.");
+const QString SomenteAdministradoresOpcao = QStringLiteral(
+    "Esta opção só pode ser acessada por usuários do Windows com privilégios administrativos.");
+const QString SomenteAdministradoresFuncao = QStringLiteral(
+    "Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+
+const QString FiltroDeFrases = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*");
+const QString FiltroDeMedicos = QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*");
+const QString FiltroDeLog = QStringLiteral("Arquivo de log|*.LOG|Todos os formatos|*.*");
+const QString FiltroDeMedicosComBackup = QStringLiteral(
+    "Arquivo de lista de médicos|*.DAT|Arquivo backup de lista de médicos|*.MKP|Todos os formatos|*.*");
+
+// One file of the configuration folder saved elsewhere.
+struct ExportacaoDeArquivo {
+    QString introducao;
+    QString titulo;
+    QString filtro;
+    QString extensao;
+    QString arquivo; // in the configuration folder; also the name proposed
+    QString falha;
+};
+
+// One file put in place of one of the configuration folder.
+struct ImportacaoDeArquivo {
+    QString pergunta;
+    QString titulo;
+    QString filtro;
+    QString extensao;
+    QString arquivo; // in the configuration folder; also the name proposed
+    QString sucesso;
+    QString falha;
+    bool bancoDeFrases = false; // brought to the current key set afterwards
+};
+
+QString nome(const char *canonico) {
+    return QString::fromLatin1(canonico);
+}
+
+// The single files of the menus, one row each.
+const ExportacaoDeArquivo ExportacaoDoBancoDeFrases = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o "
+        "banco de frases atual."),
+    QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
+    FiltroDeFrases,
+    QStringLiteral("FRS"),
+    nome(Nomes::BancoDeFrases),
+    QStringLiteral("Não foi possível exportar as frases."),
+};
+const ExportacaoDeArquivo ExportacaoDaListaDeMedicos = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo a "
+        "lista de médicos cadastrados para assinatura."),
+    QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+    FiltroDeMedicos,
+    QStringLiteral("DAT"),
+    nome(Nomes::Medicos),
+    QStringLiteral("Não foi possível exportar a lista de médicos."),
+};
+const ExportacaoDeArquivo ExportacaoDoLog = {
+    QStringLiteral(
+        "Na janela que se abrirá a seguir, selecione um local para armazenar o arquivo contendo o log "
+        "de eventos"),
+    QStringLiteral("Escolha o local onde será gravado o arquivo:"),
+    FiltroDeLog,
+    QStringLiteral("LOG"),
+    nome(Nomes::Log),
+    QStringLiteral("Não foi possível exportar o arquivo de log."),
+};
+const ImportacaoDeArquivo ImportacaoDoBancoDeFrases = {
+    QStringLiteral("Esse procedimento irá substituir o banco de frases atual por outro. Confirma?"),
+    QStringLiteral("Escolha o arquivo de frases a importar:"),
+    FiltroDeFrases,
+    QStringLiteral("FRS"),
+    nome(Nomes::BancoDeFrases),
+    QStringLiteral("Banco de frases importado com êxito."),
+    QStringLiteral("Não foi possível importar as frases."),
+    true,
+};
+const ImportacaoDeArquivo ImportacaoDaListaDeMedicos = {
+    QStringLiteral(
+        "Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por "
+        "outra lista. Confirma?"),
+    QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
+    FiltroDeMedicosComBackup,
+    QStringLiteral("DAT"),
+    nome(Nomes::Medicos),
+    QStringLiteral("Lista importada com sucesso."),
+    QStringLiteral("Não foi possível importar a lista de médicos."),
+};
+
+QString mensagemDe(const std::exception &erro) {
+    return QString::fromUtf8(erro.what());
+}
+
+// The class of an error, as the settings export names it to the user.
+QString classeDe(const std::exception &erro) {
+    int estado = 0;
+    std::unique_ptr<char, decltype(&std::free)> nome(
+        abi::__cxa_demangle(typeid(erro).name(), nullptr, nullptr, &estado), &std::free);
+    return QString::fromLatin1(estado == 0 && nome ? nome.get() : typeid(erro).name());
+}
+
+// No error crosses the event loop.
+void protegido(const std::function<void()> &comando) {
+    try {
+        comando();
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro: ") + mensagemDe(erro));
+        Mostra_Mensagem(QStringLiteral("Erro: ") + mensagemDe(erro), TipoDeDialogo::Erro);
+    }
+}
+
+class CursorDeEspera {
+public:
+    CursorDeEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorDeEspera() { QGuiApplication::restoreOverrideCursor(); }
+    CursorDeEspera(const CursorDeEspera &) = delete;
+    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
+};
+
+bool confirma(const QString &pergunta) {
+    return Exibir_Mensagem_Popup_mbYesNo(pergunta, Confirmacao, BotaoPadrao::Nao) == mrYes;
+}
+
+// A failure the user is told of in the command's own words; the reason goes
+// to the log.
+void registraFalha(const std::exception &erro) {
+    Alimenta_Log(QStringLiteral("Erro: ") + mensagemDe(erro));
+}
+
+void exportaArquivo(const ExportacaoDeArquivo &exportacao, QWidget *janela) {
+    Mostra_Mensagem(exportacao.introducao);
+    PedidoDeArquivo pedido;
+    pedido.titulo = exportacao.titulo;
+    pedido.filtros = exportacao.filtro;
+    pedido.extensaoPadrao = exportacao.extensao;
+    pedido.nomeProposto = exportacao.arquivo;
+    const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Salvar(pedido, janela);
+    if (!escolhido) {
+        Mostra_Mensagem(GravacaoCancelada);
+        return;
+    }
+    if (Plataforma::existeEntrada(escolhido->caminho) &&
+        !confirma(QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?"))) {
+        Mostra_Mensagem(GravacaoCancelada);
+        return;
+    }
+    try {
+        Exporta_Arquivo_de_Configuracoes(exportacao.arquivo, escolhido->caminho);
+        Mostra_Mensagem(ArquivoGravado);
+    } catch (const ErroDeCopia &erro) {
+        registraFalha(erro);
+        Mostra_Mensagem(exportacao.falha);
+    }
+}
+
+bool administrador(const QString &recusa) {
+    if (IsAdmin())
+        return true;
+    Mostra_Mensagem(recusa);
+    return false;
+}
+
+void importaArquivo(const ImportacaoDeArquivo &importacao, QWidget *janela) {
+    if (!administrador(SomenteAdministradoresOpcao))
+        return;
+    if (!confirma(importacao.pergunta)) {
+        Mostra_Mensagem(ImportacaoCancelada);
+        return;
+    }
+    PedidoDeArquivo pedido;
+    pedido.titulo = importacao.titulo;
+    pedido.filtros = importacao.filtro;
+    pedido.extensaoPadrao = importacao.extensao;
+    pedido.nomeProposto = importacao.arquivo;
+    const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, janela);
+    if (!escolhido) {
+        Mostra_Mensagem(ImportacaoCancelada);
+        return;
+    }
+    try {
+        if (importacao.bancoDeFrases)
+            Importa_Banco_de_Frases(escolhido->caminho);
+        else
+            Importa_Arquivo_de_Configuracoes(escolhido->caminho, importacao.arquivo);
+        Mostra_Mensagem(importacao.sucesso);
+    } catch (const ErroDeCopia &erro) {
+        registraFalha(erro);
+        Mostra_Mensagem(importacao.falha);
+    }
+}
+
+// Steps 8 to 10 of the settings import: the quick references, the phrase
+// bank and the templates, each as chosen. A phrase bank that cannot be
+// imported ends the import before the templates.
+void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta) {
+    const QString referencias = nome(Nomes::ReferenciasRapidas);
+    if (pergunta.marcada(1) && Plataforma::existeSemCaixa(origem, referencias)) {
+        try {
+            Importa_Arquivo_de_Configuracoes(Plataforma::localizaSemCaixa(origem, referencias), referencias);
+            Mostra_Mensagem(QStringLiteral("Referências rápidas importadas com êxito."));
+        } catch (const ErroDeCopia &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Não foi possível importar as referências rápidas."));
+        }
+    }
+    if (pergunta.marcada(0)) {
+        try {
+            Importa_Banco_de_Frases(Plataforma::localizaSemCaixa(origem, nome(Nomes::BancoDeFrases)));
+            Mostra_Mensagem(QStringLiteral("Banco de frases importado com êxito."));
+        } catch (const ErroDeCopia &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Não foi possível importar as frases."));
+            return;
+        }
+    }
+    if (pergunta.marcada(2) && Tem_Pasta_de_Mascaras(origem)) {
+        try {
+            Copia_Pasta_de_Mascaras(origem, Descobre_Pasta_de_Configuracoes());
+            Mostra_Mensagem(QStringLiteral("Máscaras de laudo importadas com êxito."));
+            Carrega_Mascaras_de_Laudo_do_Usuario();
+        } catch (const ErroDeCopia &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Não foi possível importar as máscaras de laudo."));
+        }
+    }
+}
+
+} // namespace
+
+void Exportarconfiguraes1Click(QWidget *janela) {
+    protegido([janela] {
+        PerguntaComOpcoes pergunta(
+            QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas "
+                           "configurações atuais"),
+            QStringLiteral("Exportar configurações"), PerguntaComOpcoes::Botoes::OkCancelar,
+            {{QStringLiteral("Exportar também o banco de frases"), true},
+             {QStringLiteral("Exportar também as referências rápidas"), true},
+             {QStringLiteral("Exportar também as máscaras de laudo"), true},
+             {QStringLiteral("Colocar arquivos dentro de uma pasta"), false}},
+            janela);
+        if (!pergunta.confirma()) {
+            Mostra_Mensagem(ExportacaoCancelada);
+            return;
+        }
+        QString destino =
+            BrowseDialog(QStringLiteral("Escolha o local onde serão gravados os arquivos de configurações:"));
+        if (destino.isEmpty()) {
+            Mostra_Mensagem(ExportacaoCancelada);
+            return;
+        }
+        if (pergunta.marcada(3)) {
+            destino = QDir(destino).filePath(QStringLiteral("Config do ") + nome(Nomes::Executavel));
+            if (Plataforma::existeEntrada(destino) &&
+                !confirma(QStringLiteral("A pasta selecionada já existe e será substituída. Confirma?"))) {
+                Mostra_Mensagem(ExportacaoCancelada);
+                return;
+            }
+            if (!QFileInfo(destino).isDir() && !QDir().mkdir(destino))
+                Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta ") + destino);
+        }
+        OpcoesDaExportacao opcoes;
+        opcoes.bancoDeFrases = pergunta.marcada(0);
+        opcoes.referenciasRapidas = pergunta.marcada(1);
+        opcoes.mascaras = pergunta.marcada(2);
+        try {
+            CursorDeEspera espera;
+            Exporta_Configuracoes(destino, opcoes);
+        } catch (const std::exception &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Falha ao exportar as configurações: ") + classeDe(erro) +
+                            QStringLiteral(" : ") + mensagemDe(erro));
+            return;
+        }
+        Mostra_Mensagem(QStringLiteral("Configurações exportadas com êxito."));
+    });
+}
+
+void Importarconfiguraes1Click(QWidget *janela) {
+    protegido([janela] {
+        if (!administrador(SomenteAdministradoresOpcao))
+            return;
+        PerguntaComOpcoes pergunta(
+            QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"),
+            Confirmacao, PerguntaComOpcoes::Botoes::SimNao,
+            {{QStringLiteral("Importar também o banco de frases, caso presente"), true},
+             {QStringLiteral("Importar também as referências rápidas, caso presentes"), false},
+             {QStringLiteral("Importar também as máscaras de laudo, caso presentes"), false}},
+            janela);
+        if (!pergunta.confirma()) {
+            Mostra_Mensagem(ImportacaoCancelada);
+            return;
+        }
+        const QString origem = BrowseDialog(
+            QStringLiteral("Escolha a pasta de onde serão importados os arquivos de configurações:"));
+        if (origem.isEmpty()) {
+            Mostra_Mensagem(ImportacaoCancelada);
+            return;
+        }
+        if (!Pasta_Tem_Configuracoes(origem)) {
+            Mostra_Mensagem(
+                QStringLiteral("Não foi possível encontrar o arquivo principal de configuração na "
+                               "localização selecionada."),
+                TipoDeDialogo::Aviso);
+            return;
+        }
+        try {
+            CursorDeEspera espera;
+            Importa_Arquivos_de_Configuracoes(origem);
+        } catch (const ErroDeCopia &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Não foi possível importar as configurações."));
+            return;
+        }
+        Mostra_Mensagem(QStringLiteral("Configurações importadas com êxito."));
+        Le_Configuracoes_do_Arquivo_INI();
+        if (!ServidorConfiguracoes.isEmpty() && AtualizacaoAutomaticas_de_Configuracoes != u"true" &&
+            Exibir_Mensagem_Popup_mbYesNo(
+                QStringLiteral(
+                    "As configurações importadas especificam uma pasta de configurações centralizadas:") +
+                    QStringLiteral("\n\r") + ServidorConfiguracoes + QStringLiteral("\n\r") +
+                    QStringLiteral("Deseja ativar a atualização de configurações a partir desta pasta?"),
+                Confirmacao, BotaoPadrao::Sim) == mrYes)
+            // Reaches local.cfg when the program closes normally.
+            AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("true");
+        importaOpcionais(origem, pergunta);
+    });
+}
+
+void Resetarconfiguraes1Click(QWidget *janela) {
+    protegido([janela] {
+        if (!administrador(SomenteAdministradoresFuncao))
+            return;
+        PerguntaComOpcoes pergunta(
+            QStringLiteral(
+                "Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?"),
+            Confirmacao, PerguntaComOpcoes::Botoes::SimNao,
+            {{QStringLiteral("Resetar também o banco de frases"), true}}, janela);
+        if (!pergunta.confirma())
+            return;
+        try {
+            CursorDeEspera espera;
+            Reseta_Arquivos_de_Configuracoes(pergunta.marcada(0));
+            // The program ends without its close steps: what the physician
+            // has in the editor is kept among the day's backups first.
+            if (AbaDoEditorDeLaudos *editor = janela ? janela->findChild<AbaDoEditorDeLaudos *>() : nullptr)
+                editor->arquivos().Guarda_Copia_do_Laudo();
+        } catch (const std::exception &erro) {
+            registraFalha(erro);
+            Mostra_Mensagem(QStringLiteral("Erro ao resetar configurações: ") + mensagemDe(erro));
+            return;
+        }
+        Mostra_Mensagem(QStringLiteral("Todas as configurações foram resetadas com sucesso!") +
+                        QStringLiteral("\n\r") +
+                        QStringLiteral("O Solvan será encerrado. Por favor, reinicie-o a seguir."));
+        Alimenta_Log(QStringLiteral("**SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+        QCoreApplication::exit(CodigoDeSaida::Normal);
+    });
+}
+
+void Exportarbancodefrases1Click(QWidget *janela) {
+    protegido([janela] { exportaArquivo(ExportacaoDoBancoDeFrases, janela); });
+}
+
+void Importarbancodefrases1Click(QWidget *janela) {
+    protegido([janela] { importaArquivo(ImportacaoDoBancoDeFrases, janela); });
+}
+
+void Resetarbancodefrases1Click(QWidget *) {
+    protegido([] {
+        if (!confirma(
+                QStringLiteral("Esse procedimento irá resetar o banco de frases para os valores originais do "
+                               "programa. Confirma?"))) {
+            Mostra_Mensagem(QStringLiteral("O procedimento foi cancelado."));
+            return;
+        }
+        {
+            CursorDeEspera espera;
+            Resetar_Banco_de_Frases_ZA();
+        }
+        Mostra_Mensagem(QStringLiteral("Banco de frases recriado com sucesso."));
+    });
+}
+
+void Exportarlistademdicosassinantes1Click(QWidget *janela) {
+    protegido([janela] { exportaArquivo(ExportacaoDaListaDeMedicos, janela); });
+}
+
+void Importarlistademdicosassinantes1Click(QWidget *janela) {
+    protegido([janela] { importaArquivo(ImportacaoDaListaDeMedicos, janela); });
+}
+
+void ExportarLOG1Click(QWidget *janela) {
+    protegido([janela] { exportaArquivo(ExportacaoDoLog, janela); });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+class QWidget;
+
+// The commands of the settings and tools menus that copy the program's files
+// out of the configuration folder and into it, and reset them: each asks
+// what its texts say, copies through Principal/CopiaDeConfiguracoes.h and
+// tells how it went. `janela` is the main window (the parent of the file
+// dialogs; the settings reset keeps its editor's report among the backups).
+// No error leaves them: an unexpected one is logged ("Erro: ...") and shown.
+//
+// The imports and the settings reset are for administrators only (IsAdmin);
+// the others for everyone.
+
+// "Exportar configurações".
+void Exportarconfiguraes1Click(QWidget *janela);
+// "Importar configurações".
+void Importarconfiguraes1Click(QWidget *janela);
+// "Resetar configurações": when confirmed, the settings files go and the
+// program ends at once (none of the close steps run).
+void Resetarconfiguraes1Click(QWidget *janela);
+// "Exportar as frases do Solvan".
+void Exportarbancodefrases1Click(QWidget *janela);
+// "Importar as frases do Solvan".
+void Importarbancodefrases1Click(QWidget *janela);
+// "Resetar todas as frases".
+void Resetarbancodefrases1Click(QWidget *janela);
+// "Exportar lista de médicos assinantes".
+void Exportarlistademdicosassinantes1Click(QWidget *janela);
+// "Importar lista de médicos assinantes".
+void Importarlistademdicosassinantes1Click(QWidget *janela);
+// "&Exportar LOG".
+void ExportarLOG1Click(QWidget *janela);
