@@ -5,18 +5,15 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -91,15 +88,27 @@ QString pastaDoBanco() {
     return pasta;
 }
 
+Plataforma::PastaSegura pastaAberta() {
+    QString erro;
+    Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(pastaDoBanco(), &erro);
+    if (!pasta.valida())
+        throw ErroDoBancoDeFrases(erro);
+    return pasta;
+}
+
+QString nomeDoBanco() {
+    return QString::fromLatin1(Nomes::BancoDeFrases);
+}
+
 // An older version kept the bank under another name; it is taken over while
 // the current file does not exist. A failed move is of no consequence: the
 // bank is then built from its defaults.
-void adotaArquivoDeNomeAntigo(const QString &pasta) {
-    if (Plataforma::existeSemCaixa(pasta, QString::fromLatin1(Nomes::BancoDeFrases)) ||
-        !Plataforma::existeSemCaixa(pasta, QString::fromLatin1(Nomes::BancoDeFrasesAntigo)))
+void adotaArquivoDeNomeAntigo(const Plataforma::PastaSegura &pasta) {
+    if (pasta.existe(pasta.nomeSemCaixa(nomeDoBanco())))
         return;
-    QFile::rename(Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::BancoDeFrasesAntigo)),
-                  pasta + QString::fromLatin1(Nomes::BancoDeFrases));
+    const QString antigo = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::BancoDeFrasesAntigo));
+    if (pasta.tipo(antigo) == Plataforma::PastaSegura::Tipo::Arquivo)
+        (void)pasta.renomeia(antigo, nomeDoBanco());
 }
 
 AvisoDeBancoDeFrasesRefeito &avisoDeBancoRefeito() {
@@ -109,26 +118,39 @@ AvisoDeBancoDeFrasesRefeito &avisoDeBancoRefeito() {
 
 // Keeps the file that is about to be replaced by the defaults beside it
 // under a dated name, so the user's texts can still be recovered, and logs
-// it. Throws when no copy could be made: the file must then stay.
-void guardaCopiaDatada(const QString &caminho, const QString &motivoDaCopia, const QString &problema) {
-    const QString base = QFileInfo(caminho).absolutePath() + QLatin1Char('/') +
-                         QFileInfo(QString::fromLatin1(Nomes::BancoDeFrases)).completeBaseName() +
-                         QLatin1Char('_') + motivoDaCopia + QLatin1Char('_') +
+// it. Throws when no copy could be made: the file must then stay. What is
+// no file of ours (a link, a pipe, a device) holds no texts to keep; a file
+// too large to be read is kept by moving it aside.
+void guardaCopiaDatada(const Plataforma::PastaSegura &pasta, const QString &nome,
+                       const QString &motivoDaCopia, const QString &problema) {
+    using Estado = Plataforma::LeituraDeArquivo::Estado;
+    const Plataforma::LeituraDeArquivo atual = pasta.le(nome, TXMLConfig::LimiteDeTamanho);
+    if (atual.estado == Estado::Recusado || atual.estado == Estado::Ausente) {
+        Alimenta_Log(
+            QStringLiteral("Erro: %1. O banco de frases será refeito com os textos padrão").arg(problema));
+        return;
+    }
+    const QString base = QFileInfo(nomeDoBanco()).completeBaseName() + QLatin1Char('_') + motivoDaCopia +
+                         QLatin1Char('_') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     const QString extensao = QStringLiteral(".FRS");
     QString copia = base + extensao;
-    for (int n = 2; QFileInfo::exists(copia); ++n)
+    for (int n = 2; pasta.existe(copia); ++n)
         copia = base + QLatin1Char('_') + QString::number(n) + extensao;
-    QFile arquivo(caminho);
-    if (!arquivo.copy(copia))
+    QString erro = atual.erro;
+    const bool guardada =
+        atual.estado == Estado::GrandeDemais
+            ? pasta.renomeia(nome, copia, &erro)
+            : atual.lido() && pasta.grava(copia, atual.bytes, Nomes::ModoCompartilhado, &erro);
+    if (!guardada)
         throw ErroDoBancoDeFrases(
             QStringLiteral("%1 e não pôde ser copiado (%2); o arquivo foi mantido como está")
-                .arg(problema, arquivo.errorString()));
+                .arg(problema, erro));
     Alimenta_Log(QStringLiteral("Erro: %1. Uma cópia do arquivo foi guardada em \"%2\" e o banco de frases "
                                 "será refeito com os textos padrão")
-                     .arg(problema, copia));
+                     .arg(problema, pasta.caminhoDe(copia)));
     if (avisoDeBancoRefeito())
-        avisoDeBancoRefeito()(problema, copia);
+        avisoDeBancoRefeito()(problema, pasta.caminhoDe(copia));
 }
 
 // The old INI form found sections and keys without regard to letter case, so
@@ -166,7 +188,8 @@ void adotaGrafiaAtual(ElementoXml &raiz) {
 
 // Converts an old INI-form file in place. False when it cannot be converted:
 // a dated copy is then kept and the file's contents are to be ignored.
-bool converteArquivoIni(const QString &caminho) {
+bool converteArquivoIni(const Plataforma::PastaSegura &pasta, const QString &nome) {
+    const QString caminho = pasta.caminhoDe(nome);
     ElementoXml raiz;
     raiz.nome = QStringLiteral("XML_Configuration");
     QString motivo;
@@ -175,32 +198,33 @@ bool converteArquivoIni(const QString &caminho) {
     // Text without a single section is no old phrase bank either: turning it
     // into an empty document would lose it silently.
     if (convertido && raiz.filhos.empty()) {
-        const std::optional<QString> texto = Plataforma::leTextoDeArquivo(caminho);
+        const std::optional<QString> texto =
+            Plataforma::leTextoDeArquivo(caminho, nullptr, TXMLConfig::LimiteDeTamanho);
         if (texto && !texto->trimmed().isEmpty()) {
             convertido = false;
             motivo = QStringLiteral("o arquivo não é XML nem contém seções");
         }
     }
     if (!convertido) {
-        guardaCopiaDatada(caminho, QStringLiteral("antigo"),
+        guardaCopiaDatada(pasta, nome, QStringLiteral("antigo"),
                           QStringLiteral("o banco de frases antigo \"%1\" não pôde ser convertido: %2")
                               .arg(caminho, motivo));
         return false;
     }
     QString erro;
-    if (!Plataforma::gravaAtomicamente(caminho, Documento_XML(raiz), &erro))
+    if (!pasta.grava(nome, Documento_XML(raiz), Nomes::ModoCompartilhado, &erro))
         throw ErroDoBancoDeFrases(
             QStringLiteral("Não foi possível converter o banco de frases \"%1\": %2").arg(caminho, erro));
     return true;
 }
 
-// Reads the bank from `caminho`; with `ignorarArquivo` as if the file held
-// nothing.
-void leFrases(const QString &caminho, bool ignorarArquivo) {
+// Reads the bank from `nome` of `pasta`; with `ignorarArquivo` as if the
+// file held nothing.
+void leFrases(const Plataforma::PastaSegura &pasta, const QString &nome, bool ignorarArquivo) {
     Banco &b = banco();
-    const TXMLConfig xml(ignorarArquivo ? QString() : caminho);
+    const TXMLConfig xml(ignorarArquivo ? QString() : pasta.caminhoDe(nome));
     if (xml.ArquivoDanificado())
-        guardaCopiaDatada(caminho, QStringLiteral("danificado"),
+        guardaCopiaDatada(pasta, nome, QStringLiteral("danificado"),
                           QStringLiteral("o banco de frases está danificado (%1)").arg(xml.ErroDeLeitura()));
     for (size_t i = 0; i < b.textos.size(); ++i)
         b.textos[i] = xml.ReadString(b.secoes[i], b.chaves[i], Frase_Nao_Definida);
@@ -237,26 +261,31 @@ void Define_Aviso_de_Banco_de_Frases_Refeito(AvisoDeBancoDeFrasesRefeito aviso) 
 }
 
 QString Caminho_do_Banco_de_Frases() {
-    return Plataforma::localizaSemCaixa(pastaDoBanco(), QString::fromLatin1(Nomes::BancoDeFrases));
+    return Plataforma::localizaSemCaixa(pastaDoBanco(), nomeDoBanco());
 }
 
 void Atualizar_Banco_de_Frases_ZA() {
+    const Plataforma::PastaSegura pasta = pastaAberta();
+    // Read and rewritten whole under the folder's lock: another user saving
+    // meanwhile loses nothing, and nobody reads a bank half made.
+    const Plataforma::TravaDaPasta trava(pasta.caminho());
     // The old name is taken over before the format is looked at, so a file
     // of the oldest versions (old name, INI form) is converted too.
-    adotaArquivoDeNomeAntigo(pastaDoBanco());
-    const QString caminho = Caminho_do_Banco_de_Frases();
+    adotaArquivoDeNomeAntigo(pasta);
+    const QString nome = pasta.nomeSemCaixa(nomeDoBanco());
     bool ignorarArquivo = false;
-    if (Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(caminho))
-        ignorarArquivo = !converteArquivoIni(caminho);
-    leFrases(caminho, ignorarArquivo);
+    if (Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(pasta.caminhoDe(nome)))
+        ignorarArquivo = !converteArquivoIni(pasta, nome);
+    leFrases(pasta, nome, ignorarArquivo);
     Renomeia_Frases_Antigas_Obsoletas();
     Repoe_Itens_Inexistentes();
     Grava_Novo_Arquivo_de_Frases();
 }
 
 void Le_Frases_do_Arquivo() {
-    adotaArquivoDeNomeAntigo(pastaDoBanco());
-    leFrases(Caminho_do_Banco_de_Frases(), false);
+    const Plataforma::PastaSegura pasta = pastaAberta();
+    adotaArquivoDeNomeAntigo(pasta);
+    leFrases(pasta, pasta.nomeSemCaixa(nomeDoBanco()), false);
 }
 
 void Renomeia_Frases_Antigas_Obsoletas() {
@@ -276,19 +305,9 @@ void Repoe_Itens_Inexistentes() {
 
 void Grava_Novo_Arquivo_de_Frases() {
     Banco &b = banco();
-    const QString pasta = pastaDoBanco();
-    const QString existente = Caminho_do_Banco_de_Frases();
-    const QString destino = pasta + QString::fromLatin1(Nomes::BancoDeFrases);
-    // Built whole under a temporary name and renamed over the old file: the
-    // user is never left without a phrase bank.
-    const QString temporario = destino + QStringLiteral(".TMP");
-    QFile::remove(temporario);
-    if (QFileInfo::exists(temporario))
-        throw ErroDoBancoDeFrases(
-            QStringLiteral("Não foi possível gravar o banco de frases: \"%1\" não pôde ser removido")
-                .arg(temporario));
+    QByteArray bytes;
     try {
-        TXMLConfig xml(temporario);
+        TXMLConfig xml{QString()};
         for (size_t i = 0; i < b.textos.size(); ++i)
             xml.WriteString(b.secoes[i], b.chaves[i], b.textos[i]);
         const QString secaoDoUsuario = Secao_Frases_do_Usuario.toString();
@@ -297,25 +316,24 @@ void Grava_Novo_Arquivo_de_Frases() {
             frase.valor = frase.nome + QLatin1Char('#') + frase.texto;
             xml.WriteString(secaoDoUsuario, b.chavesDoUsuario[i], frase.valor);
         }
-        xml.Save();
+        bytes = xml.Conteudo();
     } catch (const std::exception &erro) {
-        QFile::remove(temporario);
         throw ErroDoBancoDeFrases(QStringLiteral("Não foi possível gravar o banco de frases: ") +
                                   QString::fromUtf8(erro.what()));
     }
-    // The file may have been made by another user of the shared folder: the
-    // new one keeps its permissions.
-    if (QFileInfo::exists(existente))
-        QFile::setPermissions(temporario, QFile::permissions(existente));
-    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(destino).constData()) != 0) {
-        const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporario);
-        throw ErroDoBancoDeFrases(
-            QStringLiteral("Não foi possível gravar o banco de frases \"%1\": %2").arg(destino, motivo));
-    }
+    const Plataforma::PastaSegura pasta = pastaAberta();
+    const Plataforma::TravaDaPasta trava(pasta.caminho());
+    const QString existente = pasta.nomeSemCaixa(nomeDoBanco());
+    // Built whole under a fresh name and renamed over the old file: the user
+    // is never left without a phrase bank. Every user of the group reads
+    // and writes it, whoever made the file before.
+    QString erro;
+    if (!pasta.grava(nomeDoBanco(), bytes, Nomes::ModoCompartilhado, &erro))
+        throw ErroDoBancoDeFrases(QStringLiteral("Não foi possível gravar o banco de frases \"%1\": %2")
+                                      .arg(pasta.caminhoDe(nomeDoBanco()), erro));
     // A copy spelled otherwise (from Windows) has been taken in whole.
-    if (existente != destino)
-        QFile::remove(existente);
+    if (existente != nomeDoBanco())
+        (void)pasta.removeArquivo(existente);
 }
 
 void Exclui_Frases_do_Usuario() {
@@ -326,12 +344,14 @@ void Exclui_Frases_do_Usuario() {
 
 void Resetar_Banco_de_Frases_ZA() {
     Exclui_Frases_do_Usuario();
-    if (!Plataforma::existeSemCaixa(pastaDoBanco(), QString::fromLatin1(Nomes::BancoDeFrases))) {
+    const Plataforma::PastaSegura pasta = pastaAberta();
+    const Plataforma::TravaDaPasta trava(pasta.caminho());
+    if (!pasta.existe(pasta.nomeSemCaixa(nomeDoBanco()))) {
         Atualizar_Banco_de_Frases_ZA();
         return;
     }
     // Rebuilt as if the file were gone, then written over it.
-    leFrases(QString(), true);
+    leFrases(pasta, QString(), true);
     Repoe_Itens_Inexistentes();
     Grava_Novo_Arquivo_de_Frases();
 }

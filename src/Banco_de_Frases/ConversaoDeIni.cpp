@@ -5,7 +5,6 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Plataforma/Sistema/TextoXml.h"
 
-#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -58,9 +57,10 @@ QByteArray Documento_XML(const ElementoXml &raiz) {
 }
 
 bool Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(const QString &path) {
-    if (!QFileInfo(path).isFile())
-        return false;
-    const std::optional<QString> texto = Plataforma::leTextoDeArquivo(path);
+    // Only a plain file of a phrase bank's size (a link, a pipe or a huge
+    // file under the name is no old phrase bank).
+    const std::optional<QString> texto =
+        Plataforma::leTextoDeArquivo(path, nullptr, TXMLConfig::LimiteDeTamanho);
     if (!texto)
         return false;
     QString inicio;

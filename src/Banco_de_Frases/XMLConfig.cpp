@@ -2,10 +2,9 @@
 
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/Numeros.h"
-#include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/TextoXml.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -83,18 +82,23 @@ bool TXMLConfig::NomeXmlValido(const QString &nome) {
 
 TXMLConfig::TXMLConfig(const QString &FileName) : FFileName(FileName) {
     novoDocumento();
-    QFile arquivo(FFileName);
-    if (!arquivo.exists())
+    if (FFileName.isEmpty())
         return;
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        FErroDeLeitura = FFileName + QStringLiteral(": ") + arquivo.errorString();
+    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(FFileName, LimiteDeTamanho);
+    switch (leitura.estado) {
+    case Plataforma::LeituraDeArquivo::Estado::Ausente:
         return;
-    }
-    const QByteArray bytes = arquivo.readAll();
-    const QString erro = carrega(bytes);
-    if (!erro.isEmpty()) {
-        novoDocumento();
-        FErroDeLeitura = FFileName + QStringLiteral(": ") + erro;
+    case Plataforma::LeituraDeArquivo::Estado::Lido:
+        FLido = std::move(leitura.bytes);
+        if (const QString erro = carrega(FLido); !erro.isEmpty()) {
+            novoDocumento();
+            FErroDeLeitura = FFileName + QStringLiteral(": ") + erro;
+        }
+        return;
+    default:
+        FEstranho = leitura.estranho();
+        FErroDeLeitura = FFileName + QStringLiteral(": ") + leitura.erro;
+        return;
     }
 }
 
@@ -230,20 +234,26 @@ void TXMLConfig::WriteString(const QString &Section, const QString &Key, const Q
     const QString texto = limpo.isEmpty() ? ValorVazio : limpo;
     if (ReadString(Section, Key, QString()) == texto)
         return;
-    No *s = secao(Section);
+    Escrita escrita{Section, Key, texto};
+    aplica(escrita);
+    FPendentes.push_back(std::move(escrita));
+    FModified = true;
+}
+
+void TXMLConfig::aplica(const Escrita &escrita) {
+    No *s = secao(escrita.secao);
     if (!s) {
         No nova;
-        nova.nome = Section;
+        nova.nome = escrita.secao;
         FRaiz.filhos.push_back(std::move(nova));
         s = &FRaiz.filhos.back();
     }
-    FModified = true;
     for (auto &[nome, valor] : s->atributos)
-        if (nome == Key) {
-            valor = texto;
+        if (nome == escrita.chave) {
+            valor = escrita.texto;
             return;
         }
-    s->atributos.append({Key, texto});
+    s->atributos.append({escrita.chave, escrita.texto});
 }
 
 void TXMLConfig::WriteInteger(const QString &Section, const QString &Key, int Value) {
@@ -330,22 +340,37 @@ QByteArray TXMLConfig::serializa() const {
 }
 
 void TXMLConfig::Save() {
-    if (!FModified)
+    if (!FModified || FFileName.isEmpty())
         return;
+    QString nome, erro;
+    const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::doArquivo(FFileName, &nome, &erro);
+    if (!pasta.valida())
+        throw ErroDoXMLConfig(QStringLiteral("Não foi possível gravar %1: %2").arg(FFileName, erro));
+    // Read again, changed and written under the folder's lock.
+    const Plataforma::TravaDaPasta trava(pasta.caminho());
+    const Plataforma::LeituraDeArquivo atual = pasta.le(nome, LimiteDeTamanho);
     // A file that is there but cannot be read (unlike one that is merely
-    // not XML) is never replaced by the few keys written here.
-    if (QFile existente(FFileName); existente.exists() && !existente.open(QIODevice::ReadOnly))
+    // not XML, or no file of ours) is never replaced by the few keys
+    // written here.
+    if (atual.estado == Plataforma::LeituraDeArquivo::Estado::Falhou)
         throw ErroDoXMLConfig(
             QStringLiteral("Não foi possível gravar %1: o arquivo existente não pôde ser lido (%2)")
-                .arg(FFileName, existente.errorString()));
-    if (FBackup && QFile::exists(FFileName)) {
-        const QString copia = FFileName + QStringLiteral(".bak");
-        QFile::remove(copia);
-        QFile::copy(FFileName, copia);
+                .arg(FFileName, atual.erro));
+    if (atual.bytes != FLido) {
+        // Another process saved meanwhile: our writes go on top of its file.
+        novoDocumento();
+        if (!atual.bytes.isEmpty() && !carrega(atual.bytes).isEmpty())
+            novoDocumento();
+        for (const Escrita &escrita : FPendentes)
+            aplica(escrita);
+        FLido = atual.bytes;
     }
+    if (FBackup && atual.lido())
+        (void)pasta.grava(nome + QStringLiteral(".bak"), atual.bytes);
     const QByteArray bytes = serializa();
-    QString motivo;
-    if (!Plataforma::gravaAtomicamente(FFileName, bytes, &motivo))
-        throw ErroDoXMLConfig(QStringLiteral("Não foi possível gravar %1: %2").arg(FFileName, motivo));
+    if (!pasta.grava(nome, bytes, {}, &erro))
+        throw ErroDoXMLConfig(QStringLiteral("Não foi possível gravar %1: %2").arg(FFileName, erro));
+    FLido = bytes;
+    FPendentes.clear();
     FModified = false;
 }

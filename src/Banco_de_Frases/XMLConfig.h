@@ -24,16 +24,27 @@ public:
 //
 // Nothing is written before Save() or the destructor, and only when a write
 // changed something; the file is replaced through a temporary file, so a
-// failed save leaves the previous file whole. A missing file reads as an
-// empty document. A file that cannot be read or is not well-formed XML also
-// reads as an empty document and ArquivoDanificado() tells the caller, who
-// can keep a copy before a save with changes replaces it; a file that cannot
-// be read at all is never replaced. Whatever else a loaded file
-// holds (comments, text, nested elements, another root name) is written back.
+// failed save leaves the previous file whole. The save reads the file again
+// under the folder's lock: when another process wrote it meanwhile, the
+// writes made here are applied on top of what it holds now, so neither loses
+// the other's keys. A missing file reads as an empty document. A file that
+// cannot be read, is not well-formed XML, or is no file at all (a link, a
+// pipe, a device, a file larger than LimiteDeTamanho: the file is read
+// through the safe file layer) also reads as an empty document and
+// ArquivoDanificado() tells the caller, who can keep a copy before a save
+// with changes replaces it; a file that cannot be read at all is never
+// replaced. Whatever else a loaded file holds (comments, text, nested
+// elements, another root name) is written back.
 //
 // One instance belongs to one thread and lives for one task.
 class TXMLConfig {
 public:
+    // A phrase bank is some tens of kilobytes; no settings file of this kind
+    // comes near this.
+    static constexpr qint64 LimiteDeTamanho = qint64(8) << 20;
+
+    // An empty FileName gives an empty document that is never saved (see
+    // Conteudo()).
     explicit TXMLConfig(const QString &FileName);
     // Saves when modified; a failure is logged ("Erro: " + message).
     ~TXMLConfig();
@@ -67,6 +78,8 @@ public:
 
     // Writes the file when modified. Throws ErroDoXMLConfig when it cannot.
     void Save();
+    // The document as it would be written.
+    QByteArray Conteudo() const { return serializa(); }
 
     // Copy the old file to FileName + ".bak" before each save.
     bool Backup() const { return FBackup; }
@@ -78,6 +91,11 @@ public:
     // The file existed but could not be read or was not well-formed XML.
     bool ArquivoDanificado() const { return !FErroDeLeitura.isEmpty(); }
     const QString &ErroDeLeitura() const { return FErroDeLeitura; }
+    // What stood under the name was no file of ours (a link, a pipe, a
+    // device, a file larger than LimiteDeTamanho): it holds nothing to keep.
+    bool ArquivoEstranho() const { return FEstranho; }
+    // The bytes read (empty for a missing or refused file).
+    const QByteArray &BytesLidos() const { return FLido; }
 
     // A name of the XML 1.0 grammar without ':' (letters, digits, '_', '-',
     // '.', not beginning with a digit, '-' or '.').
@@ -93,8 +111,13 @@ private:
         std::vector<No> filhos;
     };
 
+    struct Escrita {
+        QString secao, chave, texto;
+    };
+
     void novoDocumento();
     QString carrega(const QByteArray &bytes);
+    void aplica(const Escrita &escrita);
     const No *secao(const QString &nome) const;
     No *secao(const QString &nome);
     QByteArray serializa() const;
@@ -107,4 +130,7 @@ private:
     std::vector<No> FEpilogo; // what stands after it
     bool FBackup = false;
     QString FErroDeLeitura;
+    bool FEstranho = false;
+    QByteArray FLido;
+    std::vector<Escrita> FPendentes; // the writes since the last load or save
 };

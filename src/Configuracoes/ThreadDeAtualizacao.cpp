@@ -108,10 +108,11 @@ bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
                      QLatin1Char('.'));
         return false;
     }
-    const auto conteudo = Plataforma::leSemSeguirLigacoes(pasta + N, nullptr, MaiorArquivoDeTexto);
-    if (!conteudo)
+    const Plataforma::LeituraDeArquivo conteudo =
+        Plataforma::leSemSeguirLigacoes(pasta + N, MaiorArquivoDeTexto);
+    if (!conteudo.lido())
         return false;
-    ultima_versao = Ultima_Versao_do_Arquivo(*conteudo);
+    ultima_versao = Ultima_Versao_do_Arquivo(conteudo.bytes);
     versao_atual = configuracoes_.versaoAtual;
     Alimenta_Log(QStringLiteral("Ultima_versao = ") + ultima_versao + QStringLiteral(", Versao_atual = ") +
                  versao_atual);
@@ -193,8 +194,9 @@ bool Thread_Atualiza_Solvan::baixaInstalador() {
     if (!Faz_Download(fonte + Nome_do_Instalador(), temporarioDoInstalador, true, false, false) ||
         !Faz_Download(fonte + nomeDoMD5, temporarioDoMD5, true, false, false))
         return false;
-    const auto resumo = Plataforma::leSemSeguirLigacoes(temporarioDoMD5, nullptr, MaiorArquivoDeTexto);
-    if (!resumo)
+    const Plataforma::LeituraDeArquivo resumo =
+        Plataforma::leSemSeguirLigacoes(temporarioDoMD5, MaiorArquivoDeTexto);
+    if (!resumo.lido())
         return false;
     const QString destinoDoMD5 = Plataforma::localizaSemCaixa(pasta, nomeDoMD5);
     if (!renomeia(temporarioDoMD5, destinoDoMD5))
@@ -204,6 +206,6 @@ bool Thread_Atualiza_Solvan::baixaInstalador() {
     if (!renomeia(temporarioDoInstalador, Plataforma::localizaSemCaixa(pasta, Nome_do_Instalador())))
         return false;
     if (!Plataforma::existeEntrada(destinoDoMD5))
-        return Plataforma::gravaSemSeguirLigacoes(destinoDoMD5, *resumo, 0664);
+        return Plataforma::gravaSemSeguirLigacoes(destinoDoMD5, resumo.bytes, 0664);
     return true;
 }

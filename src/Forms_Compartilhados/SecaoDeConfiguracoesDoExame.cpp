@@ -33,6 +33,7 @@ bool Grava_Secao_do_Exame(std::span<const ChaveDeConfiguracao> tabela, std::span
             mensagem = QStringLiteral("a pasta de configurações não existe");
         } else {
             Plataforma::ArquivoIni ini(pasta, QString::fromLatin1(Nomes::ConfiguracoesPrincipais));
+            ini.DefineModo(Nomes::ModoCompartilhado);
             for (const QStringView nome : ordem) {
                 const ChaveDeConfiguracao *chave = Chave_da_Secao(tabela, nome);
                 if (chave)

@@ -1,11 +1,10 @@
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 
-#include "Plataforma/Sistema/RemocaoDePastas.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,31 +61,12 @@ QString nomeLivre(const QString &destino, bool ehPasta) {
     }
 }
 
+// Through the safe file layer: only a regular file is read (never a link, a
+// pipe or a device, which hold no settings), and the copy replaces the
+// target in one step, never writing through a link planted there.
 bool copiaArquivo(const QString &origem, const QString &destino) {
-    const QFileInfo alvo(destino);
-    if (alvo.isSymLink()) {
-        if (!QFile::remove(destino))
-            return false;
-    } else if (alvo.isDir()) {
-        return false;
-    }
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bloco(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 lidos = entrada.read(bloco.data(), bloco.size());
-        if (lidos < 0)
-            return false; // the QSaveFile is discarded: the target stays as it was
-        if (lidos == 0)
-            break;
-        if (saida.write(bloco.constData(), lidos) != lidos)
-            return false;
-    }
-    if (!saida.commit())
+    const Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem);
+    if (!leitura.lido() || !Plataforma::gravaSemSeguirLigacoes(destino, leitura.bytes))
         return false;
     QFile copia(destino);
     if (copia.open(QIODevice::ReadWrite))
@@ -103,7 +83,7 @@ bool copiaPasta(const QString &origem, const QString &destino) {
     const QFileInfoList entradas = QDir(origem).entryInfoList(TodasAsEntradas, OrdemDeNome);
     for (const QFileInfo &entrada : entradas) {
         const QString destinoDaEntrada = comBarraFinal(destino) + entrada.fileName();
-        if (entrada.isSymLink() && entrada.isDir())
+        if (entrada.isSymLink())
             continue; // never followed: no loops, nothing from outside the folder
         bool ok = true;
         if (entrada.isDir())
@@ -162,16 +142,14 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenameOnCollision
 void DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Extension) {
     if (Folder.isEmpty())
         return;
-    const QString pasta = comBarraFinal(Folder);
     const QString mascara = Prefix + QStringLiteral("*.") + Extension;
-    const QFileInfoList entradas = QDir(pasta).entryInfoList(TodasAsEntradas, OrdemDeNome);
-    for (const QFileInfo &entrada : entradas) {
-        // A link counts as the kind of entry it points to; removing it
-        // removes the link only.
-        if (entrada.isDir() || !Confere_Mascara_de_Arquivo(entrada.fileName(), mascara))
-            continue;
-        QFile::remove(pasta + entrada.fileName());
-    }
+    // Relative to the folder opened once: every entry of that name but a
+    // folder goes, a link as a link (never what it leads to).
+    const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Folder);
+    for (const QString &nome : pasta.entradas())
+        if (Confere_Mascara_de_Arquivo(nome, mascara) &&
+            pasta.tipo(nome) != Plataforma::PastaSegura::Tipo::Pasta)
+            pasta.removeArquivo(nome);
 }
 
 QStringList Busca_Arquivos(const QString &PathMask) {

@@ -15,8 +15,9 @@ bool DeleteDirectory(const QString &Dir, bool DeleteContents);
 // "x - Cópia (2)", ...); otherwise folders are merged and files replaced.
 // Every file is written to a temporary name and renamed, so a failure never
 // leaves a half-written file; a link in the target is replaced, never
-// written through. Links to folders inside `From` are not followed, and only
-// regular files are copied. Copying a file or folder onto itself does
+// written through. Links in `From` are never followed (a link may lead to
+// another user's file): neither copied nor entered, and only regular files
+// are copied. Copying a file or folder onto itself does
 // nothing and succeeds; copying a folder into itself fails.
 // Stops at the first failure; true when everything was copied.
 bool CopyAllFiles(const QString &From, const QString &To, bool RenameOnCollision);

@@ -8,6 +8,11 @@
 // Errors are logged as "Erro: " followed by the message.
 void Alimenta_Log(const QString &texto);
 
+// Has the safe file layer report to SOLVAN_LOG.LOG ("Erro: " + what it
+// found) every link, pipe, device or oversized file it meets under a name the
+// program reads or replaces. The desktop program registers it at start.
+void Registra_Log_de_Arquivos_Estranhos();
+
 // The same for SOLVAN_TEST_LOG.LOG on the user's desktop (test mode).
 void Alimenta_Log_de_Teste(const QString &texto);
 
@@ -19,5 +24,7 @@ void Alimenta_Log_de_Teste(const QString &texto);
 bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QString &nomeRotacionado,
                         const QString &texto, const QDateTime &momento = QDateTime::currentDateTime());
 
-// The line as it is written, without its line break.
+// The line as it is written, without its line break. Control characters
+// of the text (line breaks included) are written as escapes ("\n",
+// "\x1b"), so no text can start a line of its own.
 QString Linha_de_Log(const QDateTime &momento, const QString &usuario, const QString &texto);

@@ -29,14 +29,33 @@ inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
 inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
 inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
 inline constexpr char PastaDeRetorno[] = "Retorno";
-// The lock that keeps one instance of the program per user: this name, "_",
-// the user's id and ".lock".
+// The lock that keeps one instance of the program per user, in that user's
+// own folder (never the shared one): this name, "-", a digest of the
+// configuration folder and ".lock".
 inline constexpr char TravaDeInstancia[] = "Solvan_ZA_Unique_Mutex_Name";
 inline constexpr char PastaDeBackup[] = "Backup";
 inline constexpr char PastaDeMascaras[] = "Mascaras";
 // The user's own spelling words: the user name (Nome_do_Usuario) followed
 // by this ending, one list per user.
 inline constexpr char ExtensaoDoDicionarioDoUsuario[] = ".adu";
+
+// What the program writes in the configuration folder gets these modes,
+// whatever the umask and whatever stood under the name before.
+// Settings, phrase bank, templates, footers, lists, log and flags: every user
+// of the folder's group reads and writes them.
+inline constexpr unsigned ModoCompartilhado = 0664;
+inline constexpr unsigned ModoDePastaCompartilhada = 0775;
+// Report backups and return files hold patient data: the group only.
+inline constexpr unsigned ModoDeLaudo = 0660;
+inline constexpr unsigned ModoDePastaDeLaudos = 0770;
+
+// Size limits of what the program reads there: a larger file is no file of
+// ours (anyone of the group may leave one, sparse, of any size) and is
+// refused before it is read.
+// Header template, footers and report templates (they may hold pictures).
+inline constexpr long long LimiteDeDocumento = 32LL << 20;
+// The list of physicians, the user's spelling words, the test answers.
+inline constexpr long long LimiteDeLista = 1LL << 20;
 
 // Desktop.
 inline constexpr char LogDeTeste[] = "SOLVAN_TEST_LOG.LOG";

@@ -1,9 +1,10 @@
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -32,7 +33,7 @@ struct LiberaCurl {
 };
 
 struct Recepcao {
-    QSaveFile *arquivo = nullptr;
+    QIODevice *arquivo = nullptr;
     QByteArray linhaDeStatus;
 };
 
@@ -111,14 +112,16 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     }
 
     Recepcao recepcao;
-    std::unique_ptr<QSaveFile> arquivo;
+    // Downloads land in the shared folder: written whole under a fresh name
+    // and put in place only once complete, never through a link there.
+    std::unique_ptr<Plataforma::GravacaoAtomica> arquivo;
     if (!pedido.destino.isEmpty() && !pedido.somenteCabecalhos) {
-        arquivo = std::make_unique<QSaveFile>(pedido.destino);
-        if (!arquivo->open(QIODevice::WriteOnly)) {
-            resultado.erro = arquivo->errorString();
+        arquivo = std::make_unique<Plataforma::GravacaoAtomica>(pedido.destino);
+        if (!arquivo->abre()) {
+            resultado.erro = arquivo->erro();
             return resultado;
         }
-        recepcao.arquivo = arquivo.get();
+        recepcao.arquivo = arquivo->dispositivo();
     }
 
     const QByteArray url = pedido.url.toUtf8();
@@ -165,15 +168,14 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
 
     const bool respostaBoa = resultado.codigo >= 200 && resultado.codigo < 300;
     if (codigo == CURLE_OK && respostaBoa) {
-        if (!arquivo || arquivo->commit()) {
+        if (!arquivo || arquivo->conclui()) {
             resultado.ok = true;
             return resultado;
         }
-        resultado.erro = arquivo->errorString();
+        resultado.erro = arquivo->erro();
         return resultado;
     }
-    if (arquivo)
-        arquivo->cancelWriting();
+    arquivo.reset(); // nothing of a failed transfer is kept
     if (resultado.codigo >= 300 && !recepcao.linhaDeStatus.isEmpty())
         resultado.erro = QString::fromLatin1(recepcao.linhaDeStatus);
     else if (codigo != CURLE_OK)
@@ -194,25 +196,24 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, const QString &destino
         resultado.erro = QStringLiteral("arquivo não encontrado");
         return resultado;
     }
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) {
-        resultado.erro = saida.errorString();
+    Plataforma::GravacaoAtomica saida(destino);
+    if (!saida.abre()) {
+        resultado.erro = saida.erro();
         return resultado;
     }
     char bloco[65536];
     for (;;) {
         const qint64 lido = entrada.read(bloco, sizeof bloco);
-        if (lido < 0 || (lido > 0 && saida.write(bloco, lido) != lido)) {
-            saida.cancelWriting();
+        if (lido < 0 || (lido > 0 && saida.dispositivo()->write(bloco, lido) != lido)) {
             resultado.erro = QStringLiteral("falha ao copiar o arquivo");
             return resultado;
         }
         if (lido == 0)
             break;
     }
-    resultado.ok = saida.commit();
+    resultado.ok = saida.conclui();
     if (!resultado.ok)
-        resultado.erro = saida.errorString();
+        resultado.erro = saida.erro();
     return resultado;
 }
 

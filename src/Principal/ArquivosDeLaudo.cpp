@@ -1,10 +1,10 @@
 #include "Principal/ArquivosDeLaudo.h"
 
-#include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 
 #include <sys/stat.h>
 
@@ -134,25 +135,79 @@ QString Caminho_do_Backup(const QString &nome, const QDateTime &agora) {
            agora.toString(QStringLiteral("HH.mm.ss.")) + arquivo + QStringLiteral(".RTF");
 }
 
-void Exclui_os_Backups_de_Laudo_mais_antigos() {
+namespace {
+
+QString Formato_do_Dia_de_Backup() {
+    return QStringLiteral("yyyy.MM.dd");
+}
+
+// The configuration folder, opened; throws with the reason when it cannot be.
+Plataforma::PastaSegura abreConfiguracoes() {
+    QString erro;
+    Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes(), &erro);
+    if (!pasta.valida())
+        throw std::runtime_error(erro.toStdString());
+    return pasta;
+}
+
+} // namespace
+
+bool Grava_Backup_do_Laudo(const QString &nome, const QDateTime &agora, const QByteArray &rtf,
+                           QString *erro) {
+    const QString caminho = Caminho_do_Backup(nome, agora);
     try {
-        const QString pasta = Pasta_de_Backup();
-        if (!QFileInfo(pasta).isDir())
+        const Plataforma::PastaSegura configuracoes = abreConfiguracoes();
+        const Plataforma::PastaSegura backup =
+            configuracoes.criaSubpasta(configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeBackup)),
+                                       Nomes::ModoDePastaDeLaudos, erro);
+        if (!backup.valida())
+            return false;
+        const Plataforma::PastaSegura dia =
+            backup.criaSubpasta(agora.toString(Formato_do_Dia_de_Backup()), Nomes::ModoDePastaDeLaudos, erro);
+        return dia.valida() && dia.grava(QFileInfo(caminho).fileName(), rtf, Nomes::ModoDeLaudo, erro);
+    } catch (const std::exception &excecao) {
+        if (erro)
+            *erro = QString::fromUtf8(excecao.what());
+        return false;
+    }
+}
+
+void Exclui_os_Backups_de_Laudo_mais_antigos() {
+    const QString prefixo = QStringLiteral("Erro ao excluir backups antigos de laudos: ");
+    try {
+        const Plataforma::PastaSegura configuracoes = abreConfiguracoes();
+        const QString nome = configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeBackup));
+        switch (configuracoes.tipo(nome)) {
+        case Plataforma::PastaSegura::Tipo::Nenhum:
             return;
+        case Plataforma::PastaSegura::Tipo::Pasta:
+            break;
+        default:
+            Alimenta_Log(prefixo + QStringLiteral("\"%1\" não é uma pasta; nada foi excluído")
+                                       .arg(configuracoes.caminhoDe(nome)));
+            return;
+        }
+        QString erro;
+        const Plataforma::PastaSegura backup = configuracoes.subpasta(nome, &erro);
+        if (!backup.valida()) {
+            Alimenta_Log(prefixo + erro);
+            return;
+        }
+        // Only day folders count and go: whatever else is there (another
+        // user's folder, a link) is not the program's to delete.
         QStringList dias;
-        Lista_SubPastas(pasta, dias);
+        for (const QString &entrada : backup.entradas())
+            if (QDate::fromString(entrada, Formato_do_Dia_de_Backup()).isValid() &&
+                backup.tipo(entrada) == Plataforma::PastaSegura::Tipo::Pasta)
+                dias << entrada;
         dias.sort();
         while (dias.size() > DiasDeBackupMantidos) {
             const QString dia = dias.takeFirst();
-            if (!DeleteDirectory(dia, true))
-                Alimenta_Log(
-                    QStringLiteral(
-                        "Erro ao excluir backups antigos de laudos: não foi possível excluir a pasta ") +
-                    dia);
+            if (!backup.removeSubpasta(dia, &erro))
+                Alimenta_Log(prefixo + erro);
         }
     } catch (const std::exception &erro) {
-        Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: ") +
-                     QString::fromUtf8(erro.what()));
+        Alimenta_Log(prefixo + QString::fromUtf8(erro.what()));
     }
 }
 

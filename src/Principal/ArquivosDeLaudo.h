@@ -71,9 +71,20 @@ QList<ArquivoDeLaudo> Arquivos_do_Laudo(const QString &pasta, const QString &nom
 QString Pasta_de_Backup();
 QString Caminho_do_Backup(const QString &nome, const QDateTime &agora);
 
-// Keeps the newest 30 day folders of the backup folder (by name, which
-// sorts by date) and deletes the older ones with their contents. An error is
-// logged as "Erro ao excluir backups antigos de laudos: " + message.
+// Writes `rtf` as the backup of the report saved as `nome` at `agora`. The
+// backup folder and its day folder are made when missing (group only: they
+// hold patient data) and entered only when they are real folders of the
+// configuration folder, never through a link. False, with the reason in
+// `erro`, when it could not be written.
+bool Grava_Backup_do_Laudo(const QString &nome, const QDateTime &agora, const QByteArray &rtf,
+                           QString *erro = nullptr);
+
+// Keeps the newest 30 day folders of the backup folder (folders named
+// "yyyy.MM.dd" for a real date, sorted by name, which sorts by date) and
+// deletes the older ones with their contents. Nothing else in the backup
+// folder is counted or touched, and a backup folder that is no real folder
+// (a link) is left alone. An error is logged as "Erro ao excluir backups
+// antigos de laudos: " + message.
 void Exclui_os_Backups_de_Laudo_mais_antigos();
 
 namespace Norv_Testes {

@@ -1,12 +1,14 @@
 #include "Principal/ConfiguracaoCentral.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Banco_de_Frases/XMLConfig.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/Edicao.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/Validacoes.h"
+#include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Principal/Configuracoes.h"
@@ -29,12 +31,14 @@ const QString Registro_da_Instalacao_da_Configuracao =
 
 namespace {
 
-constexpr mode_t ModoCompartilhado = 0664;
+using Plataforma::LeituraDeArquivo;
+using Plataforma::PastaSegura;
 
 // The largest file of each kind the program keeps.
-constexpr qint64 LimiteDeLista = qint64(1) << 20;      // settings, lists
-constexpr qint64 LimiteDeFrases = qint64(8) << 20;     // the phrase bank
-constexpr qint64 LimiteDeDocumento = qint64(32) << 20; // RTF: header, footers, quick references
+constexpr qint64 LimiteDeIni = Plataforma::ArquivoIni::LimiteDeTamanho;
+constexpr qint64 LimiteDeFrases = TXMLConfig::LimiteDeTamanho;
+constexpr qint64 LimiteDeLista = Nomes::LimiteDeLista;
+constexpr qint64 LimiteDeDocumento = Nomes::LimiteDeDocumento; // header, footers, quick references
 
 struct ArquivoDaReferencia {
     QString nome;
@@ -50,9 +54,9 @@ const QList<ArquivoDaReferencia> &Arquivos_da_Referencia() {
         };
         const QString rodape = nome(Nomes::ExtensaoDeRodape);
         return QList<ArquivoDaReferencia>{
-            {nome(Nomes::ConfiguracoesPrincipais), LimiteDeLista, {}},
-            {nome(Nomes::ConfiguracoesDeAtualizacao), LimiteDeLista, {}},
-            {nome(Nomes::Abas), LimiteDeLista, {}},
+            {nome(Nomes::ConfiguracoesPrincipais), LimiteDeIni, {}},
+            {nome(Nomes::ConfiguracoesDeAtualizacao), LimiteDeIni, {}},
+            {nome(Nomes::Abas), LimiteDeIni, {}},
             {nome(Nomes::Cabecalho), LimiteDeDocumento, {}},
             {nome(Nomes::ReferenciasRapidas), LimiteDeDocumento, {}},
             {QStringLiteral("MAMAS") + rodape, LimiteDeDocumento, {}},
@@ -102,30 +106,33 @@ QString nomeDaCopia(const QString &nome) {
     return nome + Extensao_das_Copias_da_Configuracao;
 }
 
+PastaSegura pastaDeConfiguracoes() {
+    return PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
+}
+
 // Removes the copies directly in the configuration folder and in the
-// templates folder. The routine ignores what it cannot remove; anything
-// thrown is logged ("Erro:", no blank, as the other clean-ups do).
+// templates folder (never in a folder a link leads to).
 void removeCopias() {
-    for (const QString &pasta : {Descobre_Pasta_de_Configuracoes(), Pasta_de_Mascaras_de_Laudo()}) {
-        try {
-            DeleteFilesWithWildCard(pasta, QString(), Extensao_das_Copias_da_Configuracao.mid(1));
-        } catch (const std::exception &erro) {
-            Alimenta_Log(QStringLiteral("Erro:") + mensagemDe(erro));
-        }
-    }
+    for (const PastaSegura &pasta : {pastaDeConfiguracoes(), Pasta_de_Mascaras_de_Laudo()})
+        for (const QString &nome : pasta.entradas())
+            if (nome.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive) &&
+                pasta.tipo(nome) != PastaSegura::Tipo::Pasta)
+                pasta.removeArquivo(nome);
 }
 
 // Copies `origem` (a regular file of the shared folder, never through a
-// link, no larger than `limite`) to `destino`, which appears only complete.
-bool copia(const QString &origem, const QString &destino, qint64 limite, QString *erro) {
-    QString motivo;
-    const std::optional<QByteArray> dados = Plataforma::leSemSeguirLigacoes(origem, &motivo, limite);
-    if (!dados) {
-        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2").arg(origem, motivo);
+// link, no larger than `limite`) to the file `nome` of `destino`, which
+// appears only complete.
+bool copia(const QString &origem, const PastaSegura &destino, const QString &nome, qint64 limite,
+           QString *erro) {
+    const LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem, limite);
+    if (!leitura.lido()) {
+        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2").arg(origem, leitura.erro);
         return false;
     }
-    if (!Plataforma::gravaSemSeguirLigacoes(destino, *dados, ModoCompartilhado, &motivo)) {
-        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino, motivo);
+    QString motivo;
+    if (!destino.grava(nome, leitura.bytes, Nomes::ModoCompartilhado, &motivo)) {
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino.caminhoDe(nome), motivo);
         return false;
     }
     return true;
@@ -143,8 +150,8 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
     if (info.isSymLink() || !info.isDir())
         return true;
     Carrega_Mascaras_de_Laudo_do_Usuario();
-    const QString destino = Pasta_de_Mascaras_de_Laudo();
-    if (destino.isEmpty()) {
+    const PastaSegura destino = Pasta_de_Mascaras_de_Laudo();
+    if (!destino.valida()) {
         registraErro(QStringLiteral("Não foi possível criar a pasta de máscaras de laudo"));
         return false;
     }
@@ -155,9 +162,8 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
         if (!mascara.isSymLink() && mascara.isDir())
             continue;
         QString erro;
-        const QString destinoDaCopia =
-            Plataforma::localizaSemCaixa(destino, nomeDaCopia(Nome_Canonico_de_Mascara(mascara.fileName())));
-        if (!copia(arquivo, destinoDaCopia, Maior_Mascara_de_Laudo, &erro)) {
+        const QString nome = destino.nomeSemCaixa(nomeDaCopia(Nome_Canonico_de_Mascara(mascara.fileName())));
+        if (!copia(arquivo, destino, nome, Maior_Mascara_de_Laudo, &erro)) {
             registraErro(erro);
             return false;
         }
@@ -169,7 +175,7 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
 // holds is copied. False when one it holds could not be copied, or the
 // program was asked to end.
 bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta) {
-    const QString cfg = Descobre_Pasta_de_Configuracoes();
+    const PastaSegura cfg = pastaDeConfiguracoes();
     bool completa = true;
     const QList<ArquivoDaReferencia> &arquivos = Arquivos_da_Referencia();
     for (qsizetype i = 0; i < arquivos.size(); ++i) {
@@ -184,8 +190,7 @@ bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QS
         if (!origem)
             continue;
         QString erro;
-        if (copia(*origem, Plataforma::localizaSemCaixa(cfg, nomeDaCopia(arquivo.nome)), arquivo.limite,
-                  &erro)) {
+        if (copia(*origem, cfg, cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome)), arquivo.limite, &erro)) {
             // The folder holds the main settings: it is a valid reference.
             if (i == 0)
                 Ultimo_Servidor_de_Configuracoes_Valido = pasta;
@@ -223,22 +228,20 @@ void buscaNoServidor(AmbienteDaConfiguracaoCentral &ambiente, const QString &mod
 // The copies in the configuration folder, as paths relative to it: the
 // reference's files, then the templates ("Mascaras/<name>.UPDATE").
 QStringList copiasPresentes() {
-    const QString cfg = Descobre_Pasta_de_Configuracoes();
+    const PastaSegura cfg = pastaDeConfiguracoes();
     QStringList copias;
     for (const ArquivoDaReferencia &arquivo : Arquivos_da_Referencia()) {
-        const QString caminho = Plataforma::localizaSemCaixa(cfg, nomeDaCopia(arquivo.nome));
-        if (Plataforma::existeEntrada(caminho))
-            copias << QFileInfo(caminho).fileName();
+        const QString nome = cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome));
+        if (cfg.existe(nome))
+            copias << nome;
     }
-    const QString mascaras = Pasta_de_Mascaras_de_Laudo();
-    if (mascaras.isEmpty())
-        return copias;
-    const QString prefixo = QDir(mascaras).dirName() + QLatin1Char('/');
-    const QStringList nomes = QDir(mascaras).entryList(
-        QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &nome : nomes)
-        if (nome.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive))
-            copias << prefixo + nome;
+    const PastaSegura mascaras = Pasta_de_Mascaras_de_Laudo();
+    QStringList nomes = mascaras.entradas();
+    nomes.sort(Qt::CaseInsensitive);
+    for (const QString &nome : std::as_const(nomes))
+        if (nome.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive) &&
+            mascaras.tipo(nome) != PastaSegura::Tipo::Pasta)
+            copias << QString::fromLatin1(Nomes::PastaDeMascaras) + QLatin1Char('/') + nome;
     return copias;
 }
 
@@ -261,16 +264,19 @@ bool copiaValida(const QString &relativo) {
 // template came, the templates in place of every local one. Nothing is
 // changed when a copy cannot be read.
 bool instala(const QStringList &copias, QString *erro) {
-    const QString cfg = Descobre_Pasta_de_Configuracoes();
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    const PastaSegura pastaDeMascaras = Pasta_de_Mascaras_de_Laudo();
     const auto le = [&](const QString &relativo, qint64 limite, QByteArray &dados) {
-        QString motivo;
-        const std::optional<QByteArray> lidos =
-            Plataforma::leSemSeguirLigacoes(cfg + relativo, &motivo, limite);
-        if (!lidos) {
-            *erro = QStringLiteral("Não foi possível ler a cópia \"%1\": %2").arg(cfg + relativo, motivo);
+        const qsizetype barra = relativo.indexOf(QLatin1Char('/'));
+        const PastaSegura &pasta = barra < 0 ? cfg : pastaDeMascaras;
+        const QString nome = relativo.mid(barra + 1);
+        LeituraDeArquivo leitura = pasta.le(nome, limite);
+        if (!leitura.lido()) {
+            *erro = QStringLiteral("Não foi possível ler a cópia \"%1\": %2")
+                        .arg(cfg.caminhoDe(relativo), leitura.erro);
             return false;
         }
-        dados = *lidos;
+        dados = std::move(leitura.bytes);
         return true;
     };
 
@@ -284,7 +290,7 @@ bool instala(const QStringList &copias, QString *erro) {
             QByteArray dados;
             if (!le(relativo, arquivo.limite, dados))
                 return false;
-            instalacao.substitui(Plataforma::localizaSemCaixa(cfg, arquivo.nome), std::move(dados));
+            instalacao.substitui(cfg, cfg.nomeSemCaixa(arquivo.nome), std::move(dados));
             break;
         }
     }
@@ -301,30 +307,28 @@ bool instala(const QStringList &copias, QString *erro) {
         mascaras.append({Nome_Canonico_de_Mascara(nome), std::move(dados)});
     }
     if (!mascaras.isEmpty()) {
-        const QString pasta = Pasta_de_Mascaras_de_Laudo();
         QStringList novas;
         for (const auto &mascara : std::as_const(mascaras))
             novas << mascara.first;
-        const QStringList locais = QDir(pasta).entryList(
-            QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-        for (const QString &local : locais)
-            if (Eh_Arquivo_de_Mascara(local) && !novas.contains(local))
-                instalacao.remove(pasta + local);
+        for (const QString &local : pastaDeMascaras.entradas())
+            if (Eh_Arquivo_de_Mascara(local) && !novas.contains(local) &&
+                pastaDeMascaras.tipo(local) != PastaSegura::Tipo::Pasta)
+                instalacao.remove(pastaDeMascaras, local);
         for (auto &[nome, dados] : mascaras)
-            instalacao.substitui(pasta + nome, std::move(dados));
+            instalacao.substitui(pastaDeMascaras, nome, std::move(dados));
     }
     if (instalacao.vazia())
         return true;
 
-    const QString registro = Plataforma::localizaSemCaixa(cfg, Registro_da_Instalacao_da_Configuracao);
+    const QString registro = cfg.nomeSemCaixa(Registro_da_Instalacao_da_Configuracao);
     QString motivo;
-    if (!Plataforma::gravaSemSeguirLigacoes(registro, copias.join(QLatin1Char('\n')).toUtf8() + '\n',
-                                            ModoCompartilhado, &motivo)) {
-        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(registro, motivo);
+    if (!cfg.grava(registro, copias.join(QLatin1Char('\n')).toUtf8() + '\n', Nomes::ModoCompartilhado,
+                   &motivo)) {
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(cfg.caminhoDe(registro), motivo);
         return false;
     }
     const bool instalada = instalacao.aplica(erro);
-    QFile::remove(registro);
+    cfg.removeArquivo(registro);
     return instalada;
 }
 
@@ -339,25 +343,23 @@ void registraInstalacaoRecusada(const QString &motivo) {
 // are still there (nothing removes them before the install is over), so it
 // is made again, whole.
 void concluiInstalacaoInterrompida() {
-    const QString cfg = Descobre_Pasta_de_Configuracoes();
-    const QString registro = Plataforma::localizaSemCaixa(cfg, Registro_da_Instalacao_da_Configuracao);
-    if (!Plataforma::existeEntrada(registro))
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    const QString registro = cfg.nomeSemCaixa(Registro_da_Instalacao_da_Configuracao);
+    if (!cfg.existe(registro))
         return;
-    QString erro;
-    const std::optional<QByteArray> conteudo =
-        Plataforma::leSemSeguirLigacoes(registro, &erro, LimiteDeLista);
+    const LeituraDeArquivo leitura = cfg.le(registro, LimiteDeLista);
+    QString erro = leitura.erro;
     QStringList copias;
-    if (conteudo)
-        for (const QString &linha : QString::fromUtf8(*conteudo).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (copiaValida(linha))
-                copias << linha;
+    for (const QString &linha : QString::fromUtf8(leitura.bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (copiaValida(linha))
+            copias << linha;
     if (copias.isEmpty() || !instala(copias, &erro))
         registraErro(QStringLiteral("A instalação interrompida das configurações centrais não pôde ser "
                                     "concluída. ") +
                      (erro.isEmpty() ? QStringLiteral("O registro não nomeia cópias") : erro));
     else
         Alimenta_Log(QStringLiteral("INSTALACAO INTERROMPIDA DAS CONFIGURACOES CENTRAIS CONCLUIDA"));
-    QFile::remove(registro);
+    cfg.removeArquivo(registro);
 }
 
 } // namespace

@@ -57,11 +57,12 @@ bool pastaReal(const QString &caminho) {
 }
 
 QByteArray le(const QString &caminho, qint64 limite) {
-    QString erro;
-    std::optional<QByteArray> bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro, limite);
-    if (!bytes)
-        throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2").arg(caminho, erro));
-    return *std::move(bytes);
+    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(caminho, limite);
+    if (!leitura.lido())
+        throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2")
+                              .arg(caminho, leitura.erro.isEmpty() ? QStringLiteral("o arquivo não existe")
+                                                                   : leitura.erro));
+    return std::move(leitura.bytes);
 }
 
 void grava(const QString &caminho, const QByteArray &bytes) {

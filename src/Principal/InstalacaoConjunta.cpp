@@ -1,96 +1,103 @@
 #include "Principal/InstalacaoConjunta.h"
 
-#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 
-#include <QFile>
-#include <QFileInfo>
-
+#include <memory>
 #include <optional>
 
 namespace {
 
-// Settings, phrase bank, lists and templates are shared by every user of
-// the group.
-constexpr mode_t ModoCompartilhado = 0664;
+using Plataforma::LeituraDeArquivo;
+using Plataforma::PastaSegura;
 
 // What stood under a name before the change: its bytes, or nothing (no
 // entry, or an entry that is no file of ours).
-struct Anterior {
-    QString caminho;
-    std::optional<QByteArray> dados;
-};
+using Anterior = std::optional<QByteArray>;
 
-enum class Leitura { Lida, SemArquivo, Falhou };
-
-Leitura leAnterior(const QString &caminho, Anterior &anterior, QString *erro) {
-    anterior.caminho = caminho;
-    const QFileInfo info(caminho);
-    if (info.isSymLink() || !info.exists() || !info.isFile() ||
-        info.size() > InstalacaoConjunta::MaiorArquivo)
-        return Leitura::SemArquivo;
-    anterior.dados = Plataforma::leSemSeguirLigacoes(caminho, erro, InstalacaoConjunta::MaiorArquivo);
-    return anterior.dados ? Leitura::Lida : Leitura::Falhou;
-}
-
-bool removeEntrada(const QString &caminho, QString *erro) {
-    if (!Plataforma::existeEntrada(caminho) || QFile::remove(caminho))
-        return true;
-    *erro = QStringLiteral("Não foi possível apagar \"%1\"").arg(caminho);
-    return false;
-}
-
-bool grava(const QString &caminho, const QByteArray &dados, QString *erro) {
+bool grava(const PastaSegura &pasta, const QString &nome, const QByteArray &dados, QString *erro) {
     QString motivo;
-    if (Plataforma::gravaSemSeguirLigacoes(caminho, dados, ModoCompartilhado, &motivo))
+    if (pasta.grava(nome, dados, Nomes::ModoCompartilhado, &motivo))
         return true;
-    *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(caminho, motivo);
+    *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(pasta.caminhoDe(nome), motivo);
     return false;
 }
 
-bool devolve(const Anterior &anterior, QString *erro) {
-    return anterior.dados ? grava(anterior.caminho, *anterior.dados, erro)
-                          : removeEntrada(anterior.caminho, erro);
+bool apaga(const PastaSegura &pasta, const QString &nome, QString *erro) {
+    QString motivo;
+    if (pasta.removeArquivo(nome, &motivo))
+        return true;
+    *erro = QStringLiteral("Não foi possível apagar \"%1\": %2").arg(pasta.caminhoDe(nome), motivo);
+    return false;
 }
 
 } // namespace
 
-void InstalacaoConjunta::substitui(const QString &caminho, QByteArray dados) {
-    mudancas_.append({caminho, std::move(dados), false});
+void InstalacaoConjunta::substitui(const PastaSegura &pasta, const QString &nome, QByteArray dados) {
+    mudancas_.append({pasta, nome, std::move(dados), false});
 }
 
-void InstalacaoConjunta::remove(const QString &caminho) {
-    mudancas_.append({caminho, {}, true});
+void InstalacaoConjunta::substitui(const QString &caminho, QByteArray dados) {
+    QString nome;
+    QString erro;
+    const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);
+    if (!pasta.valida() && erro_.isEmpty())
+        erro_ = QStringLiteral("Não foi possível abrir a pasta de \"%1\": %2").arg(caminho, erro);
+    mudancas_.append({pasta, nome, std::move(dados), false});
+}
+
+void InstalacaoConjunta::remove(const PastaSegura &pasta, const QString &nome) {
+    mudancas_.append({pasta, nome, {}, true});
 }
 
 bool InstalacaoConjunta::aplica(QString *erro) {
+    QString motivo = erro_;
+    const auto falha = [&] {
+        if (erro)
+            *erro = motivo;
+        return false;
+    };
+    if (!motivo.isEmpty())
+        return falha();
+
+    // The lock of every folder touched, so no one saves a file of the set
+    // halfway through.
+    std::vector<std::unique_ptr<Plataforma::TravaDaPasta>> travas;
+    QStringList travadas;
+    for (const Mudanca &mudanca : std::as_const(mudancas_))
+        if (!travadas.contains(mudanca.pasta.caminho())) {
+            travadas << mudanca.pasta.caminho();
+            travas.push_back(std::make_unique<Plataforma::TravaDaPasta>(mudanca.pasta.caminho()));
+        }
+
     QList<Anterior> anteriores;
     anteriores.reserve(mudancas_.size());
     for (const Mudanca &mudanca : std::as_const(mudancas_)) {
-        Anterior anterior;
-        QString motivo;
-        if (leAnterior(mudanca.caminho, anterior, &motivo) == Leitura::Falhou) {
-            if (erro)
-                *erro = QStringLiteral("Não foi possível ler \"%1\": %2").arg(mudanca.caminho, motivo);
-            return false;
+        LeituraDeArquivo leitura = mudanca.pasta.le(mudanca.nome, MaiorArquivo);
+        if (leitura.estado == LeituraDeArquivo::Estado::Falhou) {
+            motivo = QStringLiteral("Não foi possível ler \"%1\": %2")
+                         .arg(mudanca.pasta.caminhoDe(mudanca.nome), leitura.erro);
+            return falha();
         }
-        anteriores.append(std::move(anterior));
+        anteriores.append(leitura.lido() ? Anterior(std::move(leitura.bytes)) : std::nullopt);
     }
+
     for (qsizetype i = 0; i < mudancas_.size(); ++i) {
         const Mudanca &mudanca = mudancas_.at(i);
-        QString motivo;
-        const bool feita = mudanca.remover ? removeEntrada(mudanca.caminho, &motivo)
-                                           : grava(mudanca.caminho, mudanca.dados, &motivo);
+        const bool feita = mudanca.remover ? apaga(mudanca.pasta, mudanca.nome, &motivo)
+                                           : grava(mudanca.pasta, mudanca.nome, mudanca.dados, &motivo);
         if (feita)
             continue;
-        QString desfeito;
         for (qsizetype j = i - 1; j >= 0; --j) {
-            QString falha;
-            if (!devolve(anteriores.at(j), &falha))
-                desfeito += QStringLiteral(". Ao desfazer: ") + falha;
+            const Mudanca &feitaAntes = mudancas_.at(j);
+            const Anterior &anterior = anteriores.at(j);
+            QString falhaAoDesfazer;
+            const bool desfeita = anterior
+                                      ? grava(feitaAntes.pasta, feitaAntes.nome, *anterior, &falhaAoDesfazer)
+                                      : apaga(feitaAntes.pasta, feitaAntes.nome, &falhaAoDesfazer);
+            if (!desfeita)
+                motivo += QStringLiteral(". Ao desfazer: ") + falhaAoDesfazer;
         }
-        if (erro)
-            *erro = motivo + desfeito;
-        return false;
+        return falha();
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -7,15 +9,18 @@
 // Files replaced and removed together, in a folder every user of the
 // machine writes: either every change is made or, when one fails, the ones
 // already made are undone and the files are as they were. All changes are
-// named (new contents in hand) before the first is made. Each file is
-// replaced in one step (a temporary file renamed over it) and nothing is
-// written through a link planted under its name.
+// named (new contents in hand) before the first is made; they are made
+// under the lock of each folder they touch, through the safe file layer
+// (each file replaced in one step, nothing written through a link planted
+// under its name, no link followed).
 class InstalacaoConjunta {
 public:
-    // `caminho` is to hold `dados`.
+    // The file `nome` of the open folder `pasta` is to hold `dados`.
+    void substitui(const Plataforma::PastaSegura &pasta, const QString &nome, QByteArray dados);
+    // The same for the file `caminho` (its folder opened as given).
     void substitui(const QString &caminho, QByteArray dados);
-    // `caminho` is to be gone.
-    void remove(const QString &caminho);
+    // The file `nome` of `pasta` is to be gone.
+    void remove(const Plataforma::PastaSegura &pasta, const QString &nome);
 
     bool vazia() const { return mudancas_.isEmpty(); }
 
@@ -34,9 +39,11 @@ public:
 
 private:
     struct Mudanca {
-        QString caminho;
+        Plataforma::PastaSegura pasta;
+        QString nome;
         QByteArray dados;
         bool remover = false;
     };
     QList<Mudanca> mudancas_;
+    QString erro_; // a folder that could not be opened
 };

@@ -3,10 +3,9 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -37,16 +36,15 @@ QStringList Le_Lista_de_Medicos() {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     if (pasta.isEmpty())
         return {};
-    const QString caminho = Plataforma::localizaSemCaixa(pasta, nomeDoArquivo());
-    if (!QFileInfo::exists(caminho))
+    const Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(
+        Plataforma::localizaSemCaixa(pasta, nomeDoArquivo()), Nomes::LimiteDeLista);
+    // Missing: nobody signs. No file of ours (a link, a pipe, a huge file):
+    // the layer has logged it.
+    if (leitura.estado == Plataforma::LeituraDeArquivo::Estado::Falhou)
+        Alimenta_Log(QStringLiteral("Erro: ") + leitura.erro);
+    if (!leitura.lido())
         return {};
-    QString erro;
-    const std::optional<QString> texto = Plataforma::leTextoDeArquivo(caminho, &erro);
-    if (!texto) {
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        return {};
-    }
-    return Divide_Linhas_da_Lista(*texto);
+    return Divide_Linhas_da_Lista(Plataforma::decodificaTexto(leitura.bytes));
 }
 
 bool Grava_Lista_de_Medicos(const QStringList &medicos, QString *erro) {
@@ -59,8 +57,8 @@ bool Grava_Lista_de_Medicos(const QStringList &medicos, QString *erro) {
     QString texto;
     for (const QString &medico : medicos)
         texto += medico + QStringLiteral("\r\n");
-    return Plataforma::gravaAtomicamente(Plataforma::localizaSemCaixa(pasta, nomeDoArquivo()), texto.toUtf8(),
-                                         erro);
+    return Plataforma::gravaSemSeguirLigacoes(Plataforma::localizaSemCaixa(pasta, nomeDoArquivo()),
+                                              texto.toUtf8(), Nomes::ModoCompartilhado, erro);
 }
 
 QString Medico_Selecionado(const QStringList &medicos, const QString &MedicoSelecionadoIndex) {

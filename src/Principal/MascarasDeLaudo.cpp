@@ -24,19 +24,17 @@ void Carrega_Mascaras_de_Laudo_do_Usuario() {
     const QString nome = QString::fromLatin1(Nomes::PastaDeMascaras);
     if (pasta.isEmpty() || Plataforma::existeSemCaixa(pasta, nome))
         return;
-    QDir(pasta).mkdir(nome);
+    // Every user of the group keeps templates there.
+    Plataforma::PastaSegura::abre(pasta).criaSubpasta(nome, Nomes::ModoDePastaCompartilhada);
 }
 
-QString Pasta_de_Mascaras_de_Laudo() {
+Plataforma::PastaSegura Pasta_de_Mascaras_de_Laudo() {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     if (pasta.isEmpty())
         return {};
-    const QString mascaras = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::PastaDeMascaras));
     // A link planted under its name would lead the templates elsewhere.
-    const QFileInfo info(mascaras);
-    if (info.isSymLink() || !info.isDir())
-        return {};
-    return mascaras + QLatin1Char('/');
+    const auto configuracoes = Plataforma::PastaSegura::abre(pasta);
+    return configuracoes.subpasta(configuracoes.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeMascaras)));
 }
 
 bool Eh_Arquivo_de_Mascara(const QString &arquivo) {
@@ -60,7 +58,7 @@ QString Nome_Seguro_da_Mascara(const QString &nome) {
 
 QString Arquivo_da_Mascara(const QString &nome) {
     const QString seguro = Nome_Seguro_da_Mascara(nome);
-    const QString pasta = Pasta_de_Mascaras_de_Laudo();
+    const QString pasta = Pasta_de_Mascaras_de_Laudo().caminho();
     if (seguro.isEmpty() || pasta.isEmpty())
         return {};
     return Plataforma::localizaSemCaixa(pasta, seguro + Extensao);
@@ -70,7 +68,13 @@ std::optional<QByteArray> Le_Mascara(const QString &nome, QString *erro) {
     const QString arquivo = Arquivo_da_Mascara(nome);
     if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
         return std::nullopt;
-    return Plataforma::leSemSeguirLigacoes(arquivo, erro, Maior_Mascara_de_Laudo);
+    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(arquivo, Maior_Mascara_de_Laudo);
+    if (!leitura.lido()) {
+        if (erro)
+            *erro = leitura.erro;
+        return std::nullopt;
+    }
+    return std::move(leitura.bytes);
 }
 
 bool Grava_Mascara(const QString &nome, const QString &nomeAnterior, const QByteArray &rtf, QString *erro) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,10 +29,10 @@ void Carrega_Mascaras_de_Laudo_do_Usuario();
 // empty name.
 QString Nome_da_Mascara_do_Item(const QString &legenda);
 
-// The templates folder as it is spelled in the configuration folder, ending
-// with "/", only when it is a real folder (never a link to one); empty when
-// there is none.
-QString Pasta_de_Mascaras_de_Laudo();
+// The templates folder of the configuration folder (found without regard to
+// letter case), opened only when it is a real folder (never a link to one):
+// invalid when there is none. Its caminho() ends with "/".
+Plataforma::PastaSegura Pasta_de_Mascaras_de_Laudo();
 
 // Whether the file name `arquivo` is a template's: a name followed by ".RTF"
 // in any letter case.

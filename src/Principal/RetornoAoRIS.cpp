@@ -3,12 +3,11 @@
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
-#include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/TextoXml.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -115,7 +114,6 @@ QString Pasta_de_Retorno() {
 }
 
 bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rtf, QString *erro) {
-    const QString pasta = Pasta_de_Retorno();
     const QString base = Nome_Base_do_Retorno(estudo);
     const QString laudo = Nome_do_Laudo_Devolvido(estudo);
     const QByteArray xml = XML_do_Retorno(estudo);
@@ -124,17 +122,27 @@ bool Grava_Arquivos_de_Retorno(const DadosDoEstudo &estudo, const QByteArray &rt
             *erro = mensagem;
         return false;
     };
-    if (!QFileInfo(pasta).isDir() && !QDir().mkpath(pasta))
-        return falha(
-            QStringLiteral("não foi possível criar a pasta \"%1\"").arg(QDir::toNativeSeparators(pasta)));
+    // The return folder is entered only when it is a real folder of the
+    // configuration folder: a link planted under its name would send the
+    // report to someone else's folder.
+    QString motivo;
+    const Plataforma::PastaSegura configuracoes =
+        Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes(), &motivo);
+    const Plataforma::PastaSegura retorno =
+        configuracoes.valida()
+            ? configuracoes.criaSubpasta(configuracoes.nomeSemCaixa(QLatin1String(Nomes::PastaDeRetorno)),
+                                         Nomes::ModoDePastaDeLaudos, &motivo)
+            : Plataforma::PastaSegura();
+    if (!retorno.valida())
+        return falha(QStringLiteral("não foi possível criar a pasta \"%1\" (%2)")
+                         .arg(QDir::toNativeSeparators(Pasta_de_Retorno()), motivo));
     for (const auto &[nome, dados] : {std::pair{laudo, rtf}, std::pair{base + QStringLiteral(".XML"), xml}}) {
-        const QString caminho = pasta + nome;
-        // The name is one entry of the return folder, whatever the study holds.
-        if (QFileInfo(caminho).absolutePath() != QFileInfo(pasta).absolutePath())
-            return falha(QStringLiteral("nome de arquivo inválido \"%1\"").arg(nome));
-        QString motivo;
-        if (!Plataforma::gravaAtomicamente(caminho, dados, &motivo))
-            return falha(QStringLiteral("não foi possível gravar \"%1\" (%2)").arg(caminho, motivo));
+        // The name is one entry of the return folder, whatever the study
+        // holds (the layer takes no name with a separator), and a link under
+        // it is replaced, never written through.
+        if (!retorno.grava(nome, dados, Nomes::ModoDeLaudo, &motivo))
+            return falha(
+                QStringLiteral("não foi possível gravar \"%1\" (%2)").arg(retorno.caminhoDe(nome), motivo));
     }
     return true;
 }

@@ -324,8 +324,10 @@ GravacaoDeConfiguracoes::~GravacaoDeConfiguracoes() = default;
 
 Plataforma::ArquivoIni &GravacaoDeConfiguracoes::arquivo(ArquivoDeConfiguracoes qual) {
     auto &ini = arquivos_[qual];
-    if (!ini)
+    if (!ini) {
         ini = std::make_unique<Plataforma::ArquivoIni>(pasta_, Nome_do_Arquivo_de_Configuracoes(qual));
+        ini->DefineModo(Nomes::ModoCompartilhado);
+    }
     return *ini;
 }
 

@@ -11,6 +11,8 @@
 namespace {
 
 const QString Secao = QStringLiteral("Confianca");
+// A trust file is a few lines.
+constexpr qint64 MaiorArquivoDeConfianca = 64 * 1024;
 
 bool recusa(QString *motivo, const QString &texto) {
     if (motivo)
@@ -25,21 +27,26 @@ QString NomeDeEmpresaNormalizado(const QString &nome) {
 }
 
 std::optional<ConfiancaDoServico> leArquivoDeConfianca(const QString &caminho, QString *motivo) {
-    if (!Plataforma::arquivoProtegido(caminho, motivo))
+    // Read where it really is: reached through a link, the file it leads to
+    // is the one judged, and its folder is where a relative authority lies.
+    const std::optional<Plataforma::ArquivoProtegido> protegido =
+        Plataforma::leArquivoProtegido(caminho, MaiorArquivoDeConfianca, motivo);
+    if (!protegido)
         return std::nullopt;
-    const Plataforma::ArquivoIni arquivo(caminho);
+    const QString &real = protegido->caminhoReal;
+    const Plataforma::ArquivoIni arquivo(real, Plataforma::ArquivoIni::Conteudo{protegido->bytes});
     ConfiancaDoServico confianca;
 
     QString autoridade = arquivo.ReadString(Secao, QStringLiteral("AutoridadeCertificadora"), {});
     if (autoridade.isEmpty()) {
-        recusa(motivo, QStringLiteral("%1 names no AutoridadeCertificadora.").arg(caminho));
+        recusa(motivo, QStringLiteral("%1 não indica a AutoridadeCertificadora").arg(real));
         return std::nullopt;
     }
     if (QDir::isRelativePath(autoridade))
-        autoridade = QFileInfo(caminho).absoluteDir().filePath(autoridade);
+        autoridade = QFileInfo(real).absoluteDir().filePath(autoridade);
     if (!Plataforma::arquivoProtegido(autoridade, motivo))
         return std::nullopt;
-    confianca.assinatura.autoridadeCertificadora = autoridade;
+    confianca.assinatura.autoridadeCertificadora = QFileInfo(autoridade).canonicalFilePath();
 
     const QStringList nomes =
         arquivo.ReadString(Secao, QStringLiteral("Nomes_de_Empresa_Aceitos"), {}).split(QLatin1Char('|'));
@@ -47,7 +54,7 @@ std::optional<ConfiancaDoServico> leArquivoDeConfianca(const QString &caminho, Q
         if (const QString normalizado = NomeDeEmpresaNormalizado(nome); !normalizado.isEmpty())
             confianca.Nomes_de_Empresa_Aceitos << normalizado;
     if (confianca.Nomes_de_Empresa_Aceitos.isEmpty()) {
-        recusa(motivo, QStringLiteral("%1 names no Nomes_de_Empresa_Aceitos.").arg(caminho));
+        recusa(motivo, QStringLiteral("%1 não indica os Nomes_de_Empresa_Aceitos").arg(real));
         return std::nullopt;
     }
 
@@ -55,8 +62,8 @@ std::optional<ConfiancaDoServico> leArquivoDeConfianca(const QString &caminho, Q
         QStringLiteral("^(md5|sha1|sha2|sha256|sha384|sha512):[0-9A-Fa-f]{32,128}$"));
     const QString assinante = arquivo.ReadString(Secao, QStringLiteral("Assinante"), {});
     if (!assinante.isEmpty() && !pino.match(assinante).hasMatch()) {
-        recusa(motivo, QStringLiteral("%1: Assinante must be \"sha256:\" followed by the certificate's hash.")
-                           .arg(caminho));
+        recusa(motivo, QStringLiteral("%1: o Assinante deve ser \"sha256:\" seguido do resumo do certificado")
+                           .arg(real));
         return std::nullopt;
     }
     confianca.assinatura.assinante = assinante;

@@ -35,6 +35,8 @@ LinhaDeComandoDoServico interpretaLinhaDeComando(const QStringList &argumentos) 
                 linha.pastaDeUnidades = valor;
             else if (mesmoNome(nome, "SYSTEMCTL"))
                 linha.systemctl = valor;
+            else if (mesmoNome(nome, "LIMITE_DO_INSTALADOR"))
+                linha.limiteDoInstaladorEmMinutos = qMax(0, valor.toInt());
         }
     }
     return linha;

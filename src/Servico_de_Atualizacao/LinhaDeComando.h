@@ -11,6 +11,9 @@
 //   CONFIANCA:<file>     the trust file instead of /etc/Solvan_ZA_Update_Service.conf
 //                        (it must still be protected: owned by root or by the
 //                        user running the service, writable by no one else).
+//   LIMITE_DO_INSTALADOR:<minutes>
+//                        how long an installer may run before the update
+//                        counts as failed (60 when not given).
 //   PASTA_DE_UNIDADES:<folder>, SYSTEMCTL:<program>
 //                        where INSTALL/UNINSTALL write the unit and which
 //                        systemctl they run (packaging and tests).
@@ -20,6 +23,7 @@ struct LinhaDeComandoDoServico {
     bool desinstalar = false;
     bool silencioso = false;
     QString arquivoDeConfianca;
+    int limiteDoInstaladorEmMinutos = 0; // 0: not given
     QString pastaDeUnidades;
     QString systemctl;
 };

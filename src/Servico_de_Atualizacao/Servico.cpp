@@ -17,10 +17,12 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Servico_de_Atualizacao/VersionInfo.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
+
+#include <sys/file.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -38,11 +40,12 @@ QString nome(const char *texto) {
 // The last line of a text file read to its end: a final line break ends the
 // last line rather than starting an empty one; an empty file gives "".
 QString ultimaLinha(const QString &caminho) {
-    QString erro;
-    const auto bytes = Plataforma::leSemSeguirLigacoes(caminho, &erro, MaiorArquivoDeTexto);
-    if (!bytes)
-        throw ErroDoSistema(erro);
-    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(*bytes));
+    const Plataforma::LeituraDeArquivo leitura =
+        Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
+    if (!leitura.lido())
+        throw ErroDoSistema(leitura.erro.isEmpty() ? QStringLiteral("\"%1\" não existe").arg(caminho)
+                                                   : leitura.erro);
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes));
 }
 
 } // namespace
@@ -57,22 +60,40 @@ QString Programa_Instalado() {
            nome(Nomes::Executavel);
 }
 
-bool Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params, int &CodigoDeSaida) {
-    const Plataforma::FimDoPrograma fim =
-        Plataforma::executaEAguarda(FileName, Params, QFileInfo(FileName).absolutePath());
-    CodigoDeSaida = fim.terminouNormalmente ? fim.codigoDeSaida : -1;
-    return fim.iniciado;
+ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params,
+                                              qint64 limiteEmMs, const std::function<bool()> &interromper,
+                                              int trava) {
+    ExecucaoDoPrograma execucao;
+    const Plataforma::ProgramaDesacoplado programa =
+        Plataforma::iniciaDesacoplado(FileName, Params, QFileInfo(FileName).absolutePath(), trava);
+    if (programa.pid < 0) {
+        execucao.erro = programa.erro;
+        return execucao;
+    }
+    execucao.iniciado = true;
+    execucao.pid = programa.pid;
+    execucao.espera = Plataforma::aguardaDesacoplado(programa.pid, limiteEmMs, interromper);
+    return execucao;
 }
 
 TSolvan_ZA_Update_Svc::TSolvan_ZA_Update_Svc(AmbienteDoServico ambiente, QObject *parent)
     : QObject(parent), ambiente_(std::move(ambiente)) {
     if (ambiente_.pastaPrivada.isEmpty())
         ambiente_.pastaPrivada = PastaPrivadaPadrao();
+    // Whatever the shared folder holds in place of a file it reads or
+    // replaces (a link, a pipe, a huge file) goes to the service's log.
+    Plataforma::defineAvisoDeArquivoEstranho([this](const QString &mensagem) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + mensagem);
+    });
     Timer1.setInterval(IntervaloEntreVerificacoes);
     Timer1.setTimerType(Qt::VeryCoarseTimer);
     connect(&Timer1, &QTimer::timeout, this, &TSolvan_ZA_Update_Svc::Timer1Timer);
     // The period counts from here, not from the end of the first check.
     Timer1.start();
+}
+
+TSolvan_ZA_Update_Svc::~TSolvan_ZA_Update_Svc() {
+    Plataforma::defineAvisoDeArquivoEstranho({});
 }
 
 void TSolvan_ZA_Update_Svc::ServiceExecute() {
@@ -95,7 +116,37 @@ void TSolvan_ZA_Update_Svc::Alimenta_Log_do_Solvan_ZA_Update(const QString &even
 }
 
 void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
+    if (terminoPedido_)
+        return;
+    // An installer left running past its limit is this process's child: once
+    // it has ended, nothing of it is kept.
+    std::erase_if(instaladoresDeixados_,
+                  [](qint64 pid) { return ::waitpid(pid_t(pid), nullptr, WNOHANG) != 0; });
     Alimenta_Log_do_Solvan_ZA_Update(QString(49, QLatin1Char('*')));
+    // One check at a time: the service's own folder is locked while a check
+    // runs, and its installer keeps the lock while it runs (also after the
+    // service ended), so no second process or timer tick runs it again.
+    QString erro;
+    estado_ = Plataforma::abrePastaPrivada(ambiente_.pastaPrivada, &erro);
+    if (!estado_.valida()) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + erro);
+        return;
+    }
+    if (::flock(estado_.fd(), LOCK_EX | LOCK_NB) != 0) {
+        estado_ = {};
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Outra verificação de atualização está em andamento (ou o instalador dela ainda "
+                           "executa); esta verificação não foi feita"));
+        return;
+    }
+    const struct Destrava {
+        TSolvan_ZA_Update_Svc &servico;
+        ~Destrava() { servico.estado_ = {}; }
+    } destrava{*this};
+    verifica();
+}
+
+void TSolvan_ZA_Update_Svc::verifica() {
     try {
         Le_Configuracoes_do_Aquivo_INI();
         if (AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true")) {
@@ -119,10 +170,9 @@ void TSolvan_ZA_Update_Svc::Le_Configuracoes_do_Aquivo_INI() {
     // be read as a plain file reads as a missing one.
     const QString caminho = Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
                                                          nome(Nomes::ConfiguracoesDeAtualizacao));
-    const Plataforma::ArquivoIni ini(
-        caminho,
-        Plataforma::ArquivoIni::Conteudo{
-            Plataforma::leSemSeguirLigacoes(caminho, nullptr, MaiorArquivoDeTexto).value_or(QByteArray())});
+    const Plataforma::LeituraDeArquivo leitura =
+        Plataforma::leSemSeguirLigacoes(caminho, MaiorArquivoDeTexto);
+    const Plataforma::ArquivoIni ini(caminho, Plataforma::ArquivoIni::Conteudo{leitura.bytes});
     AtivarAtualizacoesAutomaticas_do_Aplicativo =
         ini.ReadString(QStringLiteral("ConfiguracoesAvancadas"),
                        QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo"), QStringLiteral("true"));
@@ -137,14 +187,16 @@ QString TSolvan_ZA_Update_Svc::arquivoMD5() const {
 }
 
 void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
-    // This check's private folder and copy go when the check ends, however.
+    // This check's private folder and copy go when the check ends, however,
+    // unless an installer still runs from there.
     struct Limpeza {
         TSolvan_ZA_Update_Svc &servico;
         ~Limpeza() {
-            if (!servico.pastaDaVerificacao_.isEmpty())
-                QDir(servico.pastaDaVerificacao_).removeRecursively();
+            if (!servico.pastaDaVerificacao_.isEmpty() && !servico.manterPastaDaVerificacao_)
+                Plataforma::removePasta(servico.pastaDaVerificacao_, true);
             servico.pastaDaVerificacao_.clear();
             servico.copia_.clear();
+            servico.manterPastaDaVerificacao_ = false;
             servico.confianca_.reset();
         }
     } limpeza{*this};
@@ -152,28 +204,63 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
     if (Plataforma::existeEntrada(instalador()) && Instalador_eh_Valido_e_Mais_Novo()) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral(
             "Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"));
-        const QString carga = extraiCarga();
-        int codigo = -1;
-        const bool iniciado =
-            !carga.isEmpty() && Executa_Programa_e_Aguarda(
-                                    carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}, codigo);
-        if (iniciado)
-            Alimenta_Log_do_Solvan_ZA_Update(
-                QStringLiteral("Código de saída do instalador = %1").arg(codigo));
-        // Only an installer that says it succeeded counts as an update.
-        if (iniciado && codigo == 0) {
-            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Atualização bem sucedida"));
-            gravaFlag(Nomes::AtualizacaoOk);
-        } else {
-            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
-            gravaFlag(Nomes::AtualizacaoFalhou);
-        }
-        deletaArquivos();
+        executaInstalador();
     } else {
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
         deletaArquivos();
     }
+}
+
+void TSolvan_ZA_Update_Svc::executaInstalador() {
+    const QString carga = extraiCarga();
+    ExecucaoDoPrograma execucao;
+    if (!carga.isEmpty())
+        execucao = Executa_Programa_e_Aguarda(
+            carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")},
+            ambiente_.limiteDoInstaladorEmMs, [this] { return terminoPedido_; }, estado_.fd());
+    bool sucesso = false;
+    if (execucao.iniciado) {
+        switch (execucao.espera.fim) {
+        case Plataforma::EsperaDoPrograma::Fim::Interrompida:
+            // The service is stopping (the installer may be the one stopping
+            // it): it ends now, and the next check, once the installer has
+            // ended, finds what it left.
+            manterPastaDaVerificacao_ = true;
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("O serviço foi encerrado enquanto o instalador (processo %1) executava; o "
+                               "instalador continua, e os arquivos ficam para a próxima verificação")
+                    .arg(execucao.pid));
+            return;
+        case Plataforma::EsperaDoPrograma::Fim::TempoEsgotado:
+            manterPastaDaVerificacao_ = true;
+            instaladoresDeixados_.push_back(execucao.pid);
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("O instalador (processo %1) não terminou em %2 e continua executando")
+                    .arg(execucao.pid)
+                    .arg(ambiente_.limiteDoInstaladorEmMs % 60000 == 0
+                             ? QStringLiteral("%1 minutos").arg(ambiente_.limiteDoInstaladorEmMs / 60000)
+                             : QStringLiteral("%1 segundos").arg(ambiente_.limiteDoInstaladorEmMs / 1000)));
+            break;
+        case Plataforma::EsperaDoPrograma::Fim::Terminou:
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("Código de saída do instalador = %1").arg(execucao.espera.codigoDeSaida));
+            // Only an installer that says it succeeded counts as an update.
+            sucesso = execucao.espera.codigoDeSaida == 0;
+            break;
+        }
+    } else if (!execucao.erro.isEmpty()) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: o instalador não pôde ser iniciado: ") +
+                                         execucao.erro);
+    }
+    if (sucesso) {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Atualização bem sucedida"));
+        gravaFlag(Nomes::AtualizacaoOk);
+    } else {
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
+        gravaFlag(Nomes::AtualizacaoFalhou);
+    }
+    deletaArquivos();
 }
 
 bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
@@ -272,7 +359,7 @@ void TSolvan_ZA_Update_Svc::deletaArquivos() {
     try {
         const QString arquivo = instalador();
         if (Plataforma::existeEntrada(arquivo)) {
-            QFile::remove(arquivo);
+            Plataforma::removeSemSeguirLigacoes(arquivo);
             Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o instalador"));
         }
     } catch (...) {
@@ -280,7 +367,7 @@ void TSolvan_ZA_Update_Svc::deletaArquivos() {
     try {
         const QString arquivo = arquivoMD5();
         if (Plataforma::existeEntrada(arquivo)) {
-            QFile::remove(arquivo);
+            Plataforma::removeSemSeguirLigacoes(arquivo);
             Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o arquivo hash MD5"));
         }
     } catch (...) {

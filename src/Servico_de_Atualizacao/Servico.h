@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/ExecucaoDeProgramas.h"
+
+#include <functional>
 #include <optional>
+#include <vector>
 
 // Names and registration of the update service.
 inline const QString NomeDoServico = QStringLiteral("Solvan_ZA_Update_Svc");
@@ -24,7 +29,10 @@ struct AmbienteDoServico {
     QString pastaPrivada;
     // A larger file under the installer's name is no installer: it is not
     // copied into the private folder (anyone may make one, sparse, of any size).
-    qint64 maiorInstalador = qint64(1) << 30;
+    qint64 maiorInstalador = qint64(256) << 20;
+    // An installer still running after this long counts as a failed update
+    // (it is left running). The command line's LIMITE_DO_INSTALADOR sets it.
+    qint64 limiteDoInstaladorEmMs = qint64(60) * 60 * 1000;
 };
 
 // $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.
@@ -34,9 +42,19 @@ QString PastaPrivadaPadrao();
 QString Programa_Instalado();
 
 // Runs FileName with Params (an argument list, no shell) in FileName's own
-// folder and waits for its end without limit. True when it was started;
-// CodigoDeSaida is then its exit code, or -1 when a signal ended it.
-bool Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params, int &CodigoDeSaida);
+// folder, in a session of its own so that it outlives the service, and
+// waits for its end: at most `limiteEmMs`, and only while `interromper`
+// says to go on. `trava` (when not negative) is a descriptor the program
+// inherits: a lock it then holds while it runs.
+struct ExecucaoDoPrograma {
+    bool iniciado = false;
+    qint64 pid = -1;
+    QString erro; // why it could not be started
+    Plataforma::EsperaDoPrograma espera;
+};
+ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params,
+                                              qint64 limiteEmMs, const std::function<bool()> &interromper,
+                                              int trava = -1);
 
 // The update service: at start and every three hours, verifies an installer
 // that the desktop program downloaded into the configuration folder (MD5
@@ -49,12 +67,20 @@ class TSolvan_ZA_Update_Svc : public QObject {
 
 public:
     explicit TSolvan_ZA_Update_Svc(AmbienteDoServico ambiente, QObject *parent = nullptr);
+    ~TSolvan_ZA_Update_Svc() override;
 
     // Start: the first lines of the log and the first check, then the timer
     // (which has been counting since the object was made).
     void ServiceExecute();
     // End of service: no further check.
     void ServiceStop() { Timer1.stop(); }
+    // A stop request (SIGTERM): a check waiting for its installer stops
+    // waiting at once (the installer goes on), and no check follows.
+    void pedeTermino() {
+        terminoPedido_ = true;
+        Timer1.stop();
+    }
+    bool terminoPedido() const { return terminoPedido_; }
 
     // One check.
     void Executa_Rotinas_Padrao();
@@ -71,6 +97,8 @@ public slots:
     void Timer1Timer() { Executa_Rotinas_Padrao(); }
 
 private:
+    void verifica();
+    void executaInstalador();
     QString instalador() const;
     QString arquivoMD5() const;
     QString copiaPrivada();
@@ -79,7 +107,11 @@ private:
     void deletaArquivos();
 
     AmbienteDoServico ambiente_;
-    QString pastaDaVerificacao_; // this check's private folder, once made
-    QString copia_;              // the private copy of the installer, once made
+    QString pastaDaVerificacao_;            // this check's private folder, once made
+    QString copia_;                         // the private copy of the installer, once made
+    bool manterPastaDaVerificacao_ = false; // an installer still runs from it
     std::optional<ConfiancaDoServico> confianca_;
+    Plataforma::PastaSegura estado_;           // the service's own folder, locked while a check runs
+    std::vector<qint64> instaladoresDeixados_; // left running past their time limit, reaped once they end
+    bool terminoPedido_ = false;
 };

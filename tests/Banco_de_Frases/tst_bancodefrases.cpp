@@ -1,13 +1,18 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -56,7 +61,10 @@ class TstBancoDeFrases : public QObject {
     }
 
 private slots:
-    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Registra_Log_de_Arquivos_Estranhos();
+    }
 
     // The in-memory shortcuts live for the whole process: every test starts
     // from empty slots, as a fresh process would.
@@ -369,10 +377,80 @@ private slots:
         gravaBanco(banco(),
                    {{Gerais, QStringLiteral("Frase_Exame_Anterior_Inalterado"), QStringLiteral("Meu.")}});
         const QByteArray antes = leArquivo(banco());
-        // Something in the way of the temporary file that cannot be removed.
-        QVERIFY(QDir().mkpath(banco() + QStringLiteral(".TMP/ocupado")));
-        QVERIFY_THROWS_EXCEPTION(ErroDoBancoDeFrases, Atualizar_Banco_de_Frases_ZA());
+        // No file may grow past a few bytes (even root's): the new bank
+        // cannot be written.
+        const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limite {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const struct rlimit pequeno { 1024, limite.rlim_max };
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+        bool falhou = false;
+        try {
+            Atualizar_Banco_de_Frases_ZA();
+        } catch (const ErroDoBancoDeFrases &) {
+            falhou = true;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, anterior);
+        QVERIFY(falhou);
         QCOMPARE(leArquivo(banco()), antes);
+        QCOMPARE(QDir(pasta->caminho()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("frases_ZA.FRS")}); // nothing half written left behind
+    }
+
+    // Whatever another user leaves under the phrase bank's name, the update
+    // neither waits nor reads without end, touches nothing outside the
+    // folder, logs it, keeps a file of real size aside, and leaves a whole
+    // bank of ours that every user of the group can read and write.
+    void arquivoPlantado_data() { linhasDePlantio(); }
+    void arquivoPlantado() {
+        QFETCH(Plantio, plantio);
+        const Plantado plantado(plantio, banco());
+        {
+            const Vigia vigia("the phrase bank update");
+            Atualizar_Banco_de_Frases_ZA();
+        }
+        QVERIFY(plantado.foraIntacto());
+        const QFileInfo arquivo(banco());
+        QVERIFY(arquivo.isFile() && !arquivo.isSymLink());
+        QCOMPARE(arquivo.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+                 QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+        QCOMPARE(secoesDe(banco()), QStringList({Gerais, Mamas, Mamografia, Usuario}));
+        QCOMPARE(chavesDe(banco(), Mamografia).size(), 79);
+        QVERIFY2(log().contains(QStringLiteral("Erro: \"%1\"").arg(banco())), qPrintable(log()));
+        // Only a plain file can hold a user's texts: the one too large to be
+        // read is moved aside whole, and nothing is made of the others.
+        const QStringList copias = copiasDatadas(pasta->caminho());
+        QCOMPARE(copias.size(), plantio == Plantio::GrandeDemais ? 1 : 0);
+        if (!copias.isEmpty())
+            QCOMPARE(QFileInfo(pasta->arquivo(copias.front())).size(), Plantado::TamanhoGrande);
+    }
+
+    // Four users saving the phrase bank at once, over and over (the phrase
+    // editor's save, then the update that follows it): no save fails, none
+    // loses another's shortcut, and no half-made file is ever left.
+    void quatroProcessosGravamAoMesmoTempo() {
+        Atualizar_Banco_de_Frases_ZA();
+        constexpr int Processos = 4;
+        constexpr int Rodadas = 100;
+        QVERIFY(emProcessosSimultaneos(Processos, [&](int p) {
+            for (int r = 0; r < Rodadas; ++r) {
+                TXMLConfig xml(banco());
+                xml.WriteString(Usuario, Chave_da_Frase_do_Usuario(p),
+                                QStringLiteral("P%1#%2").arg(p).arg(r));
+                xml.Save();
+                Atualizar_Banco_de_Frases_ZA();
+            }
+            return true;
+        }));
+        for (int p = 0; p < Processos; ++p)
+            QCOMPARE(frase(banco(), Usuario, Chave_da_Frase_do_Usuario(p)),
+                     QStringLiteral("P%1#%2").arg(p).arg(Rodadas - 1));
+        QCOMPARE(chavesDe(banco(), Mamas).size(), 56);
+        QCOMPARE(chavesDe(banco(), Usuario).size(), 50);
+        QCOMPARE(QDir(pasta->caminho()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("frases_ZA.FRS")}));
+        QVERIFY(!log().contains(QStringLiteral("Erro")));
     }
 
     void frasesDoUsuarioLidasDoArquivo_data() {

@@ -1,7 +1,9 @@
 #include "Banco_de_Frases/XMLConfig.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,7 +28,37 @@ class TstXMLConfig : public QObject {
     }
 
 private slots:
-    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Registra_Log_de_Arquivos_Estranhos();
+    }
+
+    // How the generators read the phrase bank: what another user plants
+    // under its name reads as an empty, damaged document at once (the log
+    // tells), and a save replaces it by a file of ours without writing
+    // anything outside the folder.
+    void arquivoPlantado_data() { linhasDePlantio(); }
+    void arquivoPlantado() {
+        QFETCH(Plantio, plantio);
+        PastaDeConfiguracoesTemporaria configuracoes;
+        const QString caminho = configuracoes.arquivo(QStringLiteral("frases_ZA.FRS"));
+        const Plantado plantado(plantio, caminho);
+        {
+            const Vigia vigia("reading the phrase bank");
+            TXMLConfig xml(caminho);
+            QVERIFY(xml.ArquivoDanificado());
+            QVERIFY(xml.ArquivoEstranho());
+            QCOMPARE(xml.ReadString(Gerais, QStringLiteral("Frase"), QStringLiteral("**NAO_DEFINIDA**")),
+                     QStringLiteral("**NAO_DEFINIDA**"));
+            xml.WriteString(Gerais, QStringLiteral("Frase"), QStringLiteral("minha"));
+        }
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!QFileInfo(caminho).isSymLink());
+        QCOMPARE(TXMLConfig(caminho).ReadString(Gerais, QStringLiteral("Frase"), {}),
+                 QStringLiteral("minha"));
+        QVERIFY(QString::fromUtf8(leArquivo(configuracoes.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
+                    .contains(QStringLiteral("Erro: \"%1\"").arg(caminho)));
+    }
 
     void cleanup() {
         for (const QString &nome : QDir(pasta.path()).entryList(QDir::Files))

@@ -131,7 +131,7 @@ private slots:
         const QStringList linhas = log();
         QCOMPARE(linhas.size(), 3);
         QVERIFY(linhas.at(0).startsWith(principalResponde ? "HASH MD5 DOS ARQUIVOS DE CONFIGURACAO RECEBIDOS"
-                                                          : "Falha de conexão com o servidor: \n\r"));
+                                                          : "Falha de conexão com o servidor: \\n\\r"));
         QCOMPARE(linhas.at(1), "FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR 127.0.0.1@" + portaPrincipal);
         QCOMPARE(linhas.at(2),
                  "CONFIGURACOES OBTIDAS COM SUCESSO DO SERVIDOR 127.0.0.1@" + servidorRedundante.porta());
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(servidorRedundante.conexoes(), 0);
         QCOMPARE(leArquivo(cfg->arquivo("Solvan_ZA.ini")),
                  QByteArray("[ConfiguracoesGerais]\r\nConclusaoPreferida=Local\r\n"));
-        QCOMPARE(log(), (QStringList{"Falha de conexão com o servidor: \n\rO Solvan está sendo encerrado.",
+        QCOMPARE(log(), (QStringList{"Falha de conexão com o servidor: \\n\\rO Solvan está sendo encerrado.",
                                      "FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR 127.0.0.1@" +
                                          servidor.porta()}));
         QTRY_VERIFY(terminou);

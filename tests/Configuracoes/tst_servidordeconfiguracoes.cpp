@@ -3,7 +3,9 @@
 #include "Configuracoes/ui/ServidorDeConfiguracoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/ArquivoZip.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QtTest>
@@ -15,6 +17,11 @@ const QString NaoConfere =
     QStringLiteral("HASH MD5 DOS ARQUIVOS DE CONFIGURACAO RECEBIDOS DO SERVIDOR 127.0.0.1@%1 NAO CONFERE");
 const QString Inesperada = QStringLiteral("Resposta inesperada do servidor: \n\r");
 const QString FalhaDeConexao = QStringLiteral("Falha de conexão com o servidor: \n\r");
+// The log writes the line breaks of a message as escapes.
+QString noLog(QString mensagem) {
+    return mensagem.replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
 
 const QList<QPair<QString, QByteArray>> Configuracoes = {
     {"Solvan_ZA.INI.UPDATE", "[ConfiguracoesGerais]\r\n"},
@@ -157,7 +164,7 @@ private slots:
         QVERIFY(!pede(servidor));
         const QString texto = Inesperada + QString::fromLatin1(linha);
         QCOMPARE(dialogos.mensagens(), QStringList{texto});
-        QCOMPARE(log(), QStringList{texto});
+        QCOMPARE(log(), QStringList{noLog(texto)});
         QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
     }
 
@@ -188,11 +195,48 @@ private slots:
             "127.0.0.1", porta.isEmpty() ? servidor.porta() : porta, "ZA", "HW", true));
         QVERIFY(relogio.elapsed() < 5000);
         QCOMPARE(log().size(), 1);
-        QVERIFY2(log().at(0).startsWith(FalhaDeConexao), qPrintable(log().at(0)));
-        QCOMPARE(dialogos.mensagens(), log());
+        QVERIFY2(log().at(0).startsWith(noLog(FalhaDeConexao)), qPrintable(log().at(0)));
+        QCOMPARE(dialogos.mensagens().size(), 1);
+        QCOMPARE(noLog(dialogos.mensagens().first()), log().at(0));
         if (!porta.isEmpty())
             QCOMPARE(servidor.conexoes(), 0); // refused before connecting
         QVERIFY(!QFile::exists(cfg_->arquivo("Solvan_ZA.ini.UPDATE")));
+    }
+
+    // What another user plants under the templates folder's name, the name
+    // of a file the package brings or the received package's own name:
+    // nothing outside the configuration folder is written and nothing waits.
+    // A planted file name is replaced; a planted folder name makes the
+    // request fail with the reason, logged.
+    void arquivosPlantados_data() {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<Plantio>("plantio");
+        for (const char *onde : {"Mascaras", "Solvan_ZA.INI.UPDATE", "Configuracoes_recebidas.ZIP"})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", onde, tipo.nome) << QString::fromLatin1(onde) << tipo.plantio;
+    }
+    void arquivosPlantados() {
+        QFETCH(QString, onde);
+        QFETCH(Plantio, plantio);
+        const Plantado plantado(plantio, cfg_->arquivo(onde));
+        Roteiro roteiro;
+        roteiro.pacote = pacote(Configuracoes);
+        ServidorDeTeste servidor(roteiro);
+        bool obtido = false;
+        {
+            const Vigia vigia("a configuration package request");
+            obtido = pede(servidor, false);
+        }
+        QVERIFY(plantado.foraIntacto());
+        const bool pastaPlantada = onde == QLatin1String("Mascaras") && plantio != Plantio::GrandeDemais;
+        QCOMPARE(obtido, !pastaPlantada && onde != QLatin1String("Mascaras"));
+        if (obtido) {
+            QVERIFY(!QFileInfo(cfg_->arquivo(onde)).isSymLink());
+            QCOMPARE(leArquivo(Plataforma::localizaSemCaixa(cfg_->caminho(), "Solvan_ZA.ini.UPDATE")),
+                     QByteArray("[ConfiguracoesGerais]\r\n"));
+        } else {
+            QVERIFY2(log().at(0).contains(cfg_->arquivo(onde)), qPrintable(log().join(u'\n')));
+        }
     }
 
     // Only what the central configuration installs is unpacked; every other
@@ -227,7 +271,7 @@ private slots:
         roteiro.pacote = "isto não é um ZIP";
         ServidorDeTeste servidor(roteiro);
         QVERIFY(!pede(servidor, false));
-        QVERIFY(log().at(0).startsWith(FalhaDeConexao));
+        QVERIFY(log().at(0).startsWith(noLog(FalhaDeConexao)));
     }
 
     // No bytes: an empty file whose digest is that of nothing, an empty

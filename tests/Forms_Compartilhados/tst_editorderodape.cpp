@@ -12,6 +12,7 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/HospedeiroDoEditor.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
@@ -126,6 +127,30 @@ private slots:
         Plataforma::Documento relido;
         QVERIFY(Plataforma::leArquivoRtf(relido, pasta->arquivo(QStringLiteral("MAMAS.PLD"))));
         QVERIFY(relido.corpoVazio());
+    }
+
+    // What another user plants under the footer's name: the editor opens
+    // empty without waiting and the log tells; the user's footer is saved as
+    // a file of ours in its place, and nothing outside the folder changes.
+    void rodapePlantado_data() { linhasDePlantio(); }
+    void rodapePlantado() {
+        QFETCH(Plantio, plantio);
+        const QString arquivo = pasta->arquivo(QStringLiteral("MAMAS.PLD"));
+        const Plantado plantado(plantio, arquivo);
+        EditorDeRodape editor(QStringLiteral("MAMAS"));
+        {
+            const Vigia vigia("loading the footer");
+            editor.carrega();
+        }
+        QVERIFY(editor.documento().corpoVazio());
+        QVERIFY2(log().contains(arquivo), qPrintable(log()));
+        QTest::keyClicks(editor.RichEdit1(), QStringLiteral("Meu rodape"));
+        QVERIFY(editor.grava());
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(QFileInfo(arquivo).isFile() && !QFileInfo(arquivo).isSymLink());
+        Plataforma::Documento relido;
+        QVERIFY(Plataforma::leArquivoRtf(relido, arquivo));
+        QCOMPARE(Plataforma::textoSimples(relido.corpo()), QStringLiteral("Meu rodape"));
     }
 
     // Bold text and a PNG picture survive saving and loading; loading is no

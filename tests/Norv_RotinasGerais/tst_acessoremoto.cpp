@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QProcess>
@@ -239,6 +240,26 @@ private slots:
         QVERIFY(!Download_OK_Via_URLMon);
         QCOMPARE(servidor.requisicoes().size(), 1);
         QVERIFY(!servidor.requisicoes().first().cabecalhos.contains("user-agent"));
+    }
+
+    // A download lands in the shared folder: whatever another user planted
+    // under its name is replaced by the file downloaded, never written
+    // through, and nothing outside the folder changes.
+    void downloadSobreArquivoPlantado_data() { linhasDePlantio(); }
+    void downloadSobreArquivoPlantado() {
+        QFETCH(Plantio, plantio);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/arq.txt", Resposta::com(200, Conteudo));
+        QTemporaryDir compartilhada;
+        const QString baixado = compartilhada.filePath(QStringLiteral("Instala_Solvan_ZA.exe"));
+        const Plantado plantado(plantio, baixado);
+        {
+            const Vigia vigia("a download");
+            QVERIFY(Faz_Download(servidor.url(QStringLiteral("/arq.txt")), baixado, false, false, false));
+        }
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!QFileInfo(baixado).isSymLink());
+        QCOMPARE(leArquivo(baixado), Conteudo);
     }
 
     void redirecionamentos_data() {

@@ -1,5 +1,6 @@
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -220,9 +221,10 @@ private slots:
         QVERIFY(!CopyAllFiles(QString(), temporaria.path(), false));
     }
 
-    // Links to folders are not entered; a link to a file gives its content;
-    // a link at the target is replaced, never written through; a pipe is
-    // left out instead of blocking the copy.
+    // Links are not followed: a link to a folder is not entered, a link to a
+    // file is not copied (it may lead to another user's file); a link at the
+    // target is replaced, never written through; a pipe is left out instead
+    // of blocking the copy.
     void linksEEntradasEspeciais() {
         QTemporaryDir temporaria;
         const QString fora = temporaria.filePath(QStringLiteral("fora"));
@@ -241,10 +243,7 @@ private slots:
         tempo.start();
         QVERIFY(CopyAllFiles(origem, destino, false));
         QVERIFY(tempo.elapsed() < 10000);
-        QCOMPARE(conteudo(destino),
-                 (QStringList{"Mascaras/", "Mascaras/a.RTF", "Mascaras/link_arquivo.RTF"}));
-        QCOMPARE(leArquivo(destino + QStringLiteral("/Mascaras/link_arquivo.RTF")),
-                 QByteArray("segredo.txt"));
+        QCOMPARE(conteudo(destino), (QStringList{"Mascaras/", "Mascaras/a.RTF"}));
         QCOMPARE(leArquivo(fora + QStringLiteral("/segredo.txt")), QByteArray("segredo.txt"));
         QCOMPARE(leArquivo(destino + QStringLiteral("/Mascaras/a.RTF")), QByteArray("a.RTF"));
     }
@@ -292,6 +291,22 @@ private slots:
         QCOMPARE(conteudo(temporaria.filePath(QStringLiteral("cfg"))), QStringList());
         QCOMPARE(leArquivo(temporaria.filePath(QStringLiteral("fora/dado.txt"))),
                  QByteArray("fora/dado.txt"));
+    }
+
+    // At close the program deletes "*.TMP" in the shared folder: whatever
+    // is planted under such a name goes as an entry of its own (a link as a
+    // link), without waiting and without touching what it leads to.
+    void apagaPorMascaraComArquivosPlantados_data() { linhasDePlantio(); }
+    void apagaPorMascaraComArquivosPlantados() {
+        QFETCH(Plantio, plantio);
+        QTemporaryDir temporaria;
+        const Plantado plantado(plantio, temporaria.filePath(QStringLiteral("x.TMP")));
+        {
+            const Vigia vigia("deleting by mask");
+            DeleteFilesWithWildCard(temporaria.path(), QString(), QStringLiteral("TMP"));
+        }
+        QVERIFY(plantado.foraIntacto());
+        QCOMPARE(conteudo(temporaria.path()), QStringList());
     }
 
     void pastaVaziaNaoApagaNada() {

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,30 +105,118 @@ private slots:
         QVERIFY(leArquivo(pasta.arquivo(QStringLiteral("solvan_log.log"))).startsWith("antes\r\n"));
     }
 
-    void naoSegueLinkSimbolico() {
-        PastaDeConfiguracoesTemporaria pasta;
-        const QString alvo = pasta.arquivo(QStringLiteral("alvo.txt"));
-        gravaArquivo(alvo, "intacto");
-        QVERIFY(QFile::link(alvo, pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))));
-        Alimenta_Log(QStringLiteral("nao deve chegar ao alvo"));
-        QCOMPARE(leArquivo(alvo), QByteArray("intacto"));
+    // What another user may plant under the log's name is never written
+    // through: it is replaced by a log of our own, whose first line says
+    // what was there, and the line is not lost.
+    void substituiOQueNaoEhOLog_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("ligacao para um arquivo") << "ligacao"
+                                                 << "uma ligação simbólica";
+        QTest::newRow("ligacao quebrada") << "quebrada"
+                                          << "uma ligação simbólica";
+        QTest::newRow("pipe") << "pipe"
+                              << "algo que não é um arquivo comum";
+        // A hard link is another file's name too: the rotation would copy
+        // and empty it.
+        QTest::newRow("outro nome do mesmo arquivo") << "rigida"
+                                                     << "um arquivo com outros nomes";
     }
-
-    // A hard link under the log's name is another file's name too: nothing
-    // is appended to it, and the rotation neither copies nor empties it.
-    void naoEscreveEmArquivoComOutroNome() {
+    void substituiOQueNaoEhOLog() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, descricao);
         PastaDeConfiguracoesTemporaria pasta;
         QTemporaryDir fora;
-        const QString alvo = fora.filePath(QStringLiteral("alvo"));
+        const QString alvo = pasta.arquivo(QStringLiteral("alvo"));
         const QByteArray conteudo(512128, 'x');
         gravaArquivo(alvo, conteudo);
-        if (::link(QFile::encodeName(alvo).constData(),
-                   QFile::encodeName(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).constData()) != 0)
-            QSKIP("the temporary folders are on different file systems");
-        QVERIFY(!Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
-                                    QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
+        const QString log = pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"));
+        const QByteArray nome = QFile::encodeName(log);
+        if (tipo == QLatin1String("ligacao"))
+            QVERIFY(QFile::link(alvo, log));
+        else if (tipo == QLatin1String("quebrada"))
+            QVERIFY(QFile::link(fora.filePath(QStringLiteral("nada")), log));
+        else if (tipo == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(nome.constData(), 0664), 0);
+        else
+            QCOMPARE(::link(QFile::encodeName(alvo).constData(), nome.constData()), 0);
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Novo"), momento));
         QCOMPARE(leArquivo(alvo), conteudo);
-        QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files), QStringList{QStringLiteral("SOLVAN_LOG.LOG")});
+        QVERIFY(QDir(fora.path()).isEmpty());
+        QVERIFY(QFileInfo(log).isFile() && !QFileInfo(log).isSymLink());
+        const QString usuario = GetUserFromWindows();
+        QCOMPARE(QString::fromUtf8(leArquivo(log)),
+                 QStringLiteral("2026-03-09-14:05:07-%1 = Erro: havia %2 com o nome do log \"%3\"; foi "
+                                "substituído por um log novo.\r\n2026-03-09-14:05:07-%1 = Novo.\r\n")
+                     .arg(usuario, descricao, log));
+        QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("alvo"), QStringLiteral("SOLVAN_LOG.LOG")}));
+    }
+
+    // A folder under the log's name cannot be replaced: the line goes to
+    // the standard error stream instead of being lost in silence.
+    void pastaComONomeDoLogVaiParaOErroPadrao() {
+        PastaDeConfiguracoesTemporaria pasta;
+        QVERIFY(QDir().mkdir(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))));
+        QTemporaryFile saida;
+        QVERIFY(saida.open());
+        std::fflush(stderr);
+        const int anterior = ::dup(STDERR_FILENO);
+        ::dup2(saida.handle(), STDERR_FILENO);
+        const bool gravado = Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                                QStringLiteral("SOLVAN_LOG.OLD.LOG"),
+                                                QStringLiteral("Evento perdido?"), momento);
+        std::fflush(stderr);
+        ::dup2(anterior, STDERR_FILENO);
+        ::close(anterior);
+        QVERIFY(!gravado);
+        const QString erro = QString::fromUtf8(leArquivo(saida.fileName()));
+        QVERIFY2(erro.contains(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))) &&
+                     erro.contains(QStringLiteral("= Evento perdido?.")),
+                 qPrintable(erro));
+    }
+
+    // No text written to the log can start a line of its own or hide what
+    // follows it.
+    void caracteresDeControleEscapados_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("escrito");
+        QTest::newRow("quebras de linha") << "a\r\n2026-01-01-00:00:00-admin = forjada"
+                                          << "a\\r\\n2026-01-01-00:00:00-admin = forjada";
+        QTest::newRow("tabulacao e escape") << "x\ty\x1b[2J"
+                                            << "x\\ty\\x1b[2J";
+        QTest::newRow("nulo e DEL") << QString::fromUtf8("a\0b\x7f", 4) << "a\\x00b\\x7f";
+        QTest::newRow("C1") << QString(QChar(0x85)) << "\\x85";
+        QTest::newRow("separador de linha") << QString(QChar(0x2028)) << "\\u2028";
+        QTest::newRow("inversao de direcao") << QString(QChar(0x202E)) + "txt"
+                                             << "\\u202etxt";
+        QTest::newRow("acentos ficam") << "Atenção: ção"
+                                       << "Atenção: ção";
+    }
+    void caracteresDeControleEscapados() {
+        QFETCH(QString, texto);
+        QFETCH(QString, escrito);
+        QCOMPARE(Linha_de_Log(momento, QStringLiteral("maria"), texto),
+                 QStringLiteral("2026-03-09-14:05:07-maria = ") + escrito + QLatin1Char('.'));
+    }
+
+    // Someone who holds the log's lock for good (any user of the group can)
+    // delays a line by two seconds at most; it is still written.
+    void travaPresaNaoPrendeOLog() {
+        PastaDeConfiguracoesTemporaria pasta;
+        const QString log = pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"));
+        gravaArquivo(log, "antes\r\n");
+        const int outro = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(outro >= 0);
+        QCOMPARE(::flock(outro, LOCK_EX), 0);
+        QElapsedTimer tempo;
+        tempo.start();
+        QVERIFY(Grava_Linha_de_Log(pasta.caminho(), QStringLiteral("SOLVAN_LOG.LOG"),
+                                   QStringLiteral("SOLVAN_LOG.OLD.LOG"), QStringLiteral("Depois"), momento));
+        QVERIFY(tempo.elapsed() < 5000);
+        ::close(outro);
+        QVERIFY(leArquivo(log).endsWith(" = Depois.\r\n"));
     }
 
     void rotacaoNaoEscreveAtravesDeLink() {

@@ -1,12 +1,22 @@
+#include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
+#include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/Paginacao.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
+#include <QElapsedTimer>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 using namespace Plataforma;
 
@@ -21,6 +31,43 @@ mode_t modo(const QString &caminho) {
 void defineModo(const QString &caminho, mode_t novo) {
     QCOMPARE(::chmod(QFile::encodeName(caminho).constData(), novo), 0);
 }
+
+QStringList entradas(const QString &pasta) {
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                 QDir::Name);
+}
+
+// Collects what the layer reports while it lives.
+class Avisos {
+public:
+    Avisos() {
+        defineAvisoDeArquivoEstranho([this](const QString &aviso) { lista << aviso; });
+    }
+    ~Avisos() { defineAvisoDeArquivoEstranho({}); }
+    QStringList lista;
+};
+
+class Variavel {
+public:
+    Variavel(const char *nome, const QByteArray &valor) : nome_(nome), anterior_(qgetenv(nome)) {
+        tinha_ = qEnvironmentVariableIsSet(nome);
+        qputenv(nome, valor);
+    }
+    ~Variavel() {
+        if (tinha_)
+            qputenv(nome_, anterior_);
+        else
+            qunsetenv(nome_);
+    }
+
+private:
+    const char *nome_;
+    QByteArray anterior_;
+    bool tinha_ = false;
+};
+
+// The report writers that may write into the shared folder.
+enum class Escritor { Rtf, Docx, Pdf, Bytes };
 
 } // namespace
 
@@ -40,13 +87,15 @@ private slots:
     // planted under the name gives nothing, and never blocks.
     void soArquivosComuns_data() {
         QTest::addColumn<QString>("tipo");
-        QTest::newRow("ligacao") << "ligacao";
-        QTest::newRow("pipe") << "pipe";
-        QTest::newRow("pasta") << "pasta";
-        QTest::newRow("inexistente") << "inexistente";
+        QTest::addColumn<LeituraDeArquivo::Estado>("estado");
+        QTest::newRow("ligacao") << "ligacao" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pipe") << "pipe" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pasta") << "pasta" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("inexistente") << "inexistente" << LeituraDeArquivo::Estado::Ausente;
     }
     void soArquivosComuns() {
         QFETCH(QString, tipo);
+        QFETCH(LeituraDeArquivo::Estado, estado);
         QTemporaryDir pasta;
         const QString alvo = pasta.filePath(QStringLiteral("alvo"));
         gravaArquivo(alvo, "segredo");
@@ -57,9 +106,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(nome).constData(), 0600), 0);
         else if (tipo == QLatin1String("pasta"))
             QVERIFY(QDir().mkdir(nome));
-        QString erro;
-        QVERIFY(!leSemSeguirLigacoes(nome, &erro));
-        QVERIFY(!erro.isEmpty());
+        const LeituraDeArquivo leitura = leSemSeguirLigacoes(nome);
+        QCOMPARE(leitura.estado, estado);
+        QVERIFY(leitura.bytes.isEmpty());
+        QCOMPARE(leitura.erro.isEmpty(), estado == LeituraDeArquivo::Estado::Ausente);
         const QString copia = pasta.filePath(QStringLiteral("copia"));
         QCOMPARE(copiaSemSeguirLigacoes(nome, copia), ResultadoDaCopia::Falhou);
         QVERIFY(!existeEntrada(copia));
@@ -89,7 +139,7 @@ private slots:
         QString erro;
         QCOMPARE(copiaSemSeguirLigacoes(origem, pasta.filePath(QStringLiteral("copia")), &erro),
                  ResultadoDaCopia::EmUso);
-        QVERIFY(erro.contains(QStringLiteral("being used by another process")));
+        QVERIFY(erro.contains(QStringLiteral("está sendo gravado por outro processo")));
         ::close(escritor);
         QCOMPARE(copiaSemSeguirLigacoes(origem, pasta.filePath(QStringLiteral("copia")), &erro),
                  ResultadoDaCopia::Copiado);
@@ -168,6 +218,265 @@ private slots:
         defineModo(etc, 0700);
     }
 
+    // A read never follows a link, never waits on a pipe, never reads past
+    // its limit: what is no plain file of a fitting size is refused and
+    // reported.
+    void leituraRecusaOQueFoiPlantado_data() { linhasDePlantio(); }
+    void leituraRecusaOQueFoiPlantado() {
+        QFETCH(Plantio, plantio);
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("local.cfg"));
+        const Plantado plantado(plantio, nome);
+        Avisos avisos;
+        LeituraDeArquivo leitura;
+        {
+            const Vigia vigia("a read");
+            leitura = leSemSeguirLigacoes(nome, 1 << 20);
+        }
+        QCOMPARE(leitura.estado, plantio == Plantio::GrandeDemais ? LeituraDeArquivo::Estado::GrandeDemais
+                                                                  : LeituraDeArquivo::Estado::Recusado);
+        QVERIFY(leitura.estranho());
+        QVERIFY(leitura.bytes.isEmpty());
+        QVERIFY(leitura.erro.contains(nome));
+        QCOMPARE(avisos.lista, QStringList{leitura.erro + QStringLiteral(" e não foi lido")});
+        QVERIFY(plantado.foraIntacto());
+    }
+
+    // Every writer replaces what was planted under the name by a file of its
+    // own: nothing is written through a link, the mode is the one asked
+    // for, no temporary file stays, and what was no plain file is reported.
+    void escritaSubstituiOQueFoiPlantado_data() {
+        QTest::addColumn<Escritor>("escritor");
+        QTest::addColumn<Plantio>("plantio");
+        for (const auto &[nome, escritor] :
+             {std::pair{"rtf", Escritor::Rtf}, std::pair{"docx", Escritor::Docx},
+              std::pair{"pdf", Escritor::Pdf}, std::pair{"bytes", Escritor::Bytes}})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", nome, tipo.nome) << escritor << tipo.plantio;
+    }
+    void escritaSubstituiOQueFoiPlantado() {
+        QFETCH(Escritor, escritor);
+        QFETCH(Plantio, plantio);
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("MAMAS.PLD"));
+        const Plantado plantado(plantio, nome);
+        Documento documento;
+        QTextCursor(documento.corpo()).insertText(QStringLiteral("Rodapé"));
+        Avisos avisos;
+        QString erro;
+        bool gravado = false;
+        {
+            const Vigia vigia("a write");
+            switch (escritor) {
+            case Escritor::Rtf:
+                gravado = gravaArquivoRtf(documento, nome, &erro);
+                break;
+            case Escritor::Docx:
+                gravado = gravaArquivoDocx(documento, nome, &erro);
+                break;
+            case Escritor::Pdf:
+                gravado = exportaPdf(documento, nome, &erro);
+                break;
+            case Escritor::Bytes:
+                gravado = gravaSemSeguirLigacoes(nome, "novo", 0640, &erro);
+                break;
+            }
+        }
+        QVERIFY2(gravado, qPrintable(erro));
+        QVERIFY(plantado.foraIntacto());
+        const QFileInfo arquivo(nome);
+        QVERIFY(arquivo.isFile() && !arquivo.isSymLink());
+        QVERIFY(arquivo.size() > 0 && arquivo.size() < Plantado::TamanhoGrande);
+        if (escritor == Escritor::Bytes)
+            QCOMPARE(modo(nome), mode_t(0640));
+        QCOMPARE(entradas(pasta.path()), QStringList{QStringLiteral("MAMAS.PLD")});
+        QCOMPARE(avisos.lista.size(), plantio == Plantio::GrandeDemais ? 0 : 1);
+        if (!avisos.lista.isEmpty())
+            QVERIFY(avisos.lista.front().endsWith(QStringLiteral(" e foi substituído")));
+    }
+
+    // The mode of a new file: the one asked for whatever the umask; without
+    // one, a file of this user keeps its own and a new one follows the umask.
+    void modosDaGravacao() {
+        QTemporaryDir pasta;
+        const mode_t umask = ::umask(022);
+        const QString nome = pasta.filePath(QStringLiteral("a"));
+        QVERIFY(gravaSemSeguirLigacoes(nome, "1"));
+        QCOMPARE(modo(nome), mode_t(0644));
+        defineModo(nome, 0600);
+        QVERIFY(gravaSemSeguirLigacoes(nome, "2"));
+        QCOMPARE(modo(nome), mode_t(0600));
+        QVERIFY(gravaSemSeguirLigacoes(nome, "3", 0664));
+        QCOMPARE(modo(nome), mode_t(0664));
+        ::umask(umask);
+        QCOMPARE(leArquivo(nome), QByteArray("3"));
+    }
+
+    // A streaming write that is not concluded changes nothing.
+    void gravacaoInacabadaNaoMudaNada() {
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("a"));
+        gravaArquivo(nome, "anterior");
+        {
+            GravacaoAtomica gravacao(nome);
+            QVERIFY(gravacao.abre());
+            QVERIFY(gravacao.escreve("metade"));
+        }
+        QCOMPARE(leArquivo(nome), QByteArray("anterior"));
+        QCOMPARE(entradas(pasta.path()), QStringList{QStringLiteral("a")});
+    }
+
+    // Folders below the one opened are entered only when they are real
+    // folders; a folder made here takes the mode asked for and keeps the
+    // set-group-ID bit of a shared parent; removal never follows a link.
+    void subpastas() {
+        QTemporaryDir raiz, fora;
+        gravaArquivo(fora.filePath(QStringLiteral("dado")), "dado");
+        defineModo(raiz.path(), 02770);
+        const PastaSegura pasta = PastaSegura::abre(raiz.path());
+        QVERIFY(pasta.valida());
+        QVERIFY(QFile::link(fora.path(), raiz.filePath(QStringLiteral("Retorno"))));
+        QString erro;
+        QVERIFY(!pasta.subpasta(QStringLiteral("Retorno"), &erro).valida());
+        QVERIFY(erro.contains(QStringLiteral("ligação simbólica")));
+        QVERIFY(!pasta.criaSubpasta(QStringLiteral("Retorno"), 0770).valida());
+        QVERIFY(!pasta.removeSubpasta(QStringLiteral("Retorno")));
+        QVERIFY(!pasta.subpasta(QStringLiteral("../fora")).valida());
+
+        const PastaSegura backup = pasta.criaSubpasta(QStringLiteral("Backup"), 0770);
+        QVERIFY(backup.valida());
+        QCOMPARE(modo(raiz.filePath(QStringLiteral("Backup"))), mode_t(02770));
+        QCOMPARE(backup.caminho(), raiz.filePath(QStringLiteral("Backup/")));
+        const PastaSegura dia = backup.criaSubpasta(QStringLiteral("2024.03.05"), 0770);
+        QVERIFY(dia.grava(QStringLiteral("laudo.RTF"), "laudo"));
+        QVERIFY(QFile::link(fora.path(), dia.caminhoDe(QStringLiteral("ligacao"))));
+        QCOMPARE(dia.tipo(QStringLiteral("ligacao")), PastaSegura::Tipo::Ligacao);
+        QCOMPARE(dia.tipo(QStringLiteral("laudo.RTF")), PastaSegura::Tipo::Arquivo);
+        QCOMPARE(backup.nomeSemCaixa(QStringLiteral("2024.03.05")), QStringLiteral("2024.03.05"));
+        QCOMPARE(pasta.nomeSemCaixa(QStringLiteral("BACKUP")), QStringLiteral("Backup"));
+        QCOMPARE(pasta.nomeSemCaixa(QStringLiteral("nada")), QStringLiteral("nada"));
+        QVERIFY(backup.removeSubpasta(QStringLiteral("2024.03.05")));
+        QCOMPARE(entradas(raiz.filePath(QStringLiteral("Backup"))), QStringList());
+        QCOMPARE(leArquivo(fora.filePath(QStringLiteral("dado"))), QByteArray("dado"));
+        QVERIFY(!pasta.removeArquivo(QStringLiteral("Backup"))); // a folder is no file
+    }
+
+    // What a write cut short left behind goes once it is old enough to
+    // belong to no write still under way; nothing else is touched.
+    void temporariosAbandonados() {
+        QTemporaryDir raiz;
+        const auto envelhece = [](const QString &caminho) {
+            const struct utimbuf antigo { 0, 1000 };
+            QCOMPARE(::utime(QFile::encodeName(caminho).constData(), &antigo), 0);
+        };
+        const QString velho = raiz.filePath(QStringLiteral(".frases_ZA.FRS.Ab3dE5gH.novo"));
+        const QString recente = raiz.filePath(QStringLiteral(".local.cfg.Zz9yX8wV.novo"));
+        const QString alheio = raiz.filePath(QStringLiteral(".outro.novo"));
+        for (const QString &caminho : {velho, recente, alheio})
+            gravaArquivo(caminho, "x");
+        envelhece(velho);
+        envelhece(alheio);
+        PastaSegura::abre(raiz.path()).removeTemporariosAbandonados(24 * 60 * 60);
+        QCOMPARE(entradas(raiz.path()),
+                 (QStringList{QStringLiteral(".local.cfg.Zz9yX8wV.novo"), QStringLiteral(".outro.novo")}));
+    }
+
+    // The folder's lock: taken again by the thread that holds it, given up
+    // after the wait when another process holds it for good (and reported),
+    // taken again once that process lets go.
+    void travaDaPasta() {
+        QTemporaryDir pasta;
+        {
+            const TravaDaPasta primeira(pasta.path());
+            QVERIFY(primeira.obtida());
+            const TravaDaPasta denovo(pasta.path() + QStringLiteral("/"));
+            QVERIFY(denovo.obtida());
+        }
+        int canal[2];
+        QCOMPARE(::pipe(canal), 0);
+        const pid_t outro = ::fork();
+        QVERIFY(outro >= 0);
+        if (outro == 0) {
+            const int fd = ::open(QFile::encodeName(pasta.path()).constData(), O_RDONLY | O_DIRECTORY);
+            ::flock(fd, LOCK_EX);
+            char c = 'x';
+            (void)::write(canal[1], &c, 1);
+            ::sleep(5);
+            ::_exit(0);
+        }
+        char c;
+        QCOMPARE(::read(canal[0], &c, 1), ssize_t(1));
+        Avisos avisos;
+        QElapsedTimer tempo;
+        tempo.start();
+        {
+            const TravaDaPasta esperada(pasta.path(), 300);
+            QVERIFY(!esperada.obtida());
+        }
+        QVERIFY(tempo.elapsed() >= 300 && tempo.elapsed() < 3000);
+        QCOMPARE(avisos.lista.size(), 1);
+        QVERIFY(avisos.lista.front().contains(QStringLiteral("a gravação segue sem a trava")));
+        ::kill(outro, SIGKILL);
+        ::waitpid(outro, nullptr, 0);
+        ::close(canal[0]);
+        ::close(canal[1]);
+        const TravaDaPasta depois(pasta.path(), 300);
+        QVERIFY(depois.obtida());
+    }
+
+    // Per-user state: $XDG_RUNTIME_DIR when only this user can write it,
+    // else a folder of the user's cache made private.
+    void pastaDoUsuario() {
+        QTemporaryDir tempo, cache;
+        Variavel xdg("XDG_RUNTIME_DIR", QFile::encodeName(tempo.path()));
+        Variavel xdgCache("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        defineModo(tempo.path(), 0700);
+        QCOMPARE(Plataforma::pastaDoUsuario(QStringLiteral("Solvan_ZA")), tempo.path() + QStringLiteral("/"));
+        defineModo(tempo.path(), 0777); // anyone could plant a lock there
+        const QString propria = Plataforma::pastaDoUsuario(QStringLiteral("Solvan_ZA"));
+        QCOMPARE(propria, cache.filePath(QStringLiteral("Solvan_ZA/")));
+        QCOMPARE(modo(propria), mode_t(0700));
+        QCOMPARE(modo(tempo.path()), mode_t(0777)); // not ours to change
+        QVERIFY(QDir().rmdir(propria));
+        QVERIFY(QFile::link(tempo.path(), cache.filePath(QStringLiteral("Solvan_ZA"))));
+        QString erro;
+        QVERIFY(Plataforma::pastaDoUsuario(QStringLiteral("Solvan_ZA"), &erro).isEmpty());
+        QVERIFY(!erro.isEmpty());
+    }
+
+    // A protected file reached through a link is read where it really is:
+    // the link's own folder plays no part.
+    void arquivoProtegidoPorLigacaoEhLidoOndeEsta() {
+        QTemporaryDir raiz;
+        const QString etc = raiz.filePath(QStringLiteral("etc"));
+        const QString aberta = raiz.filePath(QStringLiteral("aberta"));
+        QVERIFY(QDir().mkdir(etc) && QDir().mkdir(aberta));
+        defineModo(aberta, 0777);
+        gravaArquivo(etc + QStringLiteral("/servico.conf"), "[Confianca]\n");
+        defineModo(etc + QStringLiteral("/servico.conf"), 0644);
+        defineModo(etc, 0755);
+        QVERIFY(QFile::link(etc + QStringLiteral("/servico.conf"), aberta + QStringLiteral("/servico.conf")));
+        const auto lido = leArquivoProtegido(aberta + QStringLiteral("/servico.conf"), 1024);
+        QVERIFY(lido);
+        QCOMPARE(lido->caminhoReal, QFileInfo(etc + QStringLiteral("/servico.conf")).canonicalFilePath());
+        QCOMPARE(lido->bytes, QByteArray("[Confianca]\n"));
+        QString motivo;
+        QVERIFY(!leArquivoProtegido(aberta + QStringLiteral("/servico.conf"), 4, &motivo));
+        QVERIFY(motivo.contains(QStringLiteral("tem mais de 4 bytes")));
+    }
+
+    // Appending never goes through a link and never waits on a pipe.
+    void acrescenta_data() { linhasDePlantio(); }
+    void acrescenta() {
+        QFETCH(Plantio, plantio);
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("registro"));
+        const Plantado plantado(plantio, nome);
+        const Vigia vigia("an append");
+        QCOMPARE(acrescentaSemSeguirLigacoes(nome, "linha\n", 0664), plantio == Plantio::GrandeDemais);
+        QVERIFY(plantado.foraIntacto());
+    }
+
     void arquivoInexistenteNaoEhProtegido() {
         QTemporaryDir raiz;
         QVERIFY(!Plataforma::arquivoProtegido(raiz.filePath(QStringLiteral("nada.conf"))));
@@ -175,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstArquivosSeguros)
+QTEST_MAIN(TstArquivosSeguros)
 #include "tst_arquivosseguros.moc"

@@ -27,6 +27,33 @@ private slots:
         QCOMPARE(terceira.estado(), Estado::Obtida);
     }
 
+    // The lock lives in a folder of the user's own, one per configuration
+    // folder: another user of the shared folder can neither hold it nor
+    // plant anything in its place, and two folders never share one.
+    void travaDoUsuario() {
+        QTemporaryDir tempo;
+        QVERIFY(QFile::setPermissions(tempo.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner));
+        const QByteArray anterior = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tempo.path()));
+        const QString primeira =
+            InstanciaUnica::arquivoDoUsuario("Solvan_ZA", "Solvan_ZA_Unique_Mutex_Name", "/var/lib/Norv_ZA/");
+        const QString outraPasta =
+            InstanciaUnica::arquivoDoUsuario("Solvan_ZA", "Solvan_ZA_Unique_Mutex_Name", "/tmp/teste/");
+        qputenv("XDG_RUNTIME_DIR", anterior);
+        QVERIFY(primeira.startsWith(tempo.path() + "/Solvan_ZA_Unique_Mutex_Name-"));
+        QVERIFY(primeira.endsWith(".lock"));
+        QVERIFY(primeira != outraPasta);
+        {
+            InstanciaUnica uma(primeira);
+            QCOMPARE(uma.estado(), Estado::Obtida);
+            QCOMPARE(InstanciaUnica(primeira).estado(), Estado::EmUso);
+            QCOMPARE(InstanciaUnica(outraPasta).estado(), Estado::Obtida);
+        }
+        QCOMPARE(QFileInfo(primeira).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+    }
+
     void semPasta() {
         QTemporaryDir pasta;
         InstanciaUnica trava(pasta.filePath("nao/existe.lock"));

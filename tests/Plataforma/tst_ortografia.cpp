@@ -3,7 +3,9 @@
 // underlined while typing, and the whole-document check.
 
 #include "LaudoDeTeste.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/RealceOrtografico.h"
@@ -179,6 +181,34 @@ private slots:
         QVERIFY(verificador.correta(QStringLiteral("retroareolar"))); // the shipped list stays
         QVERIFY(verificador.palavrasDoUsuario().isEmpty());
         QCOMPARE(leArquivo(lista), QByteArray());
+    }
+
+    // What another user plants under the list's name (it lives in the
+    // shared folder) is no list: loading neither waits nor reads without
+    // end and reports it, and an added word puts a list of ours in its place
+    // without writing anything outside the folder.
+    void listaPlantada_data() { linhasDePlantio(); }
+    void listaPlantada() {
+        QFETCH(Plantio, plantio);
+        QTemporaryDir compartilhada;
+        const QString lista = compartilhada.filePath(QStringLiteral("maria.adu"));
+        const Plantado plantado(plantio, lista);
+        QStringList avisos;
+        Plataforma::defineAvisoDeArquivoEstranho([&avisos](const QString &aviso) { avisos << aviso; });
+        {
+            VerificadorOrtografico verificador(lista);
+            {
+                const Vigia vigia("loading the user's words");
+                QVERIFY(verificador.carrega());
+            }
+            QVERIFY(verificador.palavrasDoUsuario().isEmpty());
+            QVERIFY(verificador.adicionaAoDicionario(QStringLiteral("ecoestrutural")));
+        }
+        Plataforma::defineAvisoDeArquivoEstranho({});
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!avisos.isEmpty() && avisos.front().contains(lista));
+        QVERIFY(!QFileInfo(lista).isSymLink());
+        QCOMPARE(leArquivo(lista), QByteArray("ecoestrutural\n"));
     }
 
     // A word list that cannot be written: the word is not added, and the

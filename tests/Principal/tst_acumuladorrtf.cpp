@@ -1,9 +1,11 @@
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/ListaDeMedicos.h"
 #include "Principal/RtfEmSeteBits.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QtTest>
 
@@ -46,6 +48,7 @@ class TstAcumuladorRTF : public QObject {
 private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Registra_Log_de_Arquivos_Estranhos();
         Define_Aviso_de_Assinatura_sem_Medico([this](const QString &m) { avisos << m; });
     }
     void init() {
@@ -293,6 +296,26 @@ private slots:
                  QStringLiteral("Dr. João Conceição, CRM 5.555\r\nDra. Inês Müller, CRM 12.345\r\n\r\nDr. "
                                 "Último\r\n")
                      .toUtf8());
+        QCOMPARE(Le_Lista_de_Medicos(), MedicosDoWindows);
+    }
+
+    // What another user plants under the physicians list's name reads as no
+    // list, without waiting (the layer logs it); saving the list puts a file
+    // of ours in its place, and nothing outside the folder changes.
+    void listaDeMedicosPlantada_data() { linhasDePlantio(); }
+    void listaDeMedicosPlantada() {
+        QFETCH(Plantio, plantio);
+        const QString arquivo = pasta->arquivo(QStringLiteral("MEDICOS.DAT"));
+        const Plantado plantado(plantio, arquivo);
+        {
+            const Vigia vigia("reading the physicians list");
+            QCOMPARE(Le_Lista_de_Medicos(), QStringList());
+        }
+        QVERIFY(QString::fromUtf8(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
+                    .contains(QStringLiteral("Erro: \"%1\"").arg(arquivo)));
+        QVERIFY(Grava_Lista_de_Medicos(MedicosDoWindows));
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!QFileInfo(arquivo).isSymLink());
         QCOMPARE(Le_Lista_de_Medicos(), MedicosDoWindows);
     }
 

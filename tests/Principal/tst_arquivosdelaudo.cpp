@@ -6,6 +6,7 @@
 #include "Principal/DatasDoLaudo.h"
 #include "Principal/PaginaPadrao.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -213,6 +214,97 @@ private slots:
         QStringList restantes = QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         std::sort(nomes.begin(), nomes.end());
         QCOMPARE(restantes, nomes.mid(excluidos));
+    }
+
+    // The pruning removes nothing but day folders of the real backup
+    // folder: a backup folder that is a link to another user's folder (the
+    // victim's home, with its own folders and a day folder of its own)
+    // leaves everything there as it was, and says so in the log.
+    void podaComBackupQueEhLigacao() {
+        QTemporaryDir fora;
+        const QStringList deFora{QStringLiteral(".ssh"), QStringLiteral("2000.01.01"),
+                                 QStringLiteral("2000.01.02"), QStringLiteral("Documentos")};
+        for (const QString &nome : deFora)
+            QVERIFY(QDir(fora.path()).mkpath(nome + QStringLiteral("/dentro")));
+        QDate dia(2023, 1, 1);
+        for (int i = 0; i < 40; ++i, dia = dia.addDays(1))
+            QVERIFY(QDir(fora.path()).mkdir(dia.toString(QStringLiteral("yyyy.MM.dd"))));
+        const QStringList antes =
+            QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY(QFile::link(fora.path(), pasta->caminho() + QStringLiteral("Backup")));
+        Exclui_os_Backups_de_Laudo_mais_antigos();
+        QCOMPARE(QDir(fora.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), antes);
+        for (const QString &nome : deFora)
+            QVERIFY(QFileInfo::exists(fora.filePath(nome + QStringLiteral("/dentro"))));
+        QVERIFY(QFileInfo(pasta->caminho() + QStringLiteral("Backup")).isSymLink());
+        QVERIFY(
+            QString::fromUtf8(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
+                .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: \"%1Backup\" não é uma "
+                                         "pasta; nada foi excluído")
+                              .arg(pasta->caminho())));
+    }
+
+    // Inside the real backup folder only real day folders count and go:
+    // other folders, a link named like a day and what a day folder links to
+    // stay.
+    void podaSoDeDias() {
+        QTemporaryDir fora;
+        QVERIFY(QDir(fora.path()).mkpath(QStringLiteral("alheia/dentro")));
+        gravaArquivo(fora.filePath(QStringLiteral("alheio.txt")), "alheio");
+        const QString backup = pasta->caminho() + QStringLiteral("Backup/");
+        QDate dia(2024, 1, 1);
+        for (int i = 0; i < 31; ++i, dia = dia.addDays(1))
+            QVERIFY(QDir().mkpath(backup + dia.toString(QStringLiteral("yyyy.MM.dd"))));
+        QVERIFY(QFile::link(fora.filePath(QStringLiteral("alheio.txt")),
+                            backup + QStringLiteral("2024.01.01/ligacao.RTF")));
+        QVERIFY(QFile::link(fora.filePath(QStringLiteral("alheia")), backup + QStringLiteral("2000.01.01")));
+        QVERIFY(QDir().mkpath(backup + QStringLiteral("outra/coisa")));
+        QVERIFY(QDir().mkpath(backup + QStringLiteral("2024.13.45")));
+        Exclui_os_Backups_de_Laudo_mais_antigos();
+        QVERIFY(!QFileInfo::exists(backup + QStringLiteral("2024.01.01")));
+        QVERIFY(QFileInfo::exists(backup + QStringLiteral("2024.01.02")));
+        QVERIFY(QFileInfo(backup + QStringLiteral("2000.01.01")).isSymLink());
+        QVERIFY(QFileInfo::exists(backup + QStringLiteral("outra/coisa")));
+        QVERIFY(QFileInfo::exists(backup + QStringLiteral("2024.13.45")));
+        QCOMPARE(leArquivo(fora.filePath(QStringLiteral("alheio.txt"))), QByteArray("alheio"));
+        QVERIFY(QFileInfo::exists(fora.filePath(QStringLiteral("alheia/dentro"))));
+    }
+
+    // What another user plants under the backup folder's name, its day
+    // folder's name or the backup file's own name: nothing outside the
+    // configuration folder is written, nothing waits; where the name of a
+    // file is taken, the backup replaces it; where a folder's name is taken,
+    // the backup fails with the reason.
+    void backupPlantado_data() {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<Plantio>("plantio");
+        for (const char *onde : {"Backup", "Backup/2024.03.05", "Backup/2024.03.05/14.07.09.laudo.RTF"})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", onde, tipo.nome) << QString::fromLatin1(onde) << tipo.plantio;
+    }
+    void backupPlantado() {
+        QFETCH(QString, onde);
+        QFETCH(Plantio, plantio);
+        QVERIFY(QDir(pasta->caminho()).mkpath(QFileInfo(onde).path()));
+        const Plantado plantado(plantio, pasta->arquivo(onde));
+        QString erro;
+        bool gravado = false;
+        {
+            const Vigia vigia("the report backup");
+            gravado =
+                Grava_Backup_do_Laudo(QStringLiteral("/laudos/laudo.RTF"), Agora, "{\\rtf1 laudo}", &erro);
+        }
+        QVERIFY(plantado.foraIntacto());
+        const QString arquivo = Caminho_do_Backup(QStringLiteral("laudo"), Agora);
+        const bool nomeDoArquivo = onde.endsWith(QLatin1String(".RTF"));
+        QCOMPARE(gravado, nomeDoArquivo);
+        if (gravado) {
+            QVERIFY(QFileInfo(arquivo).isFile() && !QFileInfo(arquivo).isSymLink());
+            QCOMPARE(leArquivo(arquivo), QByteArray("{\\rtf1 laudo}"));
+            QCOMPARE(modo(arquivo), mode_t(0660));
+        } else {
+            QVERIFY2(erro.contains(pasta->arquivo(onde)), qPrintable(erro));
+        }
     }
 
     void medidasDePagina_data() {

@@ -446,7 +446,7 @@ private slots:
         InstalacaoConjunta instalacao;
         instalacao.substitui(pasta + "existente", "novo");
         instalacao.substitui(pasta + "novo", "criado");
-        instalacao.remove(pasta + "removido");
+        instalacao.remove(Plataforma::PastaSegura::abre(pasta), "removido");
         instalacao.substitui(pasta + "ligacao", "no lugar da ligação");
         if (falha)
             instalacao.substitui(pasta + "pasta", "não cabe");

@@ -1,14 +1,18 @@
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/ConfiguracoesLocais.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,7 @@ class TstConfiguracoes : public QObject {
 private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Registra_Log_de_Arquivos_Estranhos();
         for (const char *nome : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"})
             qunsetenv(nome);
         // The passphrases in force before the first reading are the ones a
@@ -508,6 +513,84 @@ private slots:
         // Credentials never stand in the clear in the file.
         const QByteArray principal = leArquivo(arquivo(Principal));
         QVERIFY(!principal.contains(valores.value(&Senha_Do_Servidor_Proxy).toUtf8()));
+    }
+
+    // Any user of the group may leave anything under a settings file's name:
+    // reading gives the defaults without waiting or reading without end,
+    // saving puts a file of ours in its place (never writing through a link),
+    // nothing outside the folder changes, and the log tells.
+    void arquivoPlantado_data() {
+        QTest::addColumn<ArquivoDeConfiguracoes>("qual");
+        QTest::addColumn<Plantio>("plantio");
+        for (const ArquivoDeConfiguracoes qual :
+             {ArquivoDeConfiguracoes::Principal, ArquivoDeConfiguracoes::Atualizacao,
+              ArquivoDeConfiguracoes::ServidorLocal, ArquivoDeConfiguracoes::Abas,
+              ArquivoDeConfiguracoes::Local})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", qPrintable(Nome_do_Arquivo_de_Configuracoes(qual)), tipo.nome)
+                    << qual << tipo.plantio;
+    }
+    void arquivoPlantado() {
+        QFETCH(ArquivoDeConfiguracoes, qual);
+        QFETCH(Plantio, plantio);
+        const ChaveDeConfiguracao *chave = nullptr;
+        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes())
+            if (!chave && c.arquivo == qual && c.variavel && c.leitura == LeituraDaConfiguracao::Simples)
+                chave = &c;
+        QVERIFY(chave);
+        const QString nome = Nome_do_Arquivo_de_Configuracoes(qual);
+        const Plantado plantado(plantio, arquivo(nome));
+
+        sujaTodas();
+        {
+            const Vigia vigia("reading the settings");
+            Le_Configuracoes_do_Arquivo_INI();
+            Le_Configuracoes_Locais(TamanhoDaJanela{false, 800, 600});
+        }
+        QCOMPARE(*chave->variavel, Padrao_da_Configuracao(*chave));
+
+        *chave->variavel = QStringLiteral("valor do usuário");
+        {
+            const Vigia vigia("saving the settings");
+            GravacaoDeConfiguracoes gravacao;
+            QVERIFY(gravacao.Grava(*chave->variavel));
+            QVERIFY(gravacao.Conclui());
+        }
+        QVERIFY(plantado.foraIntacto());
+        const QFileInfo gravado(arquivo(nome));
+        QVERIFY(gravado.isFile() && !gravado.isSymLink());
+        QVERIFY(gravado.size() < 4096);
+        QCOMPARE(Plataforma::ArquivoIni(arquivo(nome))
+                     .ReadString(chave->secao.toString(), chave->chave.toString(), {}),
+                 QStringLiteral("valor do usuário"));
+        QVERIFY2(log().contains(QStringLiteral("Erro: \"%1\"").arg(arquivo(nome))), qPrintable(log()));
+    }
+
+    // Four users saving settings at once, over and over, each its own key of
+    // one file: no save fails and no key is lost.
+    void quatroProcessosGravamAoMesmoTempo() {
+        constexpr int Processos = 4;
+        constexpr int Rodadas = 300;
+        std::vector<const ChaveDeConfiguracao *> chaves;
+        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes())
+            if (chaves.size() < Processos && c.arquivo == ArquivoDeConfiguracoes::Principal && c.variavel &&
+                c.leitura == LeituraDaConfiguracao::Simples)
+                chaves.push_back(&c);
+        QCOMPARE(int(chaves.size()), Processos);
+        QVERIFY(emProcessosSimultaneos(Processos, [&](int p) {
+            for (int r = 0; r < Rodadas; ++r) {
+                GravacaoDeConfiguracoes gravacao;
+                if (!gravacao.Grava(chaves[p]->chave, QStringLiteral("P%1-%2").arg(p).arg(r)) ||
+                    !gravacao.Conclui())
+                    return false;
+            }
+            return true;
+        }));
+        sujaTodas();
+        Le_Configuracoes_do_Arquivo_INI();
+        for (int p = 0; p < Processos; ++p)
+            QCOMPARE(*chaves[p]->variavel, QStringLiteral("P%1-%2").arg(p).arg(Rodadas - 1));
+        QCOMPARE(arquivosDe(pasta->caminho()), QStringList{Principal});
     }
 
     void gravacaoRecusaOQueNaoCabe() {

@@ -1,6 +1,7 @@
 #include "HospedeiroDoEditor.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Exportacao.h"
@@ -13,6 +14,7 @@
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/JanelaDeRtfBruto.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QClipboard>
@@ -104,6 +106,7 @@ private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
         Norv_Testes::Define_Relogio_do_Editor([] { return Agora; });
+        Registra_Log_de_Arquivos_Estranhos();
     }
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
@@ -204,6 +207,31 @@ private slots:
         QCOMPARE(paragrafos(editor().documento().corpo()), ParagrafosEsperados + QStringList{QString()});
         QVERIFY(!editor().documento().temCabecalho());
         QTEST(log().contains(QStringLiteral("Erro: Não foi possível abrir o arquivo")), "erroNoLog");
+    }
+
+    // What another user plants under the header template's or the footer's
+    // name is left out of the report: nothing waits, nothing outside the
+    // folder is read into it, and the log tells.
+    void cabecalhoERodapePlantados_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<Plantio>("plantio");
+        for (const QString &nome : {QStringLiteral("SOLVAN.PRE"), QStringLiteral("MAMAS.PLD")})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", qPrintable(nome), tipo.nome) << nome << tipo.plantio;
+    }
+    void cabecalhoERodapePlantados() {
+        QFETCH(QString, nome);
+        QFETCH(Plantio, plantio);
+        const Plantado plantado(plantio, pasta->arquivo(nome));
+        InserirCabecalhosNosLaudos = QStringLiteral("true");
+        {
+            const Vigia vigia("the hand-off of the report");
+            entregaLaudo();
+        }
+        QCOMPARE(paragrafos(editor().documento().corpo()), ParagrafosEsperados + QStringList{QString()});
+        QVERIFY(!editor().documento().temCabecalho());
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY2(log().contains(QStringLiteral("Erro: \"%1\"").arg(pasta->arquivo(nome))), qPrintable(log()));
     }
 
     // A new report replaces the whole content, header and footer included.

@@ -9,8 +9,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The program itself, started as the RIS and the user start it, with its
 // dialogs answered through a file of the test's configuration folder.
@@ -216,6 +225,121 @@ private slots:
                     .contains("Ultimo_Servidor_de_Configuracoes_Valido=" + compartilhada.path() + "\r\n"));
         QCOMPARE(QDir(cfg()).entryList({"*.UPDATE"}), QStringList());
         QVERIFY(!log().contains("Erro"));
+    }
+
+    // The shared folder as a machine has it: group-writable with the
+    // set-group-ID bit, written by every user of the group. Another user
+    // holds the folder's own lock, the log's lock and the old instance lock
+    // for good and owns files the program reads and writes; a user of the
+    // same group still starts the program and closes it, and what it saves
+    // is there. (Two users need root; otherwise the test is skipped.)
+    void outroUsuarioDoGrupoSegurandoArquivosETravas() {
+        if (::geteuid() != 0)
+            QSKIP("acting as two users needs root");
+        constexpr gid_t Grupo = 47011;
+        constexpr uid_t Outro = 47012, Usuario = 47013;
+        const QString raiz = pasta->path();
+        QVERIFY(::chmod(QFile::encodeName(raiz).constData(), 0755) == 0);
+        const QString compartilhada = raiz + QStringLiteral("/Norv_ZA");
+        const QString casa = raiz + QStringLiteral("/casa");
+        const QString execucao = raiz + QStringLiteral("/execucao");
+        for (const QString &criada : {compartilhada, casa, execucao})
+            QVERIFY(QDir().mkdir(criada));
+        QCOMPARE(::chown(QFile::encodeName(compartilhada).constData(), 0, Grupo), 0);
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 02775), 0);
+        for (const QString &doUsuario : {casa, execucao}) {
+            QCOMPARE(::chown(QFile::encodeName(doUsuario).constData(), Usuario, Grupo), 0);
+            QCOMPARE(::chmod(QFile::encodeName(doUsuario).constData(), 0700), 0);
+        }
+        // The program as installed, readable by every user.
+        const QString programa = raiz + QStringLiteral("/Solvan_ZA");
+        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa));
+        QCOMPARE(::chmod(QFile::encodeName(programa).constData(), 0755), 0);
+
+        // The other user: files of their own in the folder, and three locks
+        // held until the end of the test.
+        int pronto[2];
+        QCOMPARE(::pipe(pronto), 0);
+        const pid_t outro = ::fork();
+        QVERIFY(outro >= 0);
+        if (outro == 0) {
+            const gid_t grupos[] = {Grupo};
+            if (::setgroups(1, grupos) != 0 || ::setgid(Grupo) != 0 || ::setuid(Outro) != 0)
+                ::_exit(1);
+            ::umask(0002);
+            const QByteArray cfg = QFile::encodeName(compartilhada) + '/';
+            const auto cria = [&](const char *nome, const QByteArray &conteudo, mode_t modo) {
+                const int fd = ::open(cfg + nome, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+                if (fd < 0 || ::write(fd, conteudo.constData(), size_t(conteudo.size())) != conteudo.size())
+                    ::_exit(2);
+                ::fchmod(fd, modo);
+                return fd;
+            };
+            const int log = cria("SOLVAN_LOG.LOG", "2024-01-01-00:00:00-outro = antes.\r\n", 0664);
+            ::close(cria("local.cfg", "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\n", 0664));
+            ::close(cria("Solvan_ZA.ini", "[ConfiguracoesGerais]\r\nTituloNegrito=false\r\n", 0664));
+            const int velha = cria("Solvan_ZA_Unique_Mutex_Name_47013.lock", QByteArray(), 0600);
+            ::mkdir(cfg + "Backup", 02770);
+            ::mkdir(cfg + "Backup/2020.01.01", 02770);
+            const int folder = ::open(cfg.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (::flock(folder, LOCK_EX) != 0 || ::flock(log, LOCK_EX) != 0 || ::flock(velha, LOCK_EX) != 0)
+                ::_exit(3);
+            (void)::write(pronto[1], "x", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(pronto[1]);
+        char sinal = 0;
+        QCOMPARE(::read(pronto[0], &sinal, 1), ssize_t(1));
+        ::close(pronto[0]);
+        const auto terminaOOutro = qScopeGuard([outro] {
+            ::kill(outro, SIGKILL);
+            ::waitpid(outro, nullptr, 0);
+        });
+
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
+        ambiente.insert("HOME", casa);
+        ambiente.insert("XDG_RUNTIME_DIR", execucao);
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.remove("SOLVAN_RESPOSTAS_DE_TESTE");
+        processo.setProcessEnvironment(ambiente);
+        processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processo.setWorkingDirectory(casa);
+        processo.setChildProcessModifier([] {
+            const gid_t grupos[] = {Grupo};
+            if (::setgroups(1, grupos) != 0 || ::setgid(Grupo) != 0 || ::setuid(Usuario) != 0)
+                ::_exit(126);
+        });
+        const QString log = compartilhada + QStringLiteral("/SOLVAN_LOG.LOG");
+        QElapsedTimer tempo;
+        tempo.start();
+        processo.start(programa, {QStringLiteral("-nosplash")});
+        QVERIFY(processo.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(leArquivo(log)).contains("= SOLVAN SENDO INICIADO."),
+                                 30000);
+        // The start-up's last step makes the templates folder.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(compartilhada + QStringLiteral("/Mascaras")).isDir(), 30000);
+        processo.terminate(); // the session ends: the window closes
+        QVERIFY(processo.waitForFinished(30000));
+        QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(processo.exitCode(), CodigoDeSaida::EncerradoPeloSistema);
+        QVERIFY2(tempo.elapsed() < 25000, qPrintable(QString::number(tempo.elapsed())));
+
+        const QString linhas = QString::fromUtf8(leArquivo(log));
+        QVERIFY(linhas.startsWith("2024-01-01-00:00:00-outro = antes.\r\n"));
+        QVERIFY(linhas.contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
+        QVERIFY2(linhas.contains("a gravação segue sem a trava"), qPrintable(linhas));
+        // What the user saved is there, in files the group shares.
+        QVERIFY(QString::fromUtf8(leArquivo(compartilhada + QStringLiteral("/local.cfg")))
+                    .contains("ResolucaoX="));
+        QVERIFY(QFileInfo::exists(compartilhada + QStringLiteral("/abas.ini")));
+        const QFileInfo banco(compartilhada + QStringLiteral("/frases_ZA.FRS"));
+        QCOMPARE(banco.ownerId(), Usuario);
+        QCOMPARE(banco.groupId(), Grupo);
+        QVERIFY(banco.permissions() & QFileDevice::WriteGroup);
+        QVERIFY(QFileInfo::exists(compartilhada + QStringLiteral("/Backup/2020.01.01")));
     }
 
     void respostasSoDeArquivoDaPasta() {

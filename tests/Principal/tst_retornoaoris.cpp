@@ -1,6 +1,8 @@
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/RetornoAoRIS.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -63,7 +65,10 @@ class TstRetornoAoRIS : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Registra_Log_de_Arquivos_Estranhos();
+    }
 
     void nomeBase_data() {
         QTest::addColumn<QString>("data");
@@ -271,6 +276,49 @@ private slots:
         const QStringList arquivos = QDir(pasta.caminho() + "Retorno").entryList(QDir::Files);
         QCOMPARE(arquivos, QStringList({"2024__-.-.-.-fora__.RTF", "2024__-.-.-.-fora__.XML"}));
         QCOMPARE(QDir(pasta.caminho()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // What another user plants under the return folder's name or a return
+    // file's name: nothing outside the configuration folder is written and
+    // nothing waits. A planted file name is replaced by the report (the layer
+    // logs it); a planted folder name fails the return with the reason
+    // (which the caller logs and shows), so the report stays with the user.
+    void arquivoPlantado_data() {
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<Plantio>("plantio");
+        for (const char *onde : {"Retorno", "Retorno/05-03-2024_10-30_0042_AC77_US123.RTF",
+                                 "Retorno/05-03-2024_10-30_0042_AC77_US123.XML"})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", onde, tipo.nome) << QString::fromLatin1(onde) << tipo.plantio;
+    }
+    void arquivoPlantado() {
+        QFETCH(QString, onde);
+        QFETCH(Plantio, plantio);
+        PastaDeConfiguracoesTemporaria pasta;
+        QVERIFY(QDir(pasta.caminho()).mkpath(QFileInfo(onde).path()));
+        const Plantado plantado(plantio, pasta.arquivo(onde));
+        const DadosDoEstudo e = estudoCompleto();
+        QString erro;
+        bool devolvido = false;
+        {
+            const Vigia vigia("the return to the RIS");
+            devolvido = Grava_Arquivos_de_Retorno(e, "{\\rtf1 laudo}", &erro);
+        }
+        QVERIFY(plantado.foraIntacto());
+        const QString base = pasta.caminho() + "Retorno/05-03-2024_10-30_0042_AC77_US123";
+        QCOMPARE(devolvido, onde != QLatin1String("Retorno"));
+        if (devolvido) {
+            QCOMPARE(leArquivo(base + ".RTF"), QByteArray("{\\rtf1 laudo}"));
+            QCOMPARE(leArquivo(base + ".XML"), XML_do_Retorno(e));
+            QVERIFY(!QFileInfo(base + ".RTF").isSymLink() && !QFileInfo(base + ".XML").isSymLink());
+            // A plain file, however large, is just replaced; anything else is
+            // reported.
+            QCOMPARE(QString::fromUtf8(leArquivo(pasta.arquivo("SOLVAN_LOG.LOG")))
+                         .contains("Erro: \"" + pasta.arquivo(onde) + "\""),
+                     plantio != Plantio::GrandeDemais);
+        } else {
+            QVERIFY2(erro.contains(pasta.arquivo("Retorno")), qPrintable(erro));
+        }
     }
 
     void descritorSoDepoisDoLaudo() {

@@ -9,6 +9,7 @@
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "Principal/ui/TamanhoDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/FormularioDeExameDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
@@ -144,6 +145,19 @@ private slots:
         Carrega_Mascaras_de_Laudo_do_Usuario();
         QCOMPARE(QDir(pasta.arquivo(QStringLiteral("Mascaras"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("Modelo.RTF")});
+    }
+
+    // Something planted under the templates folder's name is never entered
+    // nor replaced: nothing is made outside the configuration folder.
+    void pastaDeMascarasPlantada_data() { linhasDePlantio(); }
+    void pastaDeMascarasPlantada() {
+        QFETCH(Plantio, plantio);
+        PastaDeConfiguracoesTemporaria pasta;
+        const Plantado plantado(plantio, pasta.arquivo(QStringLiteral("Mascaras")));
+        Carrega_Mascaras_de_Laudo_do_Usuario();
+        QVERIFY(plantado.foraIntacto());
+        QVERIFY(!QFileInfo(pasta.arquivo(QStringLiteral("Mascaras"))).isDir() ||
+                QFileInfo(pasta.arquivo(QStringLiteral("Mascaras"))).isSymLink());
     }
 
     void pastaDeMascarasEmOutraCaixa() {

@@ -1,7 +1,10 @@
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -39,6 +42,9 @@ const QString Falhou = QStringLiteral("A tentativa de atualizar o aplicativo fal
 const QString DeletaInstalador = QStringLiteral("Deleta o instalador");
 const QString DeletaMD5 = QStringLiteral("Deleta o arquivo hash MD5");
 const QString Asteriscos = QString(49, QLatin1Char('*'));
+const QString OutraVerificacao =
+    QStringLiteral("Outra verificação de atualização está em andamento (ou o "
+                   "instalador dela ainda executa); esta verificação não foi feita");
 
 QString versoes(const QString &instalador, const QString &emUso) {
     return QStringLiteral("Versao_do_instalador = %1; Versao_em_uso = %2").arg(instalador, emUso);
@@ -122,9 +128,12 @@ public:
     }
 
     // Runs one check as the service does.
-    QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador) {
+    QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador,
+                         qint64 limiteDoInstaladorEmMs = AmbienteDoServico().limiteDoInstaladorEmMs,
+                         const QString &confianca = {}) {
         TSolvan_ZA_Update_Svc servico(
-            AmbienteDoServico{arquivoDeConfianca(), pastaPrivada(), maiorInstalador});
+            AmbienteDoServico{confianca.isEmpty() ? arquivoDeConfianca() : confianca, pastaPrivada(),
+                              maiorInstalador, limiteDoInstaladorEmMs});
         servico.Executa_Rotinas_Padrao();
         return textosDoLog(cfg());
     }
@@ -190,6 +199,17 @@ private:
             gravaArquivo(maquina.arquivoMD5(), conteudo);
     }
 
+    // The service's program as systemd starts it, on this machine.
+    static void iniciaOServico(QProcess &servico, const Maquina &maquina) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
+        servico.setProcessEnvironment(ambiente);
+        servico.setProcessChannelMode(QProcess::ForwardedChannels);
+        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
+                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        QVERIFY(servico.waitForStarted());
+    }
+
     static QStringList linhasDaCarga(const Maquina &maquina) {
         return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -204,6 +224,10 @@ private slots:
                                  "printf '%s\\n' \"$@\" \"$0\" \"$(pwd)\" > \"$SOLVAN_TESTE_MARCA\"\n";
         gravaArquivo(fixtures_.filePath(QStringLiteral("carga_ok.sh")), carga + "exit 0\n");
         gravaArquivo(fixtures_.filePath(QStringLiteral("carga_falha.sh")), carga + "exit 3\n");
+        // One that takes its time: it says when it starts, then leaves its
+        // marker four seconds later.
+        gravaArquivo(fixtures_.filePath(QStringLiteral("carga_lenta.sh")),
+                     "#!/bin/sh\n: > \"$SOLVAN_TESTE_MARCA.inicio\"\nsleep 4\n" + carga + "exit 0\n");
         const QString ok = QStringLiteral("carga_ok.sh");
         const QString norv = QStringLiteral("Norv Teste");
         instalador(QStringLiteral("valido"), QStringLiteral("1.5.0.0"), norv, ok);
@@ -219,6 +243,8 @@ private slots:
         instalador(QStringLiteral("mais velho"), QStringLiteral("1.4.0.0"), norv, ok);
         instalador(QStringLiteral("carga falha"), QStringLiteral("1.5.0.0"), norv,
                    QStringLiteral("carga_falha.sh"));
+        instalador(QStringLiteral("lento"), QStringLiteral("1.5.0.0"), norv,
+                   QStringLiteral("carga_lenta.sh"));
         instalador(QStringLiteral("sem carga"), QStringLiteral("1.5.0.0"), norv, QStringLiteral("-"));
         instalador(QStringLiteral("sem recurso de versao"), QStringLiteral("-"), norv, ok);
         // Signed, then one byte of the carried program changed.
@@ -421,11 +447,10 @@ private slots:
         QCOMPARE(::flock(escritor, LOCK_EX), 0);
         const QStringList log = maquina.verifica();
         ::close(escritor);
-        QCOMPARE(log, (QStringList{
-                          Asteriscos, Ligada,
-                          QStringLiteral("Erro: Cannot open file \"%1\". The process cannot access the file "
-                                         "because it is being used by another process.")
-                              .arg(maquina.instalador())}));
+        QCOMPARE(log, (QStringList{Asteriscos, Ligada,
+                                   QStringLiteral("Erro: não foi possível abrir \"%1\": o arquivo está sendo "
+                                                  "gravado por outro processo")
+                                       .arg(maquina.instalador())}));
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));
@@ -444,9 +469,7 @@ private slots:
         gravaArquivo(maquina.arquivoMD5(), md5(leArquivo(alheio)).toLatin1());
         const QStringList log = maquina.verifica();
         QCOMPARE(log.size(), 3);
-        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
-                     log.at(2).contains(QStringLiteral("symbolic link")),
-                 qPrintable(log.at(2)));
+        QCOMPARE(log.at(2), QStringLiteral("Erro: \"%1\" é uma ligação simbólica").arg(maquina.instalador()));
         QVERIFY(!QFile::exists(maquina.marca()));
     }
 
@@ -476,7 +499,10 @@ private slots:
         fim = true;
         escritor.join();
         QVERIFY(!leitorEsperando);
-        QCOMPARE(log.at(1), Ligada);
+        // The pipe is reported, and the check goes on as without the file.
+        QCOMPARE(log.at(1), QStringLiteral("Erro: \"%1\" não é um arquivo comum e não foi lido")
+                                .arg(QFile::decodeName(fifo)));
+        QCOMPARE(log.at(2), Ligada);
         QVERIFY(log.contains(Sucesso));
     }
 
@@ -495,13 +521,142 @@ private slots:
         constexpr qint64 limite = 1 << 20;
         QVERIFY(QFile::resize(maquina.cfg() + arquivo, 4 * limite));
         const QStringList log = maquina.verifica(limite);
-        QCOMPARE(log.size(), 3);
-        QVERIFY2(log.at(2).startsWith(QStringLiteral("Erro: ")) &&
-                     log.at(2).contains(QStringLiteral("larger")),
-                 qPrintable(log.at(2)));
+        QCOMPARE(log.mid(0, 2), (QStringList{Asteriscos, Ligada}));
+        QCOMPARE(log.last(), QStringLiteral("Erro: \"%1\" tem mais de %2 bytes")
+                                 .arg(maquina.cfg() + arquivo)
+                                 .arg(arquivo.endsWith(QLatin1String(".MD5")) ? 64 * 1024 : limite));
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    // Every name the service reads or writes in the shared folder, with
+    // whatever another user may plant there: the check never waits or reads
+    // without end, nothing outside the folder changes, and the log tells.
+    // The settings file then reads as missing (the update goes on), an
+    // installer or MD5 file that is no plain file ends the check with the
+    // error and is neither run nor deleted, and a flag or log name gets a
+    // file of the service's own.
+    void arquivosPlantados_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<Plantio>("plantio");
+        for (const char *nome : {"Solvan_ZA_update.INI", "Instala_Solvan_ZA.exe", "Instala_Solvan_ZA.exe.MD5",
+                                 "UPDATE_OK.FLG", "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG"})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", nome, tipo.nome) << QString::fromLatin1(nome) << tipo.plantio;
+    }
+    void arquivosPlantados() {
+        QFETCH(QString, nome);
+        QFETCH(Plantio, plantio);
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        const QString caminho = maquina.cfg() + nome;
+        QFile::remove(caminho);
+        const Plantado plantado(plantio, caminho);
+        QStringList log;
+        {
+            const Vigia vigia("an update check");
+            log = maquina.verifica();
+        }
+        QVERIFY(plantado.foraIntacto());
+        const bool ficaComErro = nome.startsWith(QLatin1String("Instala_"));
+        QCOMPARE(QFile::exists(maquina.marca()), !ficaComErro);
+        if (ficaComErro) {
+            QVERIFY2(log.last().startsWith(QStringLiteral("Erro: \"%1\"").arg(caminho)),
+                     qPrintable(log.last()));
+            QVERIFY(Plataforma::existeEntrada(maquina.instalador()));
+            QVERIFY(Plataforma::existeEntrada(maquina.arquivoMD5()));
+        } else {
+            QCOMPARE(log.last(), DeletaMD5);
+            QVERIFY(log.contains(Sucesso));
+            QCOMPARE(leArquivo(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")), QByteArray("xxx\r\n"));
+        }
+        // What is no file of ours is reported: a link, pipe or device under
+        // any name, and a huge file the service would read (a huge flag or
+        // log is a plain file it replaces or rotates as usual). A log planted in
+        // the log's place is replaced by the service's own, which says so.
+        const bool plano = plantio == Plantio::GrandeDemais;
+        const auto relatado = [&](const QString &inicio) {
+            return std::any_of(log.cbegin(), log.cend(),
+                               [&](const QString &l) { return l.startsWith(inicio); });
+        };
+        if (nome.endsWith(QLatin1String(".LOG")))
+            QCOMPARE(log.first().startsWith(QStringLiteral("Erro: havia ")), !plano);
+        else
+            QCOMPARE(relatado(QStringLiteral("Erro: \"%1\"").arg(caminho)),
+                     !plano || !nome.endsWith(QLatin1String(".FLG")));
+    }
+
+    // One check at a time: while another holds the service's own folder
+    // (another service process, or the installer of a check), a check does
+    // nothing at all; once it is free, the next check runs.
+    void umaVerificacaoDeCadaVez() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("valido"));
+        QVERIFY(QDir().mkpath(maquina.pastaPrivada()));
+        QCOMPARE(::chmod(QFile::encodeName(maquina.pastaPrivada()).constData(), 0700), 0);
+        const int outra =
+            ::open(QFile::encodeName(maquina.pastaPrivada()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(outra >= 0);
+        QCOMPARE(::flock(outra, LOCK_EX), 0);
+        QCOMPARE(maquina.verifica(), (QStringList{Asteriscos, OutraVerificacao}));
+        ::close(outra);
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(!QFile::exists(maquina.marca()));
+        QVERIFY(maquina.verifica().contains(Sucesso));
+    }
+
+    // An installer that has not ended after the time limit counts as a
+    // failed update; it is left running (it still holds the check's lock)
+    // and finishes on its own.
+    void instaladorQueNaoTermina() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("lento"));
+        const QStringList log = maquina.verifica(AmbienteDoServico().maiorInstalador, 2000);
+        const auto linha = std::find_if(log.cbegin(), log.cend(), [](const QString &l) {
+            return l.startsWith(QStringLiteral("O instalador (processo "));
+        });
+        QVERIFY2(linha != log.cend(), qPrintable(log.join(u'\n')));
+        QVERIFY(linha->endsWith(QStringLiteral(") não terminou em 2 segundos e continua executando")));
+        QCOMPARE(log.mid(log.indexOf(*linha) + 1), (QStringList{Falhou, DeletaInstalador, DeletaMD5}));
+        QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_FALHOU.FLG")));
+        QVERIFY(!QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+        QVERIFY(!QFile::exists(maquina.marca()));
+        QCOMPARE(maquina.verifica().mid(log.size()), (QStringList{Asteriscos, OutraVerificacao}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(maquina.marca()), 20000);
+    }
+
+    // The trust file reached through a link is judged, and its relative
+    // authority found, where the file really is: the authority lying
+    // beside the link (another one) plays no part.
+    void arquivoDeConfiancaPorLigacao() {
+        Maquina maquina(certificados());
+        const QString outra = maquina.raiz() + QStringLiteral("/outra");
+        QVERIFY(QDir().mkpath(outra));
+        QVERIFY(
+            QFile::copy(certificados() + QStringLiteral("/outra_ca.pem"), outra + QStringLiteral("/ca.pem")));
+        const QString ligacao = outra + QStringLiteral("/Solvan_ZA_Update_Service.conf");
+        QVERIFY(QFile::link(maquina.arquivoDeConfianca(), ligacao));
+        coloca(maquina, QStringLiteral("valido"));
+        const QStringList log = maquina.verifica(AmbienteDoServico().maiorInstalador,
+                                                 AmbienteDoServico().limiteDoInstaladorEmMs, ligacao);
+        QVERIFY2(log.contains(AssinaturaValida), qPrintable(log.join(u'\n')));
+        QVERIFY(log.contains(Sucesso));
+    }
+
+    // Why a trust file is refused, in the log's own language, ended by the
+    // log's one full stop.
+    void motivoDaRecusaEmPortugues() {
+        Maquina maquina(certificados());
+        QVERIFY(QFile::remove(maquina.arquivoDeConfianca()));
+        coloca(maquina, QStringLiteral("valido"));
+        const QStringList log = maquina.verifica();
+        QCOMPARE(log.at(2), QStringLiteral("Arquivo de confiança recusado: \"%1\" não existe")
+                                .arg(maquina.arquivoDeConfianca()));
+        const QString linhas =
+            QString::fromUtf8(leArquivo(maquina.cfg() + QStringLiteral("SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG")));
+        QVERIFY(linhas.contains(QStringLiteral(" não existe.\r\n")));
+        QVERIFY(!linhas.contains(QStringLiteral("..\r\n")));
     }
 
     void flagSubstituiLigacao() {
@@ -586,19 +741,48 @@ private slots:
         QVERIFY(!QFile::exists(maquina.instalador()));
     }
 
+    // SIGTERM (systemd stopping the service, perhaps at the installer's own
+    // request) ends the service at once while its installer runs: the
+    // installer goes on, in a session of its own, and keeps the check's
+    // lock, so a check made meanwhile does nothing; the files stay for the
+    // check after it.
+    void sigtermDuranteOInstalador() {
+        Maquina maquina(certificados());
+        coloca(maquina, QStringLiteral("lento"));
+        QProcess servico;
+        iniciaOServico(servico, maquina);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(maquina.marca() + QStringLiteral(".inicio")), 60000);
+        QElapsedTimer tempo;
+        tempo.start();
+        servico.terminate();
+        QVERIFY(servico.waitForFinished(10000));
+        QVERIFY(tempo.elapsed() < 3000);
+        QCOMPARE(servico.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(servico.exitCode(), 0);
+        QVERIFY(!QFile::exists(maquina.marca()));
+        const QStringList log = textosDoLog(maquina.cfg());
+        QVERIFY2(
+            log.last().startsWith(QStringLiteral("O serviço foi encerrado enquanto o instalador (processo ")),
+            qPrintable(log.last()));
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QVERIFY(QFile::exists(maquina.arquivoMD5()));
+        QCOMPARE(maquina.verifica().mid(log.size()), (QStringList{Asteriscos, OutraVerificacao}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(maquina.marca()), 20000);
+        QCOMPARE(linhasDaCarga(maquina).mid(0, 2),
+                 (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}));
+    }
+
     // The program as systemd runs it: the first check at start, then it
     // waits for the next one until SIGTERM ends it cleanly.
     void programaDoServico() {
         Maquina maquina(certificados());
         coloca(maquina, QStringLiteral("valido"));
         QProcess servico;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
-        servico.setProcessEnvironment(ambiente);
-        servico.setProcessChannelMode(QProcess::ForwardedChannels);
-        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
-                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
-        QVERIFY(servico.waitForStarted());
+        iniciaOServico(servico, maquina);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(textosDoLog(maquina.cfg()).contains(DeletaMD5), 60000);
         QVERIFY(servico.state() == QProcess::Running);
         servico.terminate();

@@ -113,13 +113,14 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
                                "Atualização abortada."));
         return false;
     }
-    const auto conteudo = Plataforma::leSemSeguirLigacoes(pasta + N, nullptr, MaiorArquivoDeVersao);
-    if (!conteudo) {
+    const Plataforma::LeituraDeArquivo conteudo =
+        Plataforma::leSemSeguirLigacoes(pasta + N, MaiorArquivoDeVersao);
+    if (!conteudo.lido()) {
         informa(QStringLiteral("Não foi possível acessar localmente o arquivo de informações de versão. "
                                "Atualização abortada."));
         return false;
     }
-    const QString ultimaVersao = Ultima_Versao_do_Arquivo(*conteudo);
+    const QString ultimaVersao = Ultima_Versao_do_Arquivo(conteudo.bytes);
 
     mostraEtapa(QStringLiteral("comparando versão..."));
     if (Compara_Numeros_de_Versao(configuracoes.versaoAtual, ultimaVersao) != 2) {

@@ -3,6 +3,7 @@
 #include "Configuracoes/PacoteDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Plataforma/Documento/ArquivoZip.h"
@@ -12,9 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTcpSocket>
 #include <QtEndian>
 
@@ -169,19 +168,19 @@ void desempacota(const QByteArray &pacote, const QString &pasta, const QString &
             throw FalhaDaConexao(erro);
         arquivos.append({*destino, *conteudo});
     }
+    // Through the safe file layer: a sub-folder is entered only when it is a
+    // real folder of the configuration folder, never through a link.
+    const Plataforma::PastaSegura raiz = Plataforma::PastaSegura::abre(pasta, &erro);
     for (const auto &[destino, conteudo] : arquivos) {
         const qsizetype barra = destino.indexOf(QLatin1Char('/'));
-        QString caminho = Plataforma::localizaSemCaixa(pasta, destino);
+        Plataforma::PastaSegura alvo = raiz;
+        QString nome = destino;
         if (barra > 0) {
-            const QString subpasta = Plataforma::localizaSemCaixa(pasta, destino.left(barra));
-            const QFileInfo info(subpasta);
-            if (!info.exists() && !QDir().mkdir(subpasta))
-                throw FalhaDaConexao(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(subpasta));
-            if (info.isSymLink() || !QFileInfo(subpasta).isDir())
-                throw FalhaDaConexao(QStringLiteral("\"%1\" não é uma pasta.").arg(subpasta));
-            caminho = Plataforma::localizaSemCaixa(subpasta, destino.mid(barra + 1));
+            alvo = raiz.criaSubpasta(raiz.nomeSemCaixa(destino.left(barra)), Nomes::ModoDePastaCompartilhada,
+                                     &erro);
+            nome = destino.mid(barra + 1);
         }
-        if (!Plataforma::gravaSemSeguirLigacoes(caminho, conteudo, 0664, &erro))
+        if (!alvo.valida() || !alvo.grava(alvo.nomeSemCaixa(nome), conteudo, Nomes::ModoCompartilhado, &erro))
             throw FalhaDaConexao(erro);
     }
 }

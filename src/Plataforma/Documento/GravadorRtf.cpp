@@ -4,10 +4,10 @@
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QBuffer>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
@@ -596,19 +596,7 @@ QByteArray gravaRtf(const Documento &documento) {
 }
 
 bool gravaArquivoRtf(const Documento &documento, const QString &caminho, QString *erro) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
-    const QByteArray rtf = gravaRtf(documento);
-    if (arquivo.write(rtf) != rtf.size() || !arquivo.commit()) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return false;
-    }
-    return true;
+    return gravaSemSeguirLigacoes(caminho, gravaRtf(documento), {}, erro);
 }
 
 } // namespace Plataforma

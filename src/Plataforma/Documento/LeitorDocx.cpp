@@ -5,6 +5,7 @@
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QDir>
 #include <QFile>
@@ -1755,17 +1756,14 @@ ResultadoDaLeitura leDocx(Documento &documento, const QByteArray &docx) {
 }
 
 ResultadoDaLeitura leArquivoDocx(Documento &documento, const QString &caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return erro(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    if (arquivo.size() > TamanhoMaximoDoArquivo)
+    const LeituraDeArquivo leitura = leSemSeguirLigacoes(caminho, TamanhoMaximoDoArquivo);
+    if (leitura.estado == LeituraDeArquivo::Estado::GrandeDemais)
         return erro(QStringLiteral("O documento DOCX é grande demais."));
-    const QByteArray conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        return erro(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    return leDocx(documento, conteudo);
+    if (leitura.estado == LeituraDeArquivo::Estado::Ausente)
+        return erro(QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo não existe").arg(caminho));
+    if (!leitura.lido())
+        return erro(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, leitura.erro));
+    return leDocx(documento, leitura.bytes);
 }
 
 } // namespace Plataforma

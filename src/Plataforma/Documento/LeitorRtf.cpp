@@ -6,6 +6,7 @@
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/PalavrasRtf.h"
 #include "Plataforma/Documento/RtfTipos.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QColor>
 #include <QFile>
@@ -1701,15 +1702,18 @@ ResultadoDaLeitura insereRtf(Documento &documento, QTextCursor &cursor, const QS
     return le(documento, cursor, rtf.toUtf8(), false, true);
 }
 
+// Through the safe file layer: a regular file of bounded size, never
+// through a link (headers and footers live in the shared folder). No report,
+// header or footer comes near this size, pictures included.
+static constexpr qint64 TamanhoMaximoDoArquivoRtf = qint64(64) << 20;
+
 static ResultadoDaLeitura leArquivo(const QString &caminho, QByteArray &conteudo) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return erro(
-            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(caminho, arquivo.errorString()));
-    conteudo = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        return erro(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, arquivo.errorString()));
+    LeituraDeArquivo leitura = leSemSeguirLigacoes(caminho, TamanhoMaximoDoArquivoRtf);
+    if (leitura.estado == LeituraDeArquivo::Estado::Ausente)
+        return erro(QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo não existe").arg(caminho));
+    if (!leitura.lido())
+        return erro(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(caminho, leitura.erro));
+    conteudo = std::move(leitura.bytes);
     return {true, {}, {}};
 }
 

@@ -2,13 +2,13 @@
 
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -255,27 +255,25 @@ QByteArray geraPdf(const Documento &documento, const QString &titulo) {
 }
 
 bool exportaPdf(const Documento &documento, const QString &caminho, QString *erro, const QString &titulo) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
+    // Written whole under a fresh name and put in place at the end: a link
+    // under the name is replaced, never written through.
+    GravacaoAtomica arquivo(caminho);
+    if (!arquivo.abre()) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = arquivo.erro();
         return false;
     }
     bool pintado = false;
     {
-        QPdfWriter escritor(&arquivo);
+        QPdfWriter escritor(arquivo.dispositivo());
         preparaPdf(escritor, documento, titulo);
         pintado = pintaPaginas(documento, escritor, 1, 0, erro);
     }
-    if (!pintado || arquivo.error() != QFileDevice::NoError) {
-        if (erro && pintado)
-            *erro = arquivo.errorString();
-        arquivo.cancelWriting();
+    if (!pintado)
         return false;
-    }
-    if (!arquivo.commit()) {
+    if (!arquivo.conclui()) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = arquivo.erro();
         return false;
     }
     return true;

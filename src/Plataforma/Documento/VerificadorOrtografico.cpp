@@ -249,8 +249,10 @@ VerificadorOrtografico::novoMotor(const Dicionario &dicionario, const QString &a
         for (const QString &palavra : palavrasDaLista(QString::fromUtf8(lista.readAll())))
             motor->acrescenta(palavra);
     if (QFile::exists(arquivoDoUsuario)) {
+        // A list of words: a file much larger is no list of ours.
+        constexpr qint64 LimiteDaLista = qint64(4) << 20;
         QString erro;
-        if (const std::optional<QString> texto = leTextoDeArquivo(arquivoDoUsuario, &erro)) {
+        if (const std::optional<QString> texto = leTextoDeArquivo(arquivoDoUsuario, &erro, LimiteDaLista)) {
             motor->palavrasDoUsuario = palavrasDaLista(*texto);
             for (const QString &palavra : std::as_const(motor->palavrasDoUsuario))
                 motor->acrescenta(palavra);

@@ -1,10 +1,8 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <limits>
 #include <mutex>
@@ -96,9 +94,11 @@ std::optional<int> inteiro(const QString &texto) {
 } // namespace
 
 ArquivoIni::ArquivoIni(const QString &caminho) : caminho_(caminho) {
-    QFile arquivo(caminho_);
-    if (arquivo.open(QIODevice::ReadOnly))
-        lido_ = arquivo.readAll();
+    // A link, a pipe or a huge file under the name reads as no file (the
+    // layer reports it); the next save puts a file of ours in its place.
+    LeituraDeArquivo leitura = leSemSeguirLigacoes(caminho_, LimiteDeTamanho);
+    if (leitura.lido())
+        lido_ = std::move(leitura.bytes);
     carrega(lido_);
 }
 
@@ -376,28 +376,33 @@ bool ArquivoIni::ValueExists(const QString &secao, const QString &chave) const {
 bool ArquivoIni::UpdateFile() {
     if (!modificado())
         return true;
-    QByteArray atual;
-    QFile arquivo(caminho_);
-    if (arquivo.exists()) {
-        // A file that exists but cannot be read is never replaced by the few
-        // keys written here.
-        if (!arquivo.open(QIODevice::ReadOnly)) {
-            erro_ = caminho_ + QStringLiteral(": ") + arquivo.errorString();
-            return false;
-        }
-        atual = arquivo.readAll();
-        arquivo.close();
+    QString nome;
+    const PastaSegura pasta = PastaSegura::doArquivo(caminho_, &nome, &erro_);
+    if (!pasta.valida()) {
+        erro_ = caminho_ + QStringLiteral(": ") + erro_;
+        return false;
     }
-    if (atual != lido_) {
-        carrega(atual);
+    // Read, changed and written back under the folder's lock: two programs
+    // saving at once each keep the other's keys.
+    const TravaDaPasta trava(pasta.caminho());
+    LeituraDeArquivo atual = pasta.le(nome, LimiteDeTamanho);
+    // A file that exists but cannot be read is never replaced by the few
+    // keys written here; what is no file of ours (a link, a pipe, a huge
+    // file) holds no keys to keep.
+    if (atual.estado == LeituraDeArquivo::Estado::Falhou) {
+        erro_ = atual.erro;
+        return false;
+    }
+    if (atual.bytes != lido_) {
+        carrega(atual.bytes);
         for (const Operacao &operacao : pendentes_)
             aplica(operacao);
     }
     const QByteArray novo = texto();
     QString motivo;
-    if (!gravaAtomicamente(caminho_, novo, &motivo)) {
-        lido_ = atual;
-        erro_ = caminho_ + QStringLiteral(": ") + motivo;
+    if (!pasta.grava(nome, novo, modo_, &motivo)) {
+        lido_ = atual.bytes;
+        erro_ = motivo;
         return false;
     }
     lido_ = novo;

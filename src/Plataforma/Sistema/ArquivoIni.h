@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace Plataforma {
 
@@ -23,20 +26,27 @@ namespace Plataforma {
 //   escaped, no lists;
 // - the file is read as UTF-8 (with or without a byte order mark), UTF-16 with
 //   a byte order mark, or Windows-1252 line by line where it is not UTF-8;
-// - reading never creates the file.
+// - reading never creates the file;
+// - the file is read and replaced through the safe file layer: a link, a
+//   pipe, a device or a file larger than LimiteDeTamanho under the name reads
+//   as a missing file, and the next save replaces it by a file of ours.
 //
 // Changes stay in memory until UpdateFile() or the destructor writes them:
 // lines that were not changed are written back exactly as they were, in the
 // same order (comments, blank lines, unknown sections and keys included),
 // UTF-8 without a byte order mark, with the line breaks the file had (CR LF
-// for a new file), through a temporary file renamed over the old one. When
-// the file changed on disk since it was read (another process or instance
-// wrote it), the changes made here are applied again on top of what is there
-// now, so neither writer loses the other's keys.
+// for a new file), through a temporary file renamed over the old one. The
+// save reads the file again under the folder's lock (TravaDaPasta): when it
+// changed on disk since it was read (another process or instance wrote it),
+// the changes made here are applied again on top of what is there now, so
+// neither writer loses the other's keys.
 //
 // One instance belongs to one thread.
 class ArquivoIni {
 public:
+    // No settings file holds anywhere near this much.
+    static constexpr qint64 LimiteDeTamanho = qint64(1) << 20;
+
     explicit ArquivoIni(const QString &caminho);
     // The file `nome` of `pasta`, found without regard to the letter case of
     // its name; a file not yet there gets exactly `nome`.
@@ -55,6 +65,10 @@ public:
     ArquivoIni &operator=(const ArquivoIni &) = delete;
 
     const QString &caminho() const { return caminho_; }
+
+    // The mode the saved file gets; without it, a file of this user keeps
+    // its mode and a new one gets 0666 less the umask.
+    void DefineModo(mode_t modo) { modo_ = modo; }
 
     QString ReadString(const QString &secao, const QString &chave, const QString &padrao) const;
     // Decimal, or hexadecimal after "$" or "0x"; anything else reads `padrao`.
@@ -130,6 +144,7 @@ private:
     QByteArray lido_; // the bytes the model came from
     std::vector<Operacao> pendentes_;
     QString erro_;
+    std::optional<mode_t> modo_;
 };
 
 } // namespace Plataforma

@@ -2,26 +2,201 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <sys/types.h>
 
-// File operations for a process that runs as root on files in a folder that
-// other users may write (the shared configuration folder): a name there may
-// be replaced at any moment by a symbolic link or by another file, so nothing
-// here follows a link in the last part of a path, and what is checked is
-// what is used.
+class QIODevice;
+
+// The one way to files in a folder that other users may write (the shared
+// configuration folder, written by every user of a group, and read and
+// written as root by the update service). Any name there may be, at any
+// moment, a symbolic link, a pipe, a device or a file of any size, put there
+// by someone else. So, everywhere in this layer:
+// - a name is never followed when it is a symbolic link, and a folder below
+//   the one opened is entered only when it is a real folder (never a link);
+// - what is read is a regular file, opened without blocking, no larger than
+//   the limit the caller gives for what that file can hold;
+// - what is written goes to a fresh file of a unique name in the same folder,
+//   renamed over the name at the end: a link under the name is replaced,
+//   never written through, and a failed write leaves the previous file;
+// - the mode of a file written comes from the caller, never from what stood
+//   under the name;
+// - what is removed is removed relative to the folder opened, so a folder
+//   swapped for a link meanwhile leads nowhere else.
+// Something other than a plain file met under a name is reported to the
+// handler of defineAvisoDeArquivoEstranho (the programs log it).
 namespace Plataforma {
+
+// How a read ended.
+struct LeituraDeArquivo {
+    enum class Estado {
+        Lido,
+        Ausente,      // no entry of that name
+        Recusado,     // a link, a pipe, a device, a folder: not a plain file
+        GrandeDemais, // a plain file larger than the limit
+        Falhou,       // a plain file that could not be read (rights, I/O)
+    };
+    Estado estado = Estado::Ausente;
+    QByteArray bytes;
+    QString erro; // why it was not read (empty when read or missing)
+
+    bool lido() const { return estado == Estado::Lido; }
+    // What stands under the name is not a file this program could have
+    // written there: it holds no data of ours.
+    bool estranho() const { return estado == Estado::Recusado || estado == Estado::GrandeDemais; }
+};
+
+// A file larger than this is not read by callers that give no limit of
+// their own (documents the user opens).
+inline constexpr qint64 LimitePadraoDeLeitura = qint64(256) << 20;
+
+// Who hears of something other than a plain file found under a name the
+// program reads or replaces (the message is Portuguese, without a final full
+// stop). Safe to call from any thread.
+void defineAvisoDeArquivoEstranho(std::function<void(const QString &mensagem)> aviso);
+
+// An open folder: every operation works relative to it, so what it names
+// stays the folder it was when opened. Copies share the one handle.
+class PastaSegura {
+public:
+    PastaSegura() = default;
+
+    // The folder `caminho` as given (links in that path are followed: it is
+    // the administrator's or the user's own choice). Invalid, with the
+    // reason in `erro`, when it is no folder.
+    static PastaSegura abre(const QString &caminho, QString *erro = nullptr);
+    // The folder holding the file `caminho`; `nome` receives the file's name.
+    static PastaSegura doArquivo(const QString &caminho, QString *nome, QString *erro = nullptr);
+
+    bool valida() const { return static_cast<bool>(fd_); }
+    // Ends with "/".
+    const QString &caminho() const { return caminho_; }
+    QString caminhoDe(const QString &nome) const { return caminho_ + nome; }
+
+    // The folder `nome` of this one, only when it is a real folder (never a
+    // link to one). With `criar`, it is made with `modo` when missing (the
+    // set-group-ID bit of this folder passed on, whatever the umask).
+    PastaSegura subpasta(const QString &nome, QString *erro = nullptr) const;
+    PastaSegura criaSubpasta(const QString &nome, mode_t modo, QString *erro = nullptr) const;
+
+    enum class Tipo { Nenhum, Arquivo, Pasta, Ligacao, Outro };
+    // What stands under `nome`, without following a link.
+    Tipo tipo(const QString &nome) const;
+    bool existe(const QString &nome) const { return tipo(nome) != Tipo::Nenhum; }
+    // The name of the entry spelled `nome` without regard to letter case, as
+    // it is spelled in the folder (the exact spelling first); `nome` itself
+    // when there is none.
+    QString nomeSemCaixa(const QString &nome) const;
+    // The names of the entries (no "." or ".."), in no particular order.
+    QStringList entradas() const;
+
+    // Reads the regular file `nome` of at most `limite` bytes.
+    LeituraDeArquivo le(const QString &nome, qint64 limite) const;
+    // Replaces `nome` by a file holding `dados`. `modo` is the new file's
+    // mode; without it, a regular file of this process's user that stands
+    // under the name keeps its mode, and a new one gets 0666 less the umask.
+    bool grava(const QString &nome, const QByteArray &dados, std::optional<mode_t> modo = {},
+               QString *erro = nullptr) const;
+    // Removes the entry `nome` unless it is a folder (a link is removed as a
+    // link). True when it is gone (or was not there).
+    bool removeArquivo(const QString &nome, QString *erro = nullptr) const;
+    // Removes the real folder `nome` with everything in it, never through a
+    // link; stops at the first failure. False when `nome` is no real folder.
+    bool removeSubpasta(const QString &nome, QString *erro = nullptr) const;
+    // Renames `de` to `para` in this folder (replacing what `para` names,
+    // unless it is a folder).
+    bool renomeia(const QString &de, const QString &para, QString *erro = nullptr) const;
+
+    // The temporary files of unfinished writes (a process that died while
+    // writing) older than `idadeEmSegundos`, removed.
+    void removeTemporariosAbandonados(qint64 idadeEmSegundos) const;
+
+    int fd() const;
+
+private:
+    friend PastaSegura abrePastaPrivada(const QString &base, QString *erro);
+    struct Descritor;
+    std::shared_ptr<Descritor> fd_;
+    QString caminho_;
+};
+
+// A file written in one piece, for writers that stream (PDF, downloads):
+// the data go to a fresh file of a unique name in the folder, and conclui()
+// renames it over the name. Destroyed without conclui(), nothing changes.
+class GravacaoAtomica {
+public:
+    GravacaoAtomica(PastaSegura pasta, const QString &nome, std::optional<mode_t> modo = {});
+    // The folder of `caminho` opened as given, the file's name never followed.
+    explicit GravacaoAtomica(const QString &caminho, std::optional<mode_t> modo = {});
+    ~GravacaoAtomica();
+    GravacaoAtomica(const GravacaoAtomica &) = delete;
+    GravacaoAtomica &operator=(const GravacaoAtomica &) = delete;
+
+    // Opens the temporary file. False, with the reason in erro(), when it
+    // cannot be made.
+    bool abre();
+    // Where to write, once open.
+    QIODevice *dispositivo();
+    bool escreve(const QByteArray &dados);
+    // Puts the file in place. False, with the reason in erro(), when the
+    // data could not all be written or the rename failed: the previous file
+    // is then untouched.
+    bool conclui();
+    const QString &erro() const { return erro_; }
+
+private:
+    PastaSegura pasta_;
+    QString nome_;
+    std::optional<mode_t> modo_;
+    QString temporario_;
+    std::unique_ptr<QIODevice> arquivo_;
+    QString erro_;
+};
+
+// The operations of PastaSegura on a path: its folder as given, its name
+// never followed.
+LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite = LimitePadraoDeLeitura);
+bool gravaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, std::optional<mode_t> modo = {},
+                            QString *erro = nullptr);
+bool removeSemSeguirLigacoes(const QString &caminho, QString *erro = nullptr);
+// Appends `dados` to the regular file `caminho` (made with `modo` when
+// missing), never through a link and never waiting on a pipe.
+bool acrescentaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, mode_t modo,
+                                 QString *erro = nullptr);
 
 // True when `caminho` names an entry of any kind, a dangling link included.
 bool existeEntrada(const QString &caminho);
 
-// The bytes of a regular file; nothing, with the reason in `erro`, for a
-// link, a device, a pipe, a file that cannot be read, or one larger than
-// `maior` bytes (when `maior` is not negative).
-std::optional<QByteArray> leSemSeguirLigacoes(const QString &caminho, QString *erro = nullptr,
-                                              qint64 maior = -1);
+// Removes the folder `pasta`. Without `comConteudo` only an empty folder is
+// removed. With it, every entry is removed first, depth first, stopping at
+// the first failure (what could not be removed stays). Links are never
+// followed: a link is removed as an entry, and a `pasta` that is itself a
+// link is removed as a link. True when `pasta` was removed.
+bool removePasta(const QString &pasta, bool comConteudo);
+
+// Holds the lock under which a shared file of the folder `pasta` is read,
+// changed and written back, so two processes (or two users) saving at once
+// never lose each other's changes. The lock is the folder's own (no file is
+// made for it); one thread of a process may take it again while holding it.
+// Someone may hold it for ever: after `esperaMaximaEmMs` the caller goes on
+// without it (obtida() false), so nothing waits for good.
+class TravaDaPasta {
+public:
+    explicit TravaDaPasta(const QString &pasta, int esperaMaximaEmMs = 3000);
+    ~TravaDaPasta();
+    TravaDaPasta(const TravaDaPasta &) = delete;
+    TravaDaPasta &operator=(const TravaDaPasta &) = delete;
+    bool obtida() const { return obtida_; }
+
+private:
+    QString pasta_;
+    bool obtida_ = false;
+};
 
 enum class ResultadoDaCopia {
     Copiado,
@@ -36,11 +211,10 @@ enum class ResultadoDaCopia {
 ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino,
                                         QString *erro = nullptr, qint64 maior = -1);
 
-// Replaces `caminho` by a new file with `dados` and mode `modo`, written
-// under a temporary name in the same folder and renamed over it: a link
-// under that name is replaced, never written through.
-bool gravaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, mode_t modo,
-                            QString *erro = nullptr);
+// The folder `base`, made (mode 0700) when missing, opened only when it is a
+// real folder of this process's user, and closed to everyone else when it
+// is not yet. Invalid, with the reason in `erro`, otherwise.
+PastaSegura abrePastaPrivada(const QString &base, QString *erro = nullptr);
 
 // A fresh folder only this process's user can enter, made inside `base`.
 // `base` is created (mode 0700) when missing; it must be a real folder of
@@ -48,10 +222,24 @@ bool gravaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, mod
 // the reason in `erro`, when that cannot be had.
 QString criaPastaPrivada(const QString &base, const QString &prefixo, QString *erro = nullptr);
 
-// A file that only the administrator can have written: a regular file (its
-// links resolved) owned by root or by this process's user, writable by no
-// group and no other user, in a folder of which the same holds. False, with
-// the reason in `motivo`, otherwise.
+// A folder only this process's user can write, for what belongs to that
+// user alone (the instance lock): $XDG_RUNTIME_DIR when it is such a folder,
+// else "<cache folder of the user>/<nome>", made when missing. Empty, with
+// the reason in `erro`, when there is none.
+QString pastaDoUsuario(const QString &nome, QString *erro = nullptr);
+
+// A file that only the administrator can have written, read through its
+// real path: `caminho` may be a link, and then the file it leads to is the
+// one judged and read. The file must be regular, owned by root or by this
+// process's user, writable by no group and no other user, in a folder of
+// which the same holds, and no larger than `limite`.
+struct ArquivoProtegido {
+    QString caminhoReal;
+    QByteArray bytes;
+};
+std::optional<ArquivoProtegido> leArquivoProtegido(const QString &caminho, qint64 limite,
+                                                   QString *motivo = nullptr);
+// The same test without reading.
 bool arquivoProtegido(const QString &caminho, QString *motivo = nullptr);
 
 } // namespace Plataforma

@@ -1,6 +1,21 @@
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace Plataforma {
 
@@ -42,6 +57,94 @@ FimDoPrograma executaEAguarda(const QString &programa, const QStringList &argume
     if (saida == SaidaDoPrograma::Capturada)
         fim.saida = processo.readAll();
     return fim;
+}
+
+ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList &argumentos,
+                                      const QString &pastaDeTrabalho, int herdado) {
+    ProgramaDesacoplado iniciado;
+    std::vector<QByteArray> textos{QFile::encodeName(programa)};
+    for (const QString &argumento : argumentos)
+        textos.push_back(argumento.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &texto : textos)
+        argv.push_back(texto.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t acoes;
+    posix_spawnattr_t atributos;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawnattr_init(&atributos);
+    posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // dup2 onto descriptor 3 clears close-on-exec there, unless it already
+    // is descriptor 3: then a copy elsewhere goes first.
+    const int copia = herdado == 3 ? ::fcntl(herdado, F_DUPFD_CLOEXEC, 4) : -1;
+    if (herdado >= 0)
+        posix_spawn_file_actions_adddup2(&acoes, copia >= 0 ? copia : herdado, 3);
+    const QByteArray pasta = QFile::encodeName(pastaDeTrabalho);
+    if (!pasta.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&acoes, pasta.constData());
+    // Signals this process ignores or handles go back to their defaults.
+    sigset_t padrao;
+    sigemptyset(&padrao);
+    sigaddset(&padrao, SIGTERM);
+    sigaddset(&padrao, SIGINT);
+    sigaddset(&padrao, SIGPIPE);
+    sigaddset(&padrao, SIGCHLD);
+    sigset_t nenhum;
+    sigemptyset(&nenhum);
+    posix_spawnattr_setsigdefault(&atributos, &padrao);
+    posix_spawnattr_setsigmask(&atributos, &nenhum);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    const int erro = ::posix_spawn(&pid, argv.front(), &acoes, &atributos, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    posix_spawnattr_destroy(&atributos);
+    if (copia >= 0)
+        ::close(copia);
+    if (erro != 0) {
+        iniciado.erro = QString::fromLocal8Bit(std::strerror(erro));
+        return iniciado;
+    }
+    iniciado.pid = pid;
+    return iniciado;
+}
+
+EsperaDoPrograma aguardaDesacoplado(qint64 pid, qint64 limiteEmMs, const std::function<bool()> &interromper) {
+    EsperaDoPrograma espera;
+    const QDeadlineTimer prazo(limiteEmMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                              : QDeadlineTimer(limiteEmMs));
+    QEventLoop laco;
+    bool decidido = false;
+    const auto decide = [&](EsperaDoPrograma::Fim fim) {
+        espera.fim = fim;
+        decidido = true;
+        laco.quit();
+    };
+    const auto verifica = [&] {
+        if (decidido)
+            return;
+        int estado = 0;
+        const pid_t terminado = ::waitpid(pid_t(pid), &estado, WNOHANG);
+        if (terminado == pid_t(pid) || (terminado < 0 && errno == ECHILD)) {
+            espera.codigoDeSaida = terminado > 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+            decide(EsperaDoPrograma::Fim::Terminou);
+        } else if (interromper && interromper()) {
+            decide(EsperaDoPrograma::Fim::Interrompida);
+        } else if (prazo.hasExpired()) {
+            decide(EsperaDoPrograma::Fim::TempoEsgotado);
+        }
+    };
+    QTimer vez;
+    vez.setInterval(50);
+    QObject::connect(&vez, &QTimer::timeout, &laco, verifica);
+    vez.start();
+    QTimer::singleShot(0, &laco, verifica);
+    laco.exec();
+    // The loop also ends when the application is told to quit: this process
+    // is ending, and the program goes on without it.
+    if (!decidido)
+        espera.fim = EsperaDoPrograma::Fim::Interrompida;
+    return espera;
 }
 
 } // namespace Plataforma

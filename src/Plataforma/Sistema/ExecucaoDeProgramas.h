@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Plataforma {
 
 // What becomes of the program's standard output and error.
@@ -29,5 +31,33 @@ struct FimDoPrograma {
 FimDoPrograma executaEAguarda(const QString &programa, const QStringList &argumentos,
                               const QString &pastaDeTrabalho = {},
                               SaidaDoPrograma saida = SaidaDoPrograma::Repassada, int limiteEmMs = -1);
+
+// A program started to outlive this process: in a session of its own (no
+// signal to this process or its group reaches it, and this process may end
+// while it runs), with this process's environment, no standard input and
+// this process's standard output and error.
+struct ProgramaDesacoplado {
+    qint64 pid = -1; // -1 when it could not be started
+    QString erro;    // why it could not be started
+};
+// `herdado`, when not negative, is a descriptor of this process the program
+// keeps open as descriptor 3 (a lock it then holds for as long as it runs).
+ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList &argumentos,
+                                      const QString &pastaDeTrabalho, int herdado = -1);
+
+struct EsperaDoPrograma {
+    enum class Fim {
+        Terminou,      // codigoDeSaida holds its exit code, or -1 when a signal ended it
+        TempoEsgotado, // still running when the limit was over
+        Interrompida,  // `interromper` said to stop waiting; it still runs
+    };
+    Fim fim = Fim::Terminou;
+    int codigoDeSaida = -1;
+};
+// Waits for the program `pid` started by iniciaDesacoplado while the event
+// loop of this thread runs (signals and timers are served meanwhile): until
+// it ends, `limiteEmMs` is over (no limit when negative) or `interromper`
+// returns true (asked often). A program left running is not stopped.
+EsperaDoPrograma aguardaDesacoplado(qint64 pid, qint64 limiteEmMs, const std::function<bool()> &interromper);
 
 } // namespace Plataforma

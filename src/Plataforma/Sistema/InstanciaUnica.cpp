@@ -1,5 +1,8 @@
 #include "Plataforma/Sistema/InstanciaUnica.h"
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <cerrno>
@@ -11,13 +14,24 @@
 
 namespace Plataforma {
 
+QString InstanciaUnica::arquivoDoUsuario(const QString &programa, const QString &nome, const QString &escopo,
+                                         QString *erro) {
+    const QString pasta = pastaDoUsuario(programa, erro);
+    if (pasta.isEmpty())
+        return {};
+    const QByteArray resumo = QCryptographicHash::hash(escopo.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return pasta + nome + QLatin1Char('-') + QString::fromLatin1(resumo.left(16)) + QStringLiteral(".lock");
+}
+
 InstanciaUnica::InstanciaUnica(const QString &arquivo) {
+    if (arquivo.isEmpty()) {
+        erro_ = QStringLiteral("nenhum arquivo de trava");
+        return;
+    }
     const QByteArray nome = QFile::encodeName(arquivo);
-    // Group-writable like the rest of the shared folder, so that whoever
-    // runs the program next can open the same file.
-    fd_ = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0664);
+    fd_ = ::open(nome.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd_ < 0)
-        fd_ = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); // another user's file
+        fd_ = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); // made by another
     if (fd_ < 0) {
         erro_ = QString::fromLocal8Bit(std::strerror(errno));
         return;

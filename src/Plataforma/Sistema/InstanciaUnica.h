@@ -18,8 +18,15 @@ public:
     };
 
     // Opens (creating it when missing, never through a symbolic link) and
-    // locks `arquivo` without waiting.
+    // locks `arquivo` without waiting. An empty name is unavailable.
     explicit InstanciaUnica(const QString &arquivo);
+
+    // The lock file `nome` of this user, in a folder no other user can
+    // write (Plataforma::pastaDoUsuario(programa)), one per `escopo` (a text
+    // such as the folder the program works on: its digest ends the name).
+    // Empty, with the reason in `erro`, when the user has no such folder.
+    static QString arquivoDoUsuario(const QString &programa, const QString &nome, const QString &escopo,
+                                    QString *erro = nullptr);
     ~InstanciaUnica();
     InstanciaUnica(const InstanciaUnica &) = delete;
     InstanciaUnica &operator=(const InstanciaUnica &) = delete;

@@ -1,7 +1,6 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 namespace Plataforma {
 
@@ -12,16 +11,11 @@ static QString junta(const QString &pasta, const QString &nome) {
 }
 
 static QString entradaSemCaixa(const QString &pasta, const QString &nome) {
-    const QString exato = junta(pasta, nome);
-    if (QFileInfo::exists(exato))
-        return exato;
-    const QStringList entradas =
-        QDir(pasta.isEmpty() ? QStringLiteral(".") : pasta)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entrada : entradas)
-        if (entrada.compare(nome, Qt::CaseInsensitive) == 0)
-            return junta(pasta, entrada);
-    return {};
+    const PastaSegura aberta = PastaSegura::abre(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    if (!aberta.valida())
+        return {};
+    const QString achado = aberta.nomeSemCaixa(nome);
+    return aberta.existe(achado) ? junta(pasta, achado) : QString();
 }
 
 QString localizaSemCaixa(const QString &pasta, const QString &nome) {

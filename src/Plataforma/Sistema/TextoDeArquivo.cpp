@@ -1,7 +1,5 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace Plataforma {
@@ -56,31 +54,20 @@ QString decodificaTexto(const QByteArray &todos) {
     return texto;
 }
 
-std::optional<QString> leTextoDeArquivo(const QString &caminho, QString *erro) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+std::optional<QString> leTextoDeArquivo(const QString &caminho, QString *erro, qint64 limite) {
+    const LeituraDeArquivo leitura = leSemSeguirLigacoes(caminho, limite);
+    if (!leitura.lido()) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = leitura.estado == LeituraDeArquivo::Estado::Ausente
+                        ? QStringLiteral("\"%1\" não existe").arg(caminho)
+                        : leitura.erro;
         return std::nullopt;
     }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        if (erro)
-            *erro = arquivo.errorString();
-        return std::nullopt;
-    }
-    return decodificaTexto(bytes);
+    return decodificaTexto(leitura.bytes);
 }
 
 bool gravaAtomicamente(const QString &caminho, const QByteArray &dados, QString *erro) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit()) {
-        if (erro)
-            *erro = arquivo.errorString();
-        arquivo.cancelWriting();
-        return false;
-    }
-    return true;
+    return gravaSemSeguirLigacoes(caminho, dados, {}, erro);
 }
 
 } // namespace Plataforma

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,14 +15,18 @@ namespace Plataforma {
 // UTF-8 editor still reads right, line by line).
 QString decodificaTexto(const QByteArray &bytes);
 
-// The whole file decoded as above; nothing when it cannot be read (missing,
-// a folder, no permission), with the reason in `erro`.
-std::optional<QString> leTextoDeArquivo(const QString &caminho, QString *erro = nullptr);
+// The whole file decoded as above, read through the safe file layer (a
+// regular file of at most `limite` bytes, never through a link); nothing
+// when it cannot be read (missing, a folder, no permission, too large), with
+// the reason in `erro`.
+std::optional<QString> leTextoDeArquivo(const QString &caminho, QString *erro = nullptr,
+                                        qint64 limite = LimitePadraoDeLeitura);
 
-// Replaces `caminho` by `dados` through a temporary file in the same folder
-// renamed over it: a failed write leaves the previous file as it was. The
-// permissions of an existing file are kept. False, with the reason in `erro`,
-// when nothing was written.
+// Replaces `caminho` by `dados` through a fresh file in the same folder
+// renamed over it (gravaSemSeguirLigacoes): a failed write leaves the
+// previous file as it was, and a link under the name is replaced, never
+// written through. A regular file of this user keeps its permissions. False,
+// with the reason in `erro`, when nothing was written.
 bool gravaAtomicamente(const QString &caminho, const QByteArray &dados, QString *erro = nullptr);
 
 } // namespace Plataforma

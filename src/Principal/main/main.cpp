@@ -32,6 +32,7 @@ void Registra_Ganchos_de_Dialogos() {
     Instala_Janela_de_Espera_de_Acesso_Remoto();
     Define_Exibicao_de_Erro_de_Acesso_Remoto(
         [](const QString &mensagem) { Mostra_Mensagem(mensagem, TipoDeDialogo::Aviso); });
+    Registra_Log_de_Arquivos_Estranhos();
     Plataforma::ArquivoIni::defineAvisoDeFalhaAoGravar(
         [](const QString &mensagem) { Alimenta_Log(QStringLiteral("Erro: ") + mensagem); });
     Registra_Avisos_do_Laudo();
@@ -87,10 +88,15 @@ int main(int argc, char *argv[]) {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     Instala_Respostas_Automaticas_de_Teste();
 
-    // One instance per user; when the lock cannot be had at all, the
-    // program runs anyway.
-    Plataforma::InstanciaUnica instancia(pasta + QLatin1String(Nomes::TravaDeInstancia) + u'_' +
-                                         QString::number(::getuid()) + QStringLiteral(".lock"));
+    // One instance per user (and configuration folder), locked where no
+    // other user can write; when the lock cannot be had at all, the program
+    // runs anyway.
+    QString erroDaTrava;
+    Plataforma::InstanciaUnica instancia(Plataforma::InstanciaUnica::arquivoDoUsuario(
+        QLatin1String(Nomes::Executavel), QLatin1String(Nomes::TravaDeInstancia), pasta, &erroDaTrava));
+    if (instancia.estado() == Plataforma::InstanciaUnica::Estado::Indisponivel)
+        Alimenta_Log(QStringLiteral("Erro: a trava de instância única não está disponível: ") +
+                     (erroDaTrava.isEmpty() ? instancia.erro() : erroDaTrava));
     if (instancia.estado() == Plataforma::InstanciaUnica::Estado::EmUso) {
         Mostra_Mensagem(
             QStringLiteral("O Solvan ZA já está sendo executado. Por favor feche-o e tente de novo."),

@@ -478,14 +478,11 @@ bool Le_Arquivo_no_Editor(EditorDeLaudo &editor, const OperacoesDoDocumento &ope
 
 QString Cria_Copia_Backup(const Plataforma::Documento &documento, const QString &Nome) {
     try {
-        const QString caminho = Caminho_do_Backup(Nome, Agora_do_Editor());
+        const QDateTime agora = Agora_do_Editor();
         QString erro;
-        const QString dia = QFileInfo(caminho).path();
-        if (!Cria_Pasta_Protegida(Pasta_de_Backup(), &erro) || !Cria_Pasta_Protegida(dia, &erro))
+        if (!Grava_Backup_do_Laudo(Nome, agora, Plataforma::gravaRtf(documento), &erro))
             throw ErroDeGravacao(erro);
-        if (!Plataforma::gravaArquivoRtf(documento, caminho, &erro))
-            throw ErroDeGravacao(erro);
-        return caminho;
+        return Caminho_do_Backup(Nome, agora);
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + mensagem(erro));
     }

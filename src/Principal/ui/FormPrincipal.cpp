@@ -9,6 +9,7 @@
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/ArquivosDeLaudo.h"
@@ -510,6 +511,9 @@ void TFormPrincipal::Conclui_Fechamento() {
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // What a save cut short (the process killed) left behind, once no
+        // save can still be under way.
+        Plataforma::PastaSegura::abre(pasta).removeTemporariosAbandonados(24 * 60 * 60);
         Exclui_os_Backups_de_Laudo_mais_antigos();
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro:") + mensagemDe(erro));

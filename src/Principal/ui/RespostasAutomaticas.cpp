@@ -1,11 +1,12 @@
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/PastasDoSistema.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,11 +51,12 @@ bool Instala_Respostas_Automaticas_de_Teste() {
         QStringLiteral("/Norv_ZA");
     if (mesmaPasta(pasta, pastaDaMaquina) || nome.contains(u'/') || nome.startsWith(u'.'))
         return false;
-    QFile respostas(pasta + nome);
-    if (!respostas.open(QIODevice::ReadOnly))
+    const Plataforma::LeituraDeArquivo respostas =
+        Plataforma::leSemSeguirLigacoes(pasta + nome, Nomes::LimiteDeLista);
+    if (!respostas.lido())
         return false;
     auto resultados = std::make_shared<std::deque<int>>();
-    for (const QByteArray &linha : respostas.readAll().split('\n')) {
+    for (const QByteArray &linha : respostas.bytes.split('\n')) {
         bool numero = false;
         const int resultado = linha.trimmed().toInt(&numero);
         if (numero)
@@ -71,9 +73,8 @@ bool Instala_Respostas_Automaticas_de_Teste() {
                                 {QStringLiteral("titulo"), pedido.titulo},
                                 {QStringLiteral("mensagem"), pedido.mensagem},
                                 {QStringLiteral("resultado"), resposta.resultado}};
-        QFile arquivo(registro);
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
-            arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
+        Plataforma::acrescentaSemSeguirLigacoes(
+            registro, QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n', Nomes::ModoCompartilhado);
         return resposta;
     });
     Alimenta_Log(QStringLiteral("Diálogos respondidos automaticamente por ") + nome);

@@ -22,14 +22,21 @@ int main(int argc, char *argv[]) {
         return resultado.codigoDeSaida;
     }
 
-    // Run as the service: a stop request (SIGTERM) ends the event loop once
-    // the check in hand, if any, is over.
-    Plataforma::TerminoPorSinal termino([] { QCoreApplication::quit(); });
     AmbienteDoServico ambiente;
     if (!linha.arquivoDeConfianca.isEmpty())
         ambiente.arquivoDeConfianca = linha.arquivoDeConfianca;
+    if (linha.limiteDoInstaladorEmMinutos > 0)
+        ambiente.limiteDoInstaladorEmMs = qint64(linha.limiteDoInstaladorEmMinutos) * 60 * 1000;
     TSolvan_ZA_Update_Svc servico(ambiente);
+    // Run as the service: a stop request (SIGTERM) ends it at once, also
+    // while a check waits for its installer (which goes on running).
+    Plataforma::TerminoPorSinal termino([&servico] {
+        servico.pedeTermino();
+        QCoreApplication::quit();
+    });
     servico.ServiceExecute();
+    if (servico.terminoPedido())
+        return 0;
     const int codigo = QCoreApplication::exec();
     servico.ServiceStop();
     return codigo;
