@@ -18,9 +18,79 @@ set(SOLVAN_GRUPO_DE_CONFIGURACOES "users" CACHE STRING
     "Group whose members share the configuration folder")
 
 install(TARGETS Solvan_ZA RUNTIME DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}" COMPONENT programa)
-# Files the program reads from its own folder (the default header template).
+
+# Files the program reads from its own folder: those of programa/ (the
+# default header template, the history of the versions, the tutorial's
+# pictures), the help in ajuda/ (its pages made from paginas/ in the frame
+# of moldura.html, with the style and the pictures), and the documents made
+# from the HTML sources of documentos/ (the quick-start guide, the phrase
+# editor's help). All are also put beside the built program, which finds
+# them there when it runs from the build tree.
+set(SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO "${CMAKE_CURRENT_BINARY_DIR}" CACHE INTERNAL "The built program's folder")
+set(_arquivos_do_programa)
+# Copies every file under `origem` to the same place under `destino` of the
+# built program's folder.
+function(_solvan_copia_para_o_programa origem destino)
+    file(GLOB_RECURSE _arquivos CONFIGURE_DEPENDS RELATIVE "${origem}" "${origem}/*")
+    foreach(_arquivo IN LISTS _arquivos)
+        set(_copia "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/${destino}${_arquivo}")
+        add_custom_command(OUTPUT "${_copia}"
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${origem}/${_arquivo}" "${_copia}"
+            DEPENDS "${origem}/${_arquivo}" VERBATIM)
+        list(APPEND _arquivos_do_programa "${_copia}")
+    endforeach()
+    set(_arquivos_do_programa "${_arquivos_do_programa}" PARENT_SCOPE)
+endfunction()
+_solvan_copia_para_o_programa("${SOLVAN_PASTA_DE_PACOTE}/programa" "")
+_solvan_copia_para_o_programa("${SOLVAN_PASTA_DE_PACOTE}/ajuda/imagens" "ajuda/imagens/")
+_solvan_copia_para_o_programa("${SOLVAN_PASTA_DE_PACOTE}/ajuda/estilo" "ajuda/")
+
+set(_ajuda "${SOLVAN_PASTA_DE_PACOTE}/ajuda")
+file(STRINGS "${_ajuda}/paginas.txt" _linhas ENCODING UTF-8)
+set(_paginas)
+foreach(_linha IN LISTS _linhas)
+    string(REGEX REPLACE "\\|.*" "" _pagina "${_linha}")
+    list(APPEND _paginas "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/ajuda/${_pagina}")
+endforeach()
+file(GLOB _fontes_da_ajuda CONFIGURE_DEPENDS "${_ajuda}/paginas/*.html")
+add_custom_command(OUTPUT ${_paginas}
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/ajuda"
+    COMMAND "${CMAKE_COMMAND}" -D "ORIGEM=${_ajuda}" -D "DESTINO=${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/ajuda"
+            -P "${_ajuda}/monta_ajuda.cmake"
+    DEPENDS "${_ajuda}/monta_ajuda.cmake" "${_ajuda}/moldura.html" "${_ajuda}/paginas.txt" ${_fontes_da_ajuda}
+    COMMENT "Páginas da ajuda" VERBATIM)
+
+file(GLOB_RECURSE _fontes_dos_documentos CONFIGURE_DEPENDS "${SOLVAN_PASTA_DE_PACOTE}/documentos/*"
+    "${SOLVAN_PASTA_DE_PACOTE}/ajuda/imagens/*")
+set(_documentos)
+foreach(_par "guia_de_inicio_rapido.html|Guia_de_inicio_rapido_do_Solvan.pdf|Guia de início rápido do Solvan"
+             "ajuda_do_editor_de_frases.html|Ajuda_Editor_do_Banco_de_Frases.rtf|")
+    string(REPLACE "|" ";" _par "${_par}")
+    list(GET _par 0 _fonte)
+    list(GET _par 1 _documento)
+    list(GET _par 2 _titulo)
+    add_custom_command(OUTPUT "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/${_documento}"
+        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:solvan_converte_documento>
+                "${SOLVAN_PASTA_DE_PACOTE}/documentos/${_fonte}" "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/${_documento}"
+                "${_titulo}"
+        DEPENDS solvan_converte_documento ${_fontes_dos_documentos}
+        COMMENT "${_documento}" VERBATIM)
+    list(APPEND _documentos "${SOLVAN_PASTA_DO_PROGRAMA_CONSTRUIDO}/${_documento}")
+endforeach()
+add_custom_target(solvan_arquivos_do_programa ALL DEPENDS ${_arquivos_do_programa} ${_paginas} ${_documentos})
+add_dependencies(Solvan_ZA solvan_arquivos_do_programa)
+
+set(_permissoes_de_arquivo OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(_permissoes_de_pasta OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(DIRECTORY "${SOLVAN_PASTA_DE_PACOTE}/programa/" DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}"
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT programa)
+    FILE_PERMISSIONS ${_permissoes_de_arquivo} DIRECTORY_PERMISSIONS ${_permissoes_de_pasta} COMPONENT programa)
+install(DIRECTORY "${SOLVAN_PASTA_DE_PACOTE}/ajuda/imagens" "${SOLVAN_PASTA_DE_PACOTE}/ajuda/estilo/"
+    DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}/ajuda"
+    FILE_PERMISSIONS ${_permissoes_de_arquivo} DIRECTORY_PERMISSIONS ${_permissoes_de_pasta} COMPONENT programa)
+install(FILES ${_paginas} DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}/ajuda" PERMISSIONS ${_permissoes_de_arquivo}
+    COMPONENT programa)
+install(FILES ${_documentos} DESTINATION "${SOLVAN_PASTA_DO_PROGRAMA}" PERMISSIONS ${_permissoes_de_arquivo}
+    COMPONENT programa)
 configure_file("${SOLVAN_PASTA_DE_PACOTE}/solvan-za.desktop.in" "${SOLVAN_PACOTE_DIR}/solvan-za.desktop" @ONLY)
 install(FILES "${SOLVAN_PACOTE_DIR}/solvan-za.desktop" DESTINATION /usr/share/applications COMPONENT programa)
 install(FILES "${SOLVAN_PASTA_DE_PACOTE}/solvan-za.svg" DESTINATION /usr/share/icons/hicolor/scalable/apps

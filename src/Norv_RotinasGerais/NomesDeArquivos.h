@@ -61,4 +61,12 @@ inline constexpr long long LimiteDeLista = 1LL << 20;
 inline constexpr char LogDeTeste[] = "SOLVAN_TEST_LOG.LOG";
 inline constexpr char LogDeTesteRotacionado[] = "SOLVAN_TEST_LOG.OLD.LOG";
 
+// The program's own folder (Pasta_do_Programa): what ships with the program.
+inline constexpr char AjudaDoPrograma[] = "ajuda/index.html";
+inline constexpr char HistoricoDeAtualizacoes[] = "Solvan_ZA_changelog.txt";
+inline constexpr char GuiaDeInicioRapido[] = "Guia_de_inicio_rapido_do_Solvan.pdf";
+// The tutorial's pictures: this folder, then "<number>.png" (0 to 19).
+inline constexpr char PastaDoTutorial[] = "resources";
+inline constexpr char AjudaDoEditorDeFrases[] = "Ajuda_Editor_do_Banco_de_Frases.rtf";
+
 } // namespace Nomes

@@ -147,8 +147,12 @@ private slots:
         const QString conteudo = QString::fromUtf8(executa("dpkg-deb", {"--contents", pacoteN_}));
         for (const char *arquivo :
              {"./opt/Solvan ZA/Solvan_ZA", "./opt/Solvan ZA/Solvan_ZA_Update_Service",
-              "./opt/Solvan ZA/mod_cab_novo.DAT", "./lib/systemd/system/Solvan_ZA_Update_Svc.service",
-              "./etc/Solvan_ZA_Update_Service.conf", "./usr/share/applications/solvan-za.desktop",
+              "./opt/Solvan ZA/mod_cab_novo.DAT", "./opt/Solvan ZA/ajuda/index.html",
+              "./opt/Solvan ZA/ajuda/imagens/editor.png", "./opt/Solvan ZA/Solvan_ZA_changelog.txt",
+              "./opt/Solvan ZA/Guia_de_inicio_rapido_do_Solvan.pdf", "./opt/Solvan ZA/resources/19.png",
+              "./opt/Solvan ZA/Ajuda_Editor_do_Banco_de_Frases.rtf",
+              "./lib/systemd/system/Solvan_ZA_Update_Svc.service", "./etc/Solvan_ZA_Update_Service.conf",
+              "./usr/share/applications/solvan-za.desktop",
               "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
             QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {

@@ -1,36 +1,18 @@
 #include "Norv_RotinasGerais/ui/Navegador.h"
 
-#include <QDesktopServices>
-#include <QtTest>
+#include "comum/NavegadorDeTeste.h"
 
-// Stands in for the browser: records what the desktop was asked to open.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> abertos;
-public slots:
-    void abre(const QUrl &url) { abertos.append(url); }
-};
+#include <QtTest>
 
 class TstNavegador : public QObject {
     Q_OBJECT
 
-    Navegador navegador;
+    std::unique_ptr<NavegadorDeTeste> navegador;
 
 private slots:
-    void initTestCase() {
-        for (const QString &esquema :
-             {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"), QStringLiteral("file"),
-              QStringLiteral("mailto"), QStringLiteral("javascript")})
-            QDesktopServices::setUrlHandler(esquema, &navegador, "abre");
-    }
-    void cleanupTestCase() {
-        for (const QString &esquema :
-             {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"), QStringLiteral("file"),
-              QStringLiteral("mailto"), QStringLiteral("javascript")})
-            QDesktopServices::unsetUrlHandler(esquema);
-    }
-    void init() { navegador.abertos.clear(); }
+    void initTestCase() { navegador = std::make_unique<NavegadorDeTeste>(); }
+    void cleanupTestCase() { navegador.reset(); }
+    void init() { navegador->abertos.clear(); }
 
     void enderecos_data() {
         QTest::addColumn<QString>("endereco");
@@ -57,10 +39,10 @@ private slots:
         QFETCH(QString, aberto);
         QCOMPARE(Abre_com_Internet_Explorer(endereco), abre);
         if (abre) {
-            QCOMPARE(navegador.abertos.size(), 1);
-            QCOMPARE(navegador.abertos.first().toString(QUrl::FullyEncoded), aberto);
+            QCOMPARE(navegador->abertos.size(), 1);
+            QCOMPARE(navegador->abertos.first().toString(QUrl::FullyEncoded), aberto);
         } else {
-            QVERIFY(navegador.abertos.isEmpty());
+            QVERIFY(navegador->abertos.isEmpty());
         }
     }
 };

@@ -59,6 +59,10 @@ inline void cabecalho(Documento &documento) {
     cabecalho.setBlockFormat(centro);
     cabecalho.insertText(QStringLiteral("Clínica Imagem da Mama"), fonte(12, true));
     insereLinhaHorizontal(cabecalho);
+    // The rule's paragraph and the one after it in small type: the header
+    // fits the page's top margin.
+    for (QTextBlock bloco = cabecalho.block().previous(); bloco.isValid(); bloco = bloco.next())
+        QTextCursor(bloco).setBlockCharFormat(fonte(6));
 }
 
 // `paragrafos` findings paragraphs, then (on a new page when `quebra`) the

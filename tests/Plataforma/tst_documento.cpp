@@ -1,13 +1,18 @@
 #include "AuxiliaresDeDocumento.h"
 
+#include "Plataforma/Documento/ArquivoZip.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/Paginacao.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Plataforma;
@@ -237,7 +242,39 @@ private slots:
                                     "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\par y\\cell z\\cell\\row"
                                     "\\pard{\\pict\\pngblip " +
                                     figura("PNG", {2, 2}, Qt::red).toHex() + "}fim}"));
-        QCOMPARE(textoSimples(documento), QStringLiteral("título\na bc\nd\te1\nx y\tz\nfim"));
+        QCOMPARE(textoSimples(documento), QStringLiteral("título\na bc\nd\te1\nx\ny\tz\nfim"));
+    }
+
+    // Table rows in plain text: the cells of a row on one line, separated by
+    // tabs, each paragraph of a cell on a line of its own (a conclusion in a
+    // cell keeps its sentences apart); a merged cell is one cell.
+    void textoSimplesDeTabelas_data() {
+        QTest::addColumn<QByteArray>("linhas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("conclusao na celula") << QByteArray("\\trowd\\cellx1980\\cellx8482\\pard\\intbl "
+                                                           "CONCLUS\\'c3O:\\cell N\\'d3DULO.\\par BI-RADS: 3"
+                                                           "\\par RECOMENDA-SE CONTROLE.\\cell\\row")
+                                             << "CONCLUSÃO:\tNÓDULO.\nBI-RADS: 3\nRECOMENDA-SE CONTROLE.\n";
+        QTest::newRow("celulas mescladas")
+            << QByteArray("\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                          "\\trowd\\cellx2000\\cellx3000\\pard\\intbl d\\cell e\\cell\\row")
+            << "a\tb\tc\nd\te\n";
+        QTest::newRow("linha que termina antes")
+            << QByteArray("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\cellx1000\\pard\\intbl c\\cell\\row")
+            << "a\tb\nc\n";
+        QTest::newRow("mescla vertical")
+            << QByteArray("\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl \\cell c\\cell\\row")
+            << "a\tb\n\tc\n";
+    }
+    // (the paragraph Qt keeps after a table ends the text)
+    void textoSimplesDeTabelas() {
+        QFETCH(QByteArray, linhas);
+        QFETCH(QString, esperado);
+        Documento documento;
+        QVERIFY(leRtf(documento, "{\\rtf1 " + linhas + "}"));
+        QCOMPARE(textoSimples(documento), esperado);
     }
 
     void exportacaoHtml() {
@@ -252,6 +289,64 @@ private slots:
         QVERIFY(!pagina.contains(QStringLiteral("oculto")));
         // The document itself is not touched.
         QCOMPARE(textosOcultos(documento.corpo()), QStringList{QStringLiteral("oculto")});
+    }
+
+    // Text that states no font is in the report's default font, Calibri 11,
+    // in every export (and in a copy of a selection, the default of the
+    // document it came from).
+    void fontePadraoNasExportacoes_data() {
+        QTest::addColumn<QString>("exportacao");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("RTF") << "rtf"
+                             << QStringList{"{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}",
+                                            "{\\fs22 laudo}\\fs22"};
+        QTest::newRow("HTML") << "html" << QStringList{"font-family:'Calibri'; font-size:11pt"};
+        QTest::newRow("DOCX") << "docx"
+                              << QStringList{"<w:rFonts w:ascii=\"Calibri\"", "<w:sz w:val=\"22\"/>"};
+        QTest::newRow("PDF") << "pdf" << QStringList{"Carlito"};
+    }
+    void fontePadraoNasExportacoes() {
+        QFETCH(QString, exportacao);
+        QFETCH(QStringList, esperados);
+        Documento documento;
+        QTextCursor(documento.corpo()).insertText(QStringLiteral("laudo"));
+        QString texto;
+        if (exportacao == QLatin1String("rtf")) {
+            const std::unique_ptr<QMimeData> dados(criaMimeData(documento));
+            texto = QString::fromLatin1(dados->data(QStringLiteral("text/rtf")));
+        } else if (exportacao == QLatin1String("html")) {
+            texto = Plataforma::html(documento);
+        } else if (exportacao == QLatin1String("docx")) {
+            LeitorZip pacote;
+            QString erro;
+            QVERIFY2(pacote.abre(gravaDocx(documento), &erro), qPrintable(erro));
+            texto =
+                QString::fromUtf8(pacote.le(QStringLiteral("word/styles.xml"), &erro).value_or(QByteArray()));
+        } else {
+            QTemporaryDir pasta;
+            const QString pdf = pasta.filePath(QStringLiteral("laudo.pdf"));
+            QVERIFY(exportaPdf(documento, pdf));
+            QProcess fontes;
+            fontes.start(QStringLiteral("pdffonts"), {pdf});
+            if (!fontes.waitForFinished(60000))
+                QSKIP("pdffonts (poppler-utils) is not available");
+            texto = QString::fromUtf8(fontes.readAllStandardOutput());
+        }
+        for (const QString &esperado : esperados)
+            QVERIFY2(texto.contains(esperado), qPrintable(texto.left(2000)));
+        QVERIFY2(!texto.contains(QStringLiteral("Sans")), qPrintable(texto.left(2000)));
+    }
+
+    void copiaGuardaAFontePadraoDaOrigem() {
+        Documento origem;
+        origem.corpo()->setDefaultFont(QFont(QStringLiteral("Tahoma"), 8));
+        QTextCursor cursor(origem.corpo());
+        cursor.insertText(QStringLiteral("rodapé"));
+        cursor.select(QTextCursor::Document);
+        const Documento copia = Documento::daSelecao(cursor);
+        QCOMPARE(copia.corpo()->defaultFont().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(copia.corpo()->defaultFont().pointSize(), 8);
+        QCOMPARE(Documento().corpo()->defaultFont(), fontePadraoDoLaudo());
     }
 
     void mimeData() {

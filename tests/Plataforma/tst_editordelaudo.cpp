@@ -205,6 +205,16 @@ private slots:
         QCOMPARE(editor->documento().corpo()->defaultFont().family(), QStringLiteral("Carlito"));
         QCOMPARE(editor->documento().rodape()->defaultFont().pointSize(), 11);
     }
+
+    // The report's default font from the start, whatever font the widgets
+    // get (Qt gives a text edit's font to its document).
+    void fontePadraoDoLaudoNasVistas() {
+        for (const ParteDoDocumento parte :
+             {ParteDoDocumento::Corpo, ParteDoDocumento::Cabecalho, ParteDoDocumento::Rodape})
+            QCOMPARE(editor->vista(parte)->document()->defaultFont(), fontePadraoDoLaudo());
+        editor->corpo()->setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        QCOMPARE(editor->documento().corpo()->defaultFont(), fontePadraoDoLaudo());
+    }
 };
 
 class TstBarraDeFormatacao : public QObject {
@@ -303,6 +313,13 @@ private slots:
         QCOMPARE(documento->corpo()->findBlockByNumber(0).blockFormat().alignment(), Qt::AlignJustify);
         QCOMPARE(documento->corpo()->findBlockByNumber(1).blockFormat().alignment(), Qt::AlignJustify);
         QVERIFY(!(documento->corpo()->findBlockByNumber(2).blockFormat().alignment() & Qt::AlignJustify));
+    }
+
+    // A new report document: the boxes show its default font before
+    // anything is typed or the view has the focus.
+    void caixasMostramAFontePadraoDoLaudo() {
+        QCOMPARE(barra->listaDeFontes()->currentText(), QStringLiteral("Calibri"));
+        QCOMPARE(barra->listaDeTamanhos()->currentText(), QStringLiteral("11"));
     }
 
     void fonteETamanho() {

@@ -2,8 +2,11 @@
 #include "comum/AmbienteDeTeste.h"
 
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
 #include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorDocx.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/RtfTipos.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -181,6 +184,30 @@ Documento documentoCompleto() {
     return documento;
 }
 
+// The right edge (twips) of each cell of each row of the body's first table,
+// cells where a row has none left out.
+QList<QList<int>> limitesDasLinhas(const Documento &documento) {
+    QList<QList<int>> linhas;
+    QTextTable *tabela = primeiraTabela(documento.corpo());
+    if (!tabela)
+        return linhas;
+    QList<int> bordas;
+    int borda = 0;
+    for (const QTextLength &largura : tabela->format().columnWidthConstraints())
+        bordas << (borda += twips(largura.rawValue()));
+    for (int l = 0; l < tabela->rows(); ++l) {
+        QList<int> daLinha;
+        for (int c = 0; c < tabela->columns();) {
+            const QTextTableCell celula = tabela->cellAt(l, c);
+            c = celula.column() + celula.columnSpan();
+            if (!celula.format().boolProperty(Rtf::PropriedadeForaDaLinha))
+                daLinha << bordas.value(c - 1);
+        }
+        linhas << daLinha;
+    }
+    return linhas;
+}
+
 Documento releitura(const QByteArray &rtf) {
     Documento documento;
     const ResultadoDaLeitura lido = leRtf(documento, rtf);
@@ -262,6 +289,61 @@ private slots:
         const QByteArray segunda = gravaRtf(releitura(primeira));
         QCOMPARE(segunda, primeira);
         QCOMPARE(descreve(releitura(primeira)), descreve(releitura(rtf)));
+    }
+
+    // Rows whose cells differ keep their own cells, as LibreOffice shows
+    // them (a row narrower than the widest is stretched to it, its cells in
+    // proportion): read, written back as RTF (each row with its own edges)
+    // and as DOCX.
+    void linhasComCelulasProprias_data() {
+        QTest::addColumn<QByteArray>("linhas");
+        QTest::addColumn<QList<QList<int>>>("limites");
+        QTest::newRow("terços e metades")
+            << QByteArray("\\trowd\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                          "\\trowd\\cellx4500\\cellx9000\\pard\\intbl d\\cell e\\cell\\row")
+            << QList<QList<int>>{{3000, 6000, 9000}, {4500, 9000}};
+        QTest::newRow("linha mais curta")
+            << QByteArray("\\trowd\\cellx3000\\cellx6000\\cellx9000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                          "\\trowd\\cellx3000\\pard\\intbl d\\cell\\row")
+            << QList<QList<int>>{{3000, 6000, 9000}, {9000}};
+        QTest::newRow("linha mais longa depois")
+            << QByteArray("\\trowd\\cellx3000\\cellx6000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\cellx2000\\cellx9000\\pard\\intbl d\\cell e\\cell\\row")
+            << QList<QList<int>>{{4500, 9000}, {2000, 9000}};
+        QTest::newRow("mescla vertical sobre grades diferentes")
+            << QByteArray("\\trowd\\clvmgf\\cellx3000\\cellx9000\\pard\\intbl a\\cell b\\cell\\row"
+                          "\\trowd\\clvmrg\\cellx3000\\cellx5000\\cellx9000\\pard\\intbl \\cell c\\cell "
+                          "d\\cell\\row")
+            << QList<QList<int>>{{3000, 9000}, {3000, 5000, 9000}};
+        QTest::newRow("mescla horizontal vira uma célula")
+            << QByteArray(
+                   "\\trowd\\clmgf\\cellx3000\\clmrg\\cellx6000\\cellx9000\\pard\\intbl a\\cell\\cell b\\cell"
+                   "\\row")
+            << QList<QList<int>>{{6000, 9000}};
+    }
+    void linhasComCelulasProprias() {
+        QFETCH(QByteArray, linhas);
+        QFETCH(QList<QList<int>>, limites);
+        const Documento lido = releitura("{\\rtf1 " + linhas + "\\pard fim\\par}");
+        QCOMPARE(limitesDasLinhas(lido), limites);
+
+        const QByteArray rtf = gravaRtf(lido);
+        QList<QList<int>> escritos;
+        static const QRegularExpression definicao(QStringLiteral("\\\\trowd[^\\n]*"));
+        static const QRegularExpression limite(QStringLiteral("\\\\cellx(\\d+)"));
+        for (auto linha = definicao.globalMatch(QString::fromLatin1(rtf)); linha.hasNext();) {
+            QList<int> daLinha;
+            for (auto it = limite.globalMatch(linha.next().captured()); it.hasNext();)
+                daLinha << it.next().captured(1).toInt();
+            escritos << daLinha;
+        }
+        QCOMPARE(escritos, limites);
+        QCOMPARE(gravaRtf(releitura(rtf)), rtf);
+
+        Documento doDocx;
+        QVERIFY(leDocx(doDocx, gravaDocx(lido)));
+        QCOMPARE(limitesDasLinhas(doDocx), limites);
+        QCOMPARE(textoSimples(doDocx), textoSimples(lido));
     }
 
     void seteBits_data() {

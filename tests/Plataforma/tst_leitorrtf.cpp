@@ -250,6 +250,17 @@ private slots:
                    "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}\\f0 \\'82\\'a0\\'82\\'a2}")
             << "あい";
         QTest::newRow("mac") << QByteArray("{\\rtf1\\mac \\'8e}") << "é";
+        // Mac Japanese, the second bytes escaped or written as they are.
+        QTest::newRow("mac japones")
+            << QByteArray("{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fnil\\fcharset78 Osaka;}}\\f0 "
+                          "\\'83\\'56\\'83\\'93\\'83\\'5a\\'83\\'54 \\'83V\\'83\\'93\\'83Z\\'83T}")
+            << "シンセサ シンセサ";
+        QTest::newRow("mac japones pela fonte")
+            << QByteArray(
+                   "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset78 Osaka;}}\\f1 \\'83\\\\\\f0 \\'e9}")
+            << "ソé";
+        QTest::newRow("shift-jis meio katakana")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'b1A\\'82\\'a0}") << "ｱAあ";
         QTest::newRow("unicode com substituto") << QByteArray("{\\rtf1\\uc1 a\\u8594?b}") << "a→b";
         QTest::newRow("unicode negativo") << QByteArray("{\\rtf1 \\u-3913?}") << QString(QChar(0xF0B7));
         QTest::newRow("uc2 pula dois") << QByteArray("{\\rtf1\\uc2 \\u21487\\'89\\'c2x}") << "可x";
@@ -280,10 +291,13 @@ private slots:
             << QByteArray("{\\rtf1\\uc1 a\\'1ab\\u26?c\\u65532?d\\u8233?e\\u64976?f\\'7fg}") << "abcd\nefg";
         QTest::newRow("hexadecimal quebrado") << QByteArray("{\\rtf1 a\\'zb}") << "azb";
     }
+    // Read, and written back as our RTF, the text is the same.
     void texto() {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, esperado);
-        QCOMPARE(textoSimples(leitura(rtf)), esperado);
+        const Documento lido = leitura(rtf);
+        QCOMPARE(textoSimples(lido), esperado);
+        QCOMPARE(textoSimples(leitura(gravaRtf(lido))), esperado);
     }
 
     // Raw bytes above 127: UTF-8 when the whole file is UTF-8, else the
@@ -319,7 +333,7 @@ private slots:
         QCOMPARE(twips(formato.columnWidthConstraints().value(0).rawValue()), 2108);
         QCOMPARE(twips(formato.columnWidthConstraints().value(1).rawValue()), 3000);
         QCOMPARE(twips(tabela->cellAt(0, 1).format().toTableCellFormat().bottomBorder()), 20);
-        QCOMPARE(textoSimples(documento), QStringLiteral("antes\nA1\tB1 linha 2\nA2\tB2\ndepois\n"));
+        QCOMPARE(textoSimples(documento), QStringLiteral("antes\nA1\tB1\nlinha 2\nA2\tB2\ndepois\n"));
     }
 
     void tabelaMesclada() {
@@ -341,7 +355,7 @@ private slots:
         QTest::newRow("linha nunca fechada")
             << QByteArray(
                    "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\par C\\pard\\par depois}")
-            << "A\tB C\n\ndepois";
+            << "A\tB\nC\n\ndepois";
         QTest::newRow("linha aberta no fim")
             << QByteArray("{\\rtf1 \\trowd\\cellx1000\\pard\\intbl A\\cell B}") << "A\tB\n";
         QTest::newRow("celula sem intbl")
@@ -707,8 +721,9 @@ private slots:
         }
     }
 
-    // Every corpus file (and every one of them cut short) gives a document,
-    // and what the writer makes of it reads back to the same RTF.
+    // Every corpus file (and every one of them cut short, and each as the
+    // body of another document, as the fuzz target feeds them) gives a
+    // document, and what the writer makes of it reads back to the same RTF.
     void corpus() {
         const QStringList arquivos = arquivosDoCorpus();
         QVERIFY(arquivos.size() > 100);
@@ -721,6 +736,12 @@ private slots:
                 Documento relido;
                 QVERIFY2(leRtf(relido, escrito), qPrintable(arquivo));
                 QVERIFY2(gravaRtf(relido) == escrito, qPrintable(arquivo));
+                Documento aninhado;
+                leRtf(aninhado, "{\\rtf1 " + conteudo.left(conteudo.size() * corte / 8));
+                const QByteArray escritoDoAninhado = gravaRtf(aninhado);
+                Documento aninhadoRelido;
+                QVERIFY2(leRtf(aninhadoRelido, escritoDoAninhado), qPrintable(arquivo));
+                QVERIFY2(gravaRtf(aninhadoRelido) == escritoDoAninhado, qPrintable(arquivo));
                 if (corte == 8 && descreve(relido) != descreve(documento)) {
                     const QStringList a = descreve(relido).split(u'\n'), b = descreve(documento).split(u'\n');
                     for (int i = 0; i < std::min(a.size(), b.size()); ++i)

@@ -5,10 +5,14 @@
 #include "LaudoDeTeste.h"
 #include "comum/AmbienteDeTeste.h"
 
+#include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,6 +79,86 @@ Palavra palavra(const QList<Palavra> &lista, const QString &texto) {
 }
 
 constexpr double PontosPorCm = 72 / 2.54;
+
+// The text of every page of a PDF, in order.
+QStringList textoDasPaginas(const QString &pdf) {
+    QStringList paginas = executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+// The numbered words ("p01w02") of a text, in order.
+QStringList palavrasNumeradas(const QString &texto) {
+    static const QRegularExpression numerada(QStringLiteral("\\bp\\d+w\\d+\\b"));
+    QStringList lista;
+    for (auto it = numerada.globalMatch(texto); it.hasNext();)
+        lista << it.next().captured();
+    return lista;
+}
+
+// Every numbered word of `esperadas` on the pages of `pdf` exactly once (and
+// in order, unless table cells side by side make the reading order
+// another), and no page without one (a blank page, or one with only the
+// header and footer). Empty when so; else what went wrong.
+QString confere(const QString &pdf, const QStringList &esperadas, int paginas, bool emOrdem = true) {
+    const QStringList texto = textoDasPaginas(pdf);
+    if (texto.size() != paginas)
+        return QStringLiteral("%1 páginas no PDF, %2 contadas").arg(texto.size()).arg(paginas);
+    QStringList achadas;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QStringList daPagina = palavrasNumeradas(texto.at(i));
+        if (daPagina.isEmpty())
+            return QStringLiteral("página %1 sem texto").arg(i + 1);
+        achadas += daPagina;
+    }
+    if (achadas == esperadas)
+        return {};
+    for (const QString &palavra : esperadas)
+        if (achadas.count(palavra) != 1)
+            return QStringLiteral("%1 aparece %2 vezes").arg(palavra).arg(achadas.count(palavra));
+    if (achadas.size() != esperadas.size())
+        return QStringLiteral("%1 palavras a mais").arg(achadas.size() - esperadas.size());
+    return emOrdem ? QStringLiteral("palavras fora de ordem") : QString();
+}
+
+// A report as the generators write it (their prolog, 1.15 line spacing,
+// justified, an empty paragraph between paragraphs) whose paragraphs are
+// numbered words: p01w01 ... The words go into `palavras`.
+QByteArray relatorioNumerado(int paragrafos, QStringList &palavras) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 "
+                     "Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}}\\viewkind4\\uc1\\pard\\f1\\fs24 \\qc "
+                     "\\b ULTRASSONOGRAFIA DE MAMAS\\b0\\par\\pard\\sl276\\f0\\fs24 \\qj\\par";
+    for (int p = 1; p <= paragrafos; ++p) {
+        rtf += "\\par ";
+        for (int w = 1; w <= 60; ++w) {
+            const QString palavra =
+                QStringLiteral("p%1w%2").arg(p, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0'));
+            palavras << palavra;
+            rtf += palavra.toLatin1() + (w < 60 ? " " : "\\par");
+        }
+    }
+    return rtf + "}";
+}
+
+// The document as a PDF laid out by `Paginacao` with body stretches of at
+// most `alturaDoTrecho` device units (0: the usual ones).
+int pdfEmTrechos(const Documento &documento, const QString &caminho, double alturaDoTrecho,
+                 int *trechos = nullptr) {
+    QPdfWriter escritor(caminho);
+    escritor.setResolution(1200);
+    escritor.setPageLayout(layoutDoPapel(documento.pagina));
+    const Paginacao paginacao(documento, &escritor, alturaDoTrecho);
+    QPainter pintor(&escritor);
+    for (int pagina = 1; pagina <= paginacao.totalDePaginas(); ++pagina) {
+        if (pagina > 1)
+            escritor.newPage();
+        paginacao.desenhaPagina(pintor, pagina);
+    }
+    if (trechos)
+        *trechos = paginacao.trechosDoCorpo();
+    return paginacao.totalDePaginas();
+}
 
 } // namespace
 
@@ -196,6 +280,131 @@ private slots:
             QVERIFY(onde > anterior);
             anterior = onde;
         }
+    }
+
+    // No line is lost at a page break or pushed onto a page of its own, at
+    // any margins, in portrait and landscape, with and without a header and
+    // footer: in the PDF and in a print to a PDF printer every word is there
+    // once, in order, and no page is blank.
+    void nenhumaLinhaPerdida_data() {
+        QTest::addColumn<int>("margem");
+        QTest::addColumn<bool>("deitado");
+        QTest::addColumn<bool>("cabecalhoERodape");
+        for (const int margem : {1134, 1417, 1440, 1701, 2268})
+            for (const bool deitado : {false, true})
+                for (const bool comPartes : {false, true})
+                    QTest::addRow("%d %s%s", margem, deitado ? "deitado" : "em pé",
+                                  comPartes ? " com cabeçalho" : "")
+                        << margem << deitado << comPartes;
+    }
+    void nenhumaLinhaPerdida() {
+        QFETCH(int, margem);
+        QFETCH(bool, deitado);
+        QFETCH(bool, cabecalhoERodape);
+        QStringList palavras;
+        Documento documento;
+        QVERIFY(leRtf(documento, relatorioNumerado(24, palavras)));
+        ConfiguracaoDePagina &pagina = documento.pagina;
+        if (deitado)
+            std::swap(pagina.larguraDoPapel, pagina.alturaDoPapel);
+        pagina.margemSuperior = pagina.margemInferior = pagina.margemEsquerda = pagina.margemDireita = margem;
+        if (cabecalhoERodape) {
+            cabecalho(documento);
+            rodapeNumerado(documento);
+        }
+        const int paginas = contaPaginas(documento);
+        QVERIFY2(paginas >= 3, qPrintable(QString::number(paginas)));
+
+        const QString pdf = caminho(QStringLiteral("palavras.pdf"));
+        QString erro;
+        QVERIFY2(exportaPdf(documento, pdf, &erro), qPrintable(erro));
+        erro = confere(pdf, palavras, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
+
+        const QString impresso = caminho(QStringLiteral("palavras-impressas.pdf"));
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(impresso);
+        QVERIFY2(imprime(documento, impressora, 0, 0, &erro), qPrintable(erro));
+        erro = confere(impresso, palavras, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
+    }
+
+    // The report whose pages lost lines: all 840 words, and the empty
+    // paragraphs that end it make no page of their own.
+    void relatorioComMargensDe3cm() {
+        Documento documento;
+        QVERIFY(leArquivoRtf(documento, dadoDeTeste(QStringLiteral("rtf/paginacao/margens-3cm.rtf"))));
+        const QStringList palavras = palavrasNumeradas(textoSimples(documento));
+        QCOMPARE(palavras.size(), 840);
+        const QString pdf = caminho(QStringLiteral("margens.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QString erro = confere(pdf, palavras, contaPaginas(documento));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
+    // A long body is laid out in stretches with exactly the pages of the
+    // whole (titles with room above them, page breaks, tables, a table cell
+    // whose paragraph goes over a page break), and in both every word is on
+    // one page once.
+    void trechosDoCorpo() {
+        QStringList palavras;
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}{\\f1\\fnil Arial;}}";
+        const auto palavrasDe = [&palavras](int p, int quantas) {
+            QByteArray texto;
+            for (int w = 1; w <= quantas; ++w) {
+                palavras << QStringLiteral("p%1w%2").arg(p).arg(w);
+                texto += palavras.last().toLatin1() + ' ';
+            }
+            return texto;
+        };
+        for (int p = 1; p <= 160; ++p) {
+            if (p % 23 == 0)
+                rtf += "\\trowd\\cellx3000\\cellx9000\\pard\\intbl\\f1\\fs20 " + palavrasDe(p, 2) +
+                       "\\cell\\qj " + palavrasDe(1000 + p, 250) + "\\cell\\row\\pard ";
+            else if (p % 17 == 0)
+                rtf += "\\pard\\pagebb\\f0\\fs24 " + palavrasDe(p, 5) + "\\par ";
+            else if (p % 5 == 0)
+                rtf += "\\pard\\sb240\\sa120\\f1\\fs28\\b " + palavrasDe(p, 4) + "\\b0\\par ";
+            else
+                rtf += "\\pard\\sl276\\slmult1\\qj\\f0\\fs" + QByteArray::number(20 + 2 * (p % 3)) + ' ' +
+                       palavrasDe(p, 10 + (p * 37) % 70) + "\\par\\pard\\par ";
+        }
+        Documento documento;
+        QVERIFY(leRtf(documento, rtf + "}"));
+
+        int trechos = 0;
+        const QString inteiro = caminho(QStringLiteral("inteiro.pdf"));
+        const int paginas = pdfEmTrechos(documento, inteiro, 0, &trechos);
+        QCOMPARE(trechos, 1);
+        QVERIFY(paginas > 20);
+        QString erro = confere(inteiro, palavras, paginas, false);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+
+        const QString emTrechos = caminho(QStringLiteral("trechos.pdf"));
+        QCOMPARE(pdfEmTrechos(documento, emTrechos, 150'000, &trechos), paginas);
+        QVERIFY2(trechos > 3, qPrintable(QString::number(trechos)));
+        QCOMPARE(textoDasPaginas(emTrechos), textoDasPaginas(inteiro));
+    }
+
+    // Longer than Qt can lay out at once (about 2,800 pages at 1200 dpi):
+    // the count is right and the last page prints.
+    void documentoDeMilharesDePaginas() {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard\\f0\\fs24 ";
+        const int paginas = 4000;
+        for (int p = 1; p <= paginas; ++p)
+            rtf += "\\pard" + QByteArray(p > 1 ? "\\pagebb" : "") + " p" + QByteArray::number(p) +
+                   "w1 laudo de uma página\\par ";
+        Documento documento;
+        QVERIFY(leRtf(documento, rtf + "}"));
+        QCOMPARE(contaPaginas(documento), paginas);
+        const QString pdf = caminho(QStringLiteral("ultima.pdf"));
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        QString erro;
+        QVERIFY2(imprime(documento, impressora, paginas, paginas, &erro), qPrintable(erro));
+        QCOMPARE(textoDasPaginas(pdf).value(0).simplified(), QStringLiteral("p4000w1 laudo de uma página"));
     }
 
     // PAGE in the body shows the page it stands on.

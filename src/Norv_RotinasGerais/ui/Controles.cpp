@@ -6,10 +6,14 @@
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -101,4 +105,31 @@ void LeftMouseClick() {
     QMouseEvent solta(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
                       QGuiApplication::keyboardModifiers());
     QCoreApplication::sendEvent(janela, &solta);
+}
+
+void Limita_Texto(QPlainTextEdit *campo, int limite) {
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo, limite] {
+        if (campo->document()->characterCount() - 1 <= limite)
+            return;
+        const int posicao = qMin(campo->textCursor().position(), limite);
+        campo->setPlainText(campo->toPlainText().left(limite));
+        QTextCursor cursor = campo->textCursor();
+        cursor.setPosition(posicao);
+        campo->setTextCursor(cursor);
+    });
+}
+
+QPushButton *Monta_Janela_de_Leitura(QDialog *janela, QWidget *conteudo, const QString &legenda) {
+    auto *botao = new QPushButton(legenda, janela);
+    botao->setDefault(true);
+    QObject::connect(botao, &QPushButton::clicked, janela, &QDialog::accept);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(botao);
+    botoes->addStretch();
+    auto *disposicao = new QVBoxLayout(janela);
+    disposicao->setContentsMargins(8, 8, 8, 8);
+    disposicao->addWidget(conteudo, 1);
+    disposicao->addLayout(botoes);
+    return botao;
 }

@@ -4,6 +4,9 @@
 
 class QAbstractButton;
 class QAbstractSpinBox;
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 // Behaviours shared by the exam forms and the moves of the test mode.
@@ -26,6 +29,15 @@ void Protege_Opcao_Normal(QAbstractButton *opcao);
 void Seleciona_Texto_dos_Controles_Numericos_Zerados(QWidget *Sender, int Key);
 // Does the above on every key released in the field.
 void Seleciona_Zeros_ao_Apagar(QAbstractSpinBox *campo);
+
+// A multi-line field that keeps at most `limite` characters: what is typed
+// or pasted beyond them is cut, the caret staying where it was.
+void Limita_Texto(QPlainTextEdit *campo, int limite);
+
+// A window to read something in: `conteudo` takes the room, over one
+// button captioned `legenda`, centred, that closes the window (accepted).
+// Returns the button.
+QPushButton *Monta_Janela_de_Leitura(QDialog *janela, QWidget *conteudo, const QString &legenda);
 
 // Moves the pointer to (X, Y) one pixel per step on each axis (diagonal until
 // one axis arrives), letting the program work at every step; it ends exactly

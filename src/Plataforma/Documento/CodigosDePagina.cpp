@@ -11,8 +11,31 @@ int codigoDePaginaDoConjunto(int conjunto) {
     case 0: // Windows' "ANSI" character set is the Western one
     case 2: // Symbol fonts: their bytes are read as Western
         return 1252;
+    // The Macintosh character sets.
     case 77:
         return 10000;
+    case 78:
+        return 10001;
+    case 79:
+        return 10003;
+    case 80:
+        return 10008;
+    case 81:
+        return 10002;
+    case 83:
+        return 10005;
+    case 84:
+        return 10004;
+    case 85:
+        return 10006;
+    case 86:
+        return 10081;
+    case 87:
+        return 10021;
+    case 88:
+        return 10029;
+    case 89:
+        return 10007;
     case 128:
         return 932;
     case 129:
@@ -50,14 +73,44 @@ int codigoDePaginaDoConjunto(int conjunto) {
     }
 }
 
+// The Macintosh code pages by the names of the encodings they are (the
+// Japanese, Chinese and Korean ones by the standard encodings they extend).
+static QByteArray nomeDoCodigoMac(int numero) {
+    switch (numero) {
+    case 10000:
+        return "macintosh";
+    case 10001:
+        return "Shift_JIS";
+    case 10002:
+        return "Big5";
+    case 10003:
+        return "EUC-KR";
+    case 10006:
+        return "x-mac-greek";
+    case 10007:
+        return "x-mac-cyrillic";
+    case 10008:
+        return "GB2312";
+    case 10029:
+        return "x-mac-ce";
+    case 10081:
+        return "x-mac-turkish";
+    default:
+        return {};
+    }
+}
+
 static std::unique_ptr<QStringDecoder> decodificadorDe(int numero) {
     const QByteArray numeral = QByteArray::number(numero);
     const QByteArray nomes[] = {
-        numero == 10000 ? QByteArray("macintosh") : "windows-" + numeral,
+        nomeDoCodigoMac(numero),
+        "windows-" + numeral,
         "cp" + numeral,
         "IBM" + numeral,
     };
     for (const QByteArray &nome : nomes) {
+        if (nome.isEmpty())
+            continue;
         auto decodificador =
             std::make_unique<QStringDecoder>(nome.constData(), QStringDecoder::Flag::Stateless);
         if (decodificador->isValid())
@@ -67,7 +120,20 @@ static std::unique_ptr<QStringDecoder> decodificadorDe(int numero) {
 }
 
 static bool ehMultibyte(int numero) {
-    return numero == 932 || numero == 936 || numero == 949 || numero == 950 || numero == 1361;
+    switch (numero) {
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+    case 1361:
+    case 10001:
+    case 10002:
+    case 10003:
+    case 10008:
+        return true;
+    default:
+        return false;
+    }
 }
 
 CodigoDePagina::CodigoDePagina(int numero) : numero_(numero) {
@@ -86,6 +152,23 @@ CodigoDePagina::CodigoDePagina(int numero) : numero_(numero) {
         const QString caractere = decodificador_->decode(QByteArrayView(&byte, 1));
         tabela_[b] = caractere.size() == 1 ? caractere.at(0) : QChar(QChar::ReplacementCharacter);
     }
+}
+
+bool CodigoDePagina::esperaSegundoByte(QByteArrayView bytes) const {
+    if (!multibyte_)
+        return false;
+    const bool shiftJis = numero_ == 932 || numero_ == 10001;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        // Shift JIS keeps half-width katakana (0xA1-0xDF) in one byte.
+        const bool primeiro =
+            shiftJis ? (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC) : b >= 0x81 && b <= 0xFE;
+        if (primeiro && i + 1 == bytes.size())
+            return true;
+        i += primeiro ? 2 : 1;
+    }
+    return false;
 }
 
 void CodigoDePagina::decodifica(const QByteArray &bytes, QString &destino) const {

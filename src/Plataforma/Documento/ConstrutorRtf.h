@@ -30,11 +30,28 @@ struct FormatoDeParagrafo {
     QColor corDaBorda;
 };
 
+// Merge marks of a cell of LinhaDeTabela::mesclas.
+enum MarcaDeMescla : quint8 {
+    InicioVertical = 1,
+    ContinuacaoVertical = 2,
+    InicioHorizontal = 4,
+    ContinuacaoHorizontal = 8,
+    ForaDaLinha = 16, // no cell of the row stands there: the row ends before the table's right edge
+};
+
 // A table row as it goes into the document.
 struct LinhaDeTabela {
     QTextTableFormat formatoDaTabela; // column widths, indent, alignment, padding
     QList<QTextTableCellFormat> celulas;
-    QList<quint8> mesclas; // per cell: bit 0 vertical start, 1 vertical, 2 horizontal start, 3 horizontal
+    QList<quint8> mesclas; // per cell, MarcaDeMescla
+    // The right edge of each cell and the row's left edge, in twips, when
+    // the row states them (RTF): the table's columns are then the edges of
+    // all its rows, and each cell spans the columns up to its edge, so that
+    // rows of different cells keep their own; a row narrower than the widest
+    // is stretched to it, as LibreOffice shows it. Without them (DOCX, which
+    // gives the spans itself) each cell is one column.
+    QList<int> limites;
+    int esquerda = 0;
 };
 
 // The text without what is no text of a paragraph (control characters but
@@ -72,7 +89,15 @@ private:
     void novaLinha();
     void fechaLinha();
     void fechaTabela();
-    void vaiParaCelula(int coluna);
+    void vaiParaCelula(int celula);
+    void acrescentaColunas(int quantas);
+    void mapeiaLinha(const LinhaDeTabela &linha);
+    void incluiNaGrade(int limite);
+    void aplicaLarguras();
+    void esticaLinhas();
+    void compactaGrade();
+    void moveCelula(int linha, int de, int para);
+    void mesclaCelulas(int linha, int coluna, int altura, int largura);
     void aplicaFormato(const FormatoDeParagrafo &paragrafo);
 
     QTextCursor cursor_;
@@ -95,7 +120,17 @@ private:
     int coluna_ = 0;
     bool linhaFechada_ = false;
     bool celulaPendente_ = false;
-    QList<QList<quint8>> mesclas_; // per row, per cell
+    QList<QList<quint8>> mesclas_; // per row, per column
+
+    // The table's columns by their right edges (twips, from the rows'
+    // edges); empty when the rows give none and cells go by their index.
+    QList<int> grade_;
+    int esquerdaDaGrade_ = 0;
+    // The current row: each cell's first column and how many it spans, and
+    // the last column text went into.
+    QList<int> colunaDaCelula_;
+    QList<int> vaoDaCelula_;
+    int ultimaColunaUsada_ = -1;
 };
 
 } // namespace Plataforma::Rtf

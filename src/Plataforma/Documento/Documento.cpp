@@ -22,8 +22,13 @@ int pixelsParaTwips(double pixels) {
     return static_cast<int>(std::lround(pixels * 15.0));
 }
 
+QFont fontePadraoDoLaudo() {
+    return QFont(QStringLiteral("Calibri"), 11);
+}
+
 static std::unique_ptr<QTextDocument> novoDocumento() {
     auto documento = std::make_unique<QTextDocument>();
+    documento->setDefaultFont(fontePadraoDoLaudo());
     preparaDocumento(documento.get());
     return documento;
 }
@@ -49,7 +54,7 @@ bool Documento::temRodape() const {
     return !rodape_->isEmpty();
 }
 
-static void copiaFiguras(const QTextDocument *de, QTextDocument *para) {
+void copiaFiguras(const QTextDocument *de, QTextDocument *para) {
     for (QTextBlock bloco = para->begin(); bloco.isValid(); bloco = bloco.next()) {
         for (auto it = bloco.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat formato = it.fragment().charFormat();
@@ -66,6 +71,7 @@ static void copiaFiguras(const QTextDocument *de, QTextDocument *para) {
 }
 
 static void copiaConteudo(const QTextDocument *de, QTextDocument *para) {
+    para->setDefaultFont(de->defaultFont());
     if (de->isEmpty())
         return;
     QTextCursor todo(const_cast<QTextDocument *>(de));
@@ -76,6 +82,7 @@ static void copiaConteudo(const QTextDocument *de, QTextDocument *para) {
 
 Documento Documento::daSelecao(const QTextCursor &selecao, const Documento *origem) {
     Documento copia;
+    copia.corpo()->setDefaultFont(selecao.document()->defaultFont());
     if (selecao.hasSelection()) {
         QTextCursor(copia.corpo()).insertFragment(selecao.selection());
         copiaFiguras(selecao.document(), copia.corpo());

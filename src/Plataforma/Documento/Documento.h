@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,7 +33,8 @@ double twipsParaPixels(double twips);
 int pixelsParaTwips(double pixels);
 
 // The report document: body, page header and page footer, each a
-// QTextDocument owned by this object, and the page setup.
+// QTextDocument owned by this object (with the report's default font), and
+// the page setup.
 //
 // What Qt's documents do not have is carried by inline objects and format
 // properties (see ObjetosDeTexto.h): hidden text, the PAGE and NUMPAGES
@@ -66,8 +68,9 @@ public:
     bool temRodape() const;
 
     // A new document holding a copy of the selection of `selecao` (with the
-    // pictures it shows); header, footer and page setup are those of `origem`
-    // when given. Used to put a selection on the clipboard.
+    // pictures it shows and its document's default font); header, footer and
+    // page setup are those of `origem` when given. Used to put a selection on
+    // the clipboard.
     static Documento daSelecao(const QTextCursor &selecao, const Documento *origem = nullptr);
 
 private:
@@ -76,8 +79,17 @@ private:
     std::unique_ptr<QTextDocument> rodape_;
 };
 
+// The report's default font: text that states no font is "Calibri" at 11
+// points (drawn with its metric twin on Linux), as the editor's default style
+// has it, in the editor and in every export.
+QFont fontePadraoDoLaudo();
+
 // Prepares a QTextDocument made elsewhere to hold our objects (registers the
 // handlers of ObjetosDeTexto.h on its layout). Documento does this for its own.
 void preparaDocumento(QTextDocument *documento);
+
+// Gives `para`, which holds a copy of text of `de`, the pictures that text
+// shows (and their original file bytes).
+void copiaFiguras(const QTextDocument *de, QTextDocument *para);
 
 } // namespace Plataforma

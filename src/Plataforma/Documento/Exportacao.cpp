@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/Exportacao.h"
 
+#include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
@@ -55,7 +56,7 @@ QString textoDaCelula(const QTextTableCell &celula) {
         else
             partes.append(textoDoBloco(it.currentBlock()));
     }
-    return partes.join(u' ');
+    return partes.join(u'\n');
 }
 
 void textoDoFrame(QTextFrame *frame, QStringList &paragrafos) {
@@ -73,10 +74,14 @@ void textoDoFrame(QTextFrame *frame, QStringList &paragrafos) {
             continue;
         }
         for (int l = 0; l < tabela->rows(); ++l) {
+            // One entry per cell of the row (a cell merged from above is an
+            // empty one); none where the row ends before the table's edge.
             QStringList celulas;
-            for (int c = 0; c < tabela->columns(); ++c) {
+            for (int c = 0; c < tabela->columns();) {
                 const QTextTableCell celula = tabela->cellAt(l, c);
-                celulas.append(celula.row() == l && celula.column() == c ? textoDaCelula(celula) : QString());
+                c = celula.column() + std::max(celula.columnSpan(), 1);
+                if (!celulaForaDaLinha(celula))
+                    celulas.append(celula.row() == l ? textoDaCelula(celula) : QString());
             }
             paragrafos.append(celulas.join(u'\t'));
         }

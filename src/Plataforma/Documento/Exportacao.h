@@ -12,7 +12,8 @@ class QMimeData;
 namespace Plataforma {
 
 // Paragraphs end with "\n" (none after the last one); a line break inside a
-// paragraph is "\n"; table cells are separated by a tab and rows by "\n";
+// paragraph is "\n"; a table row is a line, its cells separated by a tab
+// (each paragraph of a cell a line of its own);
 // pictures and horizontal rules give nothing; non-breaking spaces become
 // spaces and soft hyphens disappear.
 QString textoSimples(const Documento &documento);

@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/FormatosDeTabela.h"
 
 #include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/RtfTipos.h"
 
 #include <algorithm>
 
@@ -53,6 +54,11 @@ QList<int> largurasDasColunasEmTwips(const QTextTableFormat &formato, int coluna
         if (restricoes.at(c).type() == QTextLength::VariableLength)
             larguras[c] = std::max(pixelsParaTwips(std::max(livre, 0.0) / variaveis), 144);
     return larguras;
+}
+
+bool celulaForaDaLinha(const QTextTableCell &celula) {
+    return celula.format().boolProperty(Rtf::PropriedadeForaDaLinha) &&
+           celula.firstCursorPosition().position() == celula.lastCursorPosition().position();
 }
 
 QTextOption::Tab tabulacaoDoQt(int twips, int tipo) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QTextOption>
+#include <QTextTable>
 #include <QTextTableCellFormat>
 #include <QTextTableFormat>
 
@@ -18,6 +19,10 @@ void defineBordaDaCelula(QTextTableCellFormat &formato, LadoDaCelula lado, doubl
 // widths as they are, percentages of the text width, the variable columns
 // sharing what is left (never narrower than a tenth of an inch).
 QList<int> largurasDasColunasEmTwips(const QTextTableFormat &formato, int colunas, double larguraUtil);
+
+// A cell where its row has none (the row ends before the table's right
+// edge), as long as nobody wrote into it: writers leave it out.
+bool celulaForaDaLinha(const QTextTableCell &celula);
 
 // A tab stop at `twips` of the kind both file formats number 0 left,
 // 1 centre, 2 right, 3 decimal (on the comma).

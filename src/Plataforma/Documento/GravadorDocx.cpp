@@ -528,7 +528,23 @@ void Gravador::escreveTabela(Parte &p, QTextTable *tabela) {
 
     for (int l = 0; l < linhas; ++l) {
         p.inicio(QStringLiteral("tr"));
-        for (int c = 0; c < colunas;) {
+        // The empty cells where the row ends before the table's edge are
+        // the grid's columns after it.
+        int fimDaLinha = colunas;
+        while (fimDaLinha > 0) {
+            const QTextTableCell ultima = tabela->cellAt(l, fimDaLinha - 1);
+            if (!celulaForaDaLinha(ultima))
+                break;
+            fimDaLinha = ultima.column();
+        }
+        if (fimDaLinha < colunas && fimDaLinha > 0) {
+            p.inicio(QStringLiteral("trPr"));
+            p.valor(QStringLiteral("gridAfter"), colunas - fimDaLinha);
+            p.fim();
+        } else {
+            fimDaLinha = colunas;
+        }
+        for (int c = 0; c < fimDaLinha;) {
             const QTextTableCell celula = tabela->cellAt(l, c);
             const int largura = std::max(1, celula.columnSpan());
             const bool origem = celula.row() == l;

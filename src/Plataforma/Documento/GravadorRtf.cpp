@@ -45,9 +45,8 @@ private:
         QTextTable *tabela = nullptr;
     };
 
-    // A font name ends at ";" in the font table.
     static QString nomeDaFonte(const QString &familia) {
-        const QString nome = QString(familia).remove(u';').trimmed();
+        const QString nome = Rtf::nomeDeFonte(familia);
         return nome.isEmpty() ? QStringLiteral("Calibri") : nome;
     }
 
@@ -428,6 +427,13 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
     const int recuo =
         formato.hasProperty(PropriedadeRecuoDaLinha) ? formato.intProperty(PropriedadeRecuoDaLinha) : 0;
     const int espacamento = emTwips(formato.cellPadding());
+    // The right edge of every column, within what a reader takes.
+    QList<qint64> bordas;
+    qint64 borda = recuo;
+    for (const int largura : larguras) {
+        borda = std::min<qint64>(borda + largura, Rtf::LimiteDasCelulas);
+        bordas.append(borda);
+    }
 
     for (int l = 0; l < linhas; ++l) {
         saida.append("\\trowd");
@@ -438,20 +444,22 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
             saida.append("\\trqc");
         else if (alinhamento & Qt::AlignRight)
             saida.append("\\trqr");
-        qint64 limite = recuo;
-        for (int c = 0; c < colunas; ++c) {
+        // The row's cells, each to the right edge of the columns it spans;
+        // the empty cells where the row ends before the table's edge are
+        // left out.
+        QList<QTextTableCell> celulas;
+        for (int c = 0; c < colunas;) {
             const QTextTableCell celula = tabela->cellAt(l, c);
-            if (celula.row() == l && celula.column() == c) {
-                if (celula.rowSpan() > 1)
-                    saida.append("\\clvmgf");
-                if (celula.columnSpan() > 1)
-                    saida.append("\\clmgf");
-            } else {
-                if (celula.row() < l)
-                    saida.append("\\clvmrg");
-                if (celula.column() < c)
-                    saida.append("\\clmrg");
-            }
+            celulas.append(celula);
+            c = celula.column() + std::max(celula.columnSpan(), 1);
+        }
+        while (celulas.size() > 1 && celulaForaDaLinha(celulas.last()))
+            celulas.removeLast();
+        for (const QTextTableCell &celula : std::as_const(celulas)) {
+            if (celula.row() == l && celula.rowSpan() > 1)
+                saida.append("\\clvmgf");
+            else if (celula.row() < l)
+                saida.append("\\clvmrg");
             const QTextTableCellFormat fc = celula.format().toTableCellFormat();
             const struct {
                 const char *palavra;
@@ -476,13 +484,11 @@ void Gravador::escreveTabela(QByteArray &saida, QTextTable *tabela) {
                 saida.append("\\clvertalc");
             else if (fc.verticalAlignment() == QTextCharFormat::AlignBottom)
                 saida.append("\\clvertalb");
-            limite += larguras[c];
-            numero(saida, "\\cellx", limite);
+            numero(saida, "\\cellx", bordas[celula.column() + std::max(celula.columnSpan(), 1) - 1]);
         }
         saida.append('\n');
-        for (int c = 0; c < colunas; ++c) {
-            const QTextTableCell celula = tabela->cellAt(l, c);
-            if (celula.row() != l || celula.column() != c) {
+        for (const QTextTableCell &celula : std::as_const(celulas)) {
+            if (celula.row() != l) {
                 saida.append("\\pard\\plain\\intbl \\cell ");
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/Paginacao.h"
 
+#include "Plataforma/Documento/CorpoEmPaginas.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -31,29 +32,38 @@ constexpr double ParteMaximaDoPapel = 0.4;
 
 } // namespace
 
+namespace {
+
+// The paginator's copy of a part of the document, prepared for drawing on
+// `dispositivo` and not laid out yet.
+std::unique_ptr<QTextDocument> copiaParaDesenho(const QTextDocument *origem, QPaintDevice *dispositivo) {
+    std::unique_ptr<QTextDocument> copia(origem->clone());
+    copia->setUndoRedoEnabled(false);
+    copia->setPageSize(QSizeF(0, 0)); // laid out when its page is known
+    preparaDocumento(copia.get());
+    // No ligatures: a PDF reader takes "ti" or "fi" drawn as one glyph for
+    // other characters, and the report's words must be found and copied as
+    // they were written. Every character format takes the strategy from
+    // the default font.
+    QFont padrao = copia->defaultFont();
+    padrao.setStyleStrategy(QFont::PreferNoShaping);
+    copia->setDefaultFont(padrao);
+    copia->documentLayout()->setPaintDevice(dispositivo);
+    copia->setDocumentMargin(0);
+    return copia;
+}
+
+} // namespace
+
 struct Paginacao::Parte {
     std::unique_ptr<QTextDocument> documento;
     double altura = 0;
 
-    Parte(const QTextDocument *origem, QPaintDevice *dispositivo) : documento(origem->clone()) {
-        preparaDocumento(documento.get());
-        documento->documentLayout()->setPaintDevice(dispositivo);
-        documento->setDocumentMargin(0);
-        // No ligatures: a PDF reader takes "ti" or "fi" drawn as one glyph
-        // for other characters, and the report's words must be found and
-        // copied as they were written.
-        QTextCharFormat semLigaduras;
-        semLigaduras.setFontStyleStrategy(QFont::PreferNoShaping);
-        QTextCursor todo(documento.get());
-        todo.select(QTextCursor::Document);
-        todo.mergeCharFormat(semLigaduras);
-        QFont padrao = documento->defaultFont();
-        padrao.setStyleStrategy(QFont::PreferNoShaping);
-        documento->setDefaultFont(padrao);
-    }
+    Parte(const QTextDocument *origem, QPaintDevice *dispositivo)
+        : documento(copiaParaDesenho(origem, dispositivo)) {}
 };
 
-Paginacao::Paginacao(const Documento &documento, QPaintDevice *dispositivo) {
+Paginacao::Paginacao(const Documento &documento, QPaintDevice *dispositivo, double alturaMaximaDoTrecho) {
     const ConfiguracaoDePagina pagina = paginaUtilizavel(documento.pagina);
     const double porTwipX = dispositivo->logicalDpiX() / 1440.0;
     const double porTwipY = dispositivo->logicalDpiY() / 1440.0;
@@ -66,7 +76,9 @@ Paginacao::Paginacao(const Documento &documento, QPaintDevice *dispositivo) {
     distanciaDoCabecalho_ = pagina.distanciaDoCabecalho * porTwipY;
     distanciaDoRodape_ = pagina.distanciaDoRodape * porTwipY;
 
-    corpo_ = std::make_unique<Parte>(documento.corpo(), dispositivo);
+    corpo_ = std::make_unique<CorpoEmPaginas>(copiaParaDesenho(documento.corpo(), dispositivo), dispositivo,
+                                              alturaMaximaDoTrecho > 0 ? alturaMaximaDoTrecho
+                                                                       : AlturaMaximaDeUmTrecho);
     if (documento.temCabecalho())
         cabecalho_ = std::make_unique<Parte>(documento.cabecalho(), dispositivo);
     if (documento.temRodape())
@@ -85,6 +97,10 @@ Paginacao::Paginacao(const Documento &documento, QPaintDevice *dispositivo) {
 }
 
 Paginacao::~Paginacao() = default;
+
+int Paginacao::trechosDoCorpo() const {
+    return corpo_->quantidadeDeTrechos();
+}
 
 void Paginacao::posiciona(int totalEstimado) {
     const double maximo = alturaDoPapel_ * ParteMaximaDoPapel;
@@ -109,67 +125,45 @@ void Paginacao::posiciona(int totalEstimado) {
         base = topo + minimo;
     }
     topoDoCorpo_ = topo;
-    alturaDoCorpo_ = base - topo;
-
-    QTextDocument *corpo = corpo_->documento.get();
     // Fields in the body keep the room of the widest number.
-    defineNumeracaoDePaginas(corpo, totalEstimado, totalEstimado);
-    corpo->setPageSize(QSizeF(largura_, alturaDoCorpo_));
-    total_ = std::max(1, corpo->pageCount());
+    total_ = corpo_->pagina(largura_, base - topo, totalEstimado);
+    alturaDoCorpo_ = corpo_->alturaDaPagina();
 }
 
-namespace {
-
-// The paragraph of the root frame that starts above `topo` and ends below
-// it (a paragraph that goes on from the page before), or none.
-QTextBlock paragrafoPartido(QTextDocument *documento, double topo) {
+void Paginacao::desenhaParte(QPainter &pintor, QTextDocument *documento, double altura, double topo,
+                             int pagina) const {
     QAbstractTextDocumentLayout *layout = documento->documentLayout();
-    for (auto it = documento->rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (it.currentFrame())
-            continue;
-        const QRectF retangulo = layout->blockBoundingRect(it.currentBlock());
-        if (retangulo.top() >= topo)
-            break;
-        if (retangulo.bottom() > topo)
-            return it.currentBlock();
-    }
-    return {};
-}
-
-} // namespace
-
-void Paginacao::desenhaParte(QPainter &pintor, Parte &parte, double topo, int pagina) const {
-    QTextDocument *documento = parte.documento.get();
-    QAbstractTextDocumentLayout *layout = documento->documentLayout();
-    const double altura = std::max(parte.altura, 1.0);
-    const QRectF area(0, (pagina - 1) * alturaDoCorpo_, largura_, altura);
+    altura = std::max(altura, 1.0);
+    const QRectF area(0, (pagina - 1) * altura, largura_, altura);
     QAbstractTextDocumentLayout::PaintContext contexto;
     contexto.palette.setColor(QPalette::Text, Qt::black);
     contexto.palette.setColor(QPalette::WindowText, QColor(128, 128, 128)); // horizontal rules
     pintor.save();
     pintor.translate(esquerda_, topo - area.top());
     pintor.setClipRect(area.adjusted(-esquerda_, 0, larguraDoPapel_ - largura_ - esquerda_, 0));
-    // A line that starts exactly at the page's foot belongs to the next
-    // page: the clip stops short of it (the painter's clip hides text from
-    // the eye, not from the PDF's text).
-    QRectF recorte = area.adjusted(0, 1, 0, -1);
+    // Qt draws every line that touches the clip, and its page edges are
+    // ours exactly: the clip stops a unit short of both edges, so that a
+    // line ending at the page's foot or starting at its top is drawn on its
+    // own page only (the painter's clip hides text from the eye, not from
+    // the PDF's text).
+    contexto.clip = area.adjusted(0, 1, 0, -1);
     // Qt also draws the last line above the clip of a paragraph that goes on
-    // from the page before: that paragraph's lines of this page are drawn
-    // here one by one, and Qt's drawing starts below it.
-    if (const QTextBlock partido = paragrafoPartido(documento, area.top()); partido.isValid()) {
-        QTextLayout *linhas = partido.layout();
-        const QPointF origem = linhas->position();
+    // from the page before: such paragraphs are hidden from Qt's drawing,
+    // and their lines of this page are drawn here one by one.
+    const std::vector<CorpoEmPaginas::Partido> &partidos = corpo_->partidos(documento, pagina);
+    for (const CorpoEmPaginas::Partido &partido : partidos)
+        QTextBlock(partido.bloco).setVisible(false);
+    layout->draw(&pintor, contexto);
+    pintor.setPen(Qt::black);
+    for (const CorpoEmPaginas::Partido &partido : partidos) {
+        QTextBlock(partido.bloco).setVisible(true);
+        const QTextLayout *linhas = partido.bloco.layout();
         for (int i = 0; i < linhas->lineCount(); ++i) {
             const QTextLine linha = linhas->lineAt(i);
-            const double y = origem.y() + linha.y();
-            if (y >= area.top() && y < area.bottom() - 1)
-                linha.draw(&pintor, origem);
+            const double y = partido.origem.y() + linha.y();
+            if (y >= area.top() && y < area.bottom())
+                linha.draw(&pintor, partido.origem);
         }
-        recorte.setTop(std::max(recorte.top(), layout->blockBoundingRect(partido).bottom() + 1));
-    }
-    if (recorte.height() > 0) {
-        contexto.clip = recorte;
-        layout->draw(&pintor, contexto);
     }
     pintor.restore();
 }
@@ -179,19 +173,18 @@ void Paginacao::desenhaPagina(QPainter &pintor, int pagina) const {
     if (cabecalho_) {
         defineNumeracaoDePaginas(cabecalho_->documento.get(), pagina, total_);
         cabecalho_->altura = std::min(cabecalho_->documento->size().height(), topoDoCorpo_);
-        desenhaParte(pintor, *cabecalho_, distanciaDoCabecalho_, 1);
+        desenhaParte(pintor, cabecalho_->documento.get(), cabecalho_->altura, distanciaDoCabecalho_, 1);
     }
     if (rodape_) {
         defineNumeracaoDePaginas(rodape_->documento.get(), pagina, total_);
         const double altura = rodape_->documento->size().height();
         rodape_->altura = std::min(altura, alturaDoPapel_ * ParteMaximaDoPapel);
-        desenhaParte(pintor, *rodape_, alturaDoPapel_ - distanciaDoRodape_ - rodape_->altura, 1);
+        desenhaParte(pintor, rodape_->documento.get(), rodape_->altura,
+                     alturaDoPapel_ - distanciaDoRodape_ - rodape_->altura, 1);
     }
-    defineNumeracaoDePaginas(corpo_->documento.get(), pagina, total_, false);
-    const double altura = corpo_->altura;
-    corpo_->altura = alturaDoCorpo_;
-    desenhaParte(pintor, *corpo_, topoDoCorpo_, pagina);
-    corpo_->altura = altura;
+    const CorpoEmPaginas::Local local = corpo_->local(pagina);
+    defineNumeracaoDePaginas(local.documento, pagina, total_, false);
+    desenhaParte(pintor, local.documento, alturaDoCorpo_, topoDoCorpo_, local.pagina);
 }
 
 namespace {

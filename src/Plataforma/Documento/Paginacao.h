@@ -22,20 +22,28 @@ class QTextDocument;
 // pushes the text back. PAGE and NUMPAGES show the page's number and the
 // page count; hidden text is not printed. The text is laid out for the
 // device that paints it (1200 dpi for PDF and printers), so the page count,
-// the PDF and the printout agree.
+// the PDF and the printout agree. Every line is on exactly one page, at any
+// margins; the work grows with the length of the document, whatever its
+// length.
 namespace Plataforma {
+
+class CorpoEmPaginas;
 
 class Paginacao {
 public:
     // Lays out a copy of `documento` for `dispositivo` (the editor's own
     // document is not touched). The copy is made now: later edits of
-    // `documento` do not show.
-    Paginacao(const Documento &documento, QPaintDevice *dispositivo);
+    // `documento` do not show. A long body is laid out in stretches of at
+    // most `alturaMaximaDoTrecho` device units (see CorpoEmPaginas.h);
+    // tests make them short.
+    Paginacao(const Documento &documento, QPaintDevice *dispositivo, double alturaMaximaDoTrecho = 0);
     ~Paginacao();
     Paginacao(const Paginacao &) = delete;
     Paginacao &operator=(const Paginacao &) = delete;
 
     int totalDePaginas() const { return total_; }
+    // How many stretches the body was laid out in.
+    int trechosDoCorpo() const;
 
     // Paints page `pagina` (1 to totalDePaginas) with the paper's top-left
     // corner at the painter's origin, in the device's units.
@@ -44,9 +52,10 @@ public:
 private:
     struct Parte;
     void posiciona(int totalEstimado);
-    void desenhaParte(QPainter &pintor, Parte &parte, double topo, int pagina) const;
+    void desenhaParte(QPainter &pintor, QTextDocument *documento, double altura, double topo,
+                      int pagina) const;
 
-    std::unique_ptr<Parte> corpo_;
+    std::unique_ptr<CorpoEmPaginas> corpo_;
     std::unique_ptr<Parte> cabecalho_;
     std::unique_ptr<Parte> rodape_;
     double larguraDoPapel_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QTextFormat>
 
 #include <array>
@@ -9,9 +10,31 @@
 // row properties as RTF states them (twips, half-points, table indices).
 namespace Plataforma::Rtf {
 
+// The widest a table row may be, in twips: cell edges (\cellx) beyond it
+// are read and written at it.
+inline constexpr int LimiteDasCelulas = 31680 * 4;
+
+// A font's name as the font table holds it: ";" would end it, a control
+// character (a tab, a line break) is a blank, blanks at either end are
+// dropped. The reader and the writer agree on every name this way.
+inline QString nomeDeFonte(QStringView nome) {
+    QString limpo;
+    limpo.reserve(nome.size());
+    for (const QChar c : nome) {
+        if (c == u';')
+            continue;
+        const char16_t u = c.unicode();
+        limpo += u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 ? QChar(u' ') : c;
+    }
+    return limpo.trimmed();
+}
+
 // Properties of a table format that Qt has no place for.
 enum PropriedadeInterna : int {
     PropriedadeRecuoDaLinha = QTextFormat::UserProperty + 20, // int twips (\trleft), on table formats
+    // bool, on a table cell where no cell of its row stands (the row ends
+    // before the table's right edge): written only when it holds text.
+    PropriedadeForaDaLinha = QTextFormat::UserProperty + 21,
 };
 
 struct PropsCaractere {

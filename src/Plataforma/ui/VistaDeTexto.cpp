@@ -68,6 +68,15 @@ VistaDeTexto::VistaDeTexto(Documento &documento, ParteDoDocumento parte, QWidget
     });
 }
 
+void VistaDeTexto::changeEvent(QEvent *evento) {
+    if (evento->type() != QEvent::FontChange)
+        return QTextEdit::changeEvent(evento);
+    const QFont doLaudo = document()->defaultFont();
+    QTextEdit::changeEvent(evento);
+    if (document()->defaultFont() != doLaudo)
+        document()->setDefaultFont(doLaudo);
+}
+
 void VistaDeTexto::defineEsmaecida(bool esmaecida) {
     if (esmaecida == esmaecida_)
         return;

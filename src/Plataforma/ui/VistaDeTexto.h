@@ -58,6 +58,9 @@ signals:
     void conteudoAlterado();
 
 protected:
+    // The document's default font is the report's, never the widget's (Qt
+    // gives a text edit's font to its document when the font changes).
+    void changeEvent(QEvent *evento) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *fonte) const override;
     void insertFromMimeData(const QMimeData *fonte) override;

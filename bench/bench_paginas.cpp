@@ -1,0 +1,103 @@
+// A report in pages at 500 and 5,000 pages: page count, PDF and a print to a
+// PDF printer, each in seconds, and how they grow with the length.
+// Built with -DSOLVAN_BUILD_BENCH=ON; run bench/bench_paginas (offscreen).
+
+#include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/Paginacao.h"
+
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <limits>
+
+using namespace Plataforma;
+
+namespace {
+
+// A report as the generators write it (their prolog, 1.15 line spacing,
+// justified, a blank line between paragraphs) of `paragrafos` paragraphs of
+// 60 words of the same length, with a page-numbered footer.
+Documento relatorio(int paragrafos) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 "
+                     "Calibri;}}{\\footer\\pard\\qr\\f0\\fs18 P\\'e1gina {\\field{\\*\\fldinst PAGE}} de "
+                     "{\\field{\\*\\fldinst NUMPAGES}}\\par}\\pard\\qc\\b\\f0\\fs24 ULTRASSONOGRAFIA DE "
+                     "MAMAS\\b0\\par\\pard\\sl276\\qj\\par";
+    for (int p = 1; p <= paragrafos; ++p) {
+        rtf += "\\par ";
+        for (int w = 1; w <= 60; ++w)
+            rtf += QStringLiteral("p%1w%2")
+                       .arg(p, 5, 10, QLatin1Char('0'))
+                       .arg(w, 2, 10, QLatin1Char('0'))
+                       .toLatin1() +
+                   (w < 60 ? " " : "\\par");
+    }
+    Documento documento;
+    leRtf(documento, rtf + "}");
+    return documento;
+}
+
+// Seconds of the best of `vezes` runs.
+double segundos(int vezes, const std::function<void()> &tarefa) {
+    qint64 melhor = std::numeric_limits<qint64>::max();
+    for (int vez = 0; vez < vezes; ++vez) {
+        QElapsedTimer relogio;
+        relogio.start();
+        tarefa();
+        melhor = std::min(melhor, relogio.nsecsElapsed());
+    }
+    return melhor / 1e9;
+}
+
+struct Medida {
+    int paginas = 0;
+    double contagem = 0;
+    double pdf = 0;
+    double impressao = 0;
+};
+
+Medida mede(int paragrafos, int vezes, const QString &pasta) {
+    const Documento documento = relatorio(paragrafos);
+    Medida medida;
+    medida.contagem = segundos(vezes, [&] { medida.paginas = contaPaginas(documento); });
+    medida.pdf = segundos(vezes, [&] { exportaPdf(documento, pasta + QStringLiteral("/relatorio.pdf")); });
+    medida.impressao = segundos(vezes, [&] {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pasta + QStringLiteral("/impresso.pdf"));
+        imprime(documento, impressora);
+    });
+    qInfo("%d pages: count %.2f s, PDF %.2f s, print %.2f s", medida.paginas, medida.contagem, medida.pdf,
+          medida.impressao);
+    return medida;
+}
+
+} // namespace
+
+class BenchPaginas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quinhentasECincoMil() {
+        QTemporaryDir pasta;
+        contaPaginas(relatorio(20)); // fonts and glyph caches, once
+        // 7 paragraphs of 60 words (and their blank lines) fill 2 A4 pages.
+        const Medida pequeno = mede(1750, 3, pasta.path());
+        const Medida grande = mede(17500, 2, pasta.path());
+        QVERIFY(pequeno.paginas >= 480 && pequeno.paginas <= 520);
+        QVERIFY(grande.paginas >= 4800 && grande.paginas <= 5200);
+        const double vezes = double(grande.paginas) / pequeno.paginas;
+        qInfo("%.1f times the pages: count %.1f times, PDF %.1f times, print %.1f times", vezes,
+              grande.contagem / pequeno.contagem, grande.pdf / pequeno.pdf,
+              grande.impressao / pequeno.impressao);
+        // Linear, with room for a busy machine.
+        QVERIFY(grande.contagem / pequeno.contagem < vezes * 1.6);
+        QVERIFY(grande.pdf / pequeno.pdf < vezes * 1.6);
+        QVERIFY(grande.impressao / pequeno.impressao < vezes * 1.6);
+    }
+};
+
+QTEST_MAIN(BenchPaginas)
+#include "bench_paginas.moc"

@@ -1,0 +1,463 @@
+#include "Plataforma/Documento/CorpoEmPaginas.h"
+
+#include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Plataforma {
+
+namespace {
+
+// The layout's slack (a line or a table row that moves to the next page
+// leaves room unused) is kept inside the limit.
+constexpr double FolgaDaPaginacao = 0.75;
+// A document Qt lays out stays below this height in device units (its
+// limit is 2^25).
+constexpr double LimiteSeguroDoQt = 24'000'000;
+
+// An upper bound of the height of the body's paragraphs and tables without
+// laying them out: every character as wide as the widest of its font, every
+// tab and line break a line of its own, every line as tall as the tallest
+// font of its paragraph; in a table every paragraph as narrow as the
+// narrowest column.
+class Estimativa {
+public:
+    Estimativa(QPaintDevice *dispositivo, double larguraDaLinha)
+        : dispositivo_(dispositivo), escala_(dispositivo->logicalDpiY() / 96.0), largura_(larguraDaLinha) {}
+
+    double paragrafo(const QTextBlock &bloco) { return paragrafo(bloco, largura_); }
+
+    // A table (or another frame): its paragraphs one below the other, each
+    // with the cell's padding.
+    double quadro(QTextFrame *quadro) {
+        double folga = 2 * escala_;
+        double largura = largura_;
+        if (auto *tabela = qobject_cast<QTextTable *>(quadro)) {
+            const QTextTableFormat formato = tabela->format();
+            const double margens =
+                (formato.cellPadding() + formato.cellSpacing() + formato.border()) * escala_;
+            folga += 2 * margens;
+            // Columns without a set width share the line; Qt may give them less.
+            const double livre = largura_ / (2.0 * std::max(tabela->columns(), 1));
+            const QList<QTextLength> larguras = formato.columnWidthConstraints();
+            for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
+                const QTextLength medida = larguras.value(coluna);
+                double daColuna = livre;
+                if (medida.type() == QTextLength::FixedLength)
+                    daColuna = medida.rawValue() * escala_;
+                else if (medida.type() == QTextLength::PercentageLength)
+                    daColuna = medida.rawValue() / 100 * largura_;
+                largura = std::min(largura, daColuna - 2 * margens);
+            }
+        }
+        double total = folga;
+        const QTextDocument *documento = quadro->document();
+        for (QTextBlock bloco = documento->findBlock(quadro->firstPosition());
+             bloco.isValid() && bloco.position() <= quadro->lastPosition(); bloco = bloco.next())
+            total += paragrafo(bloco, largura) + folga;
+        return total;
+    }
+
+private:
+    struct Medidas {
+        double larguraMaxima = 0;
+        double linha = 0;
+    };
+
+    double paragrafo(const QTextBlock &bloco, double largura) {
+        const QTextBlockFormat formato = bloco.blockFormat();
+        double linha = medidas(bloco.charFormatIndex(), bloco.charFormat()).linha;
+        double corrido = 0;
+        int quebras = 0;
+        double figuras = 0;
+        for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragmento = it.fragment();
+            const QTextCharFormat caractere = fragmento.charFormat();
+            if (caractere.isImageFormat()) {
+                figuras += alturaDaFigura(bloco.document(), caractere.toImageFormat()) * fragmento.length();
+                continue;
+            }
+            const Medidas &m = medidas(fragmento.charFormatIndex(), caractere);
+            linha = std::max(linha, m.linha);
+            for (const QChar c : fragmento.text()) {
+                if (c == u'\t' || c == QChar::LineSeparator || c == u'\n')
+                    ++quebras;
+                else
+                    corrido += m.larguraMaxima;
+            }
+        }
+        const double linhas = 1 + quebras + std::ceil(corrido / std::max(largura, 1.0));
+        double porLinha = linha + 1; // Qt rounds each line's height up
+        switch (formato.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            porLinha *= std::max(1.0, formato.lineHeight() / 100.0);
+            break;
+        case QTextBlockFormat::FixedHeight:
+        case QTextBlockFormat::MinimumHeight:
+            porLinha = std::max(porLinha, formato.lineHeight() * escala_);
+            break;
+        case QTextBlockFormat::LineDistanceHeight:
+            porLinha += std::max(0.0, formato.lineHeight()) * escala_;
+            break;
+        default:
+            break;
+        }
+        return linhas * porLinha + figuras + (formato.topMargin() + formato.bottomMargin()) * escala_;
+    }
+
+    const Medidas &medidas(int indice, const QTextCharFormat &formato) {
+        auto achadas = cache_.find(indice);
+        if (achadas == cache_.end()) {
+            const QFontMetricsF metricas(formato.font(), dispositivo_);
+            achadas = cache_.insert(indice, {metricas.maxWidth(), metricas.lineSpacing()});
+        }
+        return *achadas;
+    }
+
+    double alturaDaFigura(const QTextDocument *documento, const QTextImageFormat &formato) const {
+        double altura = formato.height();
+        if (altura <= 0) {
+            const QImage imagem = imagemDaFigura(documento, formato);
+            altura = imagem.height();
+            if (formato.width() > 0 && imagem.width() > 0)
+                altura = std::max(altura, imagem.height() * formato.width() / imagem.width());
+        }
+        return (std::max(altura, 0.0) + 1) * escala_;
+    }
+
+    QPaintDevice *dispositivo_;
+    double escala_;
+    double largura_;
+    QHash<int, Medidas> cache_;
+};
+
+bool temCampos(const QTextDocument *documento) {
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+        for (auto it = bloco.begin(); !it.atEnd(); ++it)
+            if (ehCampo(it.fragment().charFormat()))
+                return true;
+    return false;
+}
+
+// The pages of a laid out document up to the last thing that shows: empty
+// paragraphs at its end (a report often ends with some) make no page of
+// their own.
+int paginasComConteudo(QTextDocument *documento, double alturaDaPagina) {
+    const int paginas = std::max(1, documento->pageCount());
+    QAbstractTextDocumentLayout *layout = documento->documentLayout();
+    QTextFrame *raiz = documento->rootFrame();
+    for (auto it = raiz->end(); it != raiz->begin();) {
+        --it;
+        double base = 0;
+        if (QTextFrame *quadro = it.currentFrame()) {
+            base = layout->frameBoundingRect(quadro).bottom();
+        } else {
+            const QTextBlock bloco = it.currentBlock();
+            const QTextBlockFormat formato = bloco.blockFormat();
+            const QTextLayout *linhas = bloco.layout();
+            if ((bloco.length() <= 1 && !ehLinhaHorizontal(formato)) || linhas->lineCount() == 0)
+                continue;
+            const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
+            base = linhas->position().y() + ultima.y() + ultima.height();
+        }
+        return std::clamp(int(std::ceil(base / alturaDaPagina)), 1, paginas);
+    }
+    return 1;
+}
+
+// Marks the empty lines the paginator puts into its copies.
+constexpr int PropriedadeEspacador = QTextFormat::UserProperty + 30;
+
+bool ehEspacador(const QTextBlock &bloco) {
+    return bloco.blockFormat().boolProperty(PropriedadeEspacador);
+}
+
+// After a table that ends near a page's foot Qt may count itself a page
+// ahead, and the paragraph that follows the table then runs over the foot.
+// Such a paragraph starts the next page: an empty line as tall as what is
+// left of the page goes before it (in the paginator's copy), and it keeps
+// no room above it, as at the top of any page. The copy is laid out again
+// from there.
+void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina) {
+    documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    const double escala = documento->documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+    QTextFrame *raiz = documento->rootFrame();
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+        const QTextLayout *linhas = bloco.layout();
+        if (linhas->lineCount() == 0 || documento->frameAt(bloco.position()) != raiz)
+            continue;
+        const QTextLine primeira = linhas->lineAt(0);
+        const double topo = linhas->position().y() + primeira.y();
+        const double pe = (std::floor(topo / alturaDaPagina) + 1) * alturaDaPagina;
+        if (topo + primeira.height() <= pe + 0.5 || primeira.height() > alturaDaPagina)
+            continue;
+        QTextBlockFormat formato = bloco.blockFormat();
+        formato.setTopMargin(0);
+        QTextCursor cursor(bloco);
+        // The text goes into a new paragraph; the one it leaves is the line.
+        cursor.insertBlock(formato, bloco.charFormat());
+        QTextBlockFormat espacador;
+        espacador.setProperty(PropriedadeEspacador, true);
+        espacador.setLineHeight((pe - topo + 0.5) / escala, QTextBlockFormat::FixedHeight);
+        QTextCursor linha(bloco);
+        linha.setBlockFormat(espacador);
+        // Qt hides an empty paragraph that follows a table.
+        insereTextoOculto(linha, QStringLiteral(" "));
+        documento->pageCount();
+        bloco = linha.block();
+    }
+}
+
+struct Corte {
+    int elemento; // index among the root frame's children
+    int pagina;   // the page it starts, counted from 0
+};
+
+// The last of the first `elementos` children of the root frame of a laid out
+// document that is a paragraph following a paragraph (a table leaves a
+// paragraph of its own after it) and whose first line starts a page: a
+// document cut before it and one starting with it are laid out as the whole.
+std::optional<Corte> ultimoCorte(QTextDocument *documento, double alturaDaPagina, int elementos) {
+    std::optional<Corte> corte;
+    documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    int indice = 0;
+    bool anteriorEhParagrafo = false;
+    for (auto it = documento->rootFrame()->begin(); !it.atEnd() && indice < elementos; ++it, ++indice) {
+        if (!it.currentFrame() && ehEspacador(it.currentBlock())) {
+            --indice; // none of the body's
+            continue;
+        }
+        const bool ehParagrafo = !it.currentFrame();
+        if (ehParagrafo && anteriorEhParagrafo) {
+            const QTextBlock bloco = it.currentBlock();
+            const QTextLayout *linhas = bloco.layout();
+            const auto tipo = bloco.blockFormat().lineHeightType();
+            // Other line heights put the line off its place in the page.
+            if (linhas->lineCount() > 0 &&
+                (tipo == QTextBlockFormat::SingleHeight || tipo == QTextBlockFormat::ProportionalHeight)) {
+                const double topo = linhas->position().y() + linhas->lineAt(0).y();
+                const double pagina = std::round(topo / alturaDaPagina);
+                if (pagina >= 1 && topo == pagina * alturaDaPagina)
+                    corte = Corte{indice, int(pagina)};
+            }
+        }
+        anteriorEhParagrafo = ehParagrafo;
+    }
+    return corte;
+}
+
+// Qt keeps layout positions as multiples of 1/64 of a unit: page edges are
+// taken on that grid, so that ours are exactly Qt's.
+double naGradeDoQt(double valor) {
+    return std::floor(valor * 64) / 64;
+}
+
+} // namespace
+
+struct CorpoEmPaginas::Elemento {
+    int inicio = 0;         // its first position (a frame's: its start mark)
+    int fim = 0;            // past its text (a paragraph's separator left out)
+    bool paragrafo = false; // a paragraph of the root frame (else a table)
+    bool quebraAntes = false;
+    double altura = 0; // estimate, device units
+};
+
+struct CorpoEmPaginas::Trecho {
+    std::unique_ptr<QTextDocument> proprio; // the copy of its part of the body
+    QTextDocument *documento = nullptr;
+    int primeiraPagina = 1; // in the body
+    int paginas = 1;        // its document's first pages
+    // Per page, the paragraphs that go on from the page before, made when
+    // first needed.
+    mutable std::vector<std::vector<Partido>> partidos;
+    mutable bool partidosProntos = false;
+};
+
+CorpoEmPaginas::CorpoEmPaginas(std::unique_ptr<QTextDocument> corpo, QPaintDevice *dispositivo,
+                               double alturaMaxima)
+    : corpo_(std::move(corpo)), dispositivo_(dispositivo), alturaMaxima_(alturaMaxima) {
+    temCampos_ = temCampos(corpo_.get());
+}
+
+CorpoEmPaginas::~CorpoEmPaginas() = default;
+
+void CorpoEmPaginas::prepara(QTextDocument *documento) const {
+    documento->documentLayout()->setPaintDevice(dispositivo_);
+    documento->setDocumentMargin(0);
+}
+
+void CorpoEmPaginas::listaElementos() {
+    elementos_.clear();
+    Estimativa estimativa(dispositivo_, largura_);
+    for (auto it = corpo_->rootFrame()->begin(); !it.atEnd(); ++it) {
+        Elemento elemento;
+        if (QTextFrame *quadro = it.currentFrame()) {
+            elemento.inicio = quadro->firstPosition() - 1;
+            elemento.fim = quadro->lastPosition() + 1;
+            elemento.altura = estimativa.quadro(quadro);
+        } else {
+            const QTextBlock bloco = it.currentBlock();
+            elemento.inicio = bloco.position();
+            elemento.fim = bloco.position() + bloco.length() - 1;
+            elemento.paragrafo = true;
+            elemento.quebraAntes = temQuebraDePaginaAntes(bloco.blockFormat());
+            elemento.altura = estimativa.paragrafo(bloco);
+        }
+        elementos_.push_back(elemento);
+    }
+}
+
+int CorpoEmPaginas::pagina(double largura, double altura, int totalEstimado) {
+    altura = std::max(naGradeDoQt(altura), 1.0);
+    const bool mesmaLargura = largura == largura_;
+    const bool mesmaPagina = mesmaLargura && altura == altura_;
+    if (mesmaPagina && (!temCampos_ || totalEstimado == estimado_))
+        return total_;
+    largura_ = largura;
+    altura_ = altura;
+    estimado_ = totalEstimado;
+    if (!mesmaLargura || elementos_.empty())
+        listaElementos();
+    divide();
+    return total_;
+}
+
+std::unique_ptr<QTextDocument> CorpoEmPaginas::copia(int primeiro, int ultimo) const {
+    auto documento = std::make_unique<QTextDocument>();
+    documento->setUndoRedoEnabled(false);
+    documento->setPageSize(QSizeF(0, 0)); // no layout while the text goes in
+    preparaDocumento(documento.get());
+    documento->setDefaultFont(corpo_->defaultFont());
+    documento->setDefaultTextOption(corpo_->defaultTextOption());
+    documento->setIndentWidth(corpo_->indentWidth());
+    documento->rootFrame()->setFrameFormat(corpo_->rootFrame()->frameFormat());
+    prepara(documento.get());
+
+    QTextCursor selecao(corpo_.get());
+    selecao.setPosition(elementos_[primeiro].inicio);
+    selecao.setPosition(elementos_[ultimo - 1].fim, QTextCursor::KeepAnchor);
+    QTextCursor(documento.get()).insertFragment(selecao.selection());
+    // The first paragraph goes into the new document's own: its formats
+    // are given again. A stretch cut at the top of a page starts where the
+    // page change already took the room above the paragraph and its break.
+    const QTextBlock origem = corpo_->findBlock(elementos_[primeiro].inicio);
+    QTextBlockFormat formato = origem.blockFormat();
+    if (primeiro > 0) {
+        formato.setTopMargin(0);
+        formato.clearProperty(QTextFormat::PageBreakPolicy);
+    }
+    QTextCursor inicio(documento.get());
+    inicio.setBlockFormat(formato);
+    inicio.setBlockCharFormat(origem.charFormat());
+    copiaFiguras(corpo_.get(), documento.get());
+    return documento;
+}
+
+void CorpoEmPaginas::divide() {
+    trechos_.clear();
+    const double limite = alturaMaxima_ * FolgaDaPaginacao;
+    const auto alturaDe = [&](const Elemento &e) {
+        return e.altura + (e.quebraAntes ? altura_ : 0);
+    };
+    double estimada = 0;
+    for (const Elemento &elemento : elementos_)
+        estimada += alturaDe(elemento);
+    const int quantidade = int(elementos_.size());
+    int primeiro = 0;
+    int pagina = 1;
+    while (primeiro < quantidade) {
+        Trecho trecho;
+        trecho.primeiraPagina = pagina;
+        int proximo = quantidade;
+        for (double orcamento = limite;; orcamento *= 2) {
+            int ultimo = primeiro;
+            double soma = 0;
+            do {
+                soma += alturaDe(elementos_[ultimo]);
+                ++ultimo;
+            } while (ultimo < quantidade && soma + alturaDe(elementos_[ultimo]) <= orcamento);
+            if (primeiro == 0 && estimada <= limite)
+                ultimo = quantidade; // the whole body at once
+            trecho.proprio = copia(primeiro, ultimo);
+            trecho.documento = trecho.proprio.get();
+            defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
+            trecho.documento->setPageSize(QSizeF(largura_, altura_));
+            levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
+            proximo = ultimo;
+            if (ultimo == quantidade) {
+                trecho.paginas = paginasComConteudo(trecho.documento, altura_);
+                break;
+            }
+            if (const std::optional<Corte> corte =
+                    ultimoCorte(trecho.documento, altura_, ultimo - primeiro)) {
+                proximo = primeiro + corte->elemento;
+                trecho.paginas = corte->pagina;
+                break;
+            }
+            // No paragraph of the stretch starts a page: a longer stretch,
+            // while what it may hold stays well below Qt's limit; else the
+            // next stretch starts on a page of its own.
+            trecho.paginas = std::max(1, trecho.documento->pageCount());
+            if (trecho.paginas * altura_ + (2 * orcamento - soma) > LimiteSeguroDoQt)
+                break;
+        }
+        pagina += trecho.paginas;
+        primeiro = proximo;
+        trechos_.push_back(std::move(trecho));
+    }
+    total_ = pagina - 1;
+}
+
+int CorpoEmPaginas::quantidadeDeTrechos() const {
+    return int(trechos_.size());
+}
+
+CorpoEmPaginas::Local CorpoEmPaginas::local(int pagina) const {
+    const auto depois = std::upper_bound(trechos_.begin(), trechos_.end(), pagina,
+                                         [](int p, const Trecho &t) { return p < t.primeiraPagina; });
+    const Trecho &trecho = depois == trechos_.begin() ? trechos_.front() : *(depois - 1);
+    return {trecho.documento, std::clamp(pagina - trecho.primeiraPagina + 1, 1, trecho.paginas)};
+}
+
+const std::vector<CorpoEmPaginas::Partido> &CorpoEmPaginas::partidos(QTextDocument *documento,
+                                                                     int pagina) const {
+    static const std::vector<Partido> nenhum;
+    const auto trecho = std::find_if(trechos_.begin(), trechos_.end(),
+                                     [documento](const Trecho &t) { return t.documento == documento; });
+    if (trecho == trechos_.end())
+        return nenhum;
+    if (!trecho->partidosProntos) {
+        // Every paragraph (in the root frame or in a table cell) whose lines
+        // go over a page's top edge, under each page it goes on to.
+        trecho->partidos.resize(trecho->paginas + 1);
+        QAbstractTextDocumentLayout *layout = documento->documentLayout();
+        for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout *linhas = bloco.layout();
+            if (!bloco.isVisible() || linhas->lineCount() < 2)
+                continue;
+            const QPointF origem = layout->blockBoundingRect(bloco).topLeft();
+            const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
+            const double topo = origem.y() + linhas->lineAt(0).y();
+            const double base = origem.y() + ultima.y() + ultima.height();
+            for (int p = int(std::floor(topo / altura_)) + 1; p * altura_ < base && p < trecho->paginas; ++p)
+                trecho->partidos[p + 1].push_back({bloco, origem});
+        }
+        trecho->partidosProntos = true;
+    }
+    return pagina >= 1 && pagina < int(trecho->partidos.size()) ? trecho->partidos[pagina] : nenhum;
+}
+
+} // namespace Plataforma

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// A message to the maker sent through the feedback page of its web site:
+// the page takes the fields in the query of its address, which the
+// physician's browser opens. Nothing is sent by the program itself.
+
+struct MensagemDeFeedback {
+    QString nome;     // optional
+    QString email;    // optional
+    QString telefone; // optional
+    QString mensagem;
+};
+
+// The field a problem of the message belongs to (it takes the focus).
+enum class CampoDoFeedback { Email, Mensagem };
+
+struct ProblemaDoFeedback {
+    CampoDoFeedback campo;
+    QString mensagem; // what the physician is told
+};
+
+// Why the message cannot go as it is: a message shorter than 2 characters,
+// or an e-mail address that is given and is no address. Nothing when it can.
+std::optional<ProblemaDoFeedback> Problema_do_Feedback(const MensagemDeFeedback &feedback);
+
+// `texto` ready to stand as a value in a web address's query, each
+// character encoded once: letters, digits and "-_.~" as they are, every
+// other character of ISO 8859-1 (accented letters, blanks, "&", "#", "+",
+// "%", "=", "?", line breaks...) as "%" and the two hexadecimal digits of its
+// code. The page reads ISO 8859-1, so a character beyond it goes as the
+// HTML reference "&#<code>;" encoded the same way, as browsers send it to
+// such a page.
+QString Codifica_Valor_para_Endereco_Web(const QString &texto);
+
+// The feedback page's address for `feedback`: `site` (the maker's web site,
+// no "/" at its end) + "/forms/recebe_feedback.php?nome=..." with the four
+// values encoded, the edition "ZA", the program's version `versao`
+// ("1.4.12.308") and `hoje` as "dd-mm-yyyy(dd-mm-yyyy)".
+QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feedback, const QString &versao,
+                             const QDate &hoje);
+
+// The maker's web site, a build setting (SOLVAN_ENDERECO_DO_SITE).
+QString Endereco_do_Site_do_Fabricante();
