@@ -9,7 +9,7 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
-#include "Principal/ui/FormPrincipal.h"
+#include "Principal/janela/FormPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QLayout>
@@ -32,14 +32,7 @@ double umaInicializacao(const QStringList &argumentos) {
     zeraEstado();
     QElapsedTimer relogio;
     relogio.start();
-    ComponentesDaJanelaPrincipal componentes;
-    componentes.criaFormMamografia = [](ServicosDaJanelaPrincipal &s) {
-        return new TFormMamografia(&s);
-    };
-    componentes.criaFormMamas = [](ServicosDaJanelaPrincipal &s) {
-        return new TFormMamas(&s);
-    };
-    TFormPrincipal janela(componentes, argumentos);
+    TFormPrincipal janela(argumentos);
     if (janela.FormCreate() || !QTest::qWaitForWindowExposed(&janela))
         return -1;
     const double ms = relogio.nsecsElapsed() / 1e6;

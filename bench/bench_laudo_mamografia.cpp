@@ -60,8 +60,8 @@ int main(int argc, char **argv) {
     qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(pasta.path()));
     Identificador_da_Edicao = QStringLiteral("solvan_za");
     Le_Configuracoes_do_Arquivo_INI();
-    Le_Configuracoes_US_de_Mamas();
-    Le_Configuracoes_de_Mamografia();
+    Le_Configuracoes_do_Exame(Exame_US_Mamas());
+    Le_Configuracoes_do_Exame(Exame_Mamografia());
     Resetar_Banco_de_Frases_ZA();
     Define_Aviso_de_Assinatura_sem_Medico([](const QString &) {});
 

@@ -9,7 +9,7 @@ PACOTES_DE_COMPILACAO=(
 )
 
 PACOTES_DE_TESTE=(
-    xvfb xauth xclip pandoc poppler-utils python3-docx
+    xvfb xauth xclip pandoc poppler-utils python3 python3-docx clang-format
     tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev
 )
 

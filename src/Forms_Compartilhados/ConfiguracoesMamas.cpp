@@ -1,10 +1,6 @@
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 
-#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
-
-#include "Norv_RotinasGerais/FrasesDoLaudo.h"
-
-#include <QHash>
+#include "Principal/EstadoDoPrograma.h"
 
 namespace {
 
@@ -73,16 +69,6 @@ constexpr QStringView OrdemDeGravacao[] = {
 static_assert(Gravacao_Completa(Tabela, OrdemDeGravacao),
               "a ordem de gravação deve ter cada chave da tabela uma vez");
 
-const ChaveDeConfiguracao *chaveDaVariavel(const QString &variavel) {
-    static const QHash<const QString *, const ChaveDeConfiguracao *> indice = [] {
-        QHash<const QString *, const ChaveDeConfiguracao *> h;
-        for (const ChaveDeConfiguracao &c : Tabela)
-            h.insert(c.variavel, &c);
-        return h;
-    }();
-    return indice.value(&variavel, nullptr);
-}
-
 // The spelling under which a key is read; the INI files do not tell letter
 // cases apart, so both spellings name one key.
 QString nomeDeLeitura(const ChaveDeConfiguracao &chave) {
@@ -128,50 +114,16 @@ CONFIGURACAO(ComparacaoAntesDaConclusao, ComparacaoAntesDaConclusao);
 
 QString SLMamas = QStringLiteral("\\par ");
 
-const QStringList &Paragrafos_do_Laudo_US_Mamas() {
-    static const QStringList nomes = OrdemPadrao.toString().split(QLatin1Char('*'));
-    return nomes;
-}
-
-const QString &Ordem_Padrao_dos_Paragrafos_USMamas() {
-    static const QString ordem = OrdemPadrao.toString();
-    return ordem;
-}
-
-QString Ordem_Valida_dos_Paragrafos_USMamas(const QString &ordem) {
-    const QString &padrao = Ordem_Padrao_dos_Paragrafos_USMamas();
-    return Ordem_de_Paragrafos_do_Laudo_eh_Valida(ordem, padrao) ? ordem : padrao;
-}
-
-std::span<const ChaveDeConfiguracao> Tabela_de_Configuracoes_US_Mamas() {
-    return Tabela;
-}
-
-std::span<const QStringView> Ordem_de_Gravacao_US_Mamas() {
-    return OrdemDeGravacao;
-}
-
-bool Ativa_US_Mamas(const QString &configuracao) {
-    const ChaveDeConfiguracao *chave = chaveDaVariavel(configuracao);
-    return Configuracao_Ligada(configuracao, chave ? chave->teste : IgualATrue);
-}
-
-void Le_Configuracoes_US_de_Mamas() {
-    Le_Secao_do_Exame(Tabela, QStringLiteral("as configurações de US de mamas"), nomeDeLeitura);
-    // Whatever was read, the generator gets an order it can use.
-    Ordem_dos_Paragrafos_USMamas = Ordem_Valida_dos_Paragrafos_USMamas(Ordem_dos_Paragrafos_USMamas);
-    SLMamas =
-        SaltarLinhasMamas == QLatin1String("true") ? QStringLiteral("\\par\\par ") : QStringLiteral("\\par ");
-}
-
-bool Grava_Configuracoes_US_de_Mamas(QString *erro) {
-    return Grava_Secao_do_Exame(Tabela, OrdemDeGravacao, erro);
-}
-
-QStringList Valores_das_Configuracoes_US_de_Mamas() {
-    return Valores_da_Secao_do_Exame(Tabela);
-}
-
-void Restaura_Configuracoes_US_de_Mamas(const QStringList &valores) {
-    Restaura_Secao_do_Exame(Tabela, valores);
+const DescritorDoExame &Exame_US_Mamas() {
+    static const DescritorDoExame exame{u"MAMAS",
+                                        u"as configurações de US de mamas",
+                                        Tabela,
+                                        OrdemDeGravacao,
+                                        OrdemPadrao,
+                                        &Ordem_dos_Paragrafos_USMamas,
+                                        &SaltarLinhasMamas,
+                                        &SLMamas,
+                                        &Configuracoes_US_Mamas_ja_foram_aplicadas,
+                                        nomeDeLeitura};
+    return exame;
 }

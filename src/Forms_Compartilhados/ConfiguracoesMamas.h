@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Principal/TabelaDeConfiguracoes.h"
+#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <span>
 
 // The breast ultrasound exam's own settings: section "ConfiguracoesMamas" of
 // Solvan_ZA.ini, held while the program runs in process-wide texts named
@@ -15,8 +12,9 @@
 //
 // Switches are the texts "true" and "false", compared exactly: on only for
 // exactly "true", except ComparacaoAntesDaConclusao, off only for exactly
-// "false". Ativa_US_Mamas applies the sense of the key (Ativa() of the
-// general settings does not know these keys).
+// "false". Configuracao_do_Exame_Ativa(Exame_US_Mamas(), ...) applies the
+// sense of the key (Ativa() of the general settings does not know these
+// keys).
 
 extern QString TituloUSMamas;                      // report title
 extern QString IncluirTituloUSMamas;               // = "true": write the title
@@ -51,37 +49,9 @@ extern QString ComparacaoAntesDaConclusao;         // <> "false": comparison bef
 // every reading.
 extern QString SLMamas;
 
-// The ten paragraphs of the report body, in their default order.
-const QStringList &Paragrafos_do_Laudo_US_Mamas();
-// Those names joined by "*": the default of Ordem_dos_Paragrafos_USMamas.
-const QString &Ordem_Padrao_dos_Paragrafos_USMamas();
-// `ordem` when it is a rearrangement of the ten names (exact spelling), else
-// the default order.
-QString Ordem_Valida_dos_Paragrafos_USMamas(const QString &ordem);
-
-// Every key of the section with its variable, default and sense, in reading
-// order (the key ConfigMamasCitarPele is read as "ConfigMamasCitarpele": one
-// key, letter case not counting).
-std::span<const ChaveDeConfiguracao> Tabela_de_Configuracoes_US_Mamas();
-// The keys in the order a save writes them.
-std::span<const QStringView> Ordem_de_Gravacao_US_Mamas();
-
-// Whether a setting of this section is on, by the sense of its key; any other
-// text is on only when exactly "true".
-bool Ativa_US_Mamas(const QString &configuracao);
-
-// Reads the section into the variables, each key with its default; an order
-// of paragraphs that is not a rearrangement of the ten names reads as the
-// default order (the file is left as it is); then SLMamas. Creates no file
-// and never throws: a file that cannot be read gives the defaults (logged).
-void Le_Configuracoes_US_de_Mamas();
-
-// Writes every key of the section from the variables, in the save order,
-// atomically (other sections and keys stay). False, with the reason in
-// `erro` (also logged), when the file could not be written; the previous
-// file is then untouched.
-bool Grava_Configuracoes_US_de_Mamas(QString *erro = nullptr);
-
-// The values of every variable, in table order, to put back later.
-QStringList Valores_das_Configuracoes_US_de_Mamas();
-void Restaura_Configuracoes_US_de_Mamas(const QStringList &valores);
+// The exam for the code that serves every exam (SecaoDeConfiguracoesDoExame.h):
+// code "MAMAS" (footer MAMAS.PLD), the section's keys in reading order (the
+// key ConfigMamasCitarPele is read as "ConfigMamasCitarpele": one key,
+// letter case not counting), the save order, the ten paragraphs of the
+// report body, SLMamas and Configuracoes_US_Mamas_ja_foram_aplicadas.
+const DescritorDoExame &Exame_US_Mamas();

@@ -1,7 +1,6 @@
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
 
-#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
-#include "Norv_RotinasGerais/FrasesDoLaudo.h"
+#include "Principal/EstadoDoPrograma.h"
 
 namespace {
 
@@ -109,52 +108,15 @@ CONFIGURACAO(Ordem_dos_Paragrafos_Mamografia);
 
 QString SLMmg = QStringLiteral("\\par ");
 
-const QStringList &Paragrafos_do_Laudo_Mamografia() {
-    static const QStringList nomes = OrdemPadrao.toString().split(QLatin1Char('*'));
-    return nomes;
-}
-
-const QString &Ordem_Padrao_dos_Paragrafos_Mamografia() {
-    static const QString ordem = OrdemPadrao.toString();
-    return ordem;
-}
-
-QString Ordem_Valida_dos_Paragrafos_Mamografia(const QString &ordem) {
-    const QString &padrao = Ordem_Padrao_dos_Paragrafos_Mamografia();
-    return Ordem_de_Paragrafos_do_Laudo_eh_Valida(ordem, padrao) ? ordem : padrao;
-}
-
-std::span<const ChaveDeConfiguracao> Tabela_de_Configuracoes_Mamografia() {
-    return Tabela;
-}
-
-std::span<const QStringView> Ordem_de_Gravacao_Mamografia() {
-    return OrdemDeGravacao;
-}
-
-QString Padrao_da_Configuracao_Mamografia(const QString &variavel) {
-    for (const ChaveDeConfiguracao &chave : Tabela)
-        if (chave.variavel == &variavel)
-            return chave.padrao.toString();
-    return {};
-}
-
-void Le_Configuracoes_de_Mamografia() {
-    Le_Secao_do_Exame(Tabela, QStringLiteral("as configurações de mamografia"));
-    // Whatever was read, the generator gets an order it can use.
-    Ordem_dos_Paragrafos_Mamografia = Ordem_Valida_dos_Paragrafos_Mamografia(Ordem_dos_Paragrafos_Mamografia);
-    SLMmg = SaltarLinhasMamografia == QLatin1String("true") ? QStringLiteral("\\par\\par ")
-                                                            : QStringLiteral("\\par ");
-}
-
-bool Grava_Configuracoes_de_Mamografia(QString *erro) {
-    return Grava_Secao_do_Exame(Tabela, OrdemDeGravacao, erro);
-}
-
-QStringList Valores_das_Configuracoes_de_Mamografia() {
-    return Valores_da_Secao_do_Exame(Tabela);
-}
-
-void Restaura_Configuracoes_de_Mamografia(const QStringList &valores) {
-    Restaura_Secao_do_Exame(Tabela, valores);
+const DescritorDoExame &Exame_Mamografia() {
+    static const DescritorDoExame exame{u"MAMOG",
+                                        u"as configurações de mamografia",
+                                        Tabela,
+                                        OrdemDeGravacao,
+                                        OrdemPadrao,
+                                        &Ordem_dos_Paragrafos_Mamografia,
+                                        &SaltarLinhasMamografia,
+                                        &SLMmg,
+                                        &Configuracoes_Mamografia_ja_foram_aplicadas};
+    return exame;
 }

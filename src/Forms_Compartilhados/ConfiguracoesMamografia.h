@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Principal/TabelaDeConfiguracoes.h"
+#include "Forms_Compartilhados/SecaoDeConfiguracoesDoExame.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <span>
 
 // The mammography exam's own settings: section "ConfiguracoesMamografia" of
 // Solvan_ZA.ini, held while the program runs in process-wide texts named
@@ -44,34 +41,8 @@ extern QString Ordem_dos_Paragrafos_Mamografia; // '*'-separated order of the 19
 // Recomputed at every reading.
 extern QString SLMmg;
 
-// The 19 paragraphs of the report, in their default order.
-const QStringList &Paragrafos_do_Laudo_Mamografia();
-// Those names joined by "*": the default of Ordem_dos_Paragrafos_Mamografia.
-const QString &Ordem_Padrao_dos_Paragrafos_Mamografia();
-// `ordem` when it is a rearrangement of the 19 names (exact spelling), else
-// the default order.
-QString Ordem_Valida_dos_Paragrafos_Mamografia(const QString &ordem);
-
-// Every key of the section with its variable, default and sense, in reading
-// order.
-std::span<const ChaveDeConfiguracao> Tabela_de_Configuracoes_Mamografia();
-// The keys in the order a save writes them.
-std::span<const QStringView> Ordem_de_Gravacao_Mamografia();
-// The default of the key read into `variavel` (empty for any other text).
-QString Padrao_da_Configuracao_Mamografia(const QString &variavel);
-
-// Reads the section into the variables, each key with its default; an order
-// of paragraphs that is not a rearrangement of the 19 names reads as the
-// default order (the file is left as it is); then SLMmg. Creates no file and
-// never throws: a file that cannot be read gives the defaults (logged).
-void Le_Configuracoes_de_Mamografia();
-
-// Writes every key of the section from the variables, in the save order,
-// atomically (other sections and keys stay). False, with the reason in
-// `erro` (also logged), when the file could not be written; the previous
-// file is then untouched.
-bool Grava_Configuracoes_de_Mamografia(QString *erro = nullptr);
-
-// The values of every variable, in table order, to put back later.
-QStringList Valores_das_Configuracoes_de_Mamografia();
-void Restaura_Configuracoes_de_Mamografia(const QStringList &valores);
+// The exam for the code that serves every exam (SecaoDeConfiguracoesDoExame.h):
+// code "MAMOG" (footer MAMOG.PLD), the section's keys in reading order, the
+// save order, the 19 paragraphs of the report, SLMmg and
+// Configuracoes_Mamografia_ja_foram_aplicadas.
+const DescritorDoExame &Exame_Mamografia();

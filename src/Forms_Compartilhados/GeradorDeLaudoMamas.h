@@ -16,10 +16,6 @@
 // handler acts on what it answers (DesfechoDoLaudoMamas). Main thread only;
 // one report at a time.
 
-// The exam code the report is handed off with (it also names the footer
-// file MAMAS.PLD).
-inline const QString Codigo_do_Exame_US_Mamas = QStringLiteral("MAMAS");
-
 // The notice of a stored combined-report body.
 extern const QString Mensagem_Laudo_US_Armazenado;
 
@@ -27,7 +23,7 @@ extern const QString Mensagem_Laudo_US_Armazenado;
 struct DesfechoDoLaudoMamas {
     enum class Tipo {
         // `rtf` is the finished report (also in rtf_string): hand it off with
-        // Codigo_do_Exame_US_Mamas, run the progress bar, give the scroll box
+        // the exam's code, run the progress bar, give the scroll box
         // the focus, reset the form as `reinicio` says, then preview.
         Entregar,
         // The combined-report switch is on: the body is stored in

@@ -17,10 +17,6 @@
 // handler acts on what it answers (DesfechoDoLaudoMamografia). Settings are
 // read, never changed. Main thread only; one report at a time.
 
-// The exam code the report is handed off with (it also names the footer
-// file MAMOG.PLD).
-inline const QString Codigo_do_Exame_Mamografia = QStringLiteral("MAMOG");
-
 // Quadrantectomy and mastectomy checked on the same side.
 extern const QString Mensagem_Cirurgias_do_Mesmo_Lado;
 // The combined report is on, but no breast ultrasound report is stored yet.
@@ -33,7 +29,7 @@ extern QString Cabecalho_da_Conclusao;
 struct DesfechoDoLaudoMamografia {
     enum class Tipo {
         // `rtf` is the finished report (also in rtf_string): hand it off with
-        // Codigo_do_Exame_Mamografia, run the progress bar, give the scroll
+        // the exam's code, run the progress bar, give the scroll
         // box the focus, reset the form as `reinicio` says, then preview.
         Entregar,
         // Quadrantectomy and mastectomy on the same side: show `mensagem` in

@@ -27,7 +27,7 @@ LaudoMamografiaEmCurso::LaudoMamografiaEmCurso(const AchadosMamografia &achados_
     if (achados.chbMamasDescreverMultiplosNodulosMamografia)
         Quantidade_de_Nodulos = 10;
     // The names in their default order are the order of ParagrafoMamografia.
-    const QStringList &nomes = Paragrafos_do_Laudo_Mamografia();
+    const QStringList nomes = Paragrafos_do_Laudo(Exame_Mamografia());
     for (std::size_t i = 0; i < posicoes_.size(); ++i)
         posicoes_[i] = Ordem_do_Paragrafo(nomes.at(qsizetype(i)), Ordem_dos_Paragrafos_Mamografia);
 }

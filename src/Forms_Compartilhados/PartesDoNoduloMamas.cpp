@@ -16,7 +16,7 @@ QString campo(const char16_t *nome, int numero) {
 } // namespace
 
 bool Nodulo_como_Imagem_Nodular() {
-    return Ativa_US_Mamas(MamaReferirImagemNodular);
+    return Configuracao_do_Exame_Ativa(Exame_US_Mamas(), MamaReferirImagemNodular);
 }
 
 QString Ecogenicidade_do_Nodulo(const QString &ecogenicidade) {

@@ -11,8 +11,8 @@
 
 // An exam's own section of Solvan_ZA.ini, described by a table of its keys
 // (each with its process-wide variable, section and default) and the order
-// in which a save writes them. The exam's settings unit keeps the table; this
-// reads and writes it.
+// in which a save writes them. The exam's settings unit keeps the table and
+// its descriptor (DescritorDoExame); this reads and writes them.
 
 // Reads every key of the table into its variable (a missing key gives its
 // default, a present one is taken as it stands, also when empty). `nomeDeLeitura`,
@@ -33,6 +33,55 @@ bool Grava_Secao_do_Exame(std::span<const ChaveDeConfiguracao> tabela, std::span
 // with Restaura_Secao_do_Exame (a list of another length changes nothing).
 QStringList Valores_da_Secao_do_Exame(std::span<const ChaveDeConfiguracao> tabela);
 void Restaura_Secao_do_Exame(std::span<const ChaveDeConfiguracao> tabela, const QStringList &valores);
+
+// What tells one exam from another to the code that serves them all: its
+// code, its settings and how they are kept, its paragraphs, its footer and
+// its findings form's flag of applied settings.
+struct DescritorDoExame {
+    QStringView codigo;    // "MAMAS", "MAMOG": the hand-off's exam code; the footer is <codigo>.PLD
+    QStringView descricao; // for the log: "as configurações de ..."
+    std::span<const ChaveDeConfiguracao> chaves;  // the section's keys, in reading order
+    std::span<const QStringView> ordemDeGravacao; // the keys in the order a save writes them
+    QStringView ordemPadraoDosParagrafos;         // the paragraph names joined by "*"
+    QString *ordemDosParagrafos;                  // the setting that orders them
+    QString *saltarLinhas;                        // = "true": a blank line between paragraphs
+    QString *separador;                           // the paragraph separator: "\par\par " or "\par "
+    bool *configuracoesAplicadas;                 // the findings form's flag of applied settings
+    // The spelling under which a key is read, where it is not the key's own
+    // (nullptr: every key as written).
+    QString (*nomeDeLeitura)(const ChaveDeConfiguracao &) = nullptr;
+};
+
+// Reads the exam's section into the variables, each key with its default; an
+// order of paragraphs that is not a rearrangement of the default names
+// reads as the default order (the file is left as it is); then the
+// separator. Creates no file and never throws: a file that cannot be read
+// gives the defaults (logged).
+void Le_Configuracoes_do_Exame(const DescritorDoExame &exame);
+// Writes every key of the section from the variables, in the save order,
+// atomically (other sections and keys stay). False, with the reason in
+// `erro` (also logged), when the file could not be written; the previous
+// file is then untouched.
+bool Grava_Configuracoes_do_Exame(const DescritorDoExame &exame, QString *erro = nullptr);
+// The values of every variable, in table order, to put back later.
+QStringList Valores_das_Configuracoes_do_Exame(const DescritorDoExame &exame);
+void Restaura_Configuracoes_do_Exame(const DescritorDoExame &exame, const QStringList &valores);
+
+// The default of the key read into `variavel` (empty for a text that is no
+// variable of the exam).
+QString Padrao_da_Configuracao_do_Exame(const DescritorDoExame &exame, const QString &variavel);
+// Whether a setting of the exam is on, by the sense of its key; any other
+// text is on only when exactly "true".
+bool Configuracao_do_Exame_Ativa(const DescritorDoExame &exame, const QString &variavel);
+// Whether `texto` would turn that setting on, by the same sense.
+bool Configuracao_do_Exame_Ativa(const DescritorDoExame &exame, const QString &variavel,
+                                 const QString &texto);
+
+// The report's paragraphs in their default order, and that order's text.
+QStringList Paragrafos_do_Laudo(const DescritorDoExame &exame);
+// `ordem` when it is a rearrangement of the default names (exact spelling),
+// else the default order.
+QString Ordem_Valida_dos_Paragrafos(const DescritorDoExame &exame, const QString &ordem);
 
 // Two key names spelled exactly alike (usable where the build checks a table).
 constexpr bool Mesmo_Nome_de_Chave(QStringView a, QStringView b) {

@@ -12,9 +12,13 @@ namespace {
 
 const Formatacao_Local formatacaoFixa;
 
-bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ehDigito(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
-bool ehBrancoOuControle(QChar c) { return c.unicode() <= 0x20; }
+bool ehBrancoOuControle(QChar c) {
+    return c.unicode() <= 0x20;
+}
 
 QString semBrancosNasPontas(const QString &texto) {
     qsizetype inicio = 0, fim = texto.size();
@@ -119,7 +123,9 @@ void Define_Formatacao_Local() {
     });
 }
 
-const Formatacao_Local &Formatacao() { return formatacaoFixa; }
+const Formatacao_Local &Formatacao() {
+    return formatacaoFixa;
+}
 
 QString DateToStr(const QDate &data) {
     const QChar s = formatacaoFixa.separadorDeData;
@@ -132,8 +138,8 @@ QString Formata_Decimal(double valor, int casas) {
     char memoria[512];
     // The shortest text that reads back as `valor` is the decimal value the
     // user typed or the division gave; rounding works on it.
-    const auto [fim, erro] = std::to_chars(memoria, memoria + sizeof memoria, std::fabs(valor),
-                                           std::chars_format::fixed);
+    const auto [fim, erro] =
+        std::to_chars(memoria, memoria + sizeof memoria, std::fabs(valor), std::chars_format::fixed);
     if (erro != std::errc())
         return {};
     const QString arredondado = arredondaDecimal(QString::fromLatin1(memoria, fim - memoria), casas);
@@ -157,7 +163,9 @@ double StrToFloat_Universal(const QString &texto) {
     throw ErroDeConversao(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
 }
 
-std::optional<double> Tenta_StrToFloat_Universal(const QString &texto) { return converte(texto); }
+std::optional<double> Tenta_StrToFloat_Universal(const QString &texto) {
+    return converte(texto);
+}
 
 bool StringRepresentaUmNumero(const QString &texto) {
     const QString t = semBrancosNasPontas(texto);

@@ -31,7 +31,8 @@ QString calculaPasta() {
     const QString outra = qEnvironmentVariable("NORV_ZA_CONFIG_DIR");
     if (!outra.isEmpty())
         return comBarraFinal(outra);
-    const QString dadosComuns = Plataforma::caminhoDaPastaEspecial(Plataforma::PastaEspecial::DadosComunsDeAplicativos);
+    const QString dadosComuns =
+        Plataforma::caminhoDaPastaEspecial(Plataforma::PastaEspecial::DadosComunsDeAplicativos);
     if (Identificador_da_Edicao == QLatin1String("solvan_za") ||
         Identificador_da_Edicao == QLatin1String("solvan_za_update_service"))
         return dadosComuns + QStringLiteral("/Norv_ZA/");
@@ -65,7 +66,8 @@ QString Descobre_Pasta_de_Configuracoes() {
         cacheDaPasta = Inexistente;
     }
     if (avisoDePastaInexistente) {
-        avisoDePastaInexistente(Mensagem_Pasta_de_Configuracoes_Inexistente, Mensagem_Aplicativo_Sera_Encerrado);
+        avisoDePastaInexistente(Mensagem_Pasta_de_Configuracoes_Inexistente,
+                                Mensagem_Aplicativo_Sera_Encerrado);
     } else {
         std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(Mensagem_Pasta_de_Configuracoes_Inexistente),
                      qUtf8Printable(Mensagem_Aplicativo_Sera_Encerrado));

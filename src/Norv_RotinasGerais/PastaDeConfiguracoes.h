@@ -19,7 +19,8 @@ QString Descobre_Pasta_de_Configuracoes();
 // Registers what the main thread shows before the program ends for a missing
 // configuration folder (the desktop program's two dialogs). Without it the
 // messages go to the standard error stream.
-void Define_Aviso_de_Pasta_Inexistente(std::function<void(const QString &aviso, const QString &informacao)> aviso);
+void Define_Aviso_de_Pasta_Inexistente(
+    std::function<void(const QString &aviso, const QString &informacao)> aviso);
 
 // Name of the user running the process, or "Unknown".
 QString GetUserFromWindows();
@@ -28,10 +29,11 @@ QString GetUserFromWindows();
 double Program_Uptime_in_Seconds();
 
 // The two messages shown for a missing configuration folder.
-inline const QString Mensagem_Pasta_de_Configuracoes_Inexistente = QStringLiteral(
-    "Não foi possível localizar/acessar a pasta de configurações.\r\n"
-    "Reinstale o aplicativo para tentar corrigir esse problema.");
-inline const QString Mensagem_Aplicativo_Sera_Encerrado = QStringLiteral("O aplicativo será encerrado agora.");
+inline const QString Mensagem_Pasta_de_Configuracoes_Inexistente =
+    QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\n"
+                   "Reinstale o aplicativo para tentar corrigir esse problema.");
+inline const QString Mensagem_Aplicativo_Sera_Encerrado =
+    QStringLiteral("O aplicativo será encerrado agora.");
 
 namespace Norv_Testes {
 // Forgets the cached folder so a test can point NORV_ZA_CONFIG_DIR elsewhere.

@@ -14,9 +14,13 @@ namespace {
 
 using Troca = std::pair<QStringView, QStringView>;
 
-void troca(std::initializer_list<Troca> trocas) {
+void troca(QString &rtf, std::initializer_list<Troca> trocas) {
     for (const auto &[de, para] : trocas)
-        rtf_string.replace(de.toString(), para.toString(), Qt::CaseSensitive);
+        rtf.replace(de.toString(), para.toString(), Qt::CaseSensitive);
+}
+
+void troca(std::initializer_list<Troca> trocas) {
+    troca(rtf_string, trocas);
 }
 
 // The words replaced, in the order they are replaced.
@@ -50,10 +54,10 @@ qsizetype procuraSemCaixa(const QString &texto, const QString &padrao) {
     return LowerCase_Ascii(texto).indexOf(LowerCase_Ascii(padrao), 0, Qt::CaseSensitive);
 }
 
-void trocaPrimeiraSemCaixa(const QString &de, const QString &para) {
-    const qsizetype posicao = procuraSemCaixa(rtf_string, de);
+void trocaPrimeiraSemCaixa(QString &rtf, const QString &de, const QString &para) {
+    const qsizetype posicao = procuraSemCaixa(rtf, de);
     if (posicao >= 0)
-        rtf_string.replace(posicao, de.size(), para);
+        rtf.replace(posicao, de.size(), para);
 }
 
 } // namespace
@@ -108,19 +112,19 @@ void Efetua_Outros_Ajustes_no_Texto() {
     });
 }
 
-void Ordena_Tabelas_RTF() {
+void Ordena_Tabelas_RTF(QString &rtf) {
     for (int n = 1; n <= 6; ++n) {
-        trocaPrimeiraSemCaixa(QStringLiteral("tblstart#"), QStringLiteral("tblstart%1").arg(n));
-        trocaPrimeiraSemCaixa(QStringLiteral("tblend#"), QStringLiteral("tblend%1").arg(n));
+        trocaPrimeiraSemCaixa(rtf, QStringLiteral("tblstart#"), QStringLiteral("tblstart%1").arg(n));
+        trocaPrimeiraSemCaixa(rtf, QStringLiteral("tblend#"), QStringLiteral("tblend%1").arg(n));
     }
 }
 
-void Troca_comandos_RTF_Par_por_Line() {
-    troca({
-        {uR"(\pard)", uR"(\temporario)"},
-        {uR"(\par)", uR"(\line)"},
-        {uR"(\temporario)", uR"(\pard)"},
-        {uR"(\line{\trowd)", uR"(\par{\trowd)"},
-        {uR"(\qj)", uR"(\ql)"},
-    });
+void Troca_comandos_RTF_Par_por_Line(QString &rtf) {
+    troca(rtf, {
+                   {uR"(\pard)", uR"(\temporario)"},
+                   {uR"(\par)", uR"(\line)"},
+                   {uR"(\temporario)", uR"(\pard)"},
+                   {uR"(\line{\trowd)", uR"(\par{\trowd)"},
+                   {uR"(\qj)", uR"(\ql)"},
+               });
 }

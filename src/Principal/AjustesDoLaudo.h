@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Fixed rewrites of the report's RTF text in rtf_string (AcumuladorRTF.h),
 // made before it reaches the editor. Each is a chain of replacements applied
 // one after the other on the raw RTF, control words included; unless said
@@ -25,10 +27,13 @@ void Ajusta_Tabulacao();
 // nouns whose sentence templates take either gender.
 void Efetua_Outros_Ajustes_no_Texto();
 
+// The two rewrites of the hand-off, on the report it is given (not on
+// rtf_string).
+
 // Numbers the first six "tblstart#" / "tblend#" placeholders 1 to 6 (letter
 // case of the placeholder ignored); further ones stay as they are.
-void Ordena_Tabelas_RTF();
+void Ordena_Tabelas_RTF(QString &rtf);
 
 // Paragraph marks become line breaks ("\pard" kept, a table row still starts
 // a paragraph) and justified text is left-aligned.
-void Troca_comandos_RTF_Par_por_Line();
+void Troca_comandos_RTF_Par_por_Line(QString &rtf);

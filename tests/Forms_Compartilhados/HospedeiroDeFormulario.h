@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
-#include "Forms_Compartilhados/ui/EntregaDoExame.h"
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
+#include "Principal/DestinoDoLaudo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -170,25 +170,26 @@ template <typename Formulario> struct HospedeiroDeFormulario {
     }
 };
 
-// What an exam form hands its reports to, kept in order.
-struct Entregas {
-    EntregaDoExame entrega;
+// What an exam form hands its reports to, kept in order. `aoExibir`, when
+// set, runs at the preview instead of recording it.
+struct Entregas : DestinoDoLaudo {
     QStringList eventos;
     QString rtf;
     QString exame;
-    explicit Entregas(TFormDeExame &formulario) {
-        entrega.Copia_rtf_string_para_o_Clipboard = [this](const QString &laudo, const QString &tipo) {
-            eventos << QStringLiteral("entrega");
-            rtf = laudo;
-            exame = tipo;
-        };
-        entrega.Roda_Barra_de_Progressao = [this] {
-            eventos << QStringLiteral("barra");
-        };
-        entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [this] {
+    std::function<void()> aoExibir;
+    explicit Entregas(TFormDeExame &formulario) { formulario.defineDestino(this); }
+
+    void Copia_rtf_string_para_o_Clipboard(QString laudo, const QString &tipo) override {
+        eventos << QStringLiteral("entrega");
+        rtf = laudo;
+        exame = tipo;
+    }
+    void Roda_Barra_de_Progressao() override { eventos << QStringLiteral("barra"); }
+    void Exibe_ou_Nao_Previsualizacao_do_Laudo() override {
+        if (aoExibir)
+            aoExibir();
+        else
             eventos << QStringLiteral("prévia");
-        };
-        formulario.defineEntrega(entrega);
     }
 };
 

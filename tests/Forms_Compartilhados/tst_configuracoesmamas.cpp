@@ -14,21 +14,21 @@ const QString Secao = QStringLiteral("ConfiguracoesMamas");
 const QString Ordem = QStringLiteral("Ordem_dos_Paragrafos_USMamas");
 
 QString &variavel(const QString &chave) {
-    for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_US_Mamas())
+    for (const ChaveDeConfiguracao &c : Exame_US_Mamas().chaves)
         if (c.chave == chave)
             return *c.variavel;
     qFatal("chave fora da tabela: %s", qPrintable(chave));
 }
 
 void sujaTodas() {
-    for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_US_Mamas())
+    for (const ChaveDeConfiguracao &c : Exame_US_Mamas().chaves)
         *c.variavel = QStringLiteral("lixo");
     SLMamas = QStringLiteral("lixo");
 }
 
 // The ten names in the default order, each change applied by `muda`.
 QString ordemCom(const std::function<void(QStringList &)> &muda) {
-    QStringList nomes = Paragrafos_do_Laudo_US_Mamas();
+    QStringList nomes = Paragrafos_do_Laudo(Exame_US_Mamas());
     muda(nomes);
     return nomes.join(QLatin1Char('*'));
 }
@@ -91,7 +91,7 @@ private slots:
             {"Expressao_para_referir_topografia", "localizado"},
             {"ComparacaoAntesDaConclusao", "true"},
         };
-        QCOMPARE(padroes.size(), Tabela_de_Configuracoes_US_Mamas().size());
+        QCOMPARE(padroes.size(), Exame_US_Mamas().chaves.size());
         for (const auto &[chave, padrao] : padroes)
             QTest::newRow(qPrintable(chave)) << chave << padrao;
     }
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, chave);
         QFETCH(QString, padrao);
         sujaTodas();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(variavel(chave), padrao);
         QVERIFY(!QFile::exists(principal())); // reading creates no file
         QCOMPARE(SLMamas, QStringLiteral("\\par "));
@@ -107,7 +107,7 @@ private slots:
 
     void normalMamasGuardadaSobOutraChave() {
         gravaNaSecao({{"ConclusaoPreferidaNormal", "Normal."}, {"ConclusaoPreferidaNormalMamas", "outra"}});
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(ConclusaoPreferidaNormalMamas, QStringLiteral("Normal."));
     }
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(QFile::copy(dadoDeTeste(QStringLiteral("configuracoes/mamas/Solvan_ZA_windows1252.ini")),
                             pasta->arquivo(QStringLiteral("SOLVAN_ZA.INI"))));
         sujaTodas();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(TituloUSMamas, QStringLiteral("US das Mamas"));
         QCOMPARE(ConclusaoPreferidaNoduloSolido, QStringLiteral("Nódulo sólido"));
         QCOMPARE(Expressao_para_referir_topografia, QStringLiteral("visível"));
@@ -140,14 +140,14 @@ private slots:
     void citarPeleEmQualquerCaixa() {
         QFETCH(QString, chave);
         gravaNaSecao({{chave, "false"}});
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(ConfigMamasCitarPele, QStringLiteral("false"));
     }
 
     void ordemDosParagrafos_data() {
         QTest::addColumn<QString>("gravada");
         QTest::addColumn<bool>("valida");
-        QTest::newRow("padrão") << Ordem_Padrao_dos_Paragrafos_USMamas() << true;
+        QTest::newRow("padrão") << Exame_US_Mamas().ordemPadraoDosParagrafos.toString() << true;
         QTest::newRow("outra ordem") << ordemCom([](QStringList &n) { std::reverse(n.begin(), n.end()); })
                                      << true;
         QTest::newRow("sem axilas") << ordemCom([](QStringList &n) { n.removeLast(); }) << false;
@@ -163,15 +163,16 @@ private slots:
         }) << false;
         QTest::newRow("vazia") << QString() << false;
         QTest::newRow("asterisco no fim")
-            << Ordem_Padrao_dos_Paragrafos_USMamas() + QLatin1Char('*') << false;
+            << Exame_US_Mamas().ordemPadraoDosParagrafos.toString() + QLatin1Char('*') << false;
     }
     void ordemDosParagrafos() {
         QFETCH(QString, gravada);
         QFETCH(bool, valida);
         gravaNaSecao({{Ordem, gravada}});
         const QByteArray antes = leArquivo(principal());
-        Le_Configuracoes_US_de_Mamas();
-        QCOMPARE(Ordem_dos_Paragrafos_USMamas, valida ? gravada : Ordem_Padrao_dos_Paragrafos_USMamas());
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        QCOMPARE(Ordem_dos_Paragrafos_USMamas,
+                 valida ? gravada : Exame_US_Mamas().ordemPadraoDosParagrafos.toString());
         QCOMPARE(leArquivo(principal()), antes); // the file is not corrected
     }
 
@@ -191,7 +192,7 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(QString, separador);
         gravaNaSecao({{"SaltarLinhasMamas", valor}});
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(SLMamas, separador);
     }
 
@@ -217,7 +218,7 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(bool, ativa);
         variavel(chave) = valor;
-        QCOMPARE(Ativa_US_Mamas(variavel(chave)), ativa);
+        QCOMPARE(Configuracao_do_Exame_Ativa(Exame_US_Mamas(), variavel(chave)), ativa);
     }
 
     // A save writes the whole section in its order, next to what the file
@@ -226,10 +227,10 @@ private slots:
         gravaArquivo(principal(),
                      "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\r\n"
                      "[ConfiguracoesMamas]\r\nConfigMamasCitarpele=true\r\nChaveAntiga=fica\r\n");
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         QStringList valores;
         int n = 0;
-        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_US_Mamas()) {
+        for (const ChaveDeConfiguracao &c : Exame_US_Mamas().chaves) {
             *c.variavel =
                 c.variavel == &Ordem_dos_Paragrafos_USMamas
                     ? ordemCom([](QStringList &l) { std::rotate(l.begin(), l.begin() + 3, l.end()); })
@@ -237,12 +238,12 @@ private slots:
             valores.append(*c.variavel);
         }
         QString erro;
-        QVERIFY(Grava_Configuracoes_US_de_Mamas(&erro));
+        QVERIFY(Grava_Configuracoes_do_Exame(Exame_US_Mamas(), &erro));
         QVERIFY(erro.isEmpty());
 
         sujaTodas();
-        Le_Configuracoes_US_de_Mamas();
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), valores);
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), valores);
 
         const Plataforma::ArquivoIni ini(principal());
         QCOMPARE(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), {}),
@@ -250,26 +251,26 @@ private slots:
         // Keys already there keep their place (and the skin key its
         // spelling); the others follow in the save order.
         QStringList esperadas = {QStringLiteral("ConfigMamasCitarpele"), QStringLiteral("ChaveAntiga")};
-        for (QStringView c : Ordem_de_Gravacao_US_Mamas())
+        for (QStringView c : Exame_US_Mamas().ordemDeGravacao)
             if (c != u"ConfigMamasCitarPele")
                 esperadas.append(c.toString());
         QCOMPARE(ini.ReadSection(Secao), esperadas);
     }
 
     void valoresRestaurados() {
-        Le_Configuracoes_US_de_Mamas();
-        const QStringList antes = Valores_das_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         sujaTodas();
-        Restaura_Configuracoes_US_de_Mamas(antes);
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes);
-        Restaura_Configuracoes_US_de_Mamas({QStringLiteral("curta demais")});
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes);
+        Restaura_Configuracoes_do_Exame(Exame_US_Mamas(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
+        Restaura_Configuracoes_do_Exame(Exame_US_Mamas(), {QStringLiteral("curta demais")});
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
     }
 
     void falhaAoGravar() {
         QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Solvan_ZA.ini"))); // cannot become a file
         QString erro;
-        QVERIFY(!Grava_Configuracoes_US_de_Mamas(&erro));
+        QVERIFY(!Grava_Configuracoes_do_Exame(Exame_US_Mamas(), &erro));
         QVERIFY(!erro.isEmpty());
         QVERIFY(log().contains(QLatin1String("Erro: ")));
     }

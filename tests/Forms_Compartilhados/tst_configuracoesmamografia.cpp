@@ -18,21 +18,21 @@ QString n(const char *texto) {
 }
 
 QString &variavel(const QString &chave) {
-    for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_Mamografia())
+    for (const ChaveDeConfiguracao &c : Exame_Mamografia().chaves)
         if (c.chave == chave)
             return *c.variavel;
     qFatal("chave fora da tabela: %s", qPrintable(chave));
 }
 
 void sujaTodas() {
-    for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_Mamografia())
+    for (const ChaveDeConfiguracao &c : Exame_Mamografia().chaves)
         *c.variavel = QStringLiteral("lixo");
     SLMmg = QStringLiteral("lixo");
 }
 
 // The 19 names in the default order, each change applied by `muda`.
 QString ordemCom(const std::function<void(QStringList &)> &muda) {
-    QStringList nomes = Paragrafos_do_Laudo_Mamografia();
+    QStringList nomes = Paragrafos_do_Laudo(Exame_Mamografia());
     muda(nomes);
     return nomes.join(QLatin1Char('*'));
 }
@@ -95,7 +95,7 @@ private slots:
              "ultrassonografia*conclusão*comparação_com_exame_anterior*recomendações*bi_rads*observações_"
              "personalizadas"},
         };
-        QCOMPARE(padroes.size(), Tabela_de_Configuracoes_Mamografia().size());
+        QCOMPARE(padroes.size(), Exame_Mamografia().chaves.size());
         for (const auto &[chave, padrao] : padroes)
             QTest::newRow(chave) << n(chave) << n(padrao);
     }
@@ -103,9 +103,9 @@ private slots:
         QFETCH(QString, chave);
         QFETCH(QString, padrao);
         sujaTodas();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(variavel(chave), padrao);
-        QCOMPARE(Padrao_da_Configuracao_Mamografia(variavel(chave)), padrao);
+        QCOMPARE(Padrao_da_Configuracao_do_Exame(Exame_Mamografia(), variavel(chave)), padrao);
         QVERIFY(!QFile::exists(principal())); // reading creates no file
         QCOMPARE(SLMmg, QStringLiteral("\\par "));
     }
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(QFile::copy(dadoDeTeste(QStringLiteral("configuracoes/mamografia/Solvan_ZA_windows1252.ini")),
                             pasta->arquivo(QStringLiteral("SOLVAN_ZA.INI"))));
         sujaTodas();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(IncluirTituloMamografia, QStringLiteral("false"));
         QCOMPARE(TituloMamografia, QStringLiteral("Mamografia digital"));
         QCOMPARE(ConclusaoPreferidaImplantes_Mamografia, n("Implantes íntegros."));
@@ -134,7 +134,7 @@ private slots:
     // A key present but empty is taken as it stands.
     void chaveVazia() {
         gravaNaSecao({{"TituloMamografia", ""}, {"ConclusaoPreferidaNodulo", ""}});
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(TituloMamografia, QString());
         QCOMPARE(ConclusaoPreferidaNodulo, QString());
         QCOMPARE(IncluirTituloMamografia, QStringLiteral("true"));
@@ -143,7 +143,7 @@ private slots:
     void ordemDosParagrafos_data() {
         QTest::addColumn<QString>("gravada");
         QTest::addColumn<bool>("valida");
-        QTest::newRow("padrão") << Ordem_Padrao_dos_Paragrafos_Mamografia() << true;
+        QTest::newRow("padrão") << Exame_Mamografia().ordemPadraoDosParagrafos.toString() << true;
         QTest::newRow("outra ordem") << ordemCom([](QStringList &l) { std::reverse(l.begin(), l.end()); })
                                      << true;
         QTest::newRow("sem observações") << ordemCom([](QStringList &l) { l.removeLast(); }) << false;
@@ -165,9 +165,9 @@ private slots:
         QFETCH(bool, valida);
         gravaNaSecao({{Ordem, gravada}});
         const QByteArray antes = leArquivo(principal());
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(Ordem_dos_Paragrafos_Mamografia,
-                 valida ? gravada : Ordem_Padrao_dos_Paragrafos_Mamografia());
+                 valida ? gravada : Exame_Mamografia().ordemPadraoDosParagrafos.toString());
         QCOMPARE(leArquivo(principal()), antes); // the file is not corrected
     }
 
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, valor);
         QFETCH(QString, separador);
         gravaNaSecao({{"SaltarLinhasMamografia", valor}});
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(SLMmg, separador);
     }
 
@@ -197,10 +197,10 @@ private slots:
         gravaArquivo(principal(), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n\r\n"
                                   "[ConfiguracoesMamografia]\r\nChaveAntiga=fica\r\n\r\n"
                                   "[ConfiguracoesMamas]\r\nTituloUSMamas=US\r\n");
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         QStringList valores;
         int k = 0;
-        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_Mamografia()) {
+        for (const ChaveDeConfiguracao &c : Exame_Mamografia().chaves) {
             *c.variavel =
                 c.variavel == &Ordem_dos_Paragrafos_Mamografia
                     ? ordemCom([](QStringList &l) { std::rotate(l.begin(), l.begin() + 5, l.end()); })
@@ -208,18 +208,18 @@ private slots:
             valores.append(*c.variavel);
         }
         QString erro;
-        QVERIFY(Grava_Configuracoes_de_Mamografia(&erro));
+        QVERIFY(Grava_Configuracoes_do_Exame(Exame_Mamografia(), &erro));
         QVERIFY(erro.isEmpty());
 
         sujaTodas();
-        Le_Configuracoes_de_Mamografia();
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), valores);
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), valores);
 
         const Plataforma::ArquivoIni ini(principal());
         QCOMPARE(ini.ReadString(QStringLiteral("ConfiguracoesMamas"), QStringLiteral("TituloUSMamas"), {}),
                  QStringLiteral("US"));
         QStringList esperadas = {QStringLiteral("ChaveAntiga")};
-        for (QStringView c : Ordem_de_Gravacao_Mamografia())
+        for (QStringView c : Exame_Mamografia().ordemDeGravacao)
             esperadas.append(c.toString());
         QCOMPARE(ini.ReadSection(Secao), esperadas);
         QVERIFY(leArquivo(principal())
@@ -228,17 +228,17 @@ private slots:
     }
 
     void valoresRestaurados() {
-        Le_Configuracoes_de_Mamografia();
-        const QStringList antes = Valores_das_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         sujaTodas();
-        Restaura_Configuracoes_de_Mamografia(antes);
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
+        Restaura_Configuracoes_do_Exame(Exame_Mamografia(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
     }
 
     void falhaAoGravar() {
         QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Solvan_ZA.ini"))); // cannot become a file
         QString erro;
-        QVERIFY(!Grava_Configuracoes_de_Mamografia(&erro));
+        QVERIFY(!Grava_Configuracoes_do_Exame(Exame_Mamografia(), &erro));
         QVERIFY(!erro.isEmpty());
         QVERIFY(log().contains(QLatin1String("Erro: ")));
     }

@@ -198,7 +198,7 @@ private slots:
         Insere_Parametros_Iniciais_do_Texto();
         Insere_Parametros_Iniciais_do_Texto_do_Laudo();
         rtf_string += QStringLiteral("\\par Mamas sem alterações.");
-        janela.aba->entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela.aba->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
         const QTextDocument *corpo = janela.editor().documento().corpo();
         QCOMPARE(Plataforma::textoSimples(corpo).split(u'\n').last(), QStringLiteral("Nota: revisar "));
         const QTextCursor nota = corpo->find(QStringLiteral("Nota"));
@@ -253,7 +253,7 @@ private slots:
     // marks it modified, saved with "Gravar e fechar".
     void noDialogoDeConfiguracoes() {
         gravaArquivo(pasta->arquivo(QStringLiteral("MAMAS.PLD")), "{\\rtf1 Antigo}");
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         RespostasDeDialogos respostas;
         respostas.responde(mrYes);
         TFormConfigMamas dialogo;

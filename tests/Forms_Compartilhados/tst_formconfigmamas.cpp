@@ -2,11 +2,11 @@
 #include "Forms_Compartilhados/DialogoDeConfiguracoesEmTeste.h"
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
-#include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ListaDeParagrafos.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
@@ -40,7 +40,7 @@ ListaDeParagrafos *lista(const QWidget &d) {
 }
 
 QString ordemCom(const std::function<void(QStringList &)> &muda) {
-    QStringList nomes = Paragrafos_do_Laudo_US_Mamas();
+    QStringList nomes = Paragrafos_do_Laudo(Exame_US_Mamas());
     muda(nomes);
     return nomes.join(QLatin1Char('*'));
 }
@@ -70,7 +70,7 @@ class TstFormConfigMamas : public QObject {
         for (const auto &[chave, valor] : valores)
             ini.WriteString(QStringLiteral("ConfiguracoesMamas"), chave, valor);
         QVERIFY(ini.UpdateFile());
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
     }
     static void abre(TFormConfigMamas &dialogo) {
         dialogo.show();
@@ -81,7 +81,7 @@ private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Configuracoes_US_Mamas_ja_foram_aplicadas = true;
     }
     void cleanup() { pasta.reset(); }
@@ -190,11 +190,11 @@ private slots:
         QVERIFY(leArquivo(principal()).startsWith("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n"));
 
         // In force at once, and what a new reading gives.
-        const QStringList emVigor = Valores_das_Configuracoes_US_de_Mamas();
+        const QStringList emVigor = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         QCOMPARE(TituloUSMamas, QStringLiteral("US MAMAS"));
         QCOMPARE(InicioPreferidoFraseMamasPlural, QStringLiteral("Observam-se"));
-        Le_Configuracoes_US_de_Mamas();
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), emVigor);
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), emVigor);
         QCOMPARE(SLMamas, QStringLiteral("\\par\\par "));
 
         QVERIFY(!Configuracoes_US_Mamas_ja_foram_aplicadas);
@@ -206,7 +206,7 @@ private slots:
     void aberturaMostraOQueEstaGravado() {
         QVERIFY(QFile::copy(dadoDeTeste(QStringLiteral("configuracoes/mamas/Solvan_ZA_windows1252.ini")),
                             principal()));
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         RespostasDeDialogos respostas;
         TFormConfigMamas dialogo;
         abre(dialogo);
@@ -253,8 +253,8 @@ private slots:
         QFETCH(QString, arquivo);
         if (!arquivo.isEmpty())
             QVERIFY(QFile::copy(dadoDeTeste(arquivo), principal()));
-        Le_Configuracoes_US_de_Mamas();
-        const QStringList lidos = Valores_das_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        const QStringList lidos = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         RespostasDeDialogos respostas;
         respostas.responde([](const PedidoDeDialogo &p) {
             return RespostaDeDialogo{p.tipo == TipoDeDialogo::Pergunta ? mrYes : mrOk, {}};
@@ -263,9 +263,9 @@ private slots:
         TFormConfigMamas dialogo;
         abre(dialogo);
         botao(dialogo, "btGravarConfiguracoesMamas")->click();
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), lidos);
-        Le_Configuracoes_US_de_Mamas();
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), lidos);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), lidos);
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), lidos);
     }
 
     void ordemInvalidaNoArquivoVoltaAoPadrao_data() {
@@ -278,17 +278,17 @@ private slots:
     void ordemInvalidaNoArquivoVoltaAoPadrao() {
         QFETCH(QString, gravada);
         gravaNaSecao({{QStringLiteral("Ordem_dos_Paragrafos_USMamas"), gravada}});
-        QCOMPARE(Ordem_dos_Paragrafos_USMamas, Ordem_Padrao_dos_Paragrafos_USMamas());
+        QCOMPARE(Ordem_dos_Paragrafos_USMamas, Exame_US_Mamas().ordemPadraoDosParagrafos.toString());
         RespostasDeDialogos respostas;
         respostas.responde(mrYes);
         TFormConfigMamas dialogo;
         abre(dialogo);
-        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo_US_Mamas());
+        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo(Exame_US_Mamas()));
         botao(dialogo, "btGravarConfiguracoesMamas")->click();
         QCOMPARE(Plataforma::ArquivoIni(principal())
                      .ReadString(QStringLiteral("ConfiguracoesMamas"),
                                  QStringLiteral("Ordem_dos_Paragrafos_USMamas"), {}),
-                 Ordem_Padrao_dos_Paragrafos_USMamas());
+                 Exame_US_Mamas().ordemPadraoDosParagrafos.toString());
     }
 
     // What the dialog shows and says while it opens, by the two stored
@@ -515,7 +515,7 @@ private slots:
         QFETCH(int, resposta);
         QFETCH(bool, pergunta);
         QFETCH(bool, grava);
-        const QStringList antes = Valores_das_Configuracoes_US_de_Mamas();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         RespostasDeDialogos respostas;
         respostas.responde(resposta);
         TFormConfigMamas dialogo;
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(ConclusaoPreferidaMastectomia,
                  grava ? QStringLiteral("Mastectomia.") : QStringLiteral("Controle pós mastectomia."));
         if (!grava)
-            QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes);
+            QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
         QCOMPARE(dialogo.result(), int(grava ? QDialog::Accepted : QDialog::Rejected));
     }
 
@@ -550,8 +550,8 @@ private slots:
         QFETCH(int, resposta);
         QVERIFY(QFile::copy(dadoDeTeste(QStringLiteral("configuracoes/mamas/Solvan_ZA_windows1252.ini")),
                             principal()));
-        Le_Configuracoes_US_de_Mamas();
-        const QStringList antes = Valores_das_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         const QByteArray arquivoAntes = leArquivo(principal());
         RodapeDeTeste rodape;
         TFormConfigMamas dialogo;
@@ -570,17 +570,17 @@ private slots:
         QCOMPARE(marcados(dialogo), EstadoPadrao);
         QVERIFY(respostas.mensagens().isEmpty()); // "nódulo" before "SIM": no interlock message
         QVERIFY(edicao(dialogo, "edtTituloUSMamas")->isEnabled());
-        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo_US_Mamas());
+        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo(Exame_US_Mamas()));
         QCOMPARE(rodape.chamadas, (QStringList{"carrega", "esvazia"}));
         QVERIFY(dialogo.Configuracoes_Alteradas());
         QCOMPARE(rolagem->verticalScrollBar()->value(), 0);
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes); // nothing in force yet
-        QVERIFY(Ordem_dos_Paragrafos_USMamas != Ordem_Padrao_dos_Paragrafos_USMamas());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes); // nothing in force yet
+        QVERIFY(Ordem_dos_Paragrafos_USMamas != Exame_US_Mamas().ordemPadraoDosParagrafos.toString());
 
         QVERIFY(dialogo.close());
         QCOMPARE(respostas.mensagens(), QStringList{PerguntaDeGravacao});
         if (resposta != mrYes) {
-            QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes);
+            QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
             QCOMPARE(leArquivo(principal()), arquivoAntes);
             QCOMPARE(rodape.chamadas, (QStringList{"carrega", "esvazia"}));
             return;
@@ -614,7 +614,7 @@ private slots:
             {"UsarTerminologiaBIRADS", "true"},
             {"MamasUsarSuperoLateral", "true"},
             {"Expressao_para_referir_topografia", "localizado"},
-            {"Ordem_dos_Paragrafos_USMamas", Ordem_Padrao_dos_Paragrafos_USMamas()},
+            {"Ordem_dos_Paragrafos_USMamas", Exame_US_Mamas().ordemPadraoDosParagrafos.toString()},
         };
         const Plataforma::ArquivoIni ini(principal());
         for (const auto &[chave, valor] : fabrica)
@@ -627,7 +627,7 @@ private slots:
     void falhaAoGravar() {
         QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Solvan_ZA.ini")));
         NomeDaFonte = QStringLiteral("lixo");
-        const QStringList antes = Valores_das_Configuracoes_US_de_Mamas();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_US_Mamas());
         RodapeDeTeste rodape;
         RespostasDeDialogos respostas;
         respostas.responde(mrYes).responde(mrOk);
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(respostas.pedidos().at(1).tipo, TipoDeDialogo::Erro);
         QVERIFY(dialogo.isVisible());
         QVERIFY(dialogo.Configuracoes_Alteradas());
-        QCOMPARE(Valores_das_Configuracoes_US_de_Mamas(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
         QCOMPARE(rodape.chamadas, QStringList{"carrega"});
         QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
         QCOMPARE(NomeDaFonte, QStringLiteral("Calibri")); // the main settings were read again
@@ -693,7 +693,7 @@ private slots:
         QFETCH(int, para);
         QFETCH(QList<int>, ordem);
         ListaDeParagrafos lista;
-        lista.defineNomes(Paragrafos_do_Laudo_US_Mamas());
+        lista.defineNomes(Paragrafos_do_Laudo(Exame_US_Mamas()));
         lista.resize(300, 400); // room below the last name
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
@@ -704,13 +704,13 @@ private slots:
         QCOMPARE(lista.move(ponto(de), ponto(para)), de >= 0 && para >= 0);
         QStringList esperada;
         for (int i : ordem)
-            esperada.append(Paragrafos_do_Laudo_US_Mamas().at(i));
+            esperada.append(Paragrafos_do_Laudo(Exame_US_Mamas()).at(i));
         QCOMPARE(lista.nomes(), esperada);
     }
 
     void listaSoAceitaArrastoDelaMesma() {
         ListaDeParagrafos lista;
-        lista.defineNomes(Paragrafos_do_Laudo_US_Mamas());
+        lista.defineNomes(Paragrafos_do_Laudo(Exame_US_Mamas()));
         lista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
         QMimeData dados;
@@ -720,7 +720,7 @@ private slots:
         QVERIFY(!entrada.isAccepted()); // from elsewhere (no source in this list)
         QDropEvent soltura(QPointF(5, 5), Qt::MoveAction, &dados, Qt::LeftButton, {});
         QApplication::sendEvent(lista.viewport(), &soltura);
-        QCOMPARE(lista.nomes(), Paragrafos_do_Laudo_US_Mamas());
+        QCOMPARE(lista.nomes(), Paragrafos_do_Laudo(Exame_US_Mamas()));
     }
 
     void cliqueNaListaMarcaAlteracao() {

@@ -2,7 +2,6 @@
 #include "Forms_Compartilhados/DialogoDeConfiguracoesEmTeste.h"
 #include "Forms_Compartilhados/ui/EditorDeRodape.h"
 #include "Forms_Compartilhados/ui/FormConfigMamografia.h"
-#include "Forms_Compartilhados/ui/ListaDeParagrafos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
@@ -10,6 +9,7 @@
 #include "Plataforma/ui/VistaDeTexto.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ListaDeParagrafos.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
@@ -42,7 +42,7 @@ ListaDeParagrafos *lista(const QWidget &d) {
 }
 
 QString ordemCom(const std::function<void(QStringList &)> &muda) {
-    QStringList nomes = Paragrafos_do_Laudo_Mamografia();
+    QStringList nomes = Paragrafos_do_Laudo(Exame_Mamografia());
     muda(nomes);
     return nomes.join(QLatin1Char('*'));
 }
@@ -85,7 +85,7 @@ class TstFormConfigMamografia : public QObject {
     QString principal() const { return pasta->arquivo(QStringLiteral("Solvan_ZA.ini")); }
     void copiaFixture() {
         QVERIFY(QFile::copy(dadoDeTeste(Fixture), principal()));
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
     }
     static void abre(TFormConfigMamografia &dialogo) {
         dialogo.show();
@@ -96,7 +96,7 @@ private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         Configuracoes_Mamografia_ja_foram_aplicadas = true;
     }
     void cleanup() { pasta.reset(); }
@@ -215,12 +215,12 @@ private slots:
         QVERIFY(leArquivo(principal()).startsWith("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n"));
 
         // In force at once, and what a new reading gives.
-        const QStringList emVigor = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList emVigor = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         QCOMPARE(TituloMamografia, QStringLiteral("MAMOGRAFIA DIGITAL"));
         QCOMPARE(Ordem_dos_Paragrafos_Mamografia, ordemGravada);
         QCOMPARE(SLMmg, QStringLiteral("\\par\\par "));
-        Le_Configuracoes_de_Mamografia();
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), emVigor);
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), emVigor);
 
         // The footer is written after the settings.
         QCOMPARE(rodape.chamadas, (QStringList{"carrega", "grava"}));
@@ -268,16 +268,16 @@ private slots:
         QFETCH(bool, doWindows);
         if (doWindows)
             copiaFixture();
-        const QStringList lidos = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList lidos = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         RespostasDeDialogos respostas;
         respostas.responde(mrYes);
         TFormConfigMamografia dialogo;
         abre(dialogo);
         botao(dialogo, "btGravarConfiguracoes")->click();
         QCOMPARE(respostas.mensagens(), QStringList{PerguntaDeGravacao});
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), lidos);
-        Le_Configuracoes_de_Mamografia();
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), lidos);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), lidos);
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), lidos);
     }
 
     // Opened and closed without a change: no question, nothing written.
@@ -339,7 +339,7 @@ private slots:
     void resetar() {
         QFETCH(int, resposta);
         copiaFixture();
-        const QStringList antes = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         const QString slAntes = SLMmg;
         const QByteArray arquivoAntes = leArquivo(principal());
         RespostasDeDialogos respostas;
@@ -356,30 +356,30 @@ private slots:
         QCOMPARE(edicao(dialogo, "edtTitulo")->text(), QStringLiteral("Mamografia"));
         for (const auto &[nome, configuracao] : Conclusoes)
             QCOMPARE(edicao(dialogo, QString::fromUtf8(nome))->text(),
-                     Padrao_da_Configuracao_Mamografia(*configuracao));
-        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo_Mamografia());
+                     Padrao_da_Configuracao_do_Exame(Exame_Mamografia(), *configuracao));
+        QCOMPARE(lista(dialogo)->nomes(), Paragrafos_do_Laudo(Exame_Mamografia()));
         QCOMPARE(rodape.chamadas, (QStringList{"carrega", "esvazia"}));
         QVERIFY(botao(dialogo, "chbMamografiaIncluirSubtituloTecnicaDoExame")->isEnabled());
         // Nothing in force changes before the save.
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
-        QVERIFY(Ordem_dos_Paragrafos_Mamografia != Ordem_Padrao_dos_Paragrafos_Mamografia());
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
+        QVERIFY(Ordem_dos_Paragrafos_Mamografia != Exame_Mamografia().ordemPadraoDosParagrafos.toString());
         QCOMPARE(controle<QScrollArea>(dialogo, "ScrollBox1")->verticalScrollBar()->value(), 0);
 
         dialogo.close();
         QCOMPARE(respostas.mensagens(), QStringList{PerguntaDeGravacao});
         if (resposta == mrNo) {
-            QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
+            QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
             QCOMPARE(SLMmg, slAntes);
             QCOMPARE(leArquivo(principal()), arquivoAntes);
             QCOMPARE(rodape.chamadas, (QStringList{"carrega", "esvazia"}));
             return;
         }
-        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_Mamografia())
+        for (const ChaveDeConfiguracao &c : Exame_Mamografia().chaves)
             QCOMPARE(*c.variavel, c.padrao.toString());
         QCOMPARE(SLMmg, QStringLiteral("\\par "));
         QCOMPARE(rodape.chamadas, (QStringList{"carrega", "esvazia", "grava"}));
-        Le_Configuracoes_de_Mamografia();
-        for (const ChaveDeConfiguracao &c : Tabela_de_Configuracoes_Mamografia())
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
+        for (const ChaveDeConfiguracao &c : Exame_Mamografia().chaves)
             QCOMPARE(*c.variavel, c.padrao.toString());
     }
 
@@ -388,7 +388,7 @@ private slots:
     // before.
     void falhaAoGravar() {
         QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Solvan_ZA.ini"))); // cannot become a file
-        const QStringList antes = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         RespostasDeDialogos respostas;
         respostas.responde(mrYes).responde(mrOk);
         RodapeDeTeste rodape;
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(dialogo.isVisible());
         QVERIFY(dialogo.Configuracoes_Alteradas());
         QCOMPARE(edicao(dialogo, "edtTitulo")->text(), QStringLiteral("Outro"));
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
         QCOMPARE(SLMmg, QStringLiteral("\\par "));
         QCOMPARE(rodape.chamadas, QStringList{"carrega"});
         QVERIFY(Configuracoes_Mamografia_ja_foram_aplicadas);

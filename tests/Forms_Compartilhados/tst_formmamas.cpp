@@ -19,7 +19,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
-#include "LaudosMamasDeReferencia.h"
+#include "CasosDeLaudo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,7 +158,7 @@ class TstFormMamas : public QObject {
         for (const auto &[chave, valor] : valores)
             ini.WriteString(QStringLiteral("ConfiguracoesMamas"), chave, valor);
         QVERIFY(ini.UpdateFile());
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
     }
     static void defineUnidade(const QString &unidade) {
         UnidadeAUsarNosFormularios = unidade;
@@ -169,7 +169,7 @@ private slots:
     void initTestCase() { Identificador_da_Edicao = QStringLiteral("solvan_za"); }
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         defineUnidade(QStringLiteral("mm"));
         AtivarRodaDoMouseNosControlesNumericos = QStringLiteral("false");
         Configuracoes_US_Mamas_ja_foram_aplicadas = false;
@@ -1317,7 +1317,7 @@ private slots:
         RespostasDeDialogos respostas;
         const AchadosMamas antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QCOMPARE(entregas.rtf, LaudosMamasDeReferencia::Padrao());
+        QCOMPARE(entregas.rtf, CasosDeLaudo::Laudo(QStringLiteral("mamas/padrao/laudo.rtf")));
         QCOMPARE(entregas.exame, n("MAMAS"));
         QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas.pedidos().isEmpty());
@@ -1348,11 +1348,10 @@ private slots:
         Hospedeiro h;
         Entregas entregas(*h.formulario);
         bool implantesNaPrevia = false;
-        entregas.entrega.Exibe_ou_Nao_Previsualizacao_do_Laudo = [&] {
+        entregas.aoExibir = [&] {
             entregas.eventos << QStringLiteral("prévia");
             implantesNaPrevia = h.b("chbMamasImplantesNormais")->isChecked();
         };
-        h.formulario->defineEntrega(entregas.entrega);
         h.mostra();
         h.faz("chbMamasImplantesNormais");
         RespostasDeDialogos respostas;
@@ -1386,7 +1385,8 @@ private slots:
         h.b("btnGerarLaudo")->click();
         Conjugar_Mamografia_Ativo = QStringLiteral("false");
         QVERIFY(entregas.eventos.isEmpty());
-        QCOMPARE(Laudo_US_Mamas_Armazenado, LaudosMamasDeReferencia::CorpoArmazenado());
+        QCOMPARE(Laudo_US_Mamas_Armazenado,
+                 CasosDeLaudo::Laudo(QStringLiteral("mamas/corpo-armazenado.rtf")));
         QCOMPARE(respostas.pedidos().size(), 1);
         QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Informacao);
         QCOMPARE(respostas.pedidos().at(0).botoes.size(), 1);

@@ -19,7 +19,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
-#include "LaudosMamografiaDeReferencia.h"
+#include "CasosDeLaudo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,7 +232,7 @@ class TstFormMamografia : public QObject {
         for (const auto &[chave, valor] : valores)
             ini.WriteString(QStringLiteral("ConfiguracoesMamografia"), chave, valor);
         QVERIFY(ini.UpdateFile());
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
     }
     static void defineUnidade(const QString &unidade) {
         UnidadeAUsarNosFormularios = unidade;
@@ -244,7 +244,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         respostas = std::make_unique<RespostasDeDialogos>();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         defineUnidade(QStringLiteral("mm"));
         AtivarRodaDoMouseNosControlesNumericos = QStringLiteral("false");
         Configuracoes_Mamografia_ja_foram_aplicadas = false;
@@ -1267,7 +1267,7 @@ private slots:
         h.mostra();
         const AchadosMamografia antes = h.formulario->coletaAchados();
         h.b("btnGerarLaudo")->click();
-        QCOMPARE(entregas.rtf, LaudosMamografiaDeReferencia::Padrao());
+        QCOMPARE(entregas.rtf, CasosDeLaudo::Laudo(QStringLiteral("mamografia/padrao/laudo.rtf")));
         QCOMPARE(entregas.exame, n("MAMOG"));
         QCOMPARE(entregas.eventos, (QStringList{"entrega", "barra", "prévia"}));
         QVERIFY(respostas->pedidos().isEmpty());

@@ -52,7 +52,7 @@ private slots:
         Identificador_da_Edicao = QStringLiteral("solvan_za");
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Conjugar_Mamografia_Ativo = QStringLiteral("false");
         Resetar_Banco_de_Frases_ZA();
     }

@@ -8,6 +8,7 @@
 #include "Forms_Compartilhados/CistosMamas.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
+#include "Forms_Compartilhados/FormularioMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/ImplantesEAxilasMamas.h"
 #include "Forms_Compartilhados/LaudoMamasEmCurso.h"
@@ -23,7 +24,7 @@
 #include "Principal/RtfEmSeteBits.h"
 #include "comum/AmbienteDeTeste.h"
 
-#include "LaudosMamasDeReferencia.h"
+#include "CasosDeLaudo.h"
 #include "LeituraDeLaudos.h"
 
 #include <QtTest>
@@ -36,8 +37,6 @@ Q_DECLARE_METATYPE(Preparo)
 Q_DECLARE_METATYPE(ReinicioDoFormulario)
 
 namespace {
-
-using namespace LaudosMamasDeReferencia;
 
 const QString Cabecalho = QStringLiteral(R"(\b \cf3 CONCLUSÃO:\cf0\cf2\b0 )");
 const QDate DataAnterior(2024, 3, 14);
@@ -172,7 +171,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Resetar_Banco_de_Frases_ZA();
         frases = Le_Frases_do_Laudo_Mamas();
         rtf_string.clear();
@@ -187,108 +186,78 @@ private slots:
         pasta.reset();
     }
 
-    // The untouched form with the default settings and phrase bank, read
-    // from the phrase bank file as a click does.
-    void laudoPadrao() {
-        const DesfechoDoLaudoMamas desfecho = Gera_Laudo_US_Mamas(AchadosMamas{}, {});
+    // The whole reports of tests/data/laudos/mamas/, each from its findings
+    // and settings with the default phrase bank, read from the phrase bank
+    // file as a click does.
+    void laudosInteiros_data() { CasosDeLaudo::Linhas_dos_Casos(QStringLiteral("mamas")); }
+    void laudosInteiros() {
+        QFETCH(QString, pasta);
+        const AchadosMamas achados =
+            CasosDeLaudo::Prepara(pasta, this->pasta->caminho(), Exame_US_Mamas(), Formulario_Mamas());
+
+        const DesfechoDoLaudoMamas desfecho = Gera_Laudo_US_Mamas(achados, {});
         QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, Padrao());
-        QCOMPARE(rtf_string, Padrao());
-        QCOMPARE(RTF_em_7_Bits(desfecho.rtf), PadraoEmSeteBits());
+        CasosDeLaudo::Confere_Laudo(pasta, desfecho.rtf);
         QCOMPARE(desfecho.reinicio, ReinicioDoFormulario::Nao);
-        QVERIFY(ExameMamasNormal);
-        QVERIFY(Laudo_US_Mamas_Armazenado.isEmpty());
-
-        confereDocumento(
-            desfecho.rtf,
-            {QStringLiteral("<b>ULTRASSONOGRAFIA DE MAMAS</b>"),
-             QStringLiteral("Mamas de morfologia normal e contornos regulares."),
-             QStringLiteral("Pele e tecido adiposo subcutâneo de aspecto ecográfico preservado."),
-             QStringLiteral("Observa-se distribuição habitual do estroma fibroglandular e do tecido "
-                            "adiposo."),
-             QStringLiteral("Não se observam imagens nodulares sólidas ou císticas."),
-             QStringLiteral("Ausência de linfonodomegalias axilares."), QStringLiteral("<b>CONCLUSÃO:</b>"),
-             QStringLiteral("Exame sem anormalidades detectáveis pelo método.")},
-            {});
-        confereLeituras(desfecho.rtf, {});
-    }
-
-    void laudoCompleto() {
-        gravaArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT")), "Dra. Ana Souza\r\n");
-        TituloCentralizado = TituloNegrito = TextoJustificado = QStringLiteral("false");
-        TituloSublinhado = LaudoEmItalico = Conclusao_dentro_de_Tabela = TextoDaConclusaoEmNegrito =
-            Inserir_Tags_no_Laudo = AssinaturaIncluir = QStringLiteral("true");
-        Recalcula_Valores_Derivados();
-        SLMamas = QStringLiteral("\\par\\par ");
-
-        AchadosMamas a;
-        a.chbMamasMastectomia = true;
-        a.cbMamasMastectomiaLado = QStringLiteral("esquerda");
-        a.chbMamasImplantesNormais = true;
-        a.rbMamasEctasiasDuctaisAusentes = false;
-        a.rbMamasEctasiasDuctaisAnecoicasBILAT = true;
-        a.cbUSMamasBIRADS = QStringLiteral("2");
-        a.rbNaoComparar3 = false;
-        a.rbNaoDisponivel3 = true;
-        a.chbMamasRessaltarLimitacoesDoMetodo = true;
-
-        const DesfechoDoLaudoMamas desfecho = gera(a);
-        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, Completo());
         QVERIFY(avisos.isEmpty());
-        QVERIFY(!ExameMamasNormal);
+        const QHash<QString, std::function<QString()>> variaveis = {
+            {QStringLiteral("ExameMamasNormal"),
+             [] {
+                 return ExameMamasNormal ? QStringLiteral("true") : QStringLiteral("false");
+             }},
+            {QStringLiteral("Laudo_US_Mamas_Armazenado"),
+             [] {
+                 return Laudo_US_Mamas_Armazenado;
+             }},
+        };
+        for (const auto &[esperada, encontrada] : CasosDeLaudo::Variaveis(pasta, variaveis))
+            QCOMPARE(encontrada, esperada);
 
-        const QString quando =
-            QStringLiteral("Quando utilizada isoladamente, a ultrassonografia de mamas tem "
-                           "sensibilidade reduzida para alguns achados, como "
-                           "microcalcificações.");
-        confereDocumento(
-            desfecho.rtf,
-            {QStringLiteral("ULTRASSONOGRAFIA DE MAMAS"),
-             QStringLiteral("Mama esquerda ausente (status pós cirúrgico)."),
-             QStringLiteral("Mama direita de morfologia normal e contornos regulares."),
-             QStringLiteral("Pele e tecido adiposo subcutâneo de aspecto ecográfico preservado."),
-             QStringLiteral(
-                 "Observa-se distribuição habitual do estroma fibroglandular e do tecido adiposo."),
-             QStringLiteral("Não se observam imagens nodulares sólidas ou císticas."),
-             QStringLiteral("Implantes bilaterais de contornos regulares e conteúdo anecogênico."),
-             QStringLiteral("Presença de algumas ectasias ductais retroareolares bilaterais com contornos "
-                            "regulares e conteúdo anecogênico."),
-             QStringLiteral("Ausência de linfonodomegalias axilares."),
-             QStringLiteral("<b>Comparação com Exames Anteriores:</b>"),
-             QStringLiteral("Exames anteriores não disponíveis para análise comparativa."),
-             QStringLiteral("|<b>CONCLUSÃO:</b>"), QStringLiteral("|<b>Controle pós mastectomia.</b>"),
-             QStringLiteral("|<b>Implantes sem evidências de rotura.</b>"),
-             QStringLiteral("|<b>Ectasias ductais bilaterais.</b>"),
-             QStringLiteral("|<b>Restante do exame sem anormalidades detectáveis pelo método.</b>"),
-             QStringLiteral("|<b>Classificação ACR BI-RADS ®: 2</b>"), QStringLiteral("|") + quando,
-             QStringLiteral("Médico responsável: <b>Dra. Ana Souza</b>")},
-            {QStringLiteral("#mastectomia #ectasia_ductal #protese_mamaria")});
-        confereLeituras(desfecho.rtf, QStringLiteral("#mastectomia #ectasia_ductal #protese_mamaria"));
+        const QStringList ocultos = CasosDeLaudo::Linhas(pasta + QStringLiteral("ocultos.txt"));
+        confereDocumento(desfecho.rtf, CasosDeLaudo::Linhas(pasta + QStringLiteral("paragrafos.txt")),
+                         ocultos);
+        confereLeituras(desfecho.rtf, ocultos.join(QLatin1Char(' ')));
     }
 
-    // Two cysts and three nodules with the default settings.
-    void laudoComCistosENodulos() {
-        AchadosMamas a;
-        cisto(a, 1, QStringLiteral("anecogênico"), QStringLiteral("às 10 horas da mama"), "direita", "5");
-        cisto(a, 2, QStringLiteral("anecogênico"), QStringLiteral("às 2 horas da mama"), "esquerda", "8");
-        NoduloMamas *nodulos[] = {
-            &nodulo(a, 1, QStringLiteral("às 11 horas da mama"), "direita", "12", "8", "6"),
-            &nodulo(a, 2, QStringLiteral("às 7 horas da mama"), "direita", "7", "5", "4"),
-            &nodulo(a, 3, QStringLiteral("às 3 horas da mama"), "esquerda", "9", "6", "5")};
-        for (NoduloMamas *n : nodulos)
-            n->chbMamasNodOrientacao = true;
-        nodulos[2]->chbDescreverDistMamiloEPeleNod = true;
-        nodulos[2]->nudDistMamiloNod = QStringLiteral("30");
-        nodulos[2]->nudDistpeleNod = QStringLiteral("8");
-        a.cbUSMamasBIRADS = QStringLiteral("3");
+    // A case's findings name controls of the form, with values they hold.
+    void achadosDeCasoInvalidos_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("controle inexistente") << "chbMamasInexistente=true"
+                                              << R"(nenhum controle em "chbMamasInexistente=true")";
+        QTest::newRow("sem valor") << "chbMamasMastectomia"
+                                   << R"(nenhum controle em "chbMamasMastectomia")";
+        QTest::newRow("rótulo") << "lblXCisto1=x"
+                                << R"(nenhum controle em "lblXCisto1=x")";
+        QTest::newRow("cópia além das do painel") << "chbMamasCisto5=true"
+                                                  << R"(nenhum controle em "chbMamasCisto5=true")";
+        QTest::newRow("opção sem true ou false")
+            << "chbMamasMastectomia=sim"
+            << R"("chbMamasMastectomia=sim" pede um valor "true" ou "false")";
+    }
+    void achadosDeCasoInvalidos() {
+        QFETCH(QString, texto);
+        QFETCH(QString, erro);
+        AchadosMamas achados;
+        try {
+            Le_Achados(Formulario_Mamas(), texto, achados);
+            QFAIL("aceitou");
+        } catch (const std::invalid_argument &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), erro);
+        }
+    }
 
-        const DesfechoDoLaudoMamas desfecho = gera(a);
-        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamas::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, ComCistosENodulos());
-        QVERIFY(!ExameMamasNormal);
-        confereDocumento(desfecho.rtf, ComCistosENodulosLido(), {});
-        confereLeituras(desfecho.rtf, {});
+    // Values are taken to the letter; copies go to their own lesion.
+    void achadosDeCaso() {
+        AchadosMamas achados;
+        Le_Achados(Formulario_Mamas(),
+                   u"# comentário\r\n\r\ncbMamasCisto2Local=às 2 horas da mama \r\nchbMamasCisto2=true\n"
+                   u"chbMamasMastectomia=true",
+                   achados);
+        QCOMPARE(achados.Cistos[1].cbMamasCistoLocal, QStringLiteral("às 2 horas da mama "));
+        QVERIFY(achados.Cistos[1].chbMamasCisto);
+        QVERIFY(!achados.Cistos[0].chbMamasCisto);
+        QVERIFY(achados.chbMamasMastectomia);
     }
 
     // Each case: the findings (and settings or phrases) changed from the
@@ -1888,7 +1857,7 @@ private slots:
         // In the report handed off the spacing adjustment leaves one blank
         // of the two after "\cf1".
         const DesfechoDoLaudoMamas desfecho = gera(AchadosMamas{});
-        QVERIFY(desfecho.rtf.startsWith(Prologo() + QStringLiteral(R"(\pard\f1\fs24 \qc)") +
+        QVERIFY(desfecho.rtf.startsWith(CasosDeLaudo::Prologo() + QStringLiteral(R"(\pard\f1\fs24 \qc)") +
                                         QString(esperado).replace(QStringLiteral("  "), QStringLiteral(" ")) +
                                         QStringLiteral(R"( \par\pard\pard\sl276)")));
     }
@@ -1897,8 +1866,8 @@ private slots:
         IncluirTituloUSMamas = QStringLiteral("false");
         TituloUSMamas = QStringLiteral("Outro título");
         const DesfechoDoLaudoMamas desfecho = gera(AchadosMamas{});
-        QVERIFY(
-            desfecho.rtf.startsWith(Prologo() + QStringLiteral(R"(\pard\sl276\f0\fs24 \qj\cf2\par Mamas)")));
+        QVERIFY(desfecho.rtf.startsWith(CasosDeLaudo::Prologo() +
+                                        QStringLiteral(R"(\pard\sl276\f0\fs24 \qj\cf2\par Mamas)")));
         QVERIFY(!desfecho.rtf.contains(QStringLiteral("\\f1\\fs")));
     }
 
@@ -1927,8 +1896,11 @@ private slots:
     void laudoConjugado_data() {
         QTest::addColumn<QString>("saltarLinhas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("\\par ") << "false" << CorpoArmazenado();
-        QTest::newRow("\\par\\par ") << "true" << CorpoArmazenadoSaltandoLinhas();
+        QTest::newRow("\\par ") << "false"
+                                << CasosDeLaudo::Laudo(QStringLiteral("mamas/corpo-armazenado.rtf"));
+        QTest::newRow("\\par\\par ") << "true"
+                                     << CasosDeLaudo::Laudo(
+                                            QStringLiteral("mamas/corpo-armazenado-saltando-linhas.rtf"));
     }
     void laudoConjugado() {
         QFETCH(QString, saltarLinhas);

@@ -9,6 +9,7 @@
 #include "Banco_de_Frases/XMLConfig.h"
 #include "Forms_Compartilhados/ConfiguracoesMamas.h"
 #include "Forms_Compartilhados/ConfiguracoesMamografia.h"
+#include "Forms_Compartilhados/FormularioMamografia.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamografia.h"
 #include "Forms_Compartilhados/LaudoMamografiaEmCurso.h"
@@ -22,7 +23,7 @@
 #include "Principal/RtfEmSeteBits.h"
 #include "comum/AmbienteDeTeste.h"
 
-#include "LaudosMamografiaDeReferencia.h"
+#include "CasosDeLaudo.h"
 #include "LeituraDeLaudos.h"
 
 #include <QtTest>
@@ -35,8 +36,6 @@ Q_DECLARE_METATYPE(Preparo)
 Q_DECLARE_METATYPE(ReinicioDoFormulario)
 
 namespace {
-
-using namespace LaudosMamografiaDeReferencia;
 
 const QString Cabecalho = QStringLiteral(R"(\b \cf3 CONCLUSÃO:\cf0\cf2 \b0)");
 
@@ -99,8 +98,8 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         Resetar_Banco_de_Frases_ZA();
         frases = Le_Frases_do_Laudo_Mamografia();
         rtf_string.clear();
@@ -113,92 +112,34 @@ private slots:
         pasta.reset();
     }
 
-    // The untouched form with the default settings and phrase bank, the
-    // phrases read from the file as a click does.
-    void laudoPadrao() {
-        const DesfechoDoLaudoMamografia desfecho = Gera_Laudo_Mamografia(AchadosMamografia{});
+    // The whole reports of tests/data/laudos/mamografia/, each from its
+    // findings and settings with the default phrase bank, the phrases read
+    // from the file as a click does.
+    void laudosInteiros_data() { CasosDeLaudo::Linhas_dos_Casos(QStringLiteral("mamografia")); }
+    void laudosInteiros() {
+        QFETCH(QString, pasta);
+        const AchadosMamografia achados =
+            CasosDeLaudo::Prepara(pasta, this->pasta->caminho(), Exame_Mamografia(), Formulario_Mamografia());
+
+        const DesfechoDoLaudoMamografia desfecho = Gera_Laudo_Mamografia(achados);
         QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamografia::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, Padrao());
-        QCOMPARE(rtf_string, Padrao());
-        QCOMPARE(RTF_em_7_Bits(desfecho.rtf), PadraoEmSeteBits());
+        CasosDeLaudo::Confere_Laudo(pasta, desfecho.rtf);
         QCOMPARE(desfecho.reinicio, ReinicioDoFormulario::Nao);
-        QCOMPARE(Cabecalho_da_Conclusao, QStringLiteral(R"(\par\par \b \cf3 CONCLUSÃO:\cf0\cf2 \b0)"));
-        confereLeituras(
-            desfecho.rtf,
-            {QStringLiteral("<b>MAMOGRAFIA</b>"), QStringLiteral("<b>Motivo do Exame:</b>"),
-             QStringLiteral("Rotina."), QStringLiteral("<b>Técnica:</b>"),
-             QStringLiteral("Estudo radiográfico das mamas realizado com incidências craniocaudal e "
-                            "mediolateral oblíqua."),
-             QStringLiteral("<b>Descrição:</b>"),
-             QStringLiteral("Pele e tecido adiposo subcutâneo sem alterações."),
-             QStringLiteral("Parênquima mamário com predomínio do componente fibroglandular."),
-             QStringLiteral("Ausência de microcalcificações agrupadas de padrão suspeito."),
-             QStringLiteral("Ausência de nódulos detectáveis."),
-             QStringLiteral("Linfonodos axilares de padrão habitual bilaterais."),
-             QStringLiteral("<b>CONCLUSÃO:</b>"), Normal});
-    }
-
-    void laudoCompleto() {
-        gravaArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT")), "Dra. Ana Souza\r\n");
-        TituloCentralizado = QStringLiteral("false");
-        TituloSublinhado = LaudoEmItalico = Conclusao_dentro_de_Tabela = TextoDaConclusaoEmNegrito =
-            AssinaturaIncluir = QStringLiteral("true");
-        Recalcula_Valores_Derivados();
-        SLMmg = QStringLiteral("\\par\\par ");
-        MamografiaCitarPadraoDeDensidadeNaConclusao = MamografiaUsarSuperoLateral = QStringLiteral("true");
-
-        AchadosMamografia a;
-        a.cbDescreverIdadeDaPaciente = QStringLiteral("52");
-        a.chbMamografiaHistFamiliarPositiva = true;
-        a.chbMamasIncidenciasBasicas = false;
-        a.chbMamasIncidenciaAdicionalD = true;
-        a.Nodulos[0].chbMamasDescreverNoduloMamografia = true;
-        a.Nodulos[0].cbMamasNodMargens = QStringLiteral("margens parcialmente obscurecidas");
-        a.Nodulos[0].nudMamasNodcMamografia = QStringLiteral("12");
-        a.cbUSMamasBIRADSMamografia = QStringLiteral("4");
-        a.chbMamasSugestaoNenhuma = false;
-        a.chbMamasSugestaoAnatomopatologico = true;
-        a.chbMamasPrimeiroExame = true;
-        a.chbMamografiaCitarObs1 = true;
-
-        const DesfechoDoLaudoMamografia desfecho = gera(a);
-        QCOMPARE(desfecho.tipo, DesfechoDoLaudoMamografia::Tipo::Entregar);
-        QCOMPARE(desfecho.rtf, Completo());
-        confereLeituras(
-            desfecho.rtf,
-            {QStringLiteral("<b>MAMOGRAFIA</b>"),
-             QStringLiteral("<b>Motivo do Exame:</b>"),
-             QStringLiteral("Paciente de 52 anos."),
-             QStringLiteral("Rotina."),
-             QStringLiteral("História familiar positiva de neoplasia de mama."),
-             QStringLiteral("<b>Técnica:</b>"),
-             QStringLiteral(
-                 "Estudo radiográfico das mamas realizado com incidências craniocaudal e mediolateral "
-                 "oblíqua, incluindo incidência complementar com perfil absoluto à direita."),
-             QStringLiteral("<b>Descrição:</b>"),
-             QStringLiteral("Pele e tecido adiposo subcutâneo sem alterações."),
-             QStringLiteral("Parênquima mamário com predomínio do componente fibroglandular."),
-             QStringLiteral("Ausência de microcalcificações agrupadas de padrão suspeito."),
-             QStringLiteral(
-                 "Presença de um nódulo isodenso, ovalado, com margens parcialmente obscurecidas pelo "
-                 "parênquima, localizado no quadrante superolateral da mama direita, medindo cerca "
-                 "de 1,2 cm."),
-             QStringLiteral("Linfonodos axilares de padrão habitual bilaterais."),
-             QStringLiteral("<b>Análise comparativa:</b>"),
-             QStringLiteral("Primeiro exame, conforme informação da paciente."),
-             QStringLiteral("|<b>CONCLUSÃO:</b>"),
-             QStringLiteral("|<b>Mamas densas.</b>"),
-             QStringLiteral("|<b>Nódulo ovalado à direita.</b>"),
-             QStringLiteral("<b>Recomendações:</b>"),
-             QStringLiteral("A critério clínico, sugere-se estudo anatomopatológico."),
-             QStringLiteral("Pelo sistema de padronização BI-RADS ®: Categoria 4."),
-             QStringLiteral(
-                 "Use o menu \"Configurações > Modificar banco de frases\" para definir o texto desta "
-                 "observação personalizada."),
-             QStringLiteral("Médico responsável: <b>Dra. Ana Souza</b>")});
-        // The report used the conclusion texts without their period; the
+        // The report uses the conclusion texts without their period; the
         // settings keep what the user saved.
-        QCOMPARE(ConclusaoPreferidaNodulo, QStringLiteral("Nódulo"));
+        const QHash<QString, std::function<QString()>> variaveis = {
+            {QStringLiteral("Cabecalho_da_Conclusao"),
+             [] {
+                 return Cabecalho_da_Conclusao;
+             }},
+            {QStringLiteral("ConclusaoPreferidaNodulo"),
+             [] {
+                 return ConclusaoPreferidaNodulo;
+             }},
+        };
+        for (const auto &[esperada, encontrada] : CasosDeLaudo::Variaveis(pasta, variaveis))
+            QCOMPARE(encontrada, esperada);
+        confereLeituras(desfecho.rtf, CasosDeLaudo::Linhas(pasta + QStringLiteral("paragrafos.txt")));
     }
 
     // Each case: the findings (and settings or phrases) changed from the
@@ -902,7 +843,7 @@ private slots:
     void semTitulo() {
         IncluirTituloMamografia = QStringLiteral("false");
         const DesfechoDoLaudoMamografia desfecho = gera(AchadosMamografia{});
-        QVERIFY2(desfecho.rtf.startsWith(Prologo() +
+        QVERIFY2(desfecho.rtf.startsWith(CasosDeLaudo::Prologo() +
                                          QStringLiteral(R"(\pard\sl276\f0\fs24 \qj \cf2\par \b Motivo)")),
                  qPrintable(desfecho.rtf));
         QVERIFY(!desfecho.rtf.contains(QStringLiteral("MAMOGRAFIA")));
@@ -1003,7 +944,7 @@ private slots:
     // The order setting orders the body paragraphs among themselves and the
     // four closing ones among themselves; the body always comes first.
     void ordemDosParagrafos() {
-        QStringList ordem = Paragrafos_do_Laudo_Mamografia();
+        QStringList ordem = Paragrafos_do_Laudo(Exame_Mamografia());
         ordem.move(ordem.indexOf(QStringLiteral("conclusão")), 0);
         ordem.move(ordem.indexOf(QStringLiteral("bi_rads")), 1);
         ordem.move(ordem.indexOf(QStringLiteral("comparação_com_exame_anterior")), 2);
@@ -1083,7 +1024,7 @@ private slots:
         ConclusaoPreferidaMastectomia_Mamografia = QStringLiteral("Controle pós mastectomia.");
         ConclusaoPreferidaNodulo = QStringLiteral("Nódulo suspeito.");
         ConclusaoPreferidaMultiplosNodulos_Mamografia = QStringLiteral("Nódulos.");
-        const QStringList antes = Valores_das_Configuracoes_de_Mamografia();
+        const QStringList antes = Valores_das_Configuracoes_do_Exame(Exame_Mamografia());
         AchadosMamografia a;
         a.chbMamasMastectomiaMamografia = true;
         a.Nodulos[0].chbMamasDescreverNoduloMamografia = true;
@@ -1096,7 +1037,7 @@ private slots:
         }
         a.Nodulos[1].chbMamasDescreverNoduloMamografia = true;
         QVERIFY(gera(a).rtf.contains(QStringLiteral(R"(\par Nódulos à direita.)")));
-        QCOMPARE(Valores_das_Configuracoes_de_Mamografia(), antes);
+        QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
     }
 
     // Partly obscured margins are obscured by the parenchyma; the quadrant

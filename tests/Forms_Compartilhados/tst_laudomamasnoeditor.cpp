@@ -100,7 +100,7 @@ private slots:
     void init() {
         pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
         Le_Configuracoes_do_Arquivo_INI();
-        Le_Configuracoes_US_de_Mamas();
+        Le_Configuracoes_do_Exame(Exame_US_Mamas());
         Resetar_Banco_de_Frases_ZA();
         Modo_Plugin = false;
         Conjugar_Mamografia_Ativo = QStringLiteral("false");
@@ -110,7 +110,7 @@ private slots:
             return Qt::KeyboardModifiers();
         };
         QWidget *aba = janela->PageControl2->widget(Aba_do_US_de_Mamas);
-        formulario = new TFormMamas(janela->servicos.get());
+        formulario = new TFormMamas(janela->servicos.get(), &janela->aba->entrega());
         // The form takes the place of the sheet's empty stand-in.
         QLayoutItem *vazio = aba->layout()->takeAt(0);
         delete vazio->widget();

@@ -38,7 +38,7 @@ private slots:
     void formulario() {
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         UnidadeAUsarNosFormularios = QStringLiteral("cm");
         Recalcula_Valores_Derivados();
         Configuracoes_Mamografia_ja_foram_aplicadas = false;
@@ -63,7 +63,7 @@ private slots:
     void dialogo() {
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
-        Le_Configuracoes_de_Mamografia();
+        Le_Configuracoes_do_Exame(Exame_Mamografia());
         TFormConfigMamografia dialogo;
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));

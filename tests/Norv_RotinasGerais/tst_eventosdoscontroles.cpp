@@ -1,5 +1,11 @@
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -7,8 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -222,6 +231,99 @@ private slots:
         QCOMPARE(ordem, (QStringList{"ilhota marcada", "cisto desmarcado", "fim cisto", "fim ilhota"}));
         QVERIFY(ilhota.isChecked());
         QVERIFY(!cisto.isChecked());
+    }
+
+    // A handler that throws, bound through each binder: the error goes to
+    // the log and to one error dialog ("Erro: " and the message), nothing
+    // reaches the event loop, and the next handler of the control still runs.
+    void tratadorComErro_data() {
+        QTest::addColumn<QString>("ligacao");
+        for (const char *ligacao : {"caixa", "rádio", "botão", "edição", "combo", "comando", "temporizador"})
+            QTest::newRow(ligacao) << QString::fromUtf8(ligacao);
+    }
+    void tratadorComErro() {
+        QFETCH(QString, ligacao);
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        QCheckBox caixa;
+        QRadioButton radio;
+        QPushButton botao;
+        QLineEdit edicao;
+        QComboBox combo;
+        combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        QAction comando;
+        QTimer temporizador;
+        temporizador.setSingleShot(true);
+        int seguinte = 0;
+        const auto falha = [] {
+            throw std::runtime_error("o arquivo sumiu");
+        };
+        const auto conta = [&seguinte] {
+            ++seguinte;
+        };
+        const QHash<QString, std::function<void()>> ligaEDispara = {
+            {QStringLiteral("caixa"),
+             [&] {
+                 Ao_Clicar(&caixa, falha);
+                 Ao_Clicar(&caixa, conta);
+                 caixa.setChecked(true);
+             }},
+            {QStringLiteral("rádio"),
+             [&] {
+                 Ao_Clicar(&radio, falha);
+                 Ao_Clicar(&radio, conta);
+                 radio.setChecked(true);
+             }},
+            {QStringLiteral("botão"),
+             [&] {
+                 Ao_Clicar(&botao, falha);
+                 Ao_Clicar(&botao, conta);
+                 botao.click();
+             }},
+            {QStringLiteral("edição"),
+             [&] {
+                 Ao_Mudar(&edicao, falha);
+                 Ao_Mudar(&edicao, conta);
+                 edicao.setText(QStringLiteral("x"));
+             }},
+            {QStringLiteral("combo"),
+             [&] {
+                 Ao_Mudar(&combo, falha);
+                 Ao_Mudar(&combo, conta);
+                 emit combo.activated(1);
+             }},
+            {QStringLiteral("comando"),
+             [&] {
+                 Ao_Acionar(&comando, falha);
+                 Ao_Acionar(&comando, conta);
+                 comando.trigger();
+             }},
+            {QStringLiteral("temporizador"),
+             [&] {
+                 Ao_Esgotar(&temporizador, falha);
+                 Ao_Esgotar(&temporizador, conta);
+                 temporizador.start(0);
+                 QTRY_COMPARE(seguinte, 1);
+             }},
+        };
+        ligaEDispara.value(ligacao)();
+        QCOMPARE(seguinte, 1);
+        QCOMPARE(respostas.mensagens(), QStringList{QStringLiteral("Erro: o arquivo sumiu")});
+        QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Erro);
+        QVERIFY(QString::fromUtf8(leArquivo(pasta.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))))
+                    .contains(QStringLiteral("Erro: o arquivo sumiu")));
+    }
+
+    // Inside a paint the dialog waits for the event to end.
+    void erroMostradoAposOEvento() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        QVERIFY(!Protegido([] { throw std::runtime_error("sem tinta"); }, ExibicaoDoErro::AposOEvento));
+        QVERIFY(respostas.pedidos().isEmpty());
+        QTRY_COMPARE(respostas.mensagens(), QStringList{QStringLiteral("Erro: sem tinta")});
+        QVERIFY(Protegido([] {}));
     }
 
     void tratadoresNaOrdemEmQueForamLigados() {

@@ -86,17 +86,28 @@ private slots:
         QTest::addColumn<QString>("v1");
         QTest::addColumn<QString>("v2");
         QTest::addColumn<int>("esperado");
-        QTest::newRow("quarta parte maior em v2") << "1.2.3.4" << "1.2.3.10" << 2;
-        QTest::newRow("comparacao numerica") << "1.10.0.0" << "1.9.0.0" << 1;
-        QTest::newRow("iguais") << "1.4.12.308" << "1.4.12.308" << 0;
-        QTest::newRow("tres partes iguais") << "1.2.3" << "1.2.3" << 0;
-        QTest::newRow("cinco partes") << "1.2.3.4.5" << "1.2.3.4" << 0;
-        QTest::newRow("primeira parte decide") << "2.0" << "1.9.9.9" << 1;
-        QTest::newRow("brancos") << " 1 . 2 . 3 . 5 " << "1.2.3.4" << 1;
-        QTest::newRow("parte nao numerica") << "1.x.3.4" << "1.2.3.4" << 0;
-        QTest::newRow("parte vazia alcancada") << "1..3.4" << "1.2.3.4" << 0;
-        QTest::newRow("vazio") << "" << "1.0.0.0" << 0;
-        QTest::newRow("64 bits") << "1.0.0.4294967296" << "1.0.0.4294967295" << 1;
+        QTest::newRow("quarta parte maior em v2") << "1.2.3.4"
+                                                  << "1.2.3.10" << 2;
+        QTest::newRow("comparacao numerica") << "1.10.0.0"
+                                             << "1.9.0.0" << 1;
+        QTest::newRow("iguais") << "1.4.12.308"
+                                << "1.4.12.308" << 0;
+        QTest::newRow("tres partes iguais") << "1.2.3"
+                                            << "1.2.3" << 0;
+        QTest::newRow("cinco partes") << "1.2.3.4.5"
+                                      << "1.2.3.4" << 0;
+        QTest::newRow("primeira parte decide") << "2.0"
+                                               << "1.9.9.9" << 1;
+        QTest::newRow("brancos") << " 1 . 2 . 3 . 5 "
+                                 << "1.2.3.4" << 1;
+        QTest::newRow("parte nao numerica") << "1.x.3.4"
+                                            << "1.2.3.4" << 0;
+        QTest::newRow("parte vazia alcancada") << "1..3.4"
+                                               << "1.2.3.4" << 0;
+        QTest::newRow("vazio") << ""
+                               << "1.0.0.0" << 0;
+        QTest::newRow("64 bits") << "1.0.0.4294967296"
+                                 << "1.0.0.4294967295" << 1;
     }
     void comparaVersoes() {
         QFETCH(QString, v1);

@@ -58,15 +58,17 @@ private slots:
     void pastaInexistenteEncerraComAviso() {
         QProcess filho;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("NORV_ZA_CONFIG_DIR"), QStringLiteral("/tmp/pasta_que_nao_existe_solvan"));
+        ambiente.insert(QStringLiteral("NORV_ZA_CONFIG_DIR"),
+                        QStringLiteral("/tmp/pasta_que_nao_existe_solvan"));
         filho.setProcessEnvironment(ambiente);
         filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--pasta-inexistente")});
         QVERIFY(filho.waitForFinished(30000));
         QCOMPARE(filho.exitStatus(), QProcess::NormalExit);
         QVERIFY(filho.exitCode() != 0);
         const QString erro = QString::fromUtf8(filho.readAllStandardError());
-        QVERIFY2(erro.contains(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.")),
-                 qPrintable(erro));
+        QVERIFY2(
+            erro.contains(QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.")),
+            qPrintable(erro));
         QVERIFY(erro.contains(QStringLiteral("O aplicativo será encerrado agora.")));
         QVERIFY(!QString::fromUtf8(filho.readAllStandardOutput()).contains(QStringLiteral("continuou")));
     }

@@ -7,10 +7,18 @@
 namespace {
 
 // rtf_string after one adjustment of `texto`.
-template <typename Ajuste> QString ajustado(Ajuste ajuste, const QString &texto) {
+QString ajustado(void (*ajuste)(), const QString &texto) {
     rtf_string = texto;
     ajuste();
     return rtf_string;
+}
+
+// `texto` after one of the hand-off's rewrites, which take the report they
+// change.
+QString ajustado(void (*ajuste)(QString &), const QString &texto) {
+    QString rtf = texto;
+    ajuste(rtf);
+    return rtf;
 }
 
 void addColunas() {

@@ -105,7 +105,7 @@ class TstArquivosDoEditor : public QObject {
 
     void entregaLaudo() {
         rtf_string = Laudo;
-        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
     }
 
     // Answers the next file dialog with `caminho` and the filter of index

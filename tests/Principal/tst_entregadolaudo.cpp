@@ -95,7 +95,7 @@ class TstEntregaDoLaudo : public QObject {
 
     void entregaLaudo() {
         montaLaudo();
-        entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
     }
     void digita(const QString &texto) {
         QTest::keyClicks(editor().corpo(), texto);
@@ -341,7 +341,8 @@ private slots:
         QVERIFY(mostrado.startsWith(QStringLiteral("{\\rtf1")));
         QVERIFY(
             Plataforma::textoSimples(editor().documento().corpo()).contains(QStringLiteral("(BI-RADS 2).")));
-        QVERIFY(rtf_string.contains(QStringLiteral("BI-RADS 2")));
+        // The edit changes the report handed off, not the generators' buffer.
+        QVERIFY(rtf_string.contains(QStringLiteral("BI-RADS 1")));
     }
 
     // Line mode: the report's paragraphs become lines of fewer paragraphs.
@@ -508,14 +509,18 @@ private slots:
         QVERIFY(aviso().isEmpty());
     }
 
-    // The exam forms reach the program's editor through the free functions.
-    void funcoesDoPrograma() {
-        QCOMPARE(Aba_do_Editor_de_Laudos(), janela->aba);
+    // The exam forms reach the editor as their report's destination: the
+    // report is a value; the accumulator stays as the generator left it.
+    void destinoDosFormularios() {
+        DestinoDoLaudo &destino = entrega();
         montaLaudo();
-        Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMOG"));
-        Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        const QString acumulado = rtf_string;
+        destino.Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMOG"));
+        destino.Exibe_ou_Nao_Previsualizacao_do_Laudo();
         QCOMPARE(Ultimo_Tipo_de_Exame, QStringLiteral("MAMOG"));
         QCOMPARE(janela->PageControl2->currentWidget(), janela->aba);
+        QCOMPARE(paragrafos(editor().documento().corpo()), ParagrafosEsperados + QStringList{QString()});
+        QCOMPARE(rtf_string, acumulado);
     }
 };
 

@@ -74,7 +74,7 @@ private slots:
 
     void outroProgramaLeOLaudoEntregue() {
         montaLaudo();
-        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
         janela->aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
 
         const QByteArray rtf = leComXclip(QStringLiteral("text/rtf"));
@@ -99,7 +99,7 @@ private slots:
     // The copy button puts the edited report there again.
     void outroProgramaLeOLaudoEditado() {
         montaLaudo();
-        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(QStringLiteral("MAMAS"));
+        janela->aba->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
         janela->aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
         QTest::keyClicks(janela->editor().corpo(), QStringLiteral("Revisado. "));
         QVERIFY(janela->aba->btnGerarLaudoNovoEditor()->isVisible());

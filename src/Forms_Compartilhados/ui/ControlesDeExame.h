@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -23,6 +24,11 @@ enum class TipoDeCaixa {
 // has the focus, so the wheel scrolls the form over it.
 QComboBox *Cria_Caixa(const char *nome, const QStringList &itens, const QString &texto,
                       TipoDeCaixa tipo = TipoDeCaixa::Editavel);
+
+// A check box (or, with `exclusivo`, a radio button) showing `texto` on one
+// line where its column lets it, and breaking it between words where its
+// column is narrower; the whole control answers clicks.
+QAbstractButton *Cria_Botao_Quebravel(const QString &texto, bool exclusivo);
 
 // Every key pressed in the box is discarded (Tab and Shift+Tab still move on
 // to the next control): it changes only by picking from its list.
@@ -42,7 +48,3 @@ void Mostra_Sobre_a_Base(QWidget *painel, const QWidget *area);
 
 // Enabled := `habilitado` for each control.
 void Habilita(std::initializer_list<QWidget *> controles, bool habilitado);
-
-// Runs a handler of a form or dialog; an error is logged ("Erro: " +
-// message) and shown, never passed on to the event loop.
-void Protegido(const std::function<void()> &acao);

@@ -1,10 +1,17 @@
 #include "Forms_Compartilhados/ui/FormDeExame.h"
 
+#include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/ControlesDeExame.h"
 #include "Forms_Compartilhados/ui/MontagemDeFormulario.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
-#include "Forms_Compartilhados/ui/RolagemPelaRoda.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/AcumuladorRTF.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/DestinoDoLaudo.h"
+#include "Principal/ui/RolagemPelaRoda.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -24,10 +31,50 @@ QPushButton *botao(const char *nome, const QString &texto = {}) {
     return b;
 }
 
+// Keeps both columns of the form as wide as the scroll box lets them, between
+// the width their widest line takes on one line and the width of their
+// widest word or box: lines then break between words rather than the form
+// scrolling sideways.
+class LarguraDasColunas : public QObject {
+public:
+    LarguraDasColunas(QScrollArea *area, QWidget *esquerda, QWidget *direita, int margens)
+        : QObject(area), area_(area), esquerda_(esquerda), direita_(direita), margens_(margens),
+          natural_(qMax(esquerda->sizeHint().width(), direita->sizeHint().width())),
+          minima_(qMax(esquerda->minimumSizeHint().width(), direita->minimumSizeHint().width())) {
+        ajusta();
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override {
+        if (evento->type() == QEvent::Resize)
+            ajusta();
+        return false;
+    }
+
+private:
+    void ajusta() {
+        const int disponivel = (area_->viewport()->width() - margens_) / 2;
+        const int largura = qBound(minima_, disponivel, natural_);
+        if (esquerda_->minimumWidth() == largura && esquerda_->maximumWidth() == largura)
+            return;
+        esquerda_->setFixedWidth(largura);
+        direita_->setFixedWidth(largura);
+    }
+
+    QScrollArea *area_;
+    QWidget *esquerda_;
+    QWidget *direita_;
+    int margens_;
+    int natural_;
+    int minima_;
+};
+
 } // namespace
 
-TFormDeExame::TFormDeExame(ServicosDaJanelaPrincipal *servicos, QWidget *parent)
-    : QWidget(parent), servicos_(servicos), entrega_(Entrega_Padrao_do_Exame()) {
+TFormDeExame::TFormDeExame(const DescritorDoExame &exame, ServicosDaJanelaPrincipal *servicos,
+                           DestinoDoLaudo *destino, QWidget *parent)
+    : QWidget(parent), servicos_(servicos), exame_(exame), destino_(destino) {
     CategoryPanelGroupE = new TCategoryPanelGroup;
     CategoryPanelGroupE->setObjectName(QStringLiteral("CategoryPanelGroupE"));
     CategoryPanelGroupD = new TCategoryPanelGroup;
@@ -62,18 +109,71 @@ void TFormDeExame::criaBotoes() {
     btnGerarLaudo->setMinimumWidth(btnGerarLaudo->sizeHint().width() + 24);
 }
 
+void TFormDeExame::montaFormulario(std::span<const Recipiente> recipientes,
+                                   std::vector<DescricaoDoControle> controles, QDate (*dataPadrao)(),
+                                   const QString &nomeDoPainel) {
+    montagem_ = std::make_unique<MontagemDoFormulario>(recipientes, std::move(controles), dataPadrao,
+                                                       *CategoryPanelGroupE, *CategoryPanelGroupD);
+    montaMoldura(nomeDoPainel, montagem_->comparacao());
+}
+
+void TFormDeExame::FormCreate() {
+    Le_Configuracoes_do_Arquivo_INI();
+    ResetaPaineisExpansiveis();
+    montagem_->aplicaConfiguracoesIniciais();
+    rolaParaOInicio();
+}
+
+void TFormDeExame::Le_Configuracoes_do_Arquivo_INI() {
+    Le_Configuracoes_do_Exame(exame_);
+}
+
+void TFormDeExame::FormPaint() {
+    if (*exame_.configuracoesAplicadas)
+        return;
+    // Set first: nothing below may make this paint come back here; a dialog
+    // waits for the paint to end.
+    *exame_.configuracoesAplicadas = true;
+    Protegido(
+        [this] {
+            Le_Configuracoes_do_Arquivo_INI();
+            aplicaConfiguracoes();
+            if (Unidade_em_uso_nos_Formularios_ != UnidadeAUsarNosFormularios)
+                Ajusta_Unidade_a_Usar_Nos_Formularios();
+        },
+        ExibicaoDoErro::AposOEvento);
+}
+
+void TFormDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios() {
+    Unidade_em_uso_nos_Formularios_ = UnidadeAUsarNosFormularios;
+    montagem_->ajustaUnidade(Unidade_em_uso_nos_Formularios_, Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+}
+
+void TFormDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit() {
+    Define_Fonte_Vermelha_nos_Campos_de_Medida(JvPanel1);
+}
+
+void TFormDeExame::btnReiniciarClick() {
+    reiniciaExame();
+    montagem_->reinicia(Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    montagem_->rotulaUnidade(Unidade_em_uso_nos_Formularios_);
+    FechaPainelDeComparacaoComExameAnterior();
+    ResetaPaineisExpansiveis();
+    Laudo_US_Mamas_Armazenado.clear();
+    Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();
+    rolaParaOInicio();
+}
+
 void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao) {
-    // Both columns as wide as the wider one, side by side, in the middle of
-    // the scroll box when the window is wider.
-    const int largura =
-        qMax(CategoryPanelGroupE->sizeHint().width(), CategoryPanelGroupD->sizeHint().width());
-    CategoryPanelGroupE->setFixedWidth(largura);
-    CategoryPanelGroupD->setFixedWidth(largura);
+    // Both columns equally wide, side by side, in the middle of the scroll
+    // box when the window is wider than they need.
     JvPanel1 = new QWidget;
     JvPanel1->setObjectName(QStringLiteral("JvPanel1"));
     auto *colunas = new QHBoxLayout(JvPanel1);
-    colunas->setContentsMargins(6, 6, 6, 6);
-    colunas->setSpacing(8);
+    constexpr int Margem = 6;
+    constexpr int Espaco = 8;
+    colunas->setContentsMargins(Margem, Margem, Margem, Margem);
+    colunas->setSpacing(Espaco);
     colunas->addStretch();
     colunas->addWidget(CategoryPanelGroupE, 0, Qt::AlignTop);
     colunas->addWidget(CategoryPanelGroupD, 0, Qt::AlignTop);
@@ -87,6 +187,7 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
     ScrollBox->setFocusPolicy(Qt::StrongFocus);
     ScrollBox->setWidget(JvPanel1);
     Rola_Pela_Roda(ScrollBox);
+    new LarguraDasColunas(ScrollBox, CategoryPanelGroupE, CategoryPanelGroupD, 2 * Margem + Espaco);
 
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(btnReiniciar);
@@ -117,22 +218,18 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
     disposicaoDaComparacao->addWidget(comparacao);
     gbComparacao->hide();
 
-    connect(btnReiniciar, &QPushButton::clicked, this,
-            [this] { Protegido([this] { btnReiniciarClick(); }); });
-    connect(btnGerarLaudo, &QPushButton::clicked, this,
-            [this] { Protegido([this] { btnGerarLaudoClick(); }); });
-    connect(lblConfiguracoes, &QPushButton::clicked, this,
-            [this] { Protegido([this] { lblConfiguracoesClick(); }); });
-    connect(btnExpandirTodosPaineis, &QPushButton::clicked, this, [this] {
+    Ao_Clicar(btnReiniciar, [this] { btnReiniciarClick(); });
+    Ao_Clicar(btnGerarLaudo, [this] { btnGerarLaudoClick(); });
+    Ao_Clicar(lblConfiguracoes, [this] { lblConfiguracoesClick(); });
+    Ao_Clicar(btnExpandirTodosPaineis, [this] {
         AbrePaineisExpansiveis();
         ScrollBox->setFocus();
     });
-    connect(btnFecharTodosPaineis, &QPushButton::clicked, this, [this] {
+    Ao_Clicar(btnFecharTodosPaineis, [this] {
         FechaPaineisExpansiveis();
         rolaParaOInicio();
     });
-    connect(btnComparacaoComExameAnterior, &QPushButton::clicked, this,
-            [this] { btnComparacaoComExameAnteriorClick(); });
+    Ao_Clicar(btnComparacaoComExameAnterior, [this] { btnComparacaoComExameAnteriorClick(); });
     // The comparison panel stays open while it is shown.
     connect(PainelDaComparacao, &TCategoryPanel::OnCollapse, this, [this] { PainelDaComparacao->Expand(); });
 }
@@ -187,16 +284,36 @@ void TFormDeExame::rolaParaOInicio() {
     ScrollBox->setFocus();
 }
 
+void TFormDeExame::atendeAoDesfecho(RespostaAoDesfecho resposta, const QString &rtf, const QString &mensagem,
+                                    int aba, ReinicioDoFormulario reinicio) {
+    switch (resposta) {
+    case RespostaAoDesfecho::Nada:
+        return;
+    case RespostaAoDesfecho::Avisar:
+        Mostra_Mensagem(mensagem, TipoDeDialogo::Aviso);
+        return;
+    case RespostaAoDesfecho::Informar:
+        Mostra_Mensagem(mensagem);
+        if (servicos_ && aba >= 0)
+            servicos_->Mostra_Aba(aba);
+        return;
+    case RespostaAoDesfecho::Entregar:
+        entregaOLaudo(rtf, exame_.codigo.toString(), reinicio);
+    }
+}
+
 void TFormDeExame::entregaOLaudo(const QString &rtf, const QString &TipoDeExame,
                                  ReinicioDoFormulario reinicio) {
-    if (entrega_.Copia_rtf_string_para_o_Clipboard)
-        entrega_.Copia_rtf_string_para_o_Clipboard(rtf, TipoDeExame);
-    if (entrega_.Roda_Barra_de_Progressao)
-        entrega_.Roda_Barra_de_Progressao();
+    if (destino_) {
+        destino_->Copia_rtf_string_para_o_Clipboard(rtf, TipoDeExame);
+        destino_->Roda_Barra_de_Progressao();
+    } else {
+        Alimenta_Log(QStringLiteral("Erro: não há editor de laudos para receber o laudo ") + TipoDeExame);
+    }
     ScrollBox->setFocus();
     if (reinicio == ReinicioDoFormulario::Sim ||
         (reinicio == ReinicioDoFormulario::Perguntar && Usuario_quer_Reinicializar_Formulario()))
         btnReiniciarClick();
-    if (entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo)
-        entrega_.Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    if (destino_)
+        destino_->Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

@@ -1,7 +1,7 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 
-#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -28,8 +28,6 @@ using Plataforma::EditorDeLaudo;
 using Plataforma::ParteDoDocumento;
 
 namespace {
-
-AbaDoEditorDeLaudos *abaDoPrograma = nullptr;
 
 const QString FiltroDeFiguras = QStringLiteral(
     "Figuras (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.tif;*.tiff|"
@@ -152,13 +150,15 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     criaDisposicao();
 
     EditorDeLaudo *editor = contexto_.WPRichText1;
-    connect(editor, &EditorDeLaudo::alteradoPeloUsuario, this, [this] { entrega_.WPRichText1Change(); });
-    connect(editor, &EditorDeLaudo::textoDigitado, this,
-            [this](const QString &texto) { entrega_.WPRichText1TextoDigitado(texto); });
-    connect(editor, &EditorDeLaudo::clicado, this, [this] { entrega_.WPRichText1Click(); });
+    connect(editor, &EditorDeLaudo::alteradoPeloUsuario, this,
+            [this] { Protegido([this] { entrega_.WPRichText1Change(); }); });
+    connect(editor, &EditorDeLaudo::textoDigitado, this, [this](const QString &texto) {
+        Protegido([this, &texto] { entrega_.WPRichText1TextoDigitado(texto); });
+    });
+    connect(editor, &EditorDeLaudo::clicado, this,
+            [this] { Protegido([this] { entrega_.WPRichText1Click(); }); });
     connect(editor, &EditorDeLaudo::vistaAtivaAlterada, barra_, &BarraDeFormatacao::defineEditor);
-    connect(contexto_.btnGerarLaudoNovoEditor, &QPushButton::clicked, this,
-            [this] { entrega_.btnGerarLaudoNovoEditorClick(); });
+    Ao_Clicar(contexto_.btnGerarLaudoNovoEditor, [this] { entrega_.btnGerarLaudoNovoEditorClick(); });
     connect(editor, &EditorDeLaudo::vistaAtivaAlterada, this, [this](QTextEdit *vista) {
         const Plataforma::Documento &documento = contexto_.WPRichText1->documento();
         barra_->defineLarguraMaximaDeFigura(Plataforma::twipsParaPixels(documento.pagina.larguraUtil()));
@@ -169,15 +169,9 @@ AbaDoEditorDeLaudos::AbaDoEditorDeLaudos(QWidget *parent)
     Aplica_Configuracoes_de_Pagina_Padrao(*editor);
     barra_->defineLarguraMaximaDeFigura(
         Plataforma::twipsParaPixels(editor->documento().pagina.larguraUtil()));
-
-    if (!abaDoPrograma)
-        abaDoPrograma = this;
 }
 
-AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() {
-    if (abaDoPrograma == this)
-        abaDoPrograma = nullptr;
-}
+AbaDoEditorDeLaudos::~AbaDoEditorDeLaudos() = default;
 
 void Define_Dialogos_da_Barra_de_Formatacao(BarraDeFormatacao &barra) {
     barra.escolheArquivoDeFigura = [](QWidget *pai) {
@@ -207,15 +201,7 @@ QAction *AbaDoEditorDeLaudos::novaAcao(const QString &legenda, const QString &di
     auto *acao = new QAction(legenda, this);
     acao->setToolTip(dica);
     acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(acao, &QAction::triggered, this, [executa = std::move(executa)] {
-        // No error crosses the event loop.
-        try {
-            executa();
-        } catch (const std::exception &erro) {
-            Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
-            Mostra_Mensagem(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()), TipoDeDialogo::Erro);
-        }
-    });
+    Ao_Acionar(acao, std::move(executa));
     addAction(acao);
     acoes_ << acao;
     return acao;
@@ -397,25 +383,4 @@ void AbaDoEditorDeLaudos::criaDisposicao() {
 void AbaDoEditorDeLaudos::showEvent(QShowEvent *evento) {
     QWidget::showEvent(evento);
     contexto_.WPRichText1->vistaAtiva()->setFocus();
-}
-
-AbaDoEditorDeLaudos *Aba_do_Editor_de_Laudos() {
-    return abaDoPrograma;
-}
-
-void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame) {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Copia_rtf_string_para_o_Clipboard(TipoDeExame);
-    else
-        Alimenta_Log(QStringLiteral("Erro: não há editor de laudos para receber o laudo ") + TipoDeExame);
-}
-
-void Roda_Barra_de_Progressao() {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Roda_Barra_de_Progressao();
-}
-
-void Exibe_ou_Nao_Previsualizacao_do_Laudo() {
-    if (AbaDoEditorDeLaudos *aba = Aba_do_Editor_de_Laudos())
-        aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
 }

@@ -27,11 +27,9 @@ inline const QString Titulo_da_Aba_do_Editor_de_Laudos = QStringLiteral("Editor 
 // toolbars of the editor's commands, the formatting bar, the editor
 // WPRichText1, the notice under it (lblAvisoDoNovoEditor) and the copy/return
 // button (btnGerarLaudoNovoEditor, hidden at start). The main window adds it
-// as the last page of PageControl2 and lends it the tabs, its services and
-// the progress bar (defineJanelaPrincipal).
-//
-// The first tab created is the program's editor: the exam forms reach it
-// through the free functions at the end of this header.
+// as the last page of PageControl2, lends it the tabs, its services and the
+// progress bar (defineJanelaPrincipal), and gives its entrega() to each exam
+// form as the destination of its reports.
 class AbaDoEditorDeLaudos : public QWidget {
     Q_OBJECT
 public:
@@ -76,12 +74,3 @@ private:
 // The program's picture and colour dialogs for a formatting bar (the
 // editor's and the other rich-text editors').
 void Define_Dialogos_da_Barra_de_Formatacao(Plataforma::BarraDeFormatacao &barra);
-
-// The program's editor tab (nullptr before the main window made it).
-AbaDoEditorDeLaudos *Aba_do_Editor_de_Laudos();
-
-// What the exam forms call after a report is generated, on the program's
-// editor; without one, the call is logged and nothing else happens.
-void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
-void Roda_Barra_de_Progressao();
-void Exibe_ou_Nao_Previsualizacao_do_Laudo();

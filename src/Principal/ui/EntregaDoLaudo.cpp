@@ -12,7 +12,6 @@
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
-#include "Principal/AcumuladorRTF.h"
 #include "Principal/AjustesDoLaudo.h"
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -106,18 +105,18 @@ bool EntregaDoLaudo::modoParalelo() const {
     return Ativa(SolvanEmModoParalelo);
 }
 
-void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame) {
+void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(QString rtf, const QString &TipoDeExame) {
     EditorDeLaudo &editor = *contexto_.WPRichText1;
     const bool copiar = modoParalelo() && !Modo_Plugin;
 
-    Ordena_Tabelas_RTF();
+    Ordena_Tabelas_RTF(rtf);
     if (Ativa(UsarRTFLineAoInvesDePar))
-        Troca_comandos_RTF_Par_por_Line();
+        Troca_comandos_RTF_Par_por_Line(rtf);
     const Qt::KeyboardModifiers teclas = contexto_.teclasModificadoras
                                              ? contexto_.teclasModificadoras()
                                              : QGuiApplication::queryKeyboardModifiers();
     if ((teclas & Qt::ControlModifier) && (teclas & Qt::ShiftModifier))
-        Examina_RTF_Bruto_Antes_de_Continuar();
+        Examina_RTF_Bruto_Antes_de_Continuar(rtf);
     if (copiar)
         if (QClipboard *area = areaDeTransferencia())
             area->clear();
@@ -145,7 +144,7 @@ void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         if (!documento.corpo()->isEmpty())
             novoParagrafo(cursor);
         const Plataforma::ResultadoDaLeitura laudo =
-            Plataforma::insereRtf(documento, cursor, RTF_em_7_Bits(rtf_string));
+            Plataforma::insereRtf(documento, cursor, RTF_em_7_Bits(rtf));
         if (!laudo)
             Alimenta_Log(QStringLiteral("Erro: ") + laudo.erro);
 
@@ -221,10 +220,10 @@ QMimeData *EntregaDoLaudo::Dados_do_Laudo_Inteiro() const {
     return Plataforma::criaMimeData(copia);
 }
 
-void EntregaDoLaudo::Examina_RTF_Bruto_Antes_de_Continuar() {
-    JanelaDeRtfBruto janela(rtf_string, contexto_.WPRichText1 ? contexto_.WPRichText1->window() : nullptr);
+void EntregaDoLaudo::Examina_RTF_Bruto_Antes_de_Continuar(QString &rtf) {
+    JanelaDeRtfBruto janela(rtf, contexto_.WPRichText1 ? contexto_.WPRichText1->window() : nullptr);
     Executa_Modal(janela);
-    rtf_string = janela.texto();
+    rtf = janela.texto();
 }
 
 void EntregaDoLaudo::Busca_e_Preenche_Variaveis_Especiais() {

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "Principal/DestinoDoLaudo.h"
 #include "Principal/ui/ContextoDoEditor.h"
 
 #include <QString>
 
 class QMimeData;
 
-// The hand-off of a finished report (rtf_string, AcumuladorRTF.h) to the
-// report editor and the clipboard, and what follows it while the physician
-// edits: the notice under the editor, the copy button and the word
-// shortcuts. Main thread only.
-class EntregaDoLaudo {
+// The hand-off of a finished report to the report editor and the clipboard,
+// and what follows it while the physician edits: the notice under the
+// editor, the copy button and the word shortcuts. The exam forms reach it as
+// their DestinoDoLaudo. Main thread only.
+class EntregaDoLaudo : public DestinoDoLaudo {
 public:
     explicit EntregaDoLaudo(ContextoDoEditor &contexto);
 
-    // The hand-off, in this order: table placeholders numbered; line mode
+    // The hand-off of `rtf`, in this order: table placeholders numbered; line mode
     // when UsarRTFLineAoInvesDePar; the raw RTF window when Ctrl and Shift
     // are held; the clipboard emptied (parallel mode outside plug-in mode);
     // the editor cleared; the header template SOLVAN.PRE when
@@ -26,10 +27,10 @@ public:
     // at the start. These are the program's edits: they leave the editor
     // unmodified and raise none of the user's edit handlers. A header or
     // footer that cannot be read is logged ("Erro: ...") and left out.
-    void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
+    void Copia_rtf_string_para_o_Clipboard(QString rtf, const QString &TipoDeExame) override;
 
-    // The raw RTF window on rtf_string; its text becomes rtf_string.
-    void Examina_RTF_Bruto_Antes_de_Continuar();
+    // The raw RTF window on `rtf`; its text becomes `rtf`.
+    void Examina_RTF_Bruto_Antes_de_Continuar(QString &rtf);
 
     // "%data_automatica_por_extenso" and then "%data_automatica" (any letter
     // case) become today's date, in place, in the body, header and footer,
@@ -37,12 +38,12 @@ public:
     void Busca_e_Preenche_Variaveis_Especiais();
 
     // The progress bar: shown, 0 to 80 in 41 steps of 2, then back to 0.
-    void Roda_Barra_de_Progressao();
+    void Roda_Barra_de_Progressao() override;
 
     // With PreVizualizarLaudo: the editor's tab shown and highlighted, the
     // notice set by the mode (outside plug-in mode) and the copy button
     // hidden, the focus in the editor.
-    void Exibe_ou_Nao_Previsualizacao_do_Laudo();
+    void Exibe_ou_Nao_Previsualizacao_do_Laudo() override;
 
     // The editor's handlers. WPRichText1Change runs on every change the user
     // makes; WPRichText1TextoDigitado on every text the user types (a word

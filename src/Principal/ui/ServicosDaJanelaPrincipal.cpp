@@ -1,5 +1,7 @@
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+
 #include <QPalette>
 #include <QTabBar>
 #include <QTabWidget>
@@ -11,7 +13,7 @@ constexpr char PropriedadeDestacada[] = "destacada";
 
 ServicosDaJanelaPrincipal::ServicosDaJanelaPrincipal(QTabWidget &PageControl2) : PageControl2_(PageControl2) {
     QObject::connect(&PageControl2_, &QTabWidget::currentChanged, &PageControl2_,
-                     [this] { DestacaAbaAtiva(); });
+                     [this] { Protegido([this] { DestacaAbaAtiva(); }); });
 }
 
 QWidget *ServicosDaJanelaPrincipal::AddTabsheet(const QString &Caption, const QString &Name, QWidget *Form) {

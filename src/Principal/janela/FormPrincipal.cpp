@@ -1,0 +1,616 @@
+#include "Principal/janela/FormPrincipal.h"
+
+#include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/ValidacaoDeServidores.h"
+#include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
+#include "Forms_Compartilhados/ui/FormMamas.h"
+#include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/ArquivosEPastas.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/Numeros.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/VersaoDoArquivo.h"
+#include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/ArquivosDeLaudo.h"
+#include "Principal/CodigosDeSaida.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/LinhaDeComando.h"
+#include "Principal/MascarasDeLaudo.h"
+#include "Principal/RetornoAoRIS.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
+#include "Principal/ui/FormAvisoLegalPluginMode.h"
+#include "Principal/ui/RotuloQuebravel.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
+#include "Principal/ui/TamanhoDaJanelaPrincipal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int Intervalo_das_Tarefas_Auxiliares = 18'000'000; // five hours
+
+const QString Pergunta_ao_Fechar_sem_Devolver = QStringLiteral(
+    "Você ainda não finalizou o laudo. Se você fechar o Solvan agora, poderá ser gerado um laudo em "
+    "branco ou incompleto.\r\nTem certeza que deseja fechar o Solvan?");
+
+const QString Pergunta_Encerrar_sem_Devolver = QStringLiteral(
+    "O laudo não foi devolvido ao RIS e continua aberto no Solvan.\r\nDeseja fechar o Solvan sem "
+    "devolver o laudo? Uma cópia dele será guardada na pasta de backups de laudos (\"%1\").");
+
+// The panel that covers the window while the splash screen shows; a click
+// on it may close the splash screen.
+class PainelDeBloqueio : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> aoClicar;
+
+protected:
+    void mousePressEvent(QMouseEvent *evento) override {
+        QWidget::mousePressEvent(evento);
+        if (aoClicar)
+            Protegido(aoClicar);
+    }
+};
+
+QString mensagemDe(const std::exception &erro) {
+    return QString::fromUtf8(erro.what());
+}
+
+// The log line of a plug-in session ending without its report returned:
+// `como` says why, `copia` is where the report was kept (empty: nothing to
+// keep).
+void registraLaudoNaoDevolvido(const QString &como, const QString &copia) {
+    QString linha = QStringLiteral("Laudo não devolvido ao RIS") + como;
+    if (!copia.isEmpty())
+        linha += QStringLiteral("; cópia guardada em \"%1\"").arg(copia);
+    Alimenta_Log(linha);
+}
+
+} // namespace
+
+QString Versao_Curta(const QString &versao) {
+    const qsizetype ultimo = versao.lastIndexOf(u'.');
+    if (ultimo <= 0)
+        return versao;
+    const qsizetype penultimo = versao.lastIndexOf(u'.', ultimo - 1);
+    return penultimo < 0 ? versao : versao.left(penultimo);
+}
+
+TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(argumentos)) {
+    setObjectName(QStringLiteral("FormPrincipal"));
+    setWindowTitle(QStringLiteral("Solvan ZA"));
+
+    auto *central = new QWidget(this);
+    auto *sobreposicao = new QGridLayout(central);
+    sobreposicao->setContentsMargins(0, 0, 0, 0);
+    auto *conteudo = new QWidget(central);
+    auto *disposicao = new QVBoxLayout(conteudo);
+    disposicao->setContentsMargins(4, 4, 4, 0);
+    disposicao->setSpacing(4);
+
+    advPanelPluginModeInfo = new QWidget(conteudo);
+    advPanelPluginModeInfo->setObjectName(QStringLiteral("advPanelPluginModeInfo"));
+    advPanelPluginModeInfo->setAttribute(Qt::WA_StyledBackground);
+    advPanelPluginModeInfo->setStyleSheet(
+        QStringLiteral("#advPanelPluginModeInfo { background: #e3eefb; border: 1px solid #9ab8de; "
+                       "border-radius: 3px; }"));
+    // Wraps, inside long values too: what the RIS sends never widens the
+    // window.
+    lblPluginModeInfo = new RotuloQuebravel(advPanelPluginModeInfo);
+    lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
+    lblPluginModeInfo->setStyleSheet(QStringLiteral("color: #12386b;"));
+    QFont negrito = lblPluginModeInfo->font();
+    negrito.setBold(true);
+    lblPluginModeInfo->setFont(negrito);
+    auto *painel = new QHBoxLayout(advPanelPluginModeInfo);
+    painel->setContentsMargins(10, 6, 10, 6);
+    painel->addWidget(lblPluginModeInfo, 1);
+    advPanelPluginModeInfo->setVisible(false);
+    disposicao->addWidget(advPanelPluginModeInfo);
+
+    PageControl2 = new QTabWidget(conteudo);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->setDocumentMode(false);
+    disposicao->addWidget(PageControl2, 1);
+    servicos_ = std::make_unique<ServicosDaJanelaPrincipal>(*PageControl2);
+
+    auto *bloqueio = new PainelDeBloqueio(central);
+    bloqueio->setObjectName(QStringLiteral("PanelOcultoParaBloqueio"));
+    bloqueio->setAutoFillBackground(true);
+    bloqueio->aoClicar = [this] {
+        PanelOcultoParaBloqueioClick();
+    };
+    PanelOcultoParaBloqueio = bloqueio;
+    sobreposicao->addWidget(conteudo, 0, 0);
+    sobreposicao->addWidget(PanelOcultoParaBloqueio, 0, 0);
+    PanelOcultoParaBloqueio->lower();
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    ProgressBar1 = new QProgressBar(StatusBar1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedWidth(35);
+    ProgressBar1->setVisible(false); // the first report shows it
+    StatusBar1->addPermanentWidget(ProgressBar1);
+
+    tpEditorDeLaudosWPTools = new AbaDoEditorDeLaudos;
+    PageControl2->addTab(tpEditorDeLaudosWPTools, Titulo_da_Aba_do_Editor_de_Laudos);
+    tpEditorDeLaudosWPTools->defineJanelaPrincipal(PageControl2, servicos_.get(), ProgressBar1);
+    ContextoDoEditor &contexto = tpEditorDeLaudosWPTools->contexto();
+    contexto.Devolve_XML_e_RTF = [this] {
+        return Devolve_XML_e_RTF();
+    };
+    contexto.encerraSemDevolver = [this] {
+        return Encerra_sem_Devolver();
+    };
+    // The RIS return ends the event loop directly: none of the close steps
+    // run then.
+    contexto.encerraAplicacao = [] {
+        QCoreApplication::exit(0);
+    };
+    // The report-editor settings form comes with its own task; until then
+    // the editor's "Configurações do editor" stays disabled.
+
+    Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
+    Timer_para_disparo_das_threads_auxiliares->setObjectName(
+        QStringLiteral("Timer_para_disparo_das_threads_auxiliares"));
+    Ao_Esgotar(Timer_para_disparo_das_threads_auxiliares,
+               [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
+}
+
+TFormPrincipal::~TFormPrincipal() {
+    // The tabs and the forms in them go while the services they use still
+    // exist.
+    delete PageControl2;
+    PageControl2 = nullptr;
+    Restaura_Cursor();
+    // The translation of the standard dialogs ends with the window.
+    if (traducao_)
+        QCoreApplication::removeTranslator(traducao_);
+}
+
+std::optional<int> TFormPrincipal::FormCreate() {
+    Identificador_da_Edicao = QStringLiteral("solvan_za");
+    Executa_Tarefas_Iniciais_Importantes();
+    Define_Formatacao_Local();
+    Inicializa_Localizacao();
+    PanelOcultoParaBloqueio->raise();
+    tpEditorDeLaudosWPTools->arquivos().Inicializa_a_nova_correcao_ortografica_Addict4();
+    Recebe_Parametros_de_Linha_de_Comando();
+    Cria_Banco_de_Frases_Quando_Ausente();
+    Instala_Menu_Principal();
+
+    RestauraConfiguracoesLocais(*this);
+    Le_Configuracoes_do_Arquivo_INI();
+
+    PageControl2->setTabVisible(PageControl2->indexOf(tpEditorDeLaudosWPTools), true);
+    Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(*tpEditorDeLaudosWPTools->WPRichText1());
+    tpEditorDeLaudosWPTools->arquivos().Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
+    if (!Modo_Plugin) {
+        const bool aceito = Aviso_Legal_Aceito();
+        if (encerradoPeloSistema_)
+            return CodigoDeSaida::EncerradoPeloSistema;
+        if (!aceito) {
+            Mostra_Mensagem(QStringLiteral("O Solvan será encerrado agora."), TipoDeDialogo::Informacao);
+            Alimenta_Log(QStringLiteral("**Usuário discordou do aviso legal."));
+            Alimenta_Log(QStringLiteral("**SOLVAN SENDO ENCERRADO COMPULSORIAMENTE"));
+            return 0;
+        }
+    } else {
+        Entra_no_Modo_Plugin();
+    }
+
+    if (!Configuracoes_Centralizadas_Aplicadas)
+        Atualiza_Configuracoes();
+
+    if (!Sem_Splash)
+        FadeInDaSplash();
+    else
+        PanelOcultoParaBloqueio->lower();
+
+    QCoreApplication::processEvents();
+    AvancaSplash(5, QString());
+    Cria_Formularios_de_Exame();
+
+    Processa_Parametros_Exclusivos_de_Linha_de_Comando();
+    Oculta_ou_Exibe_Abas(Modo_Plugin);
+
+    if (Modo_Plugin) {
+        QCoreApplication::processEvents();
+        Desativa_Menus_de_Configuracoes();
+        Exibe_na_Frente();
+    }
+
+    Ativa_Primeira_Aba_Visivel();
+
+    QCoreApplication::processEvents();
+    Exibe_na_Frente();
+    QCoreApplication::processEvents();
+
+    AvancaSplash(100, QString());
+    OcultaSplash();
+
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
+    inicializada_ = true;
+    if (fechamentoPendente_)
+        QTimer::singleShot(0, this, [this] { close(); });
+    return std::nullopt;
+}
+
+void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes() {
+    const QString versao = Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
+    setWindowTitle(QStringLiteral("Solvan ZA v") + Versao_Curta(versao) +
+                   QStringLiteral(" - Sistema de Auxílio à Digitação de Laudos Médicos"));
+}
+
+void TFormPrincipal::Inicializa_Localizacao() {
+    // The standard dialogs and the editors' context menus speak Portuguese
+    // through Qt's own translation.
+    auto traducao = std::make_unique<QTranslator>(this);
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), pasta)) {
+        QCoreApplication::installTranslator(traducao.get());
+        traducao_ = traducao.release();
+        return;
+    }
+    Mostra_Mensagem(
+        QStringLiteral("Erro: a tradução \"qtbase_pt_BR.qm\" não foi encontrada em \"%1\"").arg(pasta) +
+            QStringLiteral("\n\rFalha ao inicializar os componentes de localização do editor de "
+                           "laudos.\r\nÉ provável que o editor não seja traduzido para o Português."),
+        TipoDeDialogo::Aviso);
+}
+
+void TFormPrincipal::Recebe_Parametros_de_Linha_de_Comando() {
+    ::Recebe_Parametros_de_Linha_de_Comando(
+        argumentos_, [](const QString &mensagem) { Mostra_Mensagem(mensagem, TipoDeDialogo::Informacao); });
+    Alimenta_Log(Modo_Plugin ? QStringLiteral("SOLVAN SENDO INICIADO EM MODO PLUGIN")
+                             : QStringLiteral("SOLVAN SENDO INICIADO"));
+    if (!avisoPlugin_)
+        avisoPlugin_ = std::make_unique<TFormAvisoLegalPluginMode>();
+    avisoPlugin_->lblStudyInformation->setText(Informacao_do_Estudo_para_o_Aviso(Dados_do_Estudo));
+    lblPluginModeInfo->setText(Informacao_do_Estudo_para_o_Painel(Dados_do_Estudo));
+}
+
+void TFormPrincipal::Cria_Banco_de_Frases_Quando_Ausente() {
+    if (Plataforma::existeSemCaixa(Descobre_Pasta_de_Configuracoes(),
+                                   QString::fromLatin1(Nomes::BancoDeFrases)))
+        return;
+    try {
+        Resetar_Banco_de_Frases_ZA();
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro: ") + mensagemDe(erro));
+    }
+}
+
+bool TFormPrincipal::Aviso_Legal_Aceito() {
+    return Executa_Aviso_Legal() == mrYes;
+}
+
+void TFormPrincipal::Entra_no_Modo_Plugin() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    cursorDeEspera_ = true;
+    avisoPlugin_->lblLinha1->setText(Ativa(AtualizacaoAutomaticas_de_Configuracoes)
+                                         ? QStringLiteral("Aguarde o carregamento e configuração...")
+                                         : QStringLiteral("Aguarde o carregamento..."));
+    avisoPlugin_->adjustSize();
+    if (QScreen *tela = QGuiApplication::primaryScreen()) {
+        QRect geometria = avisoPlugin_->frameGeometry();
+        geometria.moveCenter(tela->availableGeometry().center());
+        avisoPlugin_->move(geometria.topLeft());
+    }
+    avisoPlugin_->show();
+    advPanelPluginModeInfo->setVisible(true);
+    advPanelPluginModeInfo->raise();
+    QPushButton *botao = tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor();
+    botao->setText(Legenda_Finalizar_e_Retornar_ao_RIS);
+    botao->setVisible(true);
+}
+
+void TFormPrincipal::Cria_Formularios_de_Exame() {
+    if (QWidget *formulario = Cria_Formulario_de_Mamografia())
+        servicos_->AddTabsheet(QStringLiteral("Mamografia"), QStringLiteral("tp_Mamografia"), formulario);
+    AvancaSplash(50, QStringLiteral("Carregando Mamografia..."));
+    if (QWidget *formulario = Cria_Formulario_de_Mamas())
+        servicos_->AddTabsheet(QStringLiteral("US de Mamas"), QStringLiteral("tp_US_Mamas"), formulario);
+    AvancaSplash(95, QStringLiteral("Carregando US Mamas..."));
+}
+
+QWidget *TFormPrincipal::Cria_Formulario_de_Mamografia() {
+    return new TFormMamografia(servicos_.get(), &tpEditorDeLaudosWPTools->entrega());
+}
+
+QWidget *TFormPrincipal::Cria_Formulario_de_Mamas() {
+    return new TFormMamas(servicos_.get(), &tpEditorDeLaudosWPTools->entrega());
+}
+
+void TFormPrincipal::Ativa_Primeira_Aba_Visivel() {
+    QTabBar *abas = PageControl2->tabBar();
+    abas->moveTab(PageControl2->indexOf(tpEditorDeLaudosWPTools), PageControl2->count() - 1);
+    for (int i = PageControl2->count() - 1; i >= 0; --i)
+        if (PageControl2->isTabVisible(i))
+            PageControl2->setCurrentIndex(i);
+}
+
+void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen() {
+    PanelOcultoParaBloqueio->lower();
+    Timer_para_disparo_das_threads_auxiliares->setInterval(Intervalo_das_Tarefas_Auxiliares);
+    Timer_para_disparo_das_threads_auxiliares->start();
+    Timer_para_disparo_das_threads_auxiliaresTimer();
+    if (!Assistente_Inicial_Exibido &&
+        !Plataforma::existeSemCaixa(Descobre_Pasta_de_Configuracoes(),
+                                    QString::fromLatin1(Nomes::ConfiguracoesPrincipais))) {
+        Executa_Assistente_Inicial();
+        Assistente_Inicial_Exibido = true;
+    }
+    if (Modo_de_Teste)
+        Executa_Rotinas_de_Teste();
+}
+
+void TFormPrincipal::Timer_para_disparo_das_threads_auxiliaresTimer() {
+    Inicia_Atualizacao();
+    if (Ativa(AtualizacaoAutomaticas_de_Configuracoes))
+        Inicia_Validacao_de_Servidores();
+}
+
+void TFormPrincipal::encerraPeloSistema() {
+    if (encerradoPeloSistema_)
+        return;
+    encerradoPeloSistema_ = true;
+    Alimenta_Log(QStringLiteral("SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)"));
+    // Before the start-up is over there is no report yet, and nothing of
+    // the close steps to write.
+    const QString copia = inicializada_ ? Guarda_Copia_do_Laudo() : QString();
+    if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
+        registraLaudoNaoDevolvido(QString(), copia);
+    if (inicializada_)
+        Conclui_Fechamento();
+    // Ends the main loop and every dialog's loop; dialogs opened from here on
+    // return at once.
+    QCoreApplication::exit(CodigoDeSaida::EncerradoPeloSistema);
+}
+
+int TFormPrincipal::codigoDeSaida(int codigoDoLaco) const {
+    if (encerradoPeloSistema_)
+        return CodigoDeSaida::EncerradoPeloSistema;
+    if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
+        return CodigoDeSaida::LaudoNaoDevolvido;
+    return codigoDoLaco;
+}
+
+QString TFormPrincipal::Guarda_Copia_do_Laudo() {
+    if (tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty())
+        return {};
+    const QString nome = Modo_Plugin ? Nome_Base_do_Retorno(Dados_do_Estudo)
+                                     : Nome_Base_do_Laudo(FormatoNomeDoArquivoDeLaudo, Ultimo_Tipo_de_Exame,
+                                                          Agora_do_Editor());
+    return tpEditorDeLaudosWPTools->arquivos().Cria_Copia_Backup_do_Laudo(nome);
+}
+
+bool TFormPrincipal::Encerra_sem_Devolver() {
+    if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_Encerrar_sem_Devolver.arg(Pasta_de_Backup()),
+                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes)
+        return false;
+    const QString copia = Guarda_Copia_do_Laudo();
+    if (copia.isEmpty() && !tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty()) {
+        Mostra_Mensagem(QStringLiteral("Não foi possível guardar uma cópia do laudo (o motivo está no log do "
+                                       "Solvan). O Solvan continua aberto com o laudo."),
+                        TipoDeDialogo::Erro);
+        return false;
+    }
+    registraLaudoNaoDevolvido(QStringLiteral(", a pedido do usuário"), copia);
+    return true;
+}
+
+void TFormPrincipal::showEvent(QShowEvent *evento) {
+    QMainWindow::showEvent(evento);
+    if (!evento->spontaneous())
+        FormShow();
+}
+
+void TFormPrincipal::FormShow() {
+    Verifica_se_houve_atualizacao_recente();
+    try {
+        Atualizar_Banco_de_Frases_ZA();
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro: ") + mensagemDe(erro));
+    }
+    servicos_->DestacaAbaAtiva();
+    if (avisoPlugin_)
+        avisoPlugin_->close();
+    Restaura_Cursor();
+}
+
+void TFormPrincipal::changeEvent(QEvent *evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormPrincipal::FormActivate() {
+    // Once per run: closing the help gives the window its activation back.
+    if (!Exibir_Ajuda_da_Linha_de_Comando || ajudaExibida_)
+        return;
+    ajudaExibida_ = true;
+    QTimer::singleShot(0, this,
+                       [] { Mostra_Mensagem(Ajuda_da_Linha_de_Comando, TipoDeDialogo::Informacao); });
+}
+
+void TFormPrincipal::closeEvent(QCloseEvent *evento) {
+    if (encerradoPeloSistema_) {
+        evento->accept();
+        return;
+    }
+    if (!inicializada_) {
+        fechamentoPendente_ = true;
+        evento->ignore();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        evento->ignore();
+        return;
+    }
+    FormClose();
+    evento->accept();
+}
+
+bool TFormPrincipal::FormCloseQuery() {
+    if (!Modo_Plugin || Laudo_Devolvido_ao_RIS)
+        return true;
+    if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_ao_Fechar_sem_Devolver, QStringLiteral("Confirmação"),
+                                      BotaoPadrao::Sim) != mrYes)
+        return false;
+    // The window closes once the report is really back with the RIS. When
+    // the return files cannot be written (Devolve_XML_e_RTF has shown why)
+    // the physician keeps the report open, or ends without returning it.
+    if (!Devolve_XML_e_RTF())
+        return Encerra_sem_Devolver();
+    Laudo_Devolvido_ao_RIS = true;
+    return true;
+}
+
+void TFormPrincipal::FormClose() {
+    Alimenta_Log(QStringLiteral("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+    Conclui_Fechamento();
+}
+
+void TFormPrincipal::Conclui_Fechamento() {
+    GravaConfiguracoesLocais(*this);
+    if (!Modo_Plugin)
+        Grava_Abas_Ocultas();
+    try {
+        const QString pasta = Descobre_Pasta_de_Configuracoes();
+        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
+        DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("TMP"));
+        // What a save cut short (the process killed) left behind, once no
+        // save can still be under way.
+        Plataforma::PastaSegura::abre(pasta).removeTemporariosAbandonados(24 * 60 * 60);
+        Exclui_os_Backups_de_Laudo_mais_antigos();
+    } catch (const std::exception &erro) {
+        Alimenta_Log(QStringLiteral("Erro:") + mensagemDe(erro));
+    }
+    Timer_para_disparo_das_threads_auxiliares->stop();
+}
+
+bool TFormPrincipal::Devolve_XML_e_RTF() {
+    QString erro;
+    try {
+        const QByteArray rtf = Plataforma::gravaRtf(tpEditorDeLaudosWPTools->WPRichText1()->documento());
+        if (Grava_Arquivos_de_Retorno(Dados_do_Estudo, rtf, &erro)) {
+            Alimenta_Log(QStringLiteral("Laudo devolvido ao RIS: ") + Nome_Base_do_Retorno(Dados_do_Estudo));
+            return true;
+        }
+    } catch (const std::exception &excecao) {
+        erro = mensagemDe(excecao);
+    }
+    Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    Mostra_Mensagem(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro, TipoDeDialogo::Informacao);
+    return false;
+}
+
+// Shown, in front and active, as a window the user has just opened: the RIS
+// that started the program must not keep it behind, and the command-line
+// help waits for this activation.
+void TFormPrincipal::Exibe_na_Frente() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormPrincipal::PanelOcultoParaBloqueioClick() {
+    if (splashVisivel_ && progressoDaSplash_ == 100)
+        OcultaSplash();
+}
+
+void TFormPrincipal::Restaura_Cursor() {
+    if (!cursorDeEspera_)
+        return;
+    cursorDeEspera_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormPrincipal::Atualiza_Configuracoes() {
+    Aplica_Configuracao_Central(*this);
+}
+
+// The menu bar of this edition comes with its own task; until then the
+// window has none.
+void TFormPrincipal::Instala_Menu_Principal() {}
+
+// In plug-in mode the settings menu items are disabled; there are none yet.
+void TFormPrincipal::Desativa_Menus_de_Configuracoes() {}
+
+// The tray balloons of the update service's result come with the status
+// bar's own task; until then the flag files are left for it.
+void TFormPrincipal::Verifica_se_houve_atualizacao_recente() {}
+
+// The test mode's exerciser comes with its own task; until then
+// "-TESTMODE" only sets its flags.
+void TFormPrincipal::Executa_Rotinas_de_Teste() {}
+
+// The legal notice comes with the splash screen's own task; until then it
+// counts as accepted.
+int TFormPrincipal::Executa_Aviso_Legal() {
+    return mrYes;
+}
+
+// The basic settings wizard comes with the settings forms' own task.
+void TFormPrincipal::Executa_Assistente_Inicial() {}
+
+// The update thread comes with the update client's own task.
+void TFormPrincipal::Inicia_Atualizacao() {}
+
+void TFormPrincipal::Inicia_Validacao_de_Servidores() {
+    THread_Valida_Servidores::Create();
+}
+
+// The splash screen's window comes with its own task; until then only its
+// state is kept, so that hiding it starts the after-splash tasks as it will.
+void TFormPrincipal::FadeInDaSplash() {
+    splashVisivel_ = true;
+}
+
+void TFormPrincipal::AvancaSplash(int progresso, const QString &) {
+    progressoDaSplash_ = progresso;
+}
+
+void TFormPrincipal::OcultaSplash() {
+    if (!splashVisivel_)
+        return;
+    splashVisivel_ = false;
+    Executa_Tarefas_ao_Fechar_a_Splashscreen();
+}

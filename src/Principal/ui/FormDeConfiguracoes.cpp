@@ -1,0 +1,411 @@
+#include "Principal/ui/FormDeConfiguracoes.h"
+
+#include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/TabelaDeConfiguracoes.h"
+#include "Principal/ui/ListaDeParagrafos.h"
+#include "Principal/ui/RolagemPelaRoda.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// A text drawn dimmed: a hint, or what the program adds to an edit's text.
+QLabel *esmaecido(const QString &texto) {
+    auto *rotulo = new QLabel(texto);
+    rotulo->setEnabled(false);
+    return rotulo;
+}
+
+QWidget *comNota(QLineEdit *edicao, const QString &nota) {
+    if (nota.isEmpty())
+        return edicao;
+    auto *bloco = new QWidget;
+    auto *disposicao = new QHBoxLayout(bloco);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->addWidget(edicao, 1);
+    disposicao->addWidget(esmaecido(nota));
+    return bloco;
+}
+
+QString padraoDaTabela(const QString &variavel) {
+    const ChaveDeConfiguracao *chave = Chave_da_Variavel(variavel);
+    return chave ? Padrao_da_Configuracao(*chave) : QString();
+}
+
+bool ligadaPelaTabela(const QString &variavel, const QString &texto) {
+    const ChaveDeConfiguracao *chave = Chave_da_Variavel(variavel);
+    return Configuracao_Ligada(texto, chave ? chave->teste : TesteDaConfiguracao::IgualATrue);
+}
+
+} // namespace
+
+TFormDeConfiguracoes::TFormDeConfiguracoes(const DeclaracaoDeConfiguracoes &declaracao,
+                                           const Descricao &descricao, ServicosDaJanelaPrincipal *servicos,
+                                           QWidget *janelaPrincipal)
+    : QDialog(janelaPrincipal,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      servicos_(servicos), declaracao_(declaracao), descricao_(descricao) {
+    if (!declaracao_.padrao)
+        declaracao_.padrao = padraoDaTabela;
+    if (!declaracao_.ligada)
+        declaracao_.ligada = ligadaPelaTabela;
+    setObjectName(descricao.nome);
+    setWindowTitle(descricao.titulo);
+
+    btResetar = new QPushButton(QStringLiteral("Resetar configurações"));
+    btResetar->setObjectName(descricao.nomeDoBotaoResetar);
+    btResetar->setToolTip(QStringLiteral("Limpa as configurações e remarca as opções padrão"));
+    btGravar = new QPushButton(QStringLiteral("Gravar e fechar"));
+    btGravar->setObjectName(descricao.nomeDoBotaoGravar);
+    btGravar->setToolTip(QStringLiteral("Salva as configurações atuais"));
+    // Enter in an edit box must not run the save.
+    for (QPushButton *botao : {btResetar, btGravar})
+        botao->setAutoDefault(false);
+
+    criaControles();
+    ligaHabilitacao();
+    Ao_Clicar(btGravar, [this] { btGravarClick(); });
+    Ao_Clicar(btResetar, [this] { btResetarClick(); });
+}
+
+TFormDeConfiguracoes::~TFormDeConfiguracoes() = default;
+
+void TFormDeConfiguracoes::criaControles() {
+    // The groups, in their columns.
+    QList<QWidget *> grupos;
+    QList<QBoxLayout *> linhas;
+    QList<QFormLayout *> rotulados;
+    auto *esquerda = new QVBoxLayout;
+    auto *direita = new QVBoxLayout;
+    auto *inteiras = new QVBoxLayout;
+    for (const GrupoDeCampos &g : declaracao_.grupos) {
+        auto *caixa = new QGroupBox(g.titulo.toString());
+        if (!g.nome.isEmpty())
+            caixa->setObjectName(g.nome.toString());
+        QBoxLayout *linha = nullptr;
+        QFormLayout *rotulado = nullptr;
+        switch (g.disposicao) {
+        case DisposicaoDoGrupo::Coluna:
+            linha = new QVBoxLayout(caixa);
+            linha->setSpacing(4);
+            break;
+        case DisposicaoDoGrupo::Linha:
+            linha = new QHBoxLayout(caixa);
+            break;
+        case DisposicaoDoGrupo::ComRotulos:
+            rotulado = new QFormLayout(caixa);
+            rotulado->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            rotulado->setRowWrapPolicy(QFormLayout::WrapLongRows);
+            break;
+        }
+        grupos.append(caixa);
+        linhas.append(linha);
+        rotulados.append(rotulado);
+        (g.coluna == ColunaDoGrupo::Esquerda  ? esquerda
+         : g.coluna == ColunaDoGrupo::Direita ? direita
+                                              : inteiras)
+            ->addWidget(caixa);
+    }
+
+    const auto poe = [&](int grupo, QWidget *widget, const QString &rotulo = {}, int esticar = 0) {
+        if (QFormLayout *f = rotulados.value(grupo))
+            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotulo, widget);
+        else
+            linhas.value(grupo)->addWidget(widget, esticar);
+    };
+
+    for (const CampoDeConfiguracao &campo : declaracao_.campos) {
+        if (!campo.mostrado)
+            continue;
+        const QString padrao = declaracao_.padrao(*campo.variavel);
+        switch (campo.tipo) {
+        case TipoDeCampo::Caixa: {
+            auto *caixa = new QCheckBox(campo.texto.toString());
+            caixa->setChecked(padrao == QLatin1String("true"));
+            caixa->setObjectName(campo.nome.toString());
+            porNome_.insert(caixa->objectName(), caixa);
+            poe(campo.grupo, caixa);
+            break;
+        }
+        case TipoDeCampo::Edicao: {
+            auto *edicao = new QLineEdit;
+            edicao->setObjectName(campo.nome.toString());
+            porNome_.insert(edicao->objectName(), edicao);
+            poe(campo.grupo, comNota(edicao, campo.nota.toString()), campo.texto.toString(), 1);
+            break;
+        }
+        case TipoDeCampo::Par:
+        case TipoDeCampo::Escolhas: {
+            auto *grupoDeEscolhas = new QButtonGroup(this);
+            const QStringView marcada =
+                Escolha_do_Texto(campo, padrao, declaracao_.ligada(*campo.variavel, padrao));
+            for (const EscolhaDoCampo &escolha : campo.botoes()) {
+                auto *botao = new QRadioButton(escolha.texto.toString());
+                botao->setObjectName(escolha.nome.toString());
+                botao->setChecked(escolha.nome == marcada);
+                grupoDeEscolhas->addButton(botao);
+                porNome_.insert(botao->objectName(), botao);
+                poe(campo.grupo, botao);
+            }
+            break;
+        }
+        case TipoDeCampo::Paragrafos: {
+            auto *lista = new ListaDeParagrafos;
+            lista->setObjectName(campo.nome.toString());
+            porNome_.insert(lista->objectName(), lista);
+            if (!campo.texto.isEmpty())
+                poe(campo.grupo, esmaecido(campo.texto.toString()));
+            // Every name at once.
+            lista->setMinimumHeight(lista->fontMetrics().lineSpacing() *
+                                        int(Nomes_dos_Paragrafos(padrao).size() + 1) +
+                                    2 * lista->frameWidth() + 6);
+            poe(campo.grupo, lista);
+            break;
+        }
+        }
+    }
+    for (int i = 0; i < linhas.size(); ++i)
+        if (declaracao_.grupos[std::size_t(i)].disposicao == DisposicaoDoGrupo::Linha)
+            linhas[i]->addStretch();
+
+    // Every change of the user's marks the form modified (bound after the
+    // designed state, which is no change).
+    for (QWidget *w : porNome_) {
+        if (auto *botao = qobject_cast<QAbstractButton *>(w))
+            Ao_Clicar(botao, [this] { Marca_Alteracao(); });
+        else if (auto *edicao = qobject_cast<QLineEdit *>(w))
+            Ao_Mudar(edicao, [this] { Marca_Alteracao(); });
+        else if (auto *lista = qobject_cast<ListaDeParagrafos *>(w)) {
+            connect(lista, &ListaDeParagrafos::clicada, this, [this] { Marca_Alteracao(); });
+            connect(lista, &ListaDeParagrafos::movida, this, [this] { Marca_Alteracao(); });
+        }
+    }
+
+    esquerda->addStretch();
+    direita->addStretch();
+    auto *conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("conteudoDoScrollBox1"));
+    auto *grade = new QGridLayout(conteudo);
+    grade->addLayout(esquerda, 0, 0);
+    grade->addLayout(direita, 0, 1);
+    grade->addLayout(inteiras, 1, 0, 1, 2);
+    fim_ = new QVBoxLayout;
+    grade->addLayout(fim_, 2, 0, 1, 2);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+    ScrollBox1->setWidget(conteudo);
+    Rola_Pela_Roda(ScrollBox1);
+
+    auto *cabecalho = new QLabel(descricao_.cabecalho);
+    cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
+    QFont fonte = cabecalho->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.4);
+    cabecalho->setFont(fonte);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(btResetar);
+    botoes->addStretch();
+    botoes->addWidget(btGravar);
+
+    auto *janela = new QVBoxLayout(this);
+    janela->addWidget(cabecalho);
+    janela->addWidget(ScrollBox1, 1);
+    janela->addLayout(botoes);
+
+    // Wide enough for both columns without a horizontal scroll bar.
+    conteudo->adjustSize();
+    resize(qMax(760, conteudo->sizeHint().width() + ScrollBox1->verticalScrollBar()->sizeHint().width() + 40),
+           720);
+}
+
+void TFormDeConfiguracoes::ligaHabilitacao() {
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        if (campo.mostrado && !campo.habilitadoPor.isEmpty())
+            habilitacao_.liga(controle<QAbstractButton>(campo.habilitadoPor.toString()),
+                              widget(campo.nome.toString()));
+    habilitacao_.aplicaATodos(); // the designed state
+}
+
+void TFormDeConfiguracoes::acrescenta(QWidget *widget) {
+    fim_->addWidget(widget);
+}
+
+QWidget *TFormDeConfiguracoes::widget(const QString &nome) const {
+    QWidget *w = porNome_.value(nome);
+    if (!w)
+        qFatal("o formulário não tem o controle %s", qPrintable(nome));
+    return w;
+}
+
+void TFormDeConfiguracoes::Marca_Alteracao() {
+    Configuracoes_foram_alteradas = true;
+}
+
+void TFormDeConfiguracoes::mostra(const CampoDeConfiguracao &campo, const QString &texto) {
+    switch (campo.tipo) {
+    case TipoDeCampo::Caixa:
+        controle<QCheckBox>(campo.nome.toString())->setChecked(texto == QLatin1String("true"));
+        break;
+    case TipoDeCampo::Edicao: {
+        auto *edicao = controle<QLineEdit>(campo.nome.toString());
+        edicao->setText(texto);
+        edicao->home(false); // a long text shows its beginning
+        break;
+    }
+    case TipoDeCampo::Par:
+    case TipoDeCampo::Escolhas:
+        if (const QStringView escolha =
+                Escolha_do_Texto(campo, texto, declaracao_.ligada(*campo.variavel, texto));
+            !escolha.isEmpty())
+            controle<QRadioButton>(escolha.toString())->setChecked(true);
+        break;
+    case TipoDeCampo::Paragrafos:
+        controle<ListaDeParagrafos>(campo.nome.toString())->defineNomes(Nomes_dos_Paragrafos(texto));
+        break;
+    }
+}
+
+QString TFormDeConfiguracoes::textoDoControle(const CampoDeConfiguracao &campo) const {
+    switch (campo.tipo) {
+    case TipoDeCampo::Caixa:
+        return controle<QCheckBox>(campo.nome.toString())->isChecked() ? QStringLiteral("true")
+                                                                       : QStringLiteral("false");
+    case TipoDeCampo::Edicao:
+        return controle<QLineEdit>(campo.nome.toString())->text();
+    case TipoDeCampo::Par:
+    case TipoDeCampo::Escolhas:
+        for (const EscolhaDoCampo &escolha : campo.botoes())
+            if (controle<QRadioButton>(escolha.nome.toString())->isChecked())
+                return escolha.valor.toString();
+        return *campo.variavel;
+    case TipoDeCampo::Paragrafos:
+        return controle<ListaDeParagrafos>(campo.nome.toString())->nomes().join(QLatin1Char('*'));
+    }
+    return *campo.variavel;
+}
+
+void TFormDeConfiguracoes::rolaParaOInicio() {
+    ScrollBox1->setFocus();
+    ScrollBox1->verticalScrollBar()->setValue(0);
+}
+
+// Each check box or radio button set here runs its click handlers when its
+// state changes, as a click would: the interlocks may speak while the form
+// opens, and the modified flag, set along the way, is cleared at the end.
+void TFormDeConfiguracoes::FormShow() {
+    rolaParaOInicio();
+    if (!descricao_.focoInicial.isEmpty())
+        widget(descricao_.focoInicial)->setFocus();
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        if (campo.mostrado)
+            mostra(campo, *campo.variavel);
+    aoMostrar();
+}
+
+void TFormDeConfiguracoes::showEvent(QShowEvent *evento) {
+    QDialog::showEvent(evento);
+    if (aberto_ || evento->spontaneous())
+        return;
+    aberto_ = true; // one form per opening
+    Protegido([this] {
+        FormShow();
+        Configuracoes_foram_alteradas = false; // what the opening set is no change
+    });
+}
+
+bool TFormDeConfiguracoes::gravaConfiguracoes(QString *erro) {
+    GravacaoDeConfiguracoes gravacao;
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        gravacao.Grava(*campo.variavel);
+    return gravacao.Conclui(erro);
+}
+
+void TFormDeConfiguracoes::aposGravar() {
+    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
+    Configuracoes_Mamografia_ja_foram_aplicadas = false;
+    if (servicos_)
+        servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
+}
+
+bool TFormDeConfiguracoes::gravaComPergunta() {
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"),
+                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes) {
+        Configuracoes_foram_alteradas = false;
+        return true; // nothing stored
+    }
+    // The settings in force change only when the file took them, so the
+    // program never works with values it has not stored.
+    QStringList anteriores;
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        anteriores.append(*campo.variavel);
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        if (campo.gravadoSe.isEmpty() || controle<QAbstractButton>(campo.gravadoSe.toString())->isChecked())
+            *campo.variavel = textoDoControle(campo);
+    QString erro;
+    const bool gravou = gravaConfiguracoes(&erro);
+    Le_Configuracoes_do_Arquivo_INI();
+    if (!gravou) {
+        for (std::size_t i = declaracao_.campos.size(); i-- > 0;)
+            *declaracao_.campos[i].variavel = anteriores.at(qsizetype(i));
+        Mostra_Mensagem(QStringLiteral("Não foi possível gravar as configurações: ") + erro,
+                        TipoDeDialogo::Erro);
+        return false; // stays open, still modified
+    }
+    aposGravar();
+    Configuracoes_foram_alteradas = false;
+    gravado_ = true;
+    return true;
+}
+
+void TFormDeConfiguracoes::btGravarClick() {
+    if (gravaComPergunta())
+        done(gravado_ ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TFormDeConfiguracoes::reject() {
+    bool podeFechar = false; // a save that failed unexpectedly keeps the edits on screen
+    Protegido([&] { podeFechar = !Configuracoes_foram_alteradas || gravaComPergunta(); });
+    if (podeFechar)
+        done(gravado_ ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TFormDeConfiguracoes::done(int resultado) {
+    QDialog::done(resultado);
+    if (servicos_)
+        servicos_->DestacaAbaAtiva();
+}
+
+// Only the controls change; the settings in force stay until a save.
+void TFormDeConfiguracoes::btResetarClick() {
+    for (const CampoDeConfiguracao &campo : declaracao_.campos)
+        if (campo.mostrado)
+            mostra(campo, campo.reinicio.isEmpty() ? declaracao_.padrao(*campo.variavel)
+                                                   : campo.reinicio.toString());
+    aoReiniciar();
+    Configuracoes_foram_alteradas = true;
+    rolaParaOInicio();
+}

@@ -1,0 +1,169 @@
+#include "Plataforma/Sistema/ArquivoIni.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/ui/FormDeConfiguracoes.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A settings form of the main settings, declared as a form of the program
+// declares its own: defaults and senses from the main key table, keys of two
+// files, a chain of enabling.
+enum : int { Titulo, Abas };
+
+constexpr GrupoDeCampos Grupos[] = {
+    {u"Título", {}, ColunaDoGrupo::Esquerda},
+    {u"Abas", {}, ColunaDoGrupo::Direita},
+};
+
+constexpr CampoDeConfiguracao Campos[] = {
+    Caixa(&TituloNegrito, Titulo, u"cbNegrito", u"negrito"),
+    Caixa(&TituloItalico, Titulo, u"cbItalico", u"itálico").por(u"cbNegrito"),
+    Par(&TituloCentralizado, Titulo, {u"rbCentro", u"centralizado", u"true"},
+        {u"rbEsquerda", u"à esquerda", u"false"}),
+    Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico"),
+};
+
+class FormDeTeste : public TFormDeConfiguracoes {
+public:
+    FormDeTeste()
+        : TFormDeConfiguracoes({Grupos, Campos},
+                               {QStringLiteral("FormDeTeste"), QStringLiteral("Teste"),
+                                QStringLiteral("Teste"), QStringLiteral("btResetar"),
+                                QStringLiteral("btGravar")},
+                               nullptr, nullptr) {}
+};
+
+QAbstractButton *botao(const FormDeTeste &f, const char *nome) {
+    auto *b = f.findChild<QAbstractButton *>(QString::fromLatin1(nome));
+    if (!b)
+        qFatal("controle ausente: %s", nome);
+    return b;
+}
+
+void abre(FormDeTeste &f) {
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+}
+
+} // namespace
+
+class TstFormDeConfiguracoes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> pasta;
+
+private slots:
+    void init() {
+        pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
+        Le_Configuracoes_do_Arquivo_INI();
+    }
+    void cleanup() { pasta.reset(); }
+
+    // A box stands for exactly "true"; a pair by its key's sense
+    // (TituloCentralizado is on for anything but "false").
+    void mostraPeloSentidoDaChave_data() {
+        QTest::addColumn<QString>("negrito");
+        QTest::addColumn<QString>("centralizado");
+        QTest::addColumn<bool>("caixa");
+        QTest::addColumn<QString>("botaoDoPar");
+        QTest::newRow("ligados") << "true"
+                                 << "true" << true << "rbCentro";
+        QTest::newRow("desligados") << "false"
+                                    << "false" << false << "rbEsquerda";
+        QTest::newRow("outro texto") << "TRUE"
+                                     << "sim" << false << "rbCentro";
+        QTest::newRow("vazios") << ""
+                                << "" << false << "rbCentro";
+    }
+    void mostraPeloSentidoDaChave() {
+        QFETCH(QString, negrito);
+        QFETCH(QString, centralizado);
+        QFETCH(bool, caixa);
+        QFETCH(QString, botaoDoPar);
+        TituloNegrito = negrito;
+        TituloCentralizado = centralizado;
+        FormDeTeste f;
+        abre(f);
+        QCOMPARE(botao(f, "cbNegrito")->isChecked(), caixa);
+        QVERIFY(f.controle<QAbstractButton>(botaoDoPar)->isChecked());
+        QVERIFY(!f.Configuracoes_Alteradas());
+    }
+
+    // Each control is enabled while its enabler is enabled and checked, down
+    // the chain.
+    void habilitacaoEmCadeia_data() {
+        QTest::addColumn<bool>("negrito");
+        QTest::addColumn<bool>("italico");
+        QTest::addColumn<bool>("italicoHabilitado");
+        QTest::addColumn<bool>("abasHabilitadas");
+        QTest::newRow("ambos") << true << true << true << true;
+        QTest::newRow("sem itálico") << true << false << true << false;
+        QTest::newRow("sem negrito") << false << true << false << false;
+    }
+    void habilitacaoEmCadeia() {
+        QFETCH(bool, negrito);
+        QFETCH(bool, italico);
+        QFETCH(bool, italicoHabilitado);
+        QFETCH(bool, abasHabilitadas);
+        FormDeTeste f;
+        abre(f);
+        botao(f, "cbNegrito")->setChecked(true);
+        botao(f, "cbItalico")->setChecked(italico);
+        botao(f, "cbNegrito")->setChecked(negrito);
+        QCOMPARE(botao(f, "cbItalico")->isEnabled(), italicoHabilitado);
+        QCOMPARE(f.controle<QLineEdit>(QStringLiteral("edtAbas"))->isEnabled(), abasHabilitadas);
+    }
+
+    // A save writes each key to its own file and section and reads the
+    // settings again.
+    void gravaCadaChaveEmSeuArquivo() {
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        FormDeTeste f;
+        abre(f);
+        botao(f, "cbItalico")->click();
+        botao(f, "rbEsquerda")->click();
+        f.controle<QLineEdit>(QStringLiteral("edtAbas"))->setText(QStringLiteral("MAMOG"));
+        botao(f, "btGravar")->click();
+
+        QCOMPARE(respostas.mensagens(), QStringList{QStringLiteral("Gravar as alterações efetuadas?")});
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(
+            principal.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("TituloItalico"), {}),
+            QStringLiteral("true"));
+        QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
+                                      QStringLiteral("TituloCentralizado"), {}),
+                 QStringLiteral("false"));
+        Plataforma::ArquivoIni abas(pasta->arquivo(QStringLiteral("abas.ini")));
+        QCOMPARE(abas.ReadString(QStringLiteral("Configuracoes_Abas"), QStringLiteral("Abas_Ocultas"), {}),
+                 QStringLiteral("MAMOG"));
+        QCOMPARE(TituloItalico, QStringLiteral("true"));
+        QCOMPARE(Abas_Ocultas, QStringLiteral("MAMOG"));
+    }
+
+    // The reset puts the keys' defaults in the controls only.
+    void resetarPoeOsPadroesNosControles() {
+        RespostasDeDialogos respostas;
+        TituloNegrito = QStringLiteral("false");
+        TituloCentralizado = QStringLiteral("false");
+        FormDeTeste f;
+        abre(f);
+        botao(f, "btResetar")->click();
+        QVERIFY(botao(f, "cbNegrito")->isChecked());
+        QVERIFY(botao(f, "rbCentro")->isChecked());
+        QVERIFY(f.Configuracoes_Alteradas());
+        QCOMPARE(TituloNegrito, QStringLiteral("false"));
+        QCOMPARE(TituloCentralizado, QStringLiteral("false"));
+    }
+};
+
+QTEST_MAIN(TstFormDeConfiguracoes)
+#include "tst_formdeconfiguracoes.moc"
