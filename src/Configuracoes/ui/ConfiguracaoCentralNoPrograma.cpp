@@ -29,7 +29,8 @@ void ConfiguracaoCentralNoPrograma::Oculta_Janela_de_Espera() {
     Form_Janela_de_Atualizacoes().hide();
 }
 
-// The splash screen, once the program has one, shows the same texts.
+// The one place the step's texts go: the splash screen fades in only after
+// the step.
 void ConfiguracaoCentralNoPrograma::Exibe_Status(const QString &texto) {
     Form_Janela_de_Atualizacoes().Define_Progresso(texto);
 }
