@@ -5,9 +5,9 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/Processos.h"
 #include "Plataforma/Sistema/RegistroDeServico.h"
+#include "Principal/ConfiguracaoCentral.h"
 #include "Principal/Configuracoes.h"
 
 #include <QFileInfo>
@@ -179,8 +179,8 @@ bool SondasDoPrograma::enderecoRemotoResponde(const QString &endereco) const {
 }
 
 bool SondasDoPrograma::existeNaPastaDeConfiguracoes(const QString &pasta, const QString &nome) const {
-    const QFileInfo info(Plataforma::localizaSemCaixa(pasta, nome));
-    return pastaExiste(pasta) && !info.isSymLink() && info.isFile();
+    return Existe_na_Pasta_de_Configuracoes_Compartilhada(pasta,
+                                                          nome); // as the central configuration reads it
 }
 
 TesteDasConfiguracoesAvancadas *
