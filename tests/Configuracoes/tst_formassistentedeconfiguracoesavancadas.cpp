@@ -396,6 +396,12 @@ private slots:
         QCOMPARE(b.Pagina_Atual(), tpDiagnostico);
         b.close();
         QVERIFY(!b.isVisible());
+
+        // Opened from the menu, the request ends with the wizard, shown or not.
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        TFormAssistenteDeConfiguracoesAdvancadas::Executa(nullptr);
+        QCOMPARE(respostas.pedidos().constLast().tipo, TipoDeDialogo::Formulario);
+        QVERIFY(!Iniciar_na_Pagina_de_Diagnostico);
     }
 
     // The self-test fills the page as the answers arrive, without holding

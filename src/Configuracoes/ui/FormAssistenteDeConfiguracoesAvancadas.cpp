@@ -205,7 +205,9 @@ TFormAssistenteDeConfiguracoesAdvancadas::~TFormAssistenteDeConfiguracoesAdvanca
 
 int TFormAssistenteDeConfiguracoesAdvancadas::Executa(QWidget *janelaPrincipal) {
     TFormAssistenteDeConfiguracoesAdvancadas assistente(janelaPrincipal);
-    return Executa_Modal(assistente);
+    const int resultado = Executa_Modal(assistente);
+    Iniciar_na_Pagina_de_Diagnostico = false; // also when the wizard never showed
+    return resultado;
 }
 
 template <typename T> T *TFormAssistenteDeConfiguracoesAdvancadas::controle(const QString &nome) const {
