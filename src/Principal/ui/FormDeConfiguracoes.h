@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class QBoxLayout;
@@ -58,6 +59,8 @@ protected:
         QString nomeDoBotaoResetar;
         QString nomeDoBotaoGravar;
         QString focoInicial = {}; // the control with the focus as it opens (empty: the scroll box)
+        QString textoDoBotaoGravar = QStringLiteral("Gravar e fechar");
+        QSize tamanho = {}; // the window's size (empty: wide enough for both columns, 720 high)
     };
 
     // `servicos` (may be null) makes the main window repaint its exam tabs
@@ -69,6 +72,8 @@ protected:
     // A widget across both columns after the groups (made before the form
     // shows).
     void acrescenta(QWidget *widget);
+    // A button of the form's own beside "Resetar configurações".
+    void acrescentaBotao(QPushButton *botao);
 
     // What the form does beyond its rows as it opens and at the reset.
     virtual void aoMostrar() {}
@@ -112,6 +117,7 @@ private:
     QHash<QString, QWidget *> porNome_;
     HabilitacaoPorMarcacao habilitacao_;
     QBoxLayout *fim_ = nullptr;
+    QBoxLayout *botoes_ = nullptr;
     bool Configuracoes_foram_alteradas = false;
     bool aberto_ = false;
     bool gravado_ = false;
