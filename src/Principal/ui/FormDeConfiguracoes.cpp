@@ -293,6 +293,8 @@ void TFormDeConfiguracoes::acrescentaBotao(QPushButton *botao) {
 QWidget *TFormDeConfiguracoes::widget(const QString &nome) const {
     QWidget *w = porNome_.value(nome);
     if (!w)
+        w = findChild<QWidget *>(nome); // a control of the form's own
+    if (!w)
         qFatal("o formulário não tem o controle %s", qPrintable(nome));
     return w;
 }

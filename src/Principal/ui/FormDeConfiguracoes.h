@@ -43,8 +43,9 @@ public:
     void Marca_Alteracao();
     bool Configuracoes_Alteradas() const { return Configuracoes_foram_alteradas; }
 
-    // The control of that object name; a name the form does not have is a
-    // programming error (the program stops with its name).
+    // The control of that object name (a row's, or one the form made
+    // itself); a name the form does not have is a programming error (the
+    // program stops with its name).
     QWidget *widget(const QString &nome) const;
     template <typename T = QWidget> T *controle(const QString &nome) const {
         return static_cast<T *>(widget(nome));
