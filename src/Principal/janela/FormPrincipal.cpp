@@ -1,6 +1,7 @@
 #include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/ui/FormConfigNovoEditor.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
@@ -174,8 +175,9 @@ TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(a
     contexto.encerraAplicacao = [] {
         QCoreApplication::exit(0);
     };
-    // The report-editor settings form comes with its own task; until then
-    // the editor's "Configurações do editor" stays disabled.
+    contexto.abreConfiguracoesDoEditor = [this] {
+        TFormConfigNovoEditor::Executa(&tpEditorDeLaudosWPTools->contexto(), servicos_.get(), this);
+    };
 
     Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
     Timer_para_disparo_das_threads_auxiliares->setObjectName(
