@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -373,6 +374,9 @@ void TFormDeConfiguracoes::FormShow() {
 }
 
 void TFormDeConfiguracoes::showEvent(QShowEvent *evento) {
+    // What a form added to its groups after they were made has grown the
+    // content: the scroll box takes its new size before the first paint.
+    QCoreApplication::sendPostedEvents(ScrollBox1->widget(), QEvent::LayoutRequest);
     QDialog::showEvent(evento);
     if (aberto_ || evento->spontaneous())
         return;
