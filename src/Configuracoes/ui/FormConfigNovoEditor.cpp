@@ -66,7 +66,7 @@ constexpr GrupoDeCampos Grupos[] = {
     {u"Solicitar um identificador ao salvar?", u"gbSolicitarIdentificador", ColunaDoGrupo::Esquerda},
     {u"Organização automática de pastas", u"gbOrganizacaoDePastas", ColunaDoGrupo::Esquerda},
     {u"Formato de arquivo", u"gbFormatoDeArquivo", ColunaDoGrupo::Esquerda},
-    {u"Local padrão para salvar os laudos", u"gbLocalPadrao", ColunaDoGrupo::Direita, DisposicaoDoGrupo::ComRotulos},
+    {u"Local padrão para salvar os laudos", u"gbLocalPadrao", ColunaDoGrupo::Direita},
     {u"Configuração de página", u"gbConfiguracaoDePagina", ColunaDoGrupo::Direita},
     {u"Assinatura no rodapé", u"gbAssinatura", ColunaDoGrupo::Direita},
     {u"Backup automático", u"gbBackup", ColunaDoGrupo::Direita},
@@ -101,8 +101,7 @@ constexpr CampoDeConfiguracao Campos[] = {
     Escolhas(&FormatoNomeDoArquivoDeLaudo, NomeDoArquivo, FormatosDoNome),
     Escolhas(&SolicitarIdentificador, Identificador, Identificadores),
     Escolhas(&OrganizacaoDePastas, Organizacao, Organizacoes),
-    Edicao(&PastaDefaultParaGravacaoDeLaudos, PastaDosLaudos, u"edtPastaDefaultParaGravacaoDeLaudos",
-           u"Informe a localização padrão onde o Solvan deverá gravar os laudos. "),
+    Edicao(&PastaDefaultParaGravacaoDeLaudos, PastaDosLaudos, u"edtPastaDefaultParaGravacaoDeLaudos"),
     Escolhas(&FormatoDeArquivoDosLaudos, FormatoDoArquivo, FormatosDeArquivo),
     Par(&AssinaturaIncluir, Assinatura,
         {u"rbAssinaturaIncluir", u"incluir assinatura", u"true"},
@@ -185,7 +184,13 @@ TFormConfigNovoEditor::TFormConfigNovoEditor(ContextoDoEditor *editor, ServicosD
                            servicos, janelaPrincipal),
       editor_(editor), operacoes_(editor ? editor->operacoes : Operacoes_do_Documento()) {
     auto *pasta = botao(QStringLiteral("Escolher uma pasta..."), "btnEscolherPastaDeGravacaoDeLaudos");
-    static_cast<QFormLayout *>(grupo(*this, "gbLocalPadrao")->layout())->addRow(pasta);
+    QBoxLayout *local = disposicao(*this, "gbLocalPadrao");
+    local->insertWidget(0, new QLabel(QStringLiteral(
+                               "Informe a localização padrão onde o Solvan deverá gravar os laudos. ")));
+    auto *linhaDaPasta = new QHBoxLayout;
+    linhaDaPasta->addWidget(pasta);
+    linhaDaPasta->addStretch();
+    local->addLayout(linhaDaPasta);
     Ao_Clicar(pasta, [this] { btnEscolherPastaDeGravacaoDeLaudosClick(); });
 
     criaPagina();
@@ -221,9 +226,8 @@ void TFormConfigNovoEditor::criaPagina() {
     auto *definir = botao(QStringLiteral("Definir papel e margens"), "btConfiguracaoDePaginaPadrao");
     lblPagina = new QLabel;
     lblPagina->setObjectName(QStringLiteral("lblPagina"));
-    lblPagina->setWordWrap(true);
     auto *linha = new QHBoxLayout;
-    linha->addWidget(definir);
+    linha->addWidget(definir, 0, Qt::AlignTop);
     linha->addWidget(lblPagina, 1);
     disposicao(*this, "gbConfiguracaoDePagina")->addLayout(linha);
     Ao_Clicar(definir, [this] { WPAPageSetupExecute(); });
@@ -304,11 +308,9 @@ void TFormConfigNovoEditor::criaModelo() {
     gerenciar->setMenu(partes);
 
     auto *linha = new QHBoxLayout;
-    linha->addWidget(caixa);
-    linha->addStretch();
     for (QPushButton *b : {cabecalho, rodape, gerenciar, excluir, carregar, salvar})
         linha->addWidget(b);
-    layout->removeWidget(caixa);
+    linha->addStretch();
     layout->addLayout(linha);
     layout->addWidget(ActionToolBarWPT);
     layout->addWidget(WPRichTextConfigEditor, 1);
@@ -345,8 +347,8 @@ void TFormConfigNovoEditor::mostraPagina() {
         pagina.*Valores_de_Pagina[i].twips =
             Centimetros_em_Twips(Tenta_StrToFloat_Universal(pagina_[i]).value_or(0));
     WPRichTextConfigEditor->definePagina(pagina);
-    lblPagina->setText(QStringLiteral("Papel de %1 x %2 cm; margens esquerda %3, direita %4, superior %5 e "
-                                      "inferior %6 cm; cabeçalho a %7 e rodapé a %8 cm da borda.")
+    lblPagina->setText(QStringLiteral("Papel de %1 x %2 cm\nMargens: esquerda %3, direita %4,\nsuperior %5, "
+                                      "inferior %6 cm\nCabeçalho a %7 cm, rodapé a %8 cm da borda")
                            .arg(centimetros(pagina_[4]), centimetros(pagina_[5]), centimetros(pagina_[0]),
                                 centimetros(pagina_[1]), centimetros(pagina_[3]), centimetros(pagina_[2]),
                                 centimetros(pagina_[6]), centimetros(pagina_[7])));
