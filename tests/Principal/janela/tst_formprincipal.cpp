@@ -1,3 +1,4 @@
+#include "Configuracoes/ui/FormConfigNovoEditor.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -192,6 +193,23 @@ private slots:
         QVERIFY(Plataforma::textoSimples(janela->tpEditorDeLaudosWPTools->WPRichText1()->documento())
                     .contains("ULTRASSONOGRAFIA DE MAMAS"));
         QCOMPARE(abas->currentWidget(), janela->tpEditorDeLaudosWPTools);
+    }
+
+    // The editor's "Configurações do editor" opens the report editor
+    // settings form over the window's own editor.
+    void configuracoesDoEditor() {
+        QVERIFY(!inicia({"-nosplash"}));
+        QAction *acao = janela->tpEditorDeLaudosWPTools->acao(QStringLiteral("Configurações do editor"));
+        QVERIFY(acao);
+        QVERIFY(acao->isEnabled());
+        bool aberto = false;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = qobject_cast<TFormConfigNovoEditor *>(pedido.formulario) != nullptr;
+            return RespostaDeDialogo{};
+        });
+        acao->trigger();
+        QCOMPARE(respostas->pedidos().size(), 1);
+        QVERIFY(aberto);
     }
 
     // At the window's default size each exam form shows both its columns
