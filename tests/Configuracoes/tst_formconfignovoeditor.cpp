@@ -1,6 +1,7 @@
 #include "Configuracoes/ui/FormConfigNovoEditor.h"
 #include "Norv_RotinasGerais/PastaDoPrograma.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
+#include "Plataforma/Documento/VerificadorOrtografico.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -345,6 +346,37 @@ private slots:
             QStringLiteral("Não foi possível gravar as configurações")));
         QCOMPARE(FormatoDeArquivoDosLaudos, QStringLiteral("rtf"));
         QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+        f.hide();
+    }
+
+    // The user's spelling words are emptied only after a yes, through the
+    // editor's own spell checker.
+    void resetaODicionarioCustomizado_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QStringList>("palavras");
+        QTest::newRow("sim") << mrYes << QStringList();
+        QTest::newRow("não") << mrNo << QStringList{"ecogenicidade"};
+    }
+    void resetaODicionarioCustomizado() {
+        QFETCH(int, resposta);
+        QFETCH(QStringList, palavras);
+        HospedeiroDoEditor hospedeiro;
+        Plataforma::VerificadorOrtografico *verificador = hospedeiro.contexto().operacoes.verificador();
+        QVERIFY(verificador);
+        QVERIFY(verificador->adicionaAoDicionario(QStringLiteral("ecogenicidade")));
+        RespostasDeDialogos respostas;
+        respostas.responde(resposta);
+        TFormConfigNovoEditor f(&hospedeiro.contexto());
+        abre(f);
+        clica(f, "btnResetarDicionarioCustomizado");
+        QCOMPARE(verificador->palavrasDoUsuario(), palavras);
+        QCOMPARE(
+            respostas.mensagens().constLast(),
+            resposta == mrYes
+                ? QStringLiteral("O dicionário customizado foi resetado para suas configurações iniciais.")
+                : QStringLiteral("Tem certeza que deseja esvaziar todo o conteúdo do dicionário de "
+                                 "palavras customizadas?"));
+        QVERIFY(!f.Configuracoes_Alteradas());
         f.hide();
     }
 
