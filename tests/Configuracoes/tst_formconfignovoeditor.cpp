@@ -399,7 +399,9 @@ private slots:
             QVERIFY(QFile::link(outra.path(), pasta->arquivo(QStringLiteral("Backup"))));
         NavegadorDeTeste navegador;
         RespostasDeDialogos respostas;
-        TFormConfigNovoEditor::Abre_Pasta_de_Backup();
+        TFormConfigNovoEditor f;
+        abre(f);
+        clica(f, "btnAbrirPastaDeBackup");
         QCOMPARE(navegador.abertos.size(), aberta ? 1 : 0);
         QCOMPARE(
             respostas.mensagens(),

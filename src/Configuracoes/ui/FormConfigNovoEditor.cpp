@@ -7,7 +7,6 @@
 #include "Norv_RotinasGerais/PastaDoPrograma.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
-#include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
@@ -21,6 +20,7 @@
 #include "Principal/TabelaDeConfiguracoes.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/ArquivosDoEditor.h"
+#include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/ContextoDoEditor.h"
 #include "Principal/ui/DialogosDeArquivo.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
@@ -201,7 +201,7 @@ TFormConfigNovoEditor::TFormConfigNovoEditor(ContextoDoEditor *editor, ServicosD
     linhaDoBackup->addWidget(backup);
     linhaDoBackup->addStretch();
     disposicao(*this, "gbBackup")->addLayout(linhaDoBackup);
-    Ao_Clicar(backup, [] { Abre_Pasta_de_Backup(); });
+    Ao_Clicar(backup, [] { btnAbrirPastaDeBackupClick(); });
 
     criaModelo();
 
@@ -600,18 +600,6 @@ void TFormConfigNovoEditor::btnResetarDicionarioCustomizadoClick() {
     }
     Mostra_Mensagem(
         QStringLiteral("O dicionário customizado foi resetado para suas configurações iniciais."));
-}
-
-void TFormConfigNovoEditor::Abre_Pasta_de_Backup() {
-    const Plataforma::PastaSegura cfg = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
-    const Plataforma::PastaSegura backup =
-        cfg.valida() ? cfg.subpasta(cfg.nomeSemCaixa(QLatin1String(Nomes::PastaDeBackup)))
-                     : Plataforma::PastaSegura();
-    if (!backup.valida()) {
-        Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
-        return;
-    }
-    Abre_com_Internet_Explorer(backup.caminho());
 }
 
 // The template and the physicians are written before the keys: a file that

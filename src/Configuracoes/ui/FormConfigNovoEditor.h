@@ -42,11 +42,6 @@ public:
     static int Executa(ContextoDoEditor *editor, ServicosDaJanelaPrincipal *servicos,
                        QWidget *janelaPrincipal);
 
-    // "Abrir a pasta de backup": the backup folder of the configuration
-    // folder in the desktop's file manager, or "Não foi possível encontrar a
-    // pasta de backup automático." (the main menu runs it too).
-    static void Abre_Pasta_de_Backup();
-
     // The eight page values the form will save (left, right, bottom, top
     // margins, width, height, header and footer distances), centimetres.
     std::array<QString, 8> paginaNoFormulario() const { return pagina_; }
