@@ -5,6 +5,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -22,12 +23,28 @@ constexpr GrupoDeCampos Grupos[] = {
     {u"Abas", {}, ColunaDoGrupo::Direita},
 };
 
+// A list of fixed texts, and one the user may type into that stores a
+// fallback for what is none of its items.
+constexpr EscolhaDoCampo Codificacoes[] = {
+    {{}, u"Unicode", u"Unicode"},
+    {{}, u"Ansi", u"Ansi"},
+};
+constexpr EscolhaDoCampo Espacamentos[] = {
+    {{}, u"1,00 pt", u"240"},
+    {{}, u"1,15 pt (padrão)", u"276"},
+    {{}, u"2,00 pt", u"480"},
+};
+
 constexpr CampoDeConfiguracao Campos[] = {
     Caixa(&TituloNegrito, Titulo, u"cbNegrito", u"negrito"),
     Caixa(&TituloItalico, Titulo, u"cbItalico", u"itálico").por(u"cbNegrito"),
     Par(&TituloCentralizado, Titulo, {u"rbCentro", u"centralizado", u"true"},
         {u"rbEsquerda", u"à esquerda", u"false"}),
     Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico"),
+    Lista(&CodificacaoHTML, Abas, u"cbCodificacao", Codificacoes).comDica(u"Codificação"),
+    Lista(&EspacamentoEntreLinhas, Abas, u"cbEspacamento", Espacamentos, u"Espaçamento:")
+        .comTextoLivre()
+        .senaoGrava(u"276"),
 };
 
 class FormDeTeste : public TFormDeConfiguracoes {
@@ -147,6 +164,73 @@ private slots:
                  QStringLiteral("MAMOG"));
         QCOMPARE(TituloItalico, QStringLiteral("true"));
         QCOMPARE(Abas_Ocultas, QStringLiteral("MAMOG"));
+    }
+
+    // A list shows the item of the stored text and stores the text of the
+    // item it shows; what no item stands for shows the fallback's item (or
+    // leaves the list as it stands, without one) and is stored as the
+    // fallback (or empty).
+    void listaMapeiaOsTextos_data() {
+        QTest::addColumn<QString>("codificacao");
+        QTest::addColumn<QString>("espacamento");
+        QTest::addColumn<QString>("codificacaoMostrada");
+        QTest::addColumn<QString>("espacamentoMostrado");
+        QTest::addColumn<QString>("espacamentoDigitado");
+        QTest::addColumn<QString>("codificacaoGravada");
+        QTest::addColumn<QString>("espacamentoGravado");
+        QTest::newRow("itens") << "Ansi"
+                               << "480"
+                               << "Ansi"
+                               << "2,00 pt" << QString() << "Ansi"
+                               << "480";
+        QTest::newRow("fora dos itens") << "utf-8"
+                                        << "300"
+                                        << ""
+                                        << "1,15 pt (padrão)" << QString() << ""
+                                        << "276";
+        QTest::newRow("texto digitado") << "Unicode"
+                                        << "240"
+                                        << "Unicode"
+                                        << "1,00 pt"
+                                        << "3 pt"
+                                        << "Unicode"
+                                        << "276";
+    }
+    void listaMapeiaOsTextos() {
+        QFETCH(QString, codificacao);
+        QFETCH(QString, espacamento);
+        QFETCH(QString, codificacaoMostrada);
+        QFETCH(QString, espacamentoMostrado);
+        QFETCH(QString, espacamentoDigitado);
+        QFETCH(QString, codificacaoGravada);
+        QFETCH(QString, espacamentoGravado);
+        CodificacaoHTML = codificacao;
+        EspacamentoEntreLinhas = espacamento;
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        FormDeTeste f;
+        // Made with nothing chosen when the default is no item.
+        f.controle<QComboBox>(QStringLiteral("cbCodificacao"))->setCurrentIndex(-1);
+        abre(f);
+        auto *cod = f.controle<QComboBox>(QStringLiteral("cbCodificacao"));
+        auto *esp = f.controle<QComboBox>(QStringLiteral("cbEspacamento"));
+        QCOMPARE(cod->currentText(), codificacaoMostrada);
+        QCOMPARE(cod->toolTip(), QStringLiteral("Codificação"));
+        QCOMPARE(esp->currentText(), espacamentoMostrado);
+        QVERIFY(!f.Configuracoes_Alteradas());
+        if (!espacamentoDigitado.isEmpty()) {
+            esp->lineEdit()->selectAll();
+            QTest::keyClicks(esp->lineEdit(), espacamentoDigitado);
+            QVERIFY(f.Configuracoes_Alteradas()); // a list changed alone is a change
+        }
+        botao(f, "btGravar")->click();
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
+                                      QStringLiteral("CodificacaoHTML"), QStringLiteral("?")),
+                 codificacaoGravada);
+        QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
+                                      QStringLiteral("EspacamentoEntreLinhas"), QStringLiteral("?")),
+                 espacamentoGravado);
     }
 
     // The reset puts the keys' defaults in the controls only.

@@ -179,6 +179,7 @@ private slots:
     // its reports to the window's editor tab.
     void formulariosDoPrograma() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QTabWidget *abas = janela->PageControl2;
         QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
@@ -194,10 +195,42 @@ private slots:
         QCOMPARE(abas->currentWidget(), janela->tpEditorDeLaudosWPTools);
     }
 
+    // The editor's "Configurações do editor" and the settings menu's
+    // "Configurações Gerais" and "Configurações do Editor de Laudos" open
+    // their forms.
+    void abreFormulariosDeConfiguracoes_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("formulario");
+        QTest::newRow("aba do editor") << "editor"
+                                       << "FormConfigNovoEditor";
+        QTest::newRow("menu gerais") << "ConfiguraesGerais1"
+                                     << "FormConfigGerais";
+        QTest::newRow("menu editor") << "ConfiguraesdoEditordeLaudos1"
+                                     << "FormConfigNovoEditor";
+    }
+    void abreFormulariosDeConfiguracoes() {
+        QFETCH(QString, comando);
+        QFETCH(QString, formulario);
+        QVERIFY(!inicia({"-nosplash"}));
+        QAction *acao = comando == u"editor"
+                            ? janela->tpEditorDeLaudosWPTools->acao(QStringLiteral("Configurações do editor"))
+                            : janela->findChild<QAction *>(comando);
+        QVERIFY(acao);
+        QVERIFY(acao->isEnabled());
+        QString aberto;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = pedido.formulario ? pedido.formulario->objectName() : QString();
+            return RespostaDeDialogo{};
+        });
+        acao->trigger();
+        QCOMPARE(aberto, formulario);
+    }
+
     // At the window's default size each exam form shows both its columns
     // whole: nothing scrolls sideways, nothing stands past the visible area.
     void formulariosCabemNoTamanhoPadrao() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
         // The default at 96 pixels per inch, whatever the test's screen.
