@@ -387,6 +387,43 @@ private slots:
         QVERIFY(servidor.requisicoes().isEmpty());
     }
 
+    // A proxy given to the call is the one used, whatever the settings say,
+    // and the settings stay as they were.
+    void proxyDadoNaChamadaPrevaleceSobreAsConfiguracoes_data() {
+        QTest::addColumn<QString>("portaDasConfiguracoes");
+        QTest::addColumn<QString>("portaDaChamada");
+        QTest::addColumn<bool>("conecta");
+        QTest::newRow("configurações inválidas, chamada direta")
+            << QStringLiteral("31x") << QString() << true;
+        QTest::newRow("configurações diretas, chamada inválida")
+            << QString() << QStringLiteral("31x") << false;
+    }
+    void proxyDadoNaChamadaPrevaleceSobreAsConfiguracoes() {
+        QFETCH(QString, portaDasConfiguracoes);
+        QFETCH(QString, portaDaChamada);
+        QFETCH(bool, conecta);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/arq.txt", Resposta::com(200, Conteudo));
+        const auto proxyCom = [](const QString &porta) {
+            Configuracoes_de_Proxy proxy;
+            proxy.usar = porta.isEmpty() ? QStringLiteral("false") : QStringLiteral("true");
+            proxy.tipo = QStringLiteral("HTTP Proxy");
+            if (!porta.isEmpty()) {
+                proxy.endereco = QStringLiteral("127.0.0.1");
+                proxy.porta = porta;
+            }
+            return proxy;
+        };
+        const Configuracoes_de_Proxy configuracoes = proxyCom(portaDasConfiguracoes);
+        defineProxy(configuracoes.usar, configuracoes.tipo, configuracoes.endereco, configuracoes.porta);
+        const QString url = servidor.url(QStringLiteral("/arq.txt"));
+        QCOMPARE(Arquivo_Remoto_Existe(url, false, false, proxyCom(portaDaChamada)), conecta);
+        QCOMPARE(Faz_Download(url, destino(), false, false, false, proxyCom(portaDaChamada)), conecta);
+        QCOMPARE(servidor.requisicoes().isEmpty(), !conecta);
+        QCOMPARE(Usar_Servidor_Proxy, configuracoes.usar);
+        QCOMPARE(Porta_do_Servidor_Proxy, configuracoes.porta);
+    }
+
     void caminhoLocalNaTerceiraTentativa_data() {
         QTest::addColumn<bool>("seguir");
         QTest::newRow("seguindo redirecionamentos") << true;
