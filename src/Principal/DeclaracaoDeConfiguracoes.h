@@ -27,6 +27,8 @@ enum class TipoDeCampo {
                 // (by its key's sense), the other one otherwise
     Escolhas,   // radio buttons, each standing for one text (EscolhaDoCampo)
     Paragrafos, // the paragraph-order list: the names joined by "*", dragged into order
+    Lista,      // a drop-down list to pick from, each item standing for one text (EscolhaDoCampo:
+                // `texto` the item shown, `valor` the stored text; `nome` unused)
 };
 
 // One radio button of a Par or Escolhas row and the text it stands for.
@@ -60,7 +62,7 @@ struct CampoDeConfiguracao {
     QStringView nome;  // the control's object name (Caixa, Edicao, Paragrafos)
     QStringView texto; // caption (Caixa), label above an edit in a ComRotulos group, hint above a list
     std::array<EscolhaDoCampo, 2> par = {};        // Par: the two buttons, in the order they stand
-    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons, in the order they stand
+    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons; Lista: the items; in order
     QStringView reinicio = {};                     // the factory value, when it is not the key's default
     QStringView habilitadoPor = {};                // enabled exactly while that box or button is checked
     QStringView gravadoSe = {}; // copied only while that box is checked (else the setting keeps its text)
@@ -119,6 +121,12 @@ constexpr CampoDeConfiguracao Par(QString *variavel, int grupo, EscolhaDoCampo p
 constexpr CampoDeConfiguracao Escolhas(QString *variavel, int grupo,
                                        std::span<const EscolhaDoCampo> escolhas) {
     return {variavel, TipoDeCampo::Escolhas, grupo, {}, {}, {}, escolhas};
+}
+// A stored text no item stands for leaves the list as it stands; a list with
+// no item picked keeps the setting's text at a save.
+constexpr CampoDeConfiguracao Lista(QString *variavel, int grupo, QStringView nome, QStringView rotulo,
+                                    std::span<const EscolhaDoCampo> itens) {
+    return {variavel, TipoDeCampo::Lista, grupo, nome, rotulo, {}, itens};
 }
 constexpr CampoDeConfiguracao Paragrafos(QString *variavel, int grupo, QStringView nome,
                                          QStringView dica = {}) {

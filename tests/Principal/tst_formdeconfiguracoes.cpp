@@ -5,6 +5,9 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -15,11 +18,17 @@ namespace {
 // A settings form of the main settings, declared as a form of the program
 // declares its own: defaults and senses from the main key table, keys of two
 // files, a chain of enabling.
-enum : int { Titulo, Abas };
+enum : int { Titulo, Abas, Rede };
 
 constexpr GrupoDeCampos Grupos[] = {
     {u"Título", {}, ColunaDoGrupo::Esquerda},
     {u"Abas", {}, ColunaDoGrupo::Direita},
+    {u"Rede", {}, ColunaDoGrupo::Inteira, DisposicaoDoGrupo::ComRotulos},
+};
+
+constexpr EscolhaDoCampo Tipos[] = {
+    {{}, u"Proxy HTTP", u"HTTP Proxy"},
+    {{}, u"SOCKS 5", u"SOCKS5 Firewall"},
 };
 
 constexpr CampoDeConfiguracao Campos[] = {
@@ -28,6 +37,7 @@ constexpr CampoDeConfiguracao Campos[] = {
     Par(&TituloCentralizado, Titulo, {u"rbCentro", u"centralizado", u"true"},
         {u"rbEsquerda", u"à esquerda", u"false"}),
     Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico"),
+    Lista(&TipoDeProxy, Rede, u"cbTipo", u"Tipo:", Tipos).por(u"cbNegrito"),
 };
 
 class FormDeTeste : public TFormDeConfiguracoes {
@@ -147,6 +157,53 @@ private slots:
                  QStringLiteral("MAMOG"));
         QCOMPARE(TituloItalico, QStringLiteral("true"));
         QCOMPARE(Abas_Ocultas, QStringLiteral("MAMOG"));
+    }
+
+    // A list shows the item that stands for the stored text (another text
+    // leaves it as it stands), writes the text of the item picked, and is
+    // dimmed with its label while its enabler is off.
+    void listaMostraEGravaOTextoDoItem_data() {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("itemMostrado");
+        QTest::newRow("item") << "SOCKS5 Firewall"
+                              << "SOCKS 5";
+        QTest::newRow("texto de nenhum item") << "SOCKS9"
+                                              << "Proxy HTTP";
+    }
+    void listaMostraEGravaOTextoDoItem() {
+        QFETCH(QString, guardado);
+        QFETCH(QString, itemMostrado);
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TipoDeProxy = guardado;
+        FormDeTeste f;
+        abre(f);
+        auto *lista = f.controle<QComboBox>(QStringLiteral("cbTipo"));
+        QCOMPARE(lista->currentText(), itemMostrado);
+        QVERIFY(!f.Configuracoes_Alteradas());
+
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->buddy() == lista)
+                rotulo = l;
+        QVERIFY(rotulo);
+        QCOMPARE(rotulo->text(), QStringLiteral("Tipo:"));
+        botao(f, "cbNegrito")->setChecked(false);
+        QVERIFY(!lista->isEnabled());
+        QVERIFY(!rotulo->isEnabled());
+        botao(f, "cbNegrito")->setChecked(true);
+        QVERIFY(rotulo->isEnabled());
+
+        // A pick of the user's (an arrow key) marks the form modified.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QVERIFY(f.Configuracoes_Alteradas());
+        botao(f, "btGravar")->click();
+        QCOMPARE(TipoDeProxy, QStringLiteral("SOCKS5 Firewall"));
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(
+            principal.ReadString(QStringLiteral("ConfiguracoesInternet"), QStringLiteral("TipoDeProxy"), {}),
+            QStringLiteral("SOCKS5 Firewall"));
     }
 
     // The reset puts the keys' defaults in the controls only.

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,6 +48,37 @@ QWidget *comNota(QLineEdit *edicao, const QString &nota) {
 QString padraoDaTabela(const QString &variavel) {
     const ChaveDeConfiguracao *chave = Chave_da_Variavel(variavel);
     return chave ? Padrao_da_Configuracao(*chave) : QString();
+}
+
+// A row's label is dimmed while its control is disabled.
+class RotuloQueAcompanha : public QObject {
+public:
+    RotuloQueAcompanha(QLabel *rotulo, QWidget *controle) : QObject(rotulo), rotulo_(rotulo) {
+        controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::EnabledChange)
+            rotulo_->setEnabled(static_cast<QWidget *>(objeto)->isEnabled());
+        return false;
+    }
+
+private:
+    QLabel *rotulo_;
+};
+
+QLabel *rotuloDe(QWidget *controle, const QString &texto) {
+    auto *rotulo = new QLabel(texto);
+    rotulo->setBuddy(controle);
+    new RotuloQueAcompanha(rotulo, controle);
+    return rotulo;
+}
+
+// The item of a list that stands for `texto`, or -1.
+int indiceDoItem(const CampoDeConfiguracao &campo, const QString &texto) {
+    for (std::size_t i = 0; i < campo.escolhas.size(); ++i)
+        if (campo.escolhas[i].valor == texto)
+            return int(i);
+    return -1;
 }
 
 bool ligadaPelaTabela(const QString &variavel, const QString &texto) {
@@ -126,7 +158,7 @@ void TFormDeConfiguracoes::criaControles() {
 
     const auto poe = [&](int grupo, QWidget *widget, const QString &rotulo = {}, int esticar = 0) {
         if (QFormLayout *f = rotulados.value(grupo))
-            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotulo, widget);
+            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotuloDe(widget, rotulo), widget);
         else
             linhas.value(grupo)->addWidget(widget, esticar);
     };
@@ -166,6 +198,16 @@ void TFormDeConfiguracoes::criaControles() {
             }
             break;
         }
+        case TipoDeCampo::Lista: {
+            auto *lista = new QComboBox;
+            lista->setObjectName(campo.nome.toString());
+            for (const EscolhaDoCampo &item : campo.escolhas)
+                lista->addItem(item.texto.toString());
+            lista->setCurrentIndex(indiceDoItem(campo, padrao));
+            porNome_.insert(lista->objectName(), lista);
+            poe(campo.grupo, lista, campo.texto.toString());
+            break;
+        }
         case TipoDeCampo::Paragrafos: {
             auto *lista = new ListaDeParagrafos;
             lista->setObjectName(campo.nome.toString());
@@ -192,6 +234,8 @@ void TFormDeConfiguracoes::criaControles() {
             Ao_Clicar(botao, [this] { Marca_Alteracao(); });
         else if (auto *edicao = qobject_cast<QLineEdit *>(w))
             Ao_Mudar(edicao, [this] { Marca_Alteracao(); });
+        else if (auto *lista = qobject_cast<QComboBox *>(w))
+            Ao_Mudar(lista, [this] { Marca_Alteracao(); });
         else if (auto *lista = qobject_cast<ListaDeParagrafos *>(w)) {
             connect(lista, &ListaDeParagrafos::clicada, this, [this] { Marca_Alteracao(); });
             connect(lista, &ListaDeParagrafos::movida, this, [this] { Marca_Alteracao(); });
@@ -286,6 +330,10 @@ void TFormDeConfiguracoes::mostra(const CampoDeConfiguracao &campo, const QStrin
     case TipoDeCampo::Paragrafos:
         controle<ListaDeParagrafos>(campo.nome.toString())->defineNomes(Nomes_dos_Paragrafos(texto));
         break;
+    case TipoDeCampo::Lista:
+        if (const int indice = indiceDoItem(campo, texto); indice >= 0)
+            controle<QComboBox>(campo.nome.toString())->setCurrentIndex(indice);
+        break;
     }
 }
 
@@ -304,6 +352,10 @@ QString TFormDeConfiguracoes::textoDoControle(const CampoDeConfiguracao &campo) 
         return *campo.variavel;
     case TipoDeCampo::Paragrafos:
         return controle<ListaDeParagrafos>(campo.nome.toString())->nomes().join(QLatin1Char('*'));
+    case TipoDeCampo::Lista:
+        if (const int indice = controle<QComboBox>(campo.nome.toString())->currentIndex(); indice >= 0)
+            return campo.escolhas[std::size_t(indice)].valor.toString();
+        return *campo.variavel;
     }
     return *campo.variavel;
 }
