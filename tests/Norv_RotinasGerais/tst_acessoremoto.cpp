@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/ProcessoServidor.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QProcess>
@@ -41,37 +42,6 @@ int requisicoesPara(const ServidorHttpDeTeste &servidor, const QByteArray &camin
         n += requisicao.caminho == caminho;
     return n;
 }
-
-// A server program of the tests' own (proxy, TLS server), ended with the test.
-class ProcessoServidor {
-public:
-    ProcessoServidor(const QString &programa, const QStringList &argumentos, quint16 porta,
-                     const QString &pasta = {}) {
-        if (QStandardPaths::findExecutable(programa).isEmpty())
-            return;
-        processo_.setProgram(programa);
-        processo_.setArguments(argumentos);
-        if (!pasta.isEmpty())
-            processo_.setWorkingDirectory(pasta);
-        processo_.setStandardOutputFile(QProcess::nullDevice());
-        processo_.setStandardErrorFile(QProcess::nullDevice());
-        processo_.start();
-        pronto_ = processo_.waitForStarted() && esperaPorta(porta);
-    }
-    ~ProcessoServidor() {
-        if (processo_.state() != QProcess::NotRunning) {
-            processo_.terminate();
-            if (!processo_.waitForFinished(3000))
-                processo_.kill();
-            processo_.waitForFinished(3000);
-        }
-    }
-    bool pronto() const { return pronto_; }
-
-private:
-    QProcess processo_;
-    bool pronto_ = false;
-};
 
 struct JanelaFalsa : Janela_de_Espera_de_Acesso_Remoto {
     explicit JanelaFalsa(QStringList &linhas) : linhas_(linhas) {}
