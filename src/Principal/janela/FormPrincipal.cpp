@@ -1,6 +1,7 @@
 #include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
@@ -586,8 +587,10 @@ int TFormPrincipal::Executa_Aviso_Legal() {
     return mrYes;
 }
 
-// The basic settings wizard comes with the settings forms' own task.
-void TFormPrincipal::Executa_Assistente_Inicial() {}
+void TFormPrincipal::Executa_Assistente_Inicial() {
+    Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial, true,
+                                     servicos_.get(), this);
+}
 
 // The update thread comes with the update client's own task.
 void TFormPrincipal::Inicia_Atualizacao() {}
