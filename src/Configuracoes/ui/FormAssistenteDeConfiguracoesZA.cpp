@@ -330,7 +330,7 @@ QWidget *Assistente::criaPaginaInicial() {
         {"AdvGlowButton3", u"Quero aprender a usar o Solvan ",
          [this] {
              Instancia_e_Exibe_Tutorial_Slideshow(this);
-             fecha();
+             reject();
          }},
     };
     for (const auto &b : botoes) {
@@ -351,7 +351,7 @@ QWidget *Assistente::criaPaginaInicial() {
             return;
         Mostra_Mensagem(QStringLiteral("Você pode acessar este assistente novamente usando o menu "
                                        "\"Configurações > Assistente de configurações básicas\""));
-        fecha();
+        reject();
     });
     texto->addWidget(chbNaoExibirAssistenteNovamente);
     colunas->addLayout(texto, 1);
