@@ -7,7 +7,6 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QCheckBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +141,7 @@ private slots:
     // settings again and clears the exams' applied flags; "Finalizar" ends.
     void gravaAsChavesEmOrdem() {
         ConclusaoPreferida = QStringLiteral("Síntese");
+        NomeDaFonteTitulo = QStringLiteral("Fonte Que Não Existe"); // falls back to the default
         RespostasDeDialogos respostas;
         respostas.responde(mrYes);
         Janela j;
@@ -162,12 +162,10 @@ private slots:
 
         QCOMPARE(respostas.mensagens(), QStringList{Confirma});
         QCOMPARE(j.paginaAtual(), Assistente::tpConclusao);
-        const QString fonte = j.c<QFontComboBox>("JvFontComboBoxTitulo")->currentText();
-        const QString fonteDoLaudo = j.c<QFontComboBox>("JvFontComboBoxLaudo")->currentText();
         QCOMPARE(linhasDaSecao(ini(), QStringLiteral("ConfiguracoesGerais")),
-                 (QStringList{"NomeDaFonteTitulo=" + fonte, "TamanhoDaFonteTitulo=14", "TituloItalico=false",
+                 (QStringList{"NomeDaFonteTitulo=Calibri", "TamanhoDaFonteTitulo=14", "TituloItalico=false",
                               "TituloNegrito=true", "TituloSublinhado=false", "TituloMaiusculas=true",
-                              "NomeDaFonte=" + fonteDoLaudo, "TamanhoDaFonte=12", "LaudoEmItalico=false",
+                              "NomeDaFonte=Calibri", "TamanhoDaFonte=12", "LaudoEmItalico=false",
                               "IniciarParagrafosComTab=false", "ConclusaoPreferida=Síntese",
                               "ConclusaoMaiusculas=true", "ConclusaoNegrito=true", "ConclusaoDoisPontos=true",
                               "UnidadeAUsarNosFormularios=cm", "UnidadeAUsarParaVolumes=ml",

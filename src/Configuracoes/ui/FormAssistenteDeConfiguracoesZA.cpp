@@ -21,7 +21,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFontComboBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -215,6 +216,11 @@ const CampoDoAssistente Campos[] = {
 const QString Calibri = QStringLiteral("Calibri");
 const QString True = QStringLiteral("true");
 
+// The font picked; "Calibri" when the picker holds none.
+QString nomeDaFonte(const QComboBox &fontes) {
+    return fontes.currentText().isEmpty() ? Calibri : fontes.currentText();
+}
+
 QString deBooleano(bool valor) {
     return valor ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -379,6 +385,13 @@ void Assistente::criaPaginas() {
         disposicoes.append(disposicao);
     }
 
+    // The installed fonts; "Calibri", the program's default, always (a
+    // metric twin stands in for it where it is missing).
+    QStringList familias = QFontDatabase::families();
+    if (!familias.contains(Calibri, Qt::CaseInsensitive)) {
+        familias.append(Calibri);
+        familias.sort(Qt::CaseInsensitive);
+    }
     for (const CampoDoAssistente &campo : Campos) {
         QVBoxLayout *pagina = disposicoes[campo.pagina];
         switch (campo.tipo) {
@@ -393,9 +406,9 @@ void Assistente::criaPaginas() {
         case Fontes: {
             auto *linha = new QHBoxLayout;
             linha->addWidget(new QLabel(campo.texto.toString()));
-            auto *fonte = new QFontComboBox;
+            auto *fonte = new QComboBox;
             fonte->setObjectName(campo.nome.toString());
-            fonte->setEditable(false);
+            fonte->addItems(familias);
             porNome_.insert(fonte->objectName(), fonte);
             linha->addWidget(fonte, 1);
             linha->addStretch(1);
@@ -478,9 +491,7 @@ void Assistente::mostraModelo() {
 }
 
 void Assistente::Atualiza_a_Previa_do_Titulo() {
-    QFont fonte(controle<QFontComboBox>(QStringLiteral("JvFontComboBoxTitulo"))->currentFont());
-    if (fonte.family().isEmpty())
-        fonte.setFamily(Calibri);
+    QFont fonte(nomeDaFonte(*controle<QComboBox>(QStringLiteral("JvFontComboBoxTitulo"))));
     for (const EscolhaDoCampo &tamanho : TamanhosDoTitulo)
         if (controle<QRadioButton>(tamanho.nome.toString())->isChecked())
             fonte.setPointSize(tamanho.valor.toInt());
@@ -493,9 +504,7 @@ void Assistente::Atualiza_a_Previa_do_Titulo() {
 }
 
 void Assistente::Atualiza_a_Previa_do_Laudo() {
-    QFont fonte(controle<QFontComboBox>(QStringLiteral("JvFontComboBoxLaudo"))->currentFont());
-    if (fonte.family().isEmpty())
-        fonte.setFamily(Calibri);
+    QFont fonte(nomeDaFonte(*controle<QComboBox>(QStringLiteral("JvFontComboBoxLaudo"))));
     for (const EscolhaDoCampo &tamanho : TamanhosDoLaudo)
         if (controle<QRadioButton>(tamanho.nome.toString())->isChecked())
             fonte.setPointSize(tamanho.valor.toInt());
@@ -556,14 +565,13 @@ void Assistente::mostraCampos() {
             controle<QCheckBox>(campo.nome.toString())->setChecked(valor == True);
             break;
         case Fontes: {
-            auto *fonte = controle<QFontComboBox>(campo.nome.toString());
-            const int indice = fonte->findText(valor, Qt::MatchFixedString);
+            auto *fonte = controle<QComboBox>(campo.nome.toString());
+            int indice = fonte->findText(valor, Qt::MatchFixedString);
             if (indice < 0) { // not installed
-                fonte->setCurrentFont(QFont(Calibri));
+                indice = fonte->findText(Calibri);
                 valor = Calibri;
-            } else {
-                fonte->setCurrentIndex(indice);
             }
+            fonte->setCurrentIndex(indice);
             break;
         }
         case Botoes: {
@@ -596,11 +604,9 @@ void Assistente::guardaPagina(Pagina pagina) {
         case Marcacao:
             valor = deBooleano(controle<QCheckBox>(campo.nome.toString())->isChecked());
             break;
-        case Fontes: {
-            const QString nome = controle<QFontComboBox>(campo.nome.toString())->currentText();
-            valor = nome.isEmpty() ? Calibri : nome;
+        case Fontes:
+            valor = nomeDaFonte(*controle<QComboBox>(campo.nome.toString()));
             break;
-        }
         case Botoes:
             for (const EscolhaDoCampo &escolha : campo.escolhas)
                 if (controle<QRadioButton>(escolha.nome.toString())->isChecked())

@@ -101,7 +101,7 @@ TFormConfigInternet::TFormConfigInternet(ServicosDaJanelaPrincipal *servicos, QW
     acrescenta(teste);
     Ao_Clicar(btnTestarAcessoAInternet, [this] { btnTestarAcessoAInternetClick(); });
 
-    resize(560, 600);
+    resize(560, 500);
 }
 
 void TFormConfigInternet::mostraEnderecoEPorta(const QString &endereco, const QString &porta) {

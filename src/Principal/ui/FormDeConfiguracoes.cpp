@@ -254,6 +254,7 @@ void TFormDeConfiguracoes::criaControles() {
     grade->addLayout(fim_, 2, 0, 1, 2);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
+    grade->setRowStretch(3, 1); // room to spare goes below the groups
 
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
