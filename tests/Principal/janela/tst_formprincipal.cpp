@@ -179,6 +179,7 @@ private slots:
     // its reports to the window's editor tab.
     void formulariosDoPrograma() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QTabWidget *abas = janela->PageControl2;
         QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
@@ -198,6 +199,7 @@ private slots:
     // whole: nothing scrolls sideways, nothing stands past the visible area.
     void formulariosCabemNoTamanhoPadrao() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
         // The default at 96 pixels per inch, whatever the test's screen.
