@@ -63,7 +63,7 @@ struct CampoDeConfiguracao {
     QStringView nome;  // the control's object name (Caixa, Edicao, Paragrafos)
     QStringView texto; // caption (Caixa), label above an edit in a ComRotulos group, hint above a list
     std::array<EscolhaDoCampo, 2> par = {};        // Par: the two buttons, in the order they stand
-    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons, in the order they stand
+    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons; Lista: the items; in order
     QStringView reinicio = {};                     // the factory value, when it is not the key's default
     QStringView habilitadoPor = {};                // enabled exactly while that box or button is checked
     QStringView gravadoSe = {}; // copied only while that box is checked (else the setting keeps its text)

@@ -352,6 +352,11 @@ bool GravacaoDeConfiguracoes::Grava(QStringView nome, const QString &valor) {
     return arquivo(chave->arquivo).WriteString(chave->secao.toString(), chave->chave.toString(), texto);
 }
 
+bool GravacaoDeConfiguracoes::Grava(ArquivoDeConfiguracoes qual, QStringView secao, QStringView chave,
+                                    const QString &valor) {
+    return !pasta_.isEmpty() && arquivo(qual).WriteString(secao.toString(), chave.toString(), valor);
+}
+
 bool GravacaoDeConfiguracoes::Conclui(QString *erro) {
     bool tudoGravado = true;
     for (auto &[qual, ini] : arquivos_) {

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -16,11 +18,17 @@ namespace {
 // A settings form of the main settings, declared as a form of the program
 // declares its own: defaults and senses from the main key table, keys of two
 // files, a chain of enabling.
-enum : int { Titulo, Abas };
+enum : int { Titulo, Abas, Rede };
 
 constexpr GrupoDeCampos Grupos[] = {
     {u"Título", {}, ColunaDoGrupo::Esquerda},
     {u"Abas", {}, ColunaDoGrupo::Direita},
+    {u"Rede", {}, ColunaDoGrupo::Inteira, DisposicaoDoGrupo::ComRotulos},
+};
+
+constexpr EscolhaDoCampo Tipos[] = {
+    {{}, u"Proxy HTTP", u"HTTP Proxy"},
+    {{}, u"SOCKS 5", u"SOCKS5 Firewall"},
 };
 
 // A list of fixed texts, and one the user may type into that stores a
@@ -45,6 +53,7 @@ constexpr CampoDeConfiguracao Campos[] = {
     Lista(&EspacamentoEntreLinhas, Abas, u"cbEspacamento", Espacamentos, u"Espaçamento:")
         .comTextoLivre()
         .senaoGrava(u"276"),
+    Lista(&TipoDeProxy, Rede, u"cbTipo", Tipos, u"Tipo:").por(u"cbNegrito"),
 };
 
 class FormDeTeste : public TFormDeConfiguracoes {
@@ -231,6 +240,53 @@ private slots:
         QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
                                       QStringLiteral("EspacamentoEntreLinhas"), QStringLiteral("?")),
                  espacamentoGravado);
+    }
+
+    // A list shows the item that stands for the stored text (another text
+    // leaves it as it stands), writes the text of the item picked, and is
+    // dimmed with its label while its enabler is off.
+    void listaMostraEGravaOTextoDoItem_data() {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("itemMostrado");
+        QTest::newRow("item") << "SOCKS5 Firewall"
+                              << "SOCKS 5";
+        QTest::newRow("texto de nenhum item") << "SOCKS9"
+                                              << "Proxy HTTP";
+    }
+    void listaMostraEGravaOTextoDoItem() {
+        QFETCH(QString, guardado);
+        QFETCH(QString, itemMostrado);
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TipoDeProxy = guardado;
+        FormDeTeste f;
+        abre(f);
+        auto *lista = f.controle<QComboBox>(QStringLiteral("cbTipo"));
+        QCOMPARE(lista->currentText(), itemMostrado);
+        QVERIFY(!f.Configuracoes_Alteradas());
+
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->buddy() == lista)
+                rotulo = l;
+        QVERIFY(rotulo);
+        QCOMPARE(rotulo->text(), QStringLiteral("Tipo:"));
+        botao(f, "cbNegrito")->setChecked(false);
+        QVERIFY(!lista->isEnabled());
+        QVERIFY(!rotulo->isEnabled());
+        botao(f, "cbNegrito")->setChecked(true);
+        QVERIFY(rotulo->isEnabled());
+
+        // A pick of the user's (an arrow key) marks the form modified.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QVERIFY(f.Configuracoes_Alteradas());
+        botao(f, "btGravar")->click();
+        QCOMPARE(TipoDeProxy, QStringLiteral("SOCKS5 Firewall"));
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(
+            principal.ReadString(QStringLiteral("ConfiguracoesInternet"), QStringLiteral("TipoDeProxy"), {}),
+            QStringLiteral("SOCKS5 Firewall"));
     }
 
     // The reset puts the keys' defaults in the controls only.

@@ -5,6 +5,7 @@
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ValidacaoDeServidores.h"
 #include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Configuracoes/ui/FormConfigNovoEditor.h"
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
@@ -651,8 +652,10 @@ int TFormPrincipal::Executa_Aviso_Legal() {
     return Executa_Modal(aviso);
 }
 
-// The basic settings wizard comes with the settings forms' own task.
-void TFormPrincipal::Executa_Assistente_Inicial() {}
+void TFormPrincipal::Executa_Assistente_Inicial() {
+    Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial, true,
+                                     servicos_.get(), this);
+}
 
 void TFormPrincipal::Inicia_Atualizacao() {
     // Null while the last one still runs: nothing more to do.
@@ -836,8 +839,10 @@ void TFormPrincipal::Monta_Status_Bar() {
     btnEnviaMensagem = barra_->btnEnviaMensagem;
     btnProcurarAtualizacoes = barra_->btnProcurarAtualizacoes;
     lblAvisoDaStatusBar = barra_->lblAviso;
-    // btnAbreTutorial opens the basic settings wizard on its welcome page
-    // once that wizard is built; until then it has no action.
+    Ao_Clicar(btnAbreTutorial, [this] {
+        Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial, false,
+                                         servicos_.get(), this);
+    });
     Ao_Clicar(btnEnviaMensagem, [this] { Envieumamensagem1Click(this); });
     Ao_Clicar(btnProcurarAtualizacoes, [this] {
         if (Acesso_Permitido(AcessoDoItem::FuncaoAdministrativa))

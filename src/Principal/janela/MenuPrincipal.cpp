@@ -1,7 +1,9 @@
 #include "Principal/janela/MenuPrincipal.h"
 
 #include "Banco_de_Frases/ui/FormEditorFrases.h"
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Configuracoes/ui/FormConfigGerais.h"
+#include "Configuracoes/ui/FormConfigInternet.h"
 #include "Configuracoes/ui/FormConfigNovoEditor.h"
 #include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
@@ -38,14 +40,18 @@ std::vector<ItemDoMenu> declaracao() {
 
         Menu(u"&Configurações", u"MenuConfigUS").somenteAdministradores(A::MenuDeConfiguracoes),
         Comando(u"Assistente de Configurações básicas", u"AssistentedeConfiguraesbsicas1",
-                AindaSemFormulario),
+                [](J &j) {
+                    Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpInicio, true,
+                                                     &j.servicos(), &j);
+                }),
         Comando(u"Assistente de Configurações avançadas", u"AssistentedeConfiguraesavanadas1",
                 AindaSemFormulario)
             .somenteAdministradores(A::ConfiguracoesAvancadas),
         Separador(),
         Comando(u"Configurações Gerais", u"ConfiguraesGerais1",
                 [](J &j) { TFormConfigGerais::Executa(&j.servicos(), &j); }),
-        Comando(u"Configurações de acesso à Intermet", u"ConfiguraesdeacessoIntermet1", AindaSemFormulario),
+        Comando(u"Configurações de acesso à Intermet", u"ConfiguraesdeacessoIntermet1",
+                [](J &j) { Abre_Configuracoes_de_Internet(&j.servicos(), &j); }),
         Comando(u"Configurações do Editor de Laudos", u"ConfiguraesdoEditordeLaudos1",
                 [](J &j) {
                     TFormConfigNovoEditor::Executa(&j.tpEditorDeLaudosWPTools->contexto(), &j.servicos(), &j);

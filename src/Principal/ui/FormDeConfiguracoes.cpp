@@ -51,6 +51,29 @@ QString padraoDaTabela(const QString &variavel) {
     return chave ? Padrao_da_Configuracao(*chave) : QString();
 }
 
+// A row's label is dimmed while its control is disabled.
+class RotuloQueAcompanha : public QObject {
+public:
+    RotuloQueAcompanha(QLabel *rotulo, QWidget *controle) : QObject(rotulo), rotulo_(rotulo) {
+        controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::EnabledChange)
+            rotulo_->setEnabled(static_cast<QWidget *>(objeto)->isEnabled());
+        return false;
+    }
+
+private:
+    QLabel *rotulo_;
+};
+
+QLabel *rotuloDe(QWidget *controle, const QString &texto) {
+    auto *rotulo = new QLabel(texto);
+    rotulo->setBuddy(controle);
+    new RotuloQueAcompanha(rotulo, controle);
+    return rotulo;
+}
+
 bool ligadaPelaTabela(const QString &variavel, const QString &texto) {
     const ChaveDeConfiguracao *chave = Chave_da_Variavel(variavel);
     return Configuracao_Ligada(texto, chave ? chave->teste : TesteDaConfiguracao::IgualATrue);
@@ -128,7 +151,7 @@ void TFormDeConfiguracoes::criaControles() {
 
     const auto poe = [&](int grupo, QWidget *widget, const QString &rotulo = {}, int esticar = 0) {
         if (QFormLayout *f = rotulados.value(grupo))
-            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotulo, widget);
+            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotuloDe(widget, rotulo), widget);
         else
             linhas.value(grupo)->addWidget(widget, esticar);
     };
@@ -239,6 +262,7 @@ void TFormDeConfiguracoes::criaControles() {
     grade->addLayout(fim_, 2, 0, 1, 2);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
+    grade->setRowStretch(3, 1); // room to spare goes below the groups
 
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));

@@ -1,3 +1,4 @@
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -20,6 +21,8 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -252,6 +255,47 @@ private slots:
                          coluna);
             }
         }
+    }
+
+    // The menu's items and the status bar's button open their settings
+    // forms: the basic wizard on its page, its "do not show again" box only
+    // where the first start offers it.
+    void abreOsFormulariosDeConfiguracoes_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("caixa");
+        QTest::newRow("menu, assistente") << "AssistentedeConfiguraesbsicas1"
+                                          << "FormAssistenteDeConfiguracoesZA" << 1 << true;
+        QTest::newRow("barra de status, assistente") << "btnAbreTutorial"
+                                                     << "FormAssistenteDeConfiguracoesZA" << 0 << false;
+        QTest::newRow("menu, internet") << "ConfiguraesdeacessoIntermet1"
+                                        << "FormConfigInternet" << -1 << false;
+    }
+    void abreOsFormulariosDeConfiguracoes() {
+        QFETCH(QString, comando);
+        QFETCH(QString, formulario);
+        QFETCH(int, pagina);
+        QFETCH(bool, caixa);
+        QVERIFY(!inicia({"-nosplash"}));
+        QString aberto;
+        int paginaAberta = -1;
+        bool caixaVisivel = false;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = pedido.formulario ? pedido.formulario->objectName() : QString();
+            if (auto *assistente = qobject_cast<TFormAssistenteDeConfiguracoesZA *>(pedido.formulario)) {
+                paginaAberta = assistente->paginaAtual();
+                caixaVisivel = !assistente->chbNaoExibirAssistenteNovamente->isHidden();
+            }
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        if (auto *acao = janela->findChild<QAction *>(comando))
+            acao->trigger();
+        else
+            janela->findChild<QAbstractButton *>(comando)->click();
+        QCOMPARE(aberto, formulario);
+        QCOMPARE(paginaAberta, pagina);
+        QCOMPARE(caixaVisivel, caixa);
     }
 
     void semFormularioDeMamografia() {
