@@ -15,6 +15,7 @@ class QTimer;
 class QTranslator;
 class ServicosDaJanelaPrincipal;
 class TFormAvisoLegalPluginMode;
+class VigiaDeJanelasModais;
 
 // The program's main window: the exam tabs (PageControl2) with the report
 // editor's tab last, the status bar with the report's progress bar, and, in
@@ -146,6 +147,7 @@ private:
     void Desativa_Menus_de_Configuracoes();
     void Verifica_se_houve_atualizacao_recente();
     void Executa_Rotinas_de_Teste();
+    void Instala_Vigia_do_Modo_de_Teste();
     void FadeInDaSplash();
     void AvancaSplash(int progresso, const QString &status);
     void OcultaSplash();
@@ -153,6 +155,7 @@ private:
     QStringList argumentos_;
     std::unique_ptr<ServicosDaJanelaPrincipal> servicos_;
     std::unique_ptr<TFormAvisoLegalPluginMode> avisoPlugin_;
+    std::unique_ptr<VigiaDeJanelasModais> vigiaDoTeste_;
     QTranslator *traducao_ = nullptr;
     bool splashVisivel_ = false;
     int progressoDaSplash_ = 0;

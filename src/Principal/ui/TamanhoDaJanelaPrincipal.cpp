@@ -13,15 +13,16 @@ QScreen *telaDe(const QWidget &janela) {
     return tela ? tela : QGuiApplication::primaryScreen();
 }
 
-} // namespace
+TamanhoDaJanela padraoPara(const QScreen *tela) {
+    return Tamanho_Padrao_da_Janela(tela ? tela->logicalDotsPerInch() : 96.0);
+}
 
-void RestauraConfiguracoesLocais(QWidget &janela) {
+// Sizes the window and centres it on its screen. A size kept from a larger
+// screen (or from a window that once grew) never makes the window larger
+// than this screen.
+void dimensionaECentraliza(QWidget &janela, const TamanhoDaJanela &tamanho) {
     QScreen *tela = telaDe(janela);
-    const TamanhoDaJanela padrao = Tamanho_Padrao_da_Janela(tela ? tela->logicalDotsPerInch() : 96.0);
-    const TamanhoDaJanela tamanho = Le_Configuracoes_Locais(padrao);
     QSize medidas(tamanho.largura, tamanho.altura);
-    // A size kept from a larger screen (or from a window that once grew)
-    // never makes the window larger than this screen.
     if (tela)
         medidas = medidas.boundedTo(tela->availableGeometry().size());
     janela.resize(medidas);
@@ -30,8 +31,20 @@ void RestauraConfiguracoesLocais(QWidget &janela) {
         geometria.moveCenter(tela->availableGeometry().center());
         janela.move(geometria.topLeft());
     }
+}
+
+} // namespace
+
+void RestauraConfiguracoesLocais(QWidget &janela) {
+    const TamanhoDaJanela tamanho = Le_Configuracoes_Locais(padraoPara(telaDe(janela)));
+    dimensionaECentraliza(janela, tamanho);
     if (tamanho.maximizada)
         janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+}
+
+void Restaura_Tamanho_Original_da_Janela(QWidget &janela) {
+    janela.setWindowState(janela.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    dimensionaECentraliza(janela, padraoPara(telaDe(janela)));
 }
 
 void GravaConfiguracoesLocais(const QWidget &janela) {

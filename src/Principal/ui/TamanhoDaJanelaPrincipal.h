@@ -11,6 +11,10 @@ class QWidget;
 // with the screen through Qt itself. Called once at start-up.
 void RestauraConfiguracoesLocais(QWidget &janela);
 
+// The default size for the screen's pixels per inch, the window no longer
+// maximised, centred on its screen.
+void Restaura_Tamanho_Original_da_Janela(QWidget &janela);
+
 // Writes local.cfg with the window's current size ("maximizado" when it is
 // maximised). A failure is logged. Called when the main window closes and by
 // the general settings form.
