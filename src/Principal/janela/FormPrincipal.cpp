@@ -614,6 +614,10 @@ void TFormPrincipal::Executa_Rotinas_de_Teste() {
             return encerradoPeloSistema_;
         };
         ambiente.pausaMs = Pausa_do_Modo_de_Teste();
+        ambiente.semente = Semente_do_Modo_de_Teste();
+        Alimenta_Log(QStringLiteral("Modo de teste com %1 repetições, semente %2")
+                         .arg(Repeticoes_do_Teste)
+                         .arg(ambiente.semente));
         int falhas = RotinasDeTeste(std::move(ambiente)).executa(Repeticoes_do_Teste);
         if (encerradoPeloSistema_)
             return;

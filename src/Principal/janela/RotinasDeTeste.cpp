@@ -51,6 +51,12 @@ int Pausa_do_Modo_de_Teste() {
     return numero && pausa >= 0 ? pausa : 1000;
 }
 
+quint32 Semente_do_Modo_de_Teste() {
+    bool numero = false;
+    const uint semente = qEnvironmentVariable("SOLVAN_SEMENTE_DO_MODO_DE_TESTE").toUInt(&numero);
+    return numero ? semente : static_cast<quint32>(QTime::currentTime().msec());
+}
+
 QRect Area_de_Cliques_Aleatorios(const QWidget &pagina) {
     const QWidget *achados = filhoDe<QWidget>(&pagina, "ScrollBox");
     const QWidget &base = achados && achados->isVisible() ? *achados : pagina;
@@ -107,7 +113,7 @@ int RotinasDeTeste::executa(int repeticoes) {
 
     ambiente_.registra(QString(81, u'*'));
     ambiente_.registra(QStringLiteral("Iniciando teste com %1 repetições...").arg(repeticoes));
-    QRandomGenerator gerador(static_cast<quint32>(QTime::currentTime().msec()));
+    QRandomGenerator gerador(ambiente_.semente);
 
     try {
         if (repeticoes > 0) {

@@ -28,6 +28,7 @@ struct AmbienteDoModoDeTeste {
     std::function<void(const QString &)> registra; // one line of the test log
     std::function<bool()> interrompido;            // the program is ending: stop at once
     int pausaMs = 1000;                            // the wait before each tab
+    quint32 semente = 0;                           // of the random points
 };
 
 // One line of SOLVAN_TEST_LOG.LOG on the desktop (Alimenta_Log_de_Teste),
@@ -39,6 +40,11 @@ void Registra_no_Log_de_Teste(const QString &linha);
 // SOLVAN_PAUSA_DO_MODO_DE_TESTE (a whole number from 0 up), so that an
 // automated run needs no fixed pauses.
 int Pausa_do_Modo_de_Teste();
+
+// The seed of the random points: the milliseconds of the current time, or
+// the whole number given by SOLVAN_SEMENTE_DO_MODO_DE_TESTE, so that a run
+// can be repeated click for click.
+quint32 Semente_do_Modo_de_Teste();
 
 // The place of the random clicks on `pagina` in global coordinates: its
 // findings area (the page itself when it has none) 5 pixels in from either
