@@ -107,7 +107,8 @@ RotinasDeTeste::RotinasDeTeste(AmbienteDoModoDeTeste ambiente) : ambiente_(std::
 int RotinasDeTeste::executa(int repeticoes) {
     // The splash screen, when it is still up, stays out of the way.
     for (QWidget *janela : QApplication::topLevelWidgets())
-        if (janela->objectName() == QLatin1String("FormSplashScreen"))
+        if (janela->objectName() == QLatin1String("FormSplashScreen") ||
+            janela->inherits("TFormSplashScreen"))
             janela->setWindowOpacity(0);
     Restaura_Tamanho_Original_da_Janela(*ambiente_.janela);
 
