@@ -1,6 +1,7 @@
 #include "Principal/janela/RotinasDeTeste.h"
 #include "Principal/janela/VigiaDeJanelasModais.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -203,6 +204,29 @@ private slots:
         QCOMPARE(mamografia->laudos, 1);
         QCOMPARE(mamas->achados->cliques, 0);
         QVERIFY(!janela.log.contains(QStringLiteral("Encerrando teste...")));
+    }
+
+    // A list left open by a random click would take the next click for
+    // itself (to close): a button is clicked only once the list is closed.
+    void listaAbertaNaoEngoleOBotao() {
+        QWidget janela;
+        auto *disposicao = new QVBoxLayout(&janela);
+        auto *lista = new QComboBox(&janela);
+        lista->addItems({QStringLiteral("direita"), QStringLiteral("esquerda"), QStringLiteral("bilateral")});
+        auto *gerar = new QPushButton(QStringLiteral("  Gerar Laudo"), &janela);
+        disposicao->addWidget(lista);
+        disposicao->addStretch();
+        disposicao->addWidget(gerar);
+        janela.resize(400, 300);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QSignalSpy cliques(gerar, &QPushButton::clicked);
+        Clica_em(lista->mapToGlobal(lista->rect().center()));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        Clica_no_Botao(gerar->mapToGlobal(gerar->rect().center()));
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(cliques.size(), 1);
+        QCOMPARE(lista->currentIndex(), 0);
     }
 
     void pausaPeloAmbiente_data() {
