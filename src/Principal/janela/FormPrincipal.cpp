@@ -19,6 +19,7 @@
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
@@ -34,6 +35,8 @@
 #include "Principal/janela/BarraDeStatus.h"
 #include "Principal/janela/FiltroDoAplicativo.h"
 #include "Principal/janela/MenuPrincipal.h"
+#include "Principal/janela/RotinasDeTeste.h"
+#include "Principal/janela/VigiaDeJanelasModais.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ArquivosDoEditor.h"
@@ -275,6 +278,8 @@ std::optional<int> TFormPrincipal::FormCreate() {
     PanelOcultoParaBloqueio->raise();
     tpEditorDeLaudosWPTools->arquivos().Inicializa_a_nova_correcao_ortografica_Addict4();
     Recebe_Parametros_de_Linha_de_Comando();
+    if (Modo_de_Teste)
+        Instala_Vigia_do_Modo_de_Teste();
     Cria_Banco_de_Frases_Quando_Ausente();
     Instala_Menu_Principal();
 
@@ -643,9 +648,51 @@ void TFormPrincipal::Atualiza_Configuracoes() {
     Aplica_Configuracao_Central(*this);
 }
 
-// The test mode's exerciser comes with its own task; until then
-// "-TESTMODE" only sets its flags.
-void TFormPrincipal::Executa_Rotinas_de_Teste() {}
+// From the command line on, in test mode, every modal window (the legal
+// notice and the first-start wizard among them) is answered by itself; once
+// one has gone the active form is started anew.
+void TFormPrincipal::Instala_Vigia_do_Modo_de_Teste() {
+    VigiaDeJanelasModais::Acoes acoes;
+    acoes.registra = Registra_no_Log_de_Teste;
+    acoes.aoEncerrar = [this] {
+        if (isVisible() && !encerradoPeloSistema_)
+            Clica_no_Botao(Ponto_de_Reinicio(*this, PageControl2->currentWidget()));
+    };
+    vigiaDoTeste_ = std::make_unique<VigiaDeJanelasModais>(std::move(acoes),
+                                                           qBound(20, Pausa_do_Modo_de_Teste() / 4, 250));
+}
+
+// Runs from the event loop, which it ends at once when done (the close steps
+// do not run): the start-up may still be under way when the splash screen
+// goes.
+void TFormPrincipal::Executa_Rotinas_de_Teste() {
+    QTimer::singleShot(0, this, [this] {
+        if (encerradoPeloSistema_)
+            return;
+        AmbienteDoModoDeTeste ambiente;
+        ambiente.janela = this;
+        ambiente.paginas = PageControl2;
+        ambiente.paginaDoEditor = tpEditorDeLaudosWPTools;
+        ambiente.textoDoEditor = [this] {
+            return Plataforma::textoSimples(tpEditorDeLaudosWPTools->WPRichText1()->documento());
+        };
+        ambiente.registra = Registra_no_Log_de_Teste;
+        ambiente.interrompido = [this] {
+            return encerradoPeloSistema_;
+        };
+        ambiente.pausaMs = Pausa_do_Modo_de_Teste();
+        ambiente.semente = Semente_do_Modo_de_Teste();
+        Alimenta_Log(QStringLiteral("Modo de teste com %1 repetições, semente %2")
+                         .arg(Repeticoes_do_Teste)
+                         .arg(ambiente.semente));
+        int falhas = RotinasDeTeste(std::move(ambiente)).executa(Repeticoes_do_Teste);
+        if (encerradoPeloSistema_)
+            return;
+        if (vigiaDoTeste_)
+            falhas += vigiaDoTeste_->falhas();
+        QCoreApplication::exit(falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste);
+    });
+}
 
 int TFormPrincipal::Executa_Aviso_Legal() {
     TFormAvisoLegal aviso(this);

@@ -23,6 +23,7 @@ class ServicosDaJanelaPrincipal;
 class TFormAvisoLegalPluginMode;
 class TFormSplashScreen;
 enum class AcessoDoItem;
+class VigiaDeJanelasModais;
 
 // The program's main window: the exam tabs (PageControl2) with the report
 // editor's tab last, the status bar with the report's progress bar, and, in
@@ -206,6 +207,7 @@ private:
     void Liga_Avisos_da_Atualizacao();
     void Pausa(int milissegundos);
     TFormSplashScreen &splash();
+    void Instala_Vigia_do_Modo_de_Teste();
     void FadeInDaSplash();
     void AvancaSplash(int progresso, const QString &status);
     void OcultaSplash();
@@ -216,6 +218,7 @@ private:
     BarraDeStatus *barra_ = nullptr;
     FiltroDoAplicativo *filtro_ = nullptr;
     TFormSplashScreen *splash_ = nullptr;
+    std::unique_ptr<VigiaDeJanelasModais> vigiaDoTeste_;
     QTranslator *traducao_ = nullptr;
     bool inicializada_ = false;
     bool fechamentoPendente_ = false;
