@@ -3,6 +3,8 @@
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Configuracoes/ValidacaoDeServidores.h"
+#include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
@@ -634,9 +636,9 @@ void TFormPrincipal::Restaura_Cursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-// The central configuration comes with its own task; until then nothing is
-// fetched or installed at start-up.
-void TFormPrincipal::Atualiza_Configuracoes() {}
+void TFormPrincipal::Atualiza_Configuracoes() {
+    Aplica_Configuracao_Central(*this);
+}
 
 // The test mode's exerciser comes with its own task; until then
 // "-TESTMODE" only sets its flags.
@@ -655,9 +657,9 @@ void TFormPrincipal::Inicia_Atualizacao() {
     Thread_Atualiza_Solvan::Create();
 }
 
-// The shared-folder validation comes with the central configuration's own
-// task.
-void TFormPrincipal::Inicia_Validacao_de_Servidores() {}
+void TFormPrincipal::Inicia_Validacao_de_Servidores() {
+    THread_Valida_Servidores::Create();
+}
 
 TFormSplashScreen *TFormPrincipal::Cria_Splash() {
     return new TFormSplashScreen(this);

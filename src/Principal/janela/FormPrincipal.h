@@ -189,13 +189,10 @@ private:
     // The close steps after the log line: machine-local settings, hidden
     // tabs, clean-up of the configuration folder.
     void Conclui_Fechamento();
-    // The editor's document among the day's backups, under the return name
-    // in plug-in mode, else under the automatic report name; the copy's path,
-    // or empty when the document is empty or no copy could be made.
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
-    // Steps of the start-up that other tasks of the program fill in.
+    // The central configuration, once per run, before the exam forms.
     void Atualiza_Configuracoes();
     void Executa_Rotinas_de_Teste();
 
