@@ -127,7 +127,7 @@ public:
     QToolButton *btnEnviaMensagem = nullptr;
     QToolButton *btnProcurarAtualizacoes = nullptr;
     QLabel *lblAvisoDaStatusBar = nullptr;
-    QSystemTrayIcon *TrayIcon1 = nullptr;
+    QSystemTrayIcon *TrayIcon1 = nullptr; // made by the first balloon
     TFormSplashScreen *FormSplashScreen() const { return splash_; }
     FiltroDoAplicativo *filtroDoAplicativo() const { return filtro_; }
 
