@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
@@ -105,6 +106,40 @@ private slots:
         textosInteiros(splash);
         salva(splash, "-sobre.png");
         splash->Oculta();
+    }
+
+    // The start-up as the user sees it: the legal notice over the window's
+    // place, then the splash screen fading in over the main window.
+    void inicioComSplash() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        respostas.responde([](const PedidoDeDialogo &pedido) {
+            pedido.formulario->show();
+            QTest::qWaitForWindowExposed(pedido.formulario);
+            QTest::qWait(100);
+            if (const QString nome = captura("-inicio-aviso.png"); !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+            pedido.formulario->hide();
+            return RespostaDeDialogo{mrYes, {}};
+        });
+        Sem_Splash = false; // the flags live for the process
+        TFormPrincipal janela({});
+        bool splashVista = false;
+        QTimer relogio;
+        relogio.setInterval(50);
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            TFormSplashScreen *splash = janela.FormSplashScreen();
+            if (splashVista || !splash || !splash->isVisible() || splash->ProgressBar1->value() < 95)
+                return;
+            splashVista = true;
+            if (const QString nome = captura("-inicio-splash.png"); !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+        });
+        relogio.start();
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(splashVista);
+        QVERIFY(!janela.FormSplashScreen()->isVisible());
+        QCOMPARE(respostas.pedidos().size(), 1);
     }
 
     void avisoLegal() {
