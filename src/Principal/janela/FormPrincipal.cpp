@@ -665,7 +665,6 @@ TFormSplashScreen *TFormPrincipal::Cria_Splash() {
 TFormSplashScreen &TFormPrincipal::splash() {
     if (!splash_) {
         splash_ = Cria_Splash();
-        splash_->setWindowFlag(Qt::Window);
         splash_->aoOcultar = [this] {
             Executa_Tarefas_ao_Fechar_a_Splashscreen();
         };
