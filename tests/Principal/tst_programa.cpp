@@ -212,7 +212,7 @@ private slots:
         gravaArquivo(cfg("Solvan_ZA.ini"),
                      "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + pastaCentral + "\r\n");
 
-        auto programa = inicia({}, "respostas", "");
+        auto programa = inicia({}, "respostas", "6\n");
         const auto principais = [this] {
             return QString::fromUtf8(leArquivo(cfg("Solvan_ZA.ini")));
         };
@@ -220,7 +220,7 @@ private slots:
             principais().contains("AtivarAtualizacoesAutomaticas_de_Configuracoes=deprecated"), 30000);
         terminaPeloSistema(*programa);
 
-        QVERIFY(dialogos("respostas").isEmpty());
+        QCOMPARE(dialogos("respostas"), QStringList{AvisoLegalAceito});
         const QString ini = principais();
         QVERIFY2(ini.contains("ConclusaoPreferida=Opinião\r\n"), qPrintable(ini));
         QVERIFY2(ini.contains("ServidorConfiguracoes=" + compartilhada.path() + "\r\n"), qPrintable(ini));

@@ -217,9 +217,6 @@ TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(a
     ProgressBar1->setVisible(false); // the first report shows it
     Monta_Status_Bar();
 
-    TrayIcon1 = new QSystemTrayIcon(Icone_do_Solvan(), this);
-    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
-    TrayIcon1->setToolTip(QStringLiteral("Solvan"));
     setWindowIcon(Icone_do_Solvan());
 
     filtro_ = new FiltroDoAplicativo(this);
@@ -720,7 +717,6 @@ TFormSplashScreen *TFormPrincipal::Cria_Splash() {
 TFormSplashScreen &TFormPrincipal::splash() {
     if (!splash_) {
         splash_ = Cria_Splash();
-        splash_->setWindowFlag(Qt::Window);
         splash_->aoOcultar = [this] {
             Executa_Tarefas_ao_Fechar_a_Splashscreen();
         };
@@ -939,6 +935,13 @@ void TFormPrincipal::Exibe_Solvan_Uptime() {
 }
 
 void TFormPrincipal::Exibe_Balao(const QString &texto) {
+    // Made on first use: it stays invisible until a balloon shows, and
+    // reaching the desktop's notification area costs the start-up time.
+    if (!TrayIcon1) {
+        TrayIcon1 = new QSystemTrayIcon(Icone_do_Solvan(), this);
+        TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+        TrayIcon1->setToolTip(QStringLiteral("Solvan"));
+    }
     TrayIcon1->setVisible(true);
     TrayIcon1->showMessage(QStringLiteral("Solvan"), texto, QSystemTrayIcon::Information);
 }

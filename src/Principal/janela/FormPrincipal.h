@@ -128,7 +128,7 @@ public:
     QToolButton *btnEnviaMensagem = nullptr;
     QToolButton *btnProcurarAtualizacoes = nullptr;
     QLabel *lblAvisoDaStatusBar = nullptr;
-    QSystemTrayIcon *TrayIcon1 = nullptr;
+    QSystemTrayIcon *TrayIcon1 = nullptr; // made by the first balloon
     TFormSplashScreen *FormSplashScreen() const { return splash_; }
     FiltroDoAplicativo *filtroDoAplicativo() const { return filtro_; }
 
@@ -190,9 +190,6 @@ private:
     // The close steps after the log line: machine-local settings, hidden
     // tabs, clean-up of the configuration folder.
     void Conclui_Fechamento();
-    // The editor's document among the day's backups, under the return name
-    // in plug-in mode, else under the automatic report name; the copy's path,
-    // or empty when the document is empty or no copy could be made.
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
