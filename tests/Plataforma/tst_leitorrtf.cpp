@@ -267,7 +267,7 @@ private slots:
         QTest::newRow("shift-jis meio katakana")
             << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'b1A\\'82\\'a0}") << "ｱAあ";
         // Raw characters above 127 and plain text form one run; the one
-        // after a \\u word is its substitute all the same.
+        // after a \u word is its substitute all the same.
         QTest::newRow("cru depois de substituto") << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\uc1 a\\u8594\xe9"
                                                                 "b\xe9"
                                                                 "c}")
