@@ -1,10 +1,9 @@
 #include "Configuracoes/PacoteDeConfiguracoes.h"
 
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Principal/MascarasDeLaudo.h"
 
 namespace {
-
-const QString Extensao = QStringLiteral(".UPDATE");
 
 QString normalizada(const QString &entrada) {
     QString nome = entrada;
@@ -24,21 +23,6 @@ bool nomeSimples(const QString &nome) {
 
 } // namespace
 
-QStringList Arquivos_da_Configuracao_Central() {
-    const auto nome = [](const char *texto) {
-        return QString::fromLatin1(texto);
-    };
-    return {nome(Nomes::ConfiguracoesPrincipais),
-            nome(Nomes::ConfiguracoesDeAtualizacao),
-            nome(Nomes::Abas),
-            nome(Nomes::Cabecalho),
-            nome(Nomes::ReferenciasRapidas),
-            QStringLiteral("MAMAS") + nome(Nomes::ExtensaoDeRodape),
-            QStringLiteral("MAMOG") + nome(Nomes::ExtensaoDeRodape),
-            nome(Nomes::BancoDeFrases),
-            nome(Nomes::Medicos)};
-}
-
 bool Entrada_eh_Pasta_do_Pacote(const QString &entrada) {
     const QString nome = normalizada(entrada);
     return nome.compare(QString::fromLatin1(Nomes::PastaDeMascaras) + QLatin1Char('/'),
@@ -51,18 +35,19 @@ std::optional<QString> Destino_da_Entrada_do_Pacote(const QString &entrada) {
         if (!nomeSimples(parte))
             return std::nullopt;
     const QString &arquivo = partes.constLast();
-    if (!arquivo.endsWith(Extensao, Qt::CaseInsensitive))
+    const QString &extensao = Extensao_das_Copias_da_Configuracao;
+    if (!arquivo.endsWith(extensao, Qt::CaseInsensitive))
         return std::nullopt;
-    const QString base = arquivo.chopped(Extensao.size());
+    const QString base = arquivo.chopped(extensao.size());
     if (partes.size() == 1) {
         for (const QString &conhecido : Arquivos_da_Configuracao_Central())
             if (base.compare(conhecido, Qt::CaseInsensitive) == 0)
-                return conhecido + Extensao;
+                return conhecido + extensao;
         return std::nullopt;
     }
     const QString mascaras = QString::fromLatin1(Nomes::PastaDeMascaras);
     if (partes.size() == 2 && partes.constFirst().compare(mascaras, Qt::CaseInsensitive) == 0 &&
-        base.endsWith(QLatin1String(".RTF"), Qt::CaseInsensitive) && base.size() > 4)
-        return mascaras + QLatin1Char('/') + base.chopped(4) + QStringLiteral(".RTF") + Extensao;
+        Eh_Arquivo_de_Mascara(base))
+        return mascaras + QLatin1Char('/') + Nome_Canonico_de_Mascara(base) + extensao;
     return std::nullopt;
 }

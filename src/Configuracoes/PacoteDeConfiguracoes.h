@@ -1,13 +1,10 @@
 #pragma once
 
+#include "Principal/ConfiguracaoCentral.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
-
-// The files that the central configuration fetches and installs, in the
-// order it fetches them, under their canonical names.
-QStringList Arquivos_da_Configuracao_Central();
 
 // Where an entry of a configuration package from a configuration server
 // goes, relative to the configuration folder: "<name>.UPDATE" for a file of

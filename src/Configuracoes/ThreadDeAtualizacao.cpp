@@ -70,22 +70,12 @@ Thread_Atualiza_Solvan *Thread_Atualiza_Solvan::Create() {
 
 Thread_Atualiza_Solvan *Thread_Atualiza_Solvan::Create(const ConfiguracoesDaAtualizacao &configuracoes) {
     AvisosDaAtualizacao::instancia(); // made here, on the main thread
-    bool livre = false;
-    if (!threadEmCurso.compare_exchange_strong(livre, true))
-        return nullptr;
     auto *thread = new Thread_Atualiza_Solvan(configuracoes);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::LowPriority);
-    return thread;
+    return thread->inicia() ? thread : nullptr;
 }
 
 Thread_Atualiza_Solvan::Thread_Atualiza_Solvan(ConfiguracoesDaAtualizacao configuracoes)
-    : configuracoes_(std::move(configuracoes)) {}
-
-void Thread_Atualiza_Solvan::run() {
-    Execute();
-    threadEmCurso = false;
-}
+    : ThreadAuxiliar(threadEmCurso), configuracoes_(std::move(configuracoes)) {}
 
 void Thread_Atualiza_Solvan::Execute() {
     try {

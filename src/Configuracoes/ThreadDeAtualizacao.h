@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Configuracoes/ThreadAuxiliar.h"
+
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <functional>
 
@@ -41,7 +42,7 @@ signals:
 // the status bar and, while automatic updates are on, downloads the
 // installer and its MD5 file into the configuration folder for the update
 // service. One runs at a time; it frees itself when done.
-class Thread_Atualiza_Solvan : public QThread {
+class Thread_Atualiza_Solvan : public ThreadAuxiliar {
     Q_OBJECT
 public:
     // Starts a thread with the current settings, one step below normal
@@ -51,8 +52,8 @@ public:
 
     explicit Thread_Atualiza_Solvan(ConfiguracoesDaAtualizacao configuracoes);
 
-    // The check, start to end (run() calls it; tests may call it directly).
-    void Execute();
+    // The check, start to end.
+    void Execute() override;
     bool Existe_Atualizacao_Disponivel();
     void Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
     void Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
@@ -66,9 +67,6 @@ public:
     // Runs after the MD5 file is in place and before the installer is
     // (tests: what the update service may see in between).
     std::function<void()> entreAsRenomeacoes;
-
-protected:
-    void run() override;
 
 private:
     bool baixaInstalador();

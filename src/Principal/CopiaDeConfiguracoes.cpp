@@ -7,6 +7,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Principal/InstalacaoConjunta.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,32 +203,18 @@ void Importa_Arquivos_de_Configuracoes(const QString &origem) {
 
     // Everything is read before anything is written: a file that cannot be
     // read changes nothing.
-    struct Copia {
-        QString destino;
-        QByteArray novo;
-        std::optional<QByteArray> anterior;
-    };
-    QList<Copia> copias;
+    InstalacaoConjunta instalacao;
     for (const QString &arquivo : Arquivos_da_Importacao_de_Configuracoes()) {
         if (!Plataforma::existeSemCaixa(origem, arquivo))
             continue;
         const QString fonte = Plataforma::localizaSemCaixa(origem, arquivo);
         const QString destino = Plataforma::localizaSemCaixa(pasta, arquivo);
-        if (mesmaEntrada(fonte, destino))
-            continue;
-        const qint64 limite = Limite_de_Copia(arquivo);
-        copias.append({destino, le(fonte, limite), conteudoAnterior(destino, limite)});
+        if (!mesmaEntrada(fonte, destino))
+            instalacao.substitui(destino, le(fonte, Limite_de_Copia(arquivo)));
     }
-
-    for (qsizetype i = 0; i < copias.size(); ++i) {
-        try {
-            grava(copias[i].destino, copias[i].novo);
-        } catch (const ErroDeCopia &) {
-            for (qsizetype j = i - 1; j >= 0; --j)
-                restaura(copias[j].destino, copias[j].anterior);
-            throw;
-        }
-    }
+    QString erro;
+    if (!instalacao.aplica(&erro))
+        throw ErroDeCopia(erro);
 }
 
 bool Tem_Pasta_de_Mascaras(const QString &pasta) {

@@ -12,23 +12,10 @@
 
 namespace {
 
-// Templates may hold pictures.
-constexpr qint64 LimiteDaMascara = qint64(32) << 20;
 // Every user of the folder's group keeps templates there.
 constexpr mode_t ModoDaMascara = 0664;
 
 const QString Extensao = QStringLiteral(".RTF");
-
-// The templates folder, only when it is a real folder: a link planted under
-// its name would lead the templates elsewhere.
-QString pastaDasMascaras() {
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
-    if (pasta.isEmpty())
-        return {};
-    const QString mascaras = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::PastaDeMascaras));
-    const QFileInfo info(mascaras);
-    return info.isDir() && !info.isSymLink() ? mascaras : QString();
-}
 
 } // namespace
 
@@ -39,6 +26,23 @@ void Carrega_Mascaras_de_Laudo_do_Usuario() {
         return;
     // Every user of the group keeps templates there.
     Plataforma::PastaSegura::abre(pasta).criaSubpasta(nome, Nomes::ModoDePastaCompartilhada);
+}
+
+Plataforma::PastaSegura Pasta_de_Mascaras_de_Laudo() {
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty())
+        return {};
+    // A link planted under its name would lead the templates elsewhere.
+    const auto configuracoes = Plataforma::PastaSegura::abre(pasta);
+    return configuracoes.subpasta(configuracoes.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeMascaras)));
+}
+
+bool Eh_Arquivo_de_Mascara(const QString &arquivo) {
+    return arquivo.size() > Extensao.size() && arquivo.endsWith(Extensao, Qt::CaseInsensitive);
+}
+
+QString Nome_Canonico_de_Mascara(const QString &arquivo) {
+    return arquivo.chopped(Extensao.size()) + Extensao;
 }
 
 QString Nome_da_Mascara_do_Item(const QString &legenda) {
@@ -54,7 +58,7 @@ QString Nome_Seguro_da_Mascara(const QString &nome) {
 
 QString Arquivo_da_Mascara(const QString &nome) {
     const QString seguro = Nome_Seguro_da_Mascara(nome);
-    const QString pasta = pastaDasMascaras();
+    const QString pasta = Pasta_de_Mascaras_de_Laudo().caminho();
     if (seguro.isEmpty() || pasta.isEmpty())
         return {};
     return Plataforma::localizaSemCaixa(pasta, seguro + Extensao);
@@ -64,7 +68,7 @@ std::optional<QByteArray> Le_Mascara(const QString &nome, QString *erro) {
     const QString arquivo = Arquivo_da_Mascara(nome);
     if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
         return std::nullopt;
-    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(arquivo, LimiteDaMascara);
+    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(arquivo, Maior_Mascara_de_Laudo);
     if (!leitura.lido()) {
         if (erro)
             *erro = leitura.erro;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +12,11 @@
 // name made safe for a file name. Every operation finds a template by that
 // same safe name (folder and file without regard to letter case), so what
 // is saved under a name is what that name loads, renames and deletes.
+// Everything that reads, writes, copies or replaces templates finds the
+// folder and names its files through these routines.
+
+// Templates may hold pictures; a larger file is no template.
+inline constexpr qint64 Maior_Mascara_de_Laudo = qint64(32) << 20;
 
 // Makes sure the report templates folder "Mascaras" of the configuration
 // folder exists: creates it when no entry of that name (in any letter case)
@@ -21,6 +28,19 @@ void Carrega_Mascaras_de_Laudo_do_Usuario();
 // "Máscara 1: ") and the blanks at both ends. "Máscara 1: vazia" gives the
 // empty name.
 QString Nome_da_Mascara_do_Item(const QString &legenda);
+
+// The templates folder of the configuration folder (found without regard to
+// letter case), opened only when it is a real folder (never a link to one):
+// invalid when there is none. Its caminho() ends with "/".
+Plataforma::PastaSegura Pasta_de_Mascaras_de_Laudo();
+
+// Whether the file name `arquivo` is a template's: a name followed by ".RTF"
+// in any letter case.
+bool Eh_Arquivo_de_Mascara(const QString &arquivo);
+
+// The spelling a template file is written with: its name and ".RTF" (so
+// "Normal.rtf" becomes "Normal.RTF"). `arquivo` must be a template's.
+QString Nome_Canonico_de_Mascara(const QString &arquivo);
 
 // The file name of the template `nome` without its extension: accents
 // removed, trimmed, the characters a file name cannot hold removed

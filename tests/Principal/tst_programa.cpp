@@ -187,6 +187,46 @@ private slots:
         QVERIFY(dialogos("respostas3").isEmpty());
     }
 
+    // Central configuration from a shared folder: the program starts with
+    // the reference's settings and phrase bank. The reference names another
+    // shared folder, which holds nothing: once the start-up is over, the
+    // validation puts back the folder the settings came from and retires the
+    // obsolete switch. That folder is the last valid one when the program
+    // ends.
+    void configuracaoCentral() {
+        QTemporaryDir compartilhada;
+        const QByteArray pastaCentral = QFile::encodeName(compartilhada.path());
+        gravaArquivo(compartilhada.filePath("SOLVAN_ZA.INI"),
+                     "[ConfiguracoesGerais]\r\nConclusaoPreferida=Opinião\r\n[ConfiguracoesAvancadas]\r\n"
+                     "ServidorConfiguracoes=" +
+                         pastaCentral + "/mudou\r\n");
+        gravaArquivo(compartilhada.filePath("Frases_ZA.frs"),
+                     "<XML_Configuration><Frases_Mamas Frase__Inicial_Laudo_Mamas=\"Mamas centrais.\"/>"
+                     "</XML_Configuration>");
+        gravaArquivo(cfg("local.cfg"),
+                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=true\r\n");
+        gravaArquivo(cfg("Solvan_ZA.ini"),
+                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + pastaCentral + "\r\n");
+
+        auto programa = inicia({}, "respostas", "");
+        const auto principais = [this] {
+            return QString::fromUtf8(leArquivo(cfg("Solvan_ZA.ini")));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            principais().contains("AtivarAtualizacoesAutomaticas_de_Configuracoes=deprecated"), 30000);
+        terminaPeloSistema(*programa);
+
+        QVERIFY(dialogos("respostas").isEmpty());
+        const QString ini = principais();
+        QVERIFY2(ini.contains("ConclusaoPreferida=Opinião\r\n"), qPrintable(ini));
+        QVERIFY2(ini.contains("ServidorConfiguracoes=" + compartilhada.path() + "\r\n"), qPrintable(ini));
+        QVERIFY(QString::fromUtf8(leArquivo(cfg("frases_ZA.FRS"))).contains("Mamas centrais."));
+        QVERIFY(QString::fromUtf8(leArquivo(cfg("local.cfg")))
+                    .contains("Ultimo_Servidor_de_Configuracoes_Valido=" + compartilhada.path() + "\r\n"));
+        QCOMPARE(QDir(cfg()).entryList({"*.UPDATE"}), QStringList());
+        QVERIFY(!log().contains("Erro"));
+    }
+
     // The shared folder as a machine has it: group-writable with the
     // set-group-ID bit, written by every user of the group. Another user
     // holds the folder's own lock, the log's lock and the old instance lock

@@ -70,12 +70,16 @@ void TForm_Janela_de_Atualizacoes::Define_Progresso(const QString &texto) {
 
 void TForm_Janela_de_Atualizacoes::mostraEtapa(const QString &texto) {
     Define_Progresso(texto);
+    Aguarda(esperaEntreEtapasEmMs);
+}
+
+void TForm_Janela_de_Atualizacoes::Aguarda(int milissegundos) {
     // The window keeps painting during the pause; the user's input waits.
     QElapsedTimer relogio;
     relogio.start();
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-        if (relogio.elapsed() >= esperaEntreEtapasEmMs)
+        if (relogio.elapsed() >= milissegundos)
             break;
         QThread::msleep(10);
     }

@@ -29,6 +29,8 @@ public:
 
     // Sets the progress text and paints it at once.
     void Define_Progresso(const QString &texto);
+    // Lets the windows paint for `milissegundos` (the user's input waits).
+    void Aguarda(int milissegundos);
 
     QLabel *lblInfo = nullptr;
     QLabel *Label1 = nullptr;

@@ -9,12 +9,15 @@
 #include "Plataforma/Documento/ArquivoZip.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -59,8 +62,12 @@ public:
 
     void conecta(const QString &host, quint16 porta) {
         socket_.connectToHost(host, porta, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
-        if (!socket_.waitForConnected(limites_.tempoDeConexaoEmMs))
-            throw FalhaDaConexao(socket_.errorString());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!socket_.waitForConnected(fatia(relogio, limites_.tempoDeConexaoEmMs)))
+            if (socket_.state() == QAbstractSocket::UnconnectedState ||
+                relogio.elapsed() >= limites_.tempoDeConexaoEmMs)
+                throw FalhaDaConexao(socket_.errorString());
     }
     bool conectada() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
@@ -98,12 +105,23 @@ public:
 
 private:
     void espera() {
-        if (socket_.waitForReadyRead(limites_.tempoDeLeituraEmMs))
-            return;
-        if (socket_.error() == QAbstractSocket::SocketTimeoutError)
-            throw FalhaDaConexao(QStringLiteral("O servidor não respondeu em %1 segundos.")
-                                     .arg(limites_.tempoDeLeituraEmMs / 1000.0, 0, 'f', 1));
-        throw FalhaDaConexao(socket_.errorString());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!socket_.waitForReadyRead(fatia(relogio, limites_.tempoDeLeituraEmMs))) {
+            if (socket_.error() != QAbstractSocket::SocketTimeoutError)
+                throw FalhaDaConexao(socket_.errorString());
+            if (relogio.elapsed() >= limites_.tempoDeLeituraEmMs)
+                throw FalhaDaConexao(QStringLiteral("O servidor não respondeu em %1 segundos.")
+                                         .arg(limites_.tempoDeLeituraEmMs / 1000.0, 0, 'f', 1));
+        }
+    }
+
+    // The waits go in short slices, so that the end of the session never
+    // waits for a server that says nothing.
+    static int fatia(const QElapsedTimer &relogio, int limiteEmMs) {
+        if (Plataforma::terminoSolicitado())
+            throw FalhaDaConexao(QStringLiteral("O Solvan está sendo encerrado."));
+        return int(std::clamp<qint64>(limiteEmMs - relogio.elapsed(), 0, 200));
     }
 
     const TDataModule_Servidor_de_Configuracoes &limites_;

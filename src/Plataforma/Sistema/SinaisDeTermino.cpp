@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
+
 #include <cerrno>
 #include <csignal>
 
@@ -14,7 +16,11 @@ namespace {
 
 int canal[2] = {-1, -1};
 
+std::atomic<bool> solicitado{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
 extern "C" void aoReceberSinal(int) {
+    solicitado.store(true, std::memory_order_relaxed);
     const int erroAnterior = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t escrito = ::write(canal[1], &byte, 1);
@@ -44,6 +50,7 @@ TerminoPorSinal::TerminoPorSinal(std::function<void()> aoTerminar, QObject *pare
         if (aoTerminar_)
             aoTerminar_();
     });
+    solicitado = false;
     instala(aoReceberSinal);
 }
 
@@ -55,6 +62,11 @@ TerminoPorSinal::~TerminoPorSinal() {
     ::close(canal[0]);
     ::close(canal[1]);
     canal[0] = canal[1] = -1;
+    solicitado = false;
+}
+
+bool terminoSolicitado() {
+    return solicitado.load(std::memory_order_relaxed);
 }
 
 } // namespace Plataforma

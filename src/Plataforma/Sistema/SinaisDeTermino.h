@@ -24,4 +24,9 @@ private:
     QSocketNotifier *aviso_ = nullptr;
 };
 
+// True from the moment the signal arrives (while the object lives), before
+// its event loop gets to `aoTerminar`: work that blocks the loop for long
+// (a network wait) looks at it to stop early. Any thread.
+bool terminoSolicitado();
+
 } // namespace Plataforma

@@ -1,6 +1,8 @@
 #include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/ValidacaoDeServidores.h"
+#include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
@@ -561,9 +563,9 @@ void TFormPrincipal::Restaura_Cursor() {
     QGuiApplication::restoreOverrideCursor();
 }
 
-// The central configuration comes with its own task; until then nothing is
-// fetched or installed at start-up.
-void TFormPrincipal::Atualiza_Configuracoes() {}
+void TFormPrincipal::Atualiza_Configuracoes() {
+    Aplica_Configuracao_Central(*this);
+}
 
 // The menu bar of this edition comes with its own task; until then the
 // window has none.
@@ -592,9 +594,9 @@ void TFormPrincipal::Executa_Assistente_Inicial() {}
 // The update thread comes with the update client's own task.
 void TFormPrincipal::Inicia_Atualizacao() {}
 
-// The shared-folder validation comes with the central configuration's own
-// task.
-void TFormPrincipal::Inicia_Validacao_de_Servidores() {}
+void TFormPrincipal::Inicia_Validacao_de_Servidores() {
+    THread_Valida_Servidores::Create();
+}
 
 // The splash screen's window comes with its own task; until then only its
 // state is kept, so that hiding it starts the after-splash tasks as it will.

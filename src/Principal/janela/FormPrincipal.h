@@ -140,8 +140,10 @@ private:
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
-    // Steps of the start-up that other tasks of the program fill in.
+    // The central configuration, once per run, before the exam forms.
     void Atualiza_Configuracoes();
+
+    // Steps of the start-up that other tasks of the program fill in.
     void Instala_Menu_Principal();
     void Desativa_Menus_de_Configuracoes();
     void Verifica_se_houve_atualizacao_recente();

@@ -1,0 +1,446 @@
+#include "Principal/ConfiguracaoCentral.h"
+
+#include "Banco_de_Frases/BancoDeFrases.h"
+#include "Banco_de_Frases/XMLConfig.h"
+#include "Norv_RotinasGerais/ArquivosEPastas.h"
+#include "Norv_RotinasGerais/Edicao.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/Validacoes.h"
+#include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/InstalacaoConjunta.h"
+#include "Principal/MascarasDeLaudo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QSysInfo>
+
+#include <exception>
+#include <optional>
+
+const QString Extensao_das_Copias_da_Configuracao = QStringLiteral(".UPDATE");
+const QString Registro_da_Instalacao_da_Configuracao =
+    QStringLiteral("Configuracao_Central_em_Instalacao.LST");
+
+namespace {
+
+using Plataforma::LeituraDeArquivo;
+using Plataforma::PastaSegura;
+
+// The largest file of each kind the program keeps.
+constexpr qint64 LimiteDeIni = Plataforma::ArquivoIni::LimiteDeTamanho;
+constexpr qint64 LimiteDeFrases = TXMLConfig::LimiteDeTamanho;
+constexpr qint64 LimiteDeLista = Nomes::LimiteDeLista;
+constexpr qint64 LimiteDeDocumento = Nomes::LimiteDeDocumento; // header, footers, quick references
+
+struct ArquivoDaReferencia {
+    QString nome;
+    qint64 limite;
+    QString status; // shown before it is fetched (empty: none)
+};
+
+// In the order of fetching.
+const QList<ArquivoDaReferencia> &Arquivos_da_Referencia() {
+    static const QList<ArquivoDaReferencia> arquivos = [] {
+        const auto nome = [](const char *texto) {
+            return QString::fromLatin1(texto);
+        };
+        const QString rodape = nome(Nomes::ExtensaoDeRodape);
+        return QList<ArquivoDaReferencia>{
+            {nome(Nomes::ConfiguracoesPrincipais), LimiteDeIni, {}},
+            {nome(Nomes::ConfiguracoesDeAtualizacao), LimiteDeIni, {}},
+            {nome(Nomes::Abas), LimiteDeIni, {}},
+            {nome(Nomes::Cabecalho), LimiteDeDocumento, {}},
+            {nome(Nomes::ReferenciasRapidas), LimiteDeDocumento, {}},
+            {QStringLiteral("MAMAS") + rodape, LimiteDeDocumento, {}},
+            {QStringLiteral("MAMOG") + rodape, LimiteDeDocumento, {}},
+            {nome(Nomes::BancoDeFrases), LimiteDeFrases, QStringLiteral("Atualizando o banco de frases...")},
+            {nome(Nomes::Medicos), LimiteDeLista, QStringLiteral("Atualizando a lista de médicos...")},
+        };
+    }();
+    return arquivos;
+}
+
+// The order of installing: the first seven, the physicians, then the
+// phrase bank.
+constexpr int Ordem_de_Instalacao[] = {0, 1, 2, 3, 4, 5, 6, 8, 7};
+
+const QString Status_Verificando = QStringLiteral("Verificando atualizações...");
+const QString Status_Configuracoes = QStringLiteral("Atualizando configurações...");
+const QString Status_Mascaras = QStringLiteral("Atualizando as máscaras de laudo...");
+
+QString mensagemDe(const std::exception &erro) {
+    return QString::fromUtf8(erro.what());
+}
+
+void registraErro(const QString &mensagem) {
+    Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
+}
+
+// The shared folder is a path ("/..."; empty is the root).
+bool ehCaminho(const QString &pasta) {
+    return pasta.isEmpty() || pasta.startsWith(QLatin1Char('/'));
+}
+
+// What stands under `nome` in the shared folder `pasta`, unless nothing
+// does or a folder does (neither is a file of the reference). A link stands
+// there too: it is refused when read, never followed.
+std::optional<QString> entradaDaPastaCompartilhada(const QString &pasta, const QString &nome) {
+    if (!ehCaminho(pasta))
+        return std::nullopt;
+    const QString caminho = Caminho_na_Pasta_de_Configuracoes_Compartilhada(pasta, nome);
+    const QFileInfo info(caminho);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return caminho;
+    return std::nullopt;
+}
+
+QString nomeDaCopia(const QString &nome) {
+    return nome + Extensao_das_Copias_da_Configuracao;
+}
+
+PastaSegura pastaDeConfiguracoes() {
+    return PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
+}
+
+// Removes the copies directly in the configuration folder and in the
+// templates folder (never in a folder a link leads to).
+void removeCopias() {
+    for (const PastaSegura &pasta : {pastaDeConfiguracoes(), Pasta_de_Mascaras_de_Laudo()})
+        for (const QString &nome : pasta.entradas())
+            if (nome.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive) &&
+                pasta.tipo(nome) != PastaSegura::Tipo::Pasta)
+                pasta.removeArquivo(nome);
+}
+
+// Copies `origem` (a regular file of the shared folder, never through a
+// link, no larger than `limite`) to the file `nome` of `destino`, which
+// appears only complete.
+bool copia(const QString &origem, const PastaSegura &destino, const QString &nome, qint64 limite,
+           QString *erro) {
+    const LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem, limite);
+    if (!leitura.lido()) {
+        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2").arg(origem, leitura.erro);
+        return false;
+    }
+    QString motivo;
+    if (!destino.grava(nome, leitura.bytes, Nomes::ModoCompartilhado, &motivo)) {
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino.caminhoDe(nome), motivo);
+        return false;
+    }
+    return true;
+}
+
+// The templates of the shared folder, each copied flat into the templates
+// folder; sub-folders are walked, a name met twice takes the later file.
+// False when one could not be copied (the rest is not copied then).
+bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta) {
+    if (!ehCaminho(pasta))
+        return true;
+    const QString origem =
+        Caminho_na_Pasta_de_Configuracoes_Compartilhada(pasta, QString::fromLatin1(Nomes::PastaDeMascaras));
+    const QFileInfo info(origem);
+    if (info.isSymLink() || !info.isDir())
+        return true;
+    Carrega_Mascaras_de_Laudo_do_Usuario();
+    const PastaSegura destino = Pasta_de_Mascaras_de_Laudo();
+    if (!destino.valida()) {
+        registraErro(QStringLiteral("Não foi possível criar a pasta de máscaras de laudo"));
+        return false;
+    }
+    for (const QString &arquivo : Busca_Arquivos(origem + QStringLiteral("/*.RTF"))) {
+        if (ambiente.Interrompido())
+            return false;
+        const QFileInfo mascara(arquivo);
+        if (!mascara.isSymLink() && mascara.isDir())
+            continue;
+        QString erro;
+        const QString nome = destino.nomeSemCaixa(nomeDaCopia(Nome_Canonico_de_Mascara(mascara.fileName())));
+        if (!copia(arquivo, destino, nome, Maior_Mascara_de_Laudo, &erro)) {
+            registraErro(erro);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The folder branch: every file of the reference that the shared folder
+// holds is copied. False when one it holds could not be copied, or the
+// program was asked to end.
+bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    bool completa = true;
+    const QList<ArquivoDaReferencia> &arquivos = Arquivos_da_Referencia();
+    for (qsizetype i = 0; i < arquivos.size(); ++i) {
+        const ArquivoDaReferencia &arquivo = arquivos.at(i);
+        if (!arquivo.status.isEmpty()) {
+            ambiente.Exibe_Status(arquivo.status);
+            ambiente.Aguarda(Pausa_da_Configuracao_Central_em_Ms);
+        }
+        if (ambiente.Interrompido())
+            return false;
+        const std::optional<QString> origem = entradaDaPastaCompartilhada(pasta, arquivo.nome);
+        if (!origem)
+            continue;
+        QString erro;
+        if (copia(*origem, cfg, cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome)), arquivo.limite, &erro)) {
+            // The folder holds the main settings: it is a valid reference.
+            if (i == 0)
+                Ultimo_Servidor_de_Configuracoes_Valido = pasta;
+        } else {
+            registraErro(erro);
+            completa = false;
+        }
+    }
+    ambiente.Exibe_Status(Status_Mascaras);
+    ambiente.Aguarda(Pausa_da_Configuracao_Central_em_Ms);
+    if (ambiente.Interrompido())
+        return false;
+    return copiaMascaras(ambiente, pasta) && completa;
+}
+
+// The server branch: the principal server, then the redundant one when its
+// address is a valid IPv4 address. What a failed request left is removed,
+// so only a whole package is ever installed.
+void buscaNoServidor(AmbienteDaConfiguracaoCentral &ambiente, const QString &modalidade) {
+    const QString identificador = Identificador_do_Computador();
+    const auto pede = [&](const QString &endereco, const QString &porta) {
+        if (ambiente.Solicita_Configuracoes(endereco, porta, modalidade, identificador))
+            return true;
+        removeCopias();
+        Alimenta_Log(QStringLiteral("FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR ") + endereco +
+                     QLatin1Char('@') + porta);
+        return false;
+    };
+    if (pede(EnderecoIpDoSolvanLicenseServerPrincipal, PortaDeComunicacaoDoSolvanLicenseServerPrincipal))
+        return;
+    if (!ambiente.Interrompido() && ValidateIP(EnderecoIpDoSolvanLicenseServerRedundante))
+        pede(EnderecoIpDoSolvanLicenseServerRedundante, PortaDeComunicacaoDoSolvanLicenseServerRedundante);
+}
+
+// The copies in the configuration folder, as paths relative to it: the
+// reference's files, then the templates ("Mascaras/<name>.UPDATE").
+QStringList copiasPresentes() {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    QStringList copias;
+    for (const ArquivoDaReferencia &arquivo : Arquivos_da_Referencia()) {
+        const QString nome = cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome));
+        if (cfg.existe(nome))
+            copias << nome;
+    }
+    const PastaSegura mascaras = Pasta_de_Mascaras_de_Laudo();
+    QStringList nomes = mascaras.entradas();
+    nomes.sort(Qt::CaseInsensitive);
+    for (const QString &nome : std::as_const(nomes))
+        if (nome.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive) &&
+            mascaras.tipo(nome) != PastaSegura::Tipo::Pasta)
+            copias << QString::fromLatin1(Nomes::PastaDeMascaras) + QLatin1Char('/') + nome;
+    return copias;
+}
+
+// A line of the record of an install: a copy directly in the configuration
+// folder, or one in its templates folder.
+bool copiaValida(const QString &relativo) {
+    const QStringList partes = relativo.split(QLatin1Char('/'));
+    for (const QString &parte : partes)
+        if (parte.isEmpty() || parte == QLatin1String(".") || parte == QLatin1String(".."))
+            return false;
+    if (!relativo.endsWith(Extensao_das_Copias_da_Configuracao, Qt::CaseInsensitive))
+        return false;
+    return partes.size() == 1 ||
+           (partes.size() == 2 && partes.constFirst().compare(QString::fromLatin1(Nomes::PastaDeMascaras),
+                                                              Qt::CaseInsensitive) == 0);
+}
+
+// Installs the copies named (paths relative to the configuration folder)
+// all together: the reference's files over the local ones, and, when any
+// template came, the templates in place of every local one. Nothing is
+// changed when a copy cannot be read.
+bool instala(const QStringList &copias, QString *erro) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    const PastaSegura pastaDeMascaras = Pasta_de_Mascaras_de_Laudo();
+    const auto le = [&](const QString &relativo, qint64 limite, QByteArray &dados) {
+        const qsizetype barra = relativo.indexOf(QLatin1Char('/'));
+        const PastaSegura &pasta = barra < 0 ? cfg : pastaDeMascaras;
+        const QString nome = relativo.mid(barra + 1);
+        LeituraDeArquivo leitura = pasta.le(nome, limite);
+        if (!leitura.lido()) {
+            *erro = QStringLiteral("Não foi possível ler a cópia \"%1\": %2")
+                        .arg(cfg.caminhoDe(relativo), leitura.erro);
+            return false;
+        }
+        dados = std::move(leitura.bytes);
+        return true;
+    };
+
+    InstalacaoConjunta instalacao;
+    const QList<ArquivoDaReferencia> &arquivos = Arquivos_da_Referencia();
+    for (const int indice : Ordem_de_Instalacao) {
+        const ArquivoDaReferencia &arquivo = arquivos.at(indice);
+        for (const QString &relativo : copias) {
+            if (relativo.compare(nomeDaCopia(arquivo.nome), Qt::CaseInsensitive) != 0)
+                continue;
+            QByteArray dados;
+            if (!le(relativo, arquivo.limite, dados))
+                return false;
+            instalacao.substitui(cfg, cfg.nomeSemCaixa(arquivo.nome), std::move(dados));
+            break;
+        }
+    }
+
+    QList<QPair<QString, QByteArray>> mascaras;
+    for (const QString &relativo : copias) {
+        const qsizetype barra = relativo.indexOf(QLatin1Char('/'));
+        const QString nome = relativo.mid(barra + 1).chopped(Extensao_das_Copias_da_Configuracao.size());
+        if (barra < 0 || !Eh_Arquivo_de_Mascara(nome))
+            continue;
+        QByteArray dados;
+        if (!le(relativo, Maior_Mascara_de_Laudo, dados))
+            return false;
+        mascaras.append({Nome_Canonico_de_Mascara(nome), std::move(dados)});
+    }
+    if (!mascaras.isEmpty()) {
+        QStringList novas;
+        for (const auto &mascara : std::as_const(mascaras))
+            novas << mascara.first;
+        for (const QString &local : pastaDeMascaras.entradas())
+            if (Eh_Arquivo_de_Mascara(local) && !novas.contains(local) &&
+                pastaDeMascaras.tipo(local) != PastaSegura::Tipo::Pasta)
+                instalacao.remove(pastaDeMascaras, local);
+        for (auto &[nome, dados] : mascaras)
+            instalacao.substitui(pastaDeMascaras, nome, std::move(dados));
+    }
+    if (instalacao.vazia())
+        return true;
+
+    const QString registro = cfg.nomeSemCaixa(Registro_da_Instalacao_da_Configuracao);
+    QString motivo;
+    if (!cfg.grava(registro, copias.join(QLatin1Char('\n')).toUtf8() + '\n', Nomes::ModoCompartilhado,
+                   &motivo)) {
+        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(cfg.caminhoDe(registro), motivo);
+        return false;
+    }
+    const bool instalada = instalacao.aplica(erro);
+    cfg.removeArquivo(registro);
+    return instalada;
+}
+
+void registraInstalacaoRecusada(const QString &motivo) {
+    registraErro(
+        QStringLiteral("As configurações centrais não foram instaladas e os arquivos locais continuam "
+                       "como estavam. ") +
+        motivo);
+}
+
+// An install that a killed program left unfinished: the copies it named
+// are still there (nothing removes them before the install is over), so it
+// is made again, whole.
+void concluiInstalacaoInterrompida() {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    const QString registro = cfg.nomeSemCaixa(Registro_da_Instalacao_da_Configuracao);
+    if (!cfg.existe(registro))
+        return;
+    const LeituraDeArquivo leitura = cfg.le(registro, LimiteDeLista);
+    QString erro = leitura.erro;
+    QStringList copias;
+    for (const QString &linha : QString::fromUtf8(leitura.bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (copiaValida(linha))
+            copias << linha;
+    if (copias.isEmpty() || !instala(copias, &erro))
+        registraErro(QStringLiteral("A instalação interrompida das configurações centrais não pôde ser "
+                                    "concluída. ") +
+                     (erro.isEmpty() ? QStringLiteral("O registro não nomeia cópias") : erro));
+    else
+        Alimenta_Log(QStringLiteral("INSTALACAO INTERROMPIDA DAS CONFIGURACOES CENTRAIS CONCLUIDA"));
+    cfg.removeArquivo(registro);
+}
+
+} // namespace
+
+QStringList Arquivos_da_Configuracao_Central() {
+    QStringList nomes;
+    for (const ArquivoDaReferencia &arquivo : Arquivos_da_Referencia())
+        nomes << arquivo.nome;
+    return nomes;
+}
+
+QString Caminho_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome) {
+    return Plataforma::localizaSemCaixa(pasta.isEmpty() ? QStringLiteral("/") : pasta, nome);
+}
+
+bool Existe_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome) {
+    const std::optional<QString> caminho = entradaDaPastaCompartilhada(pasta, nome);
+    if (!caminho)
+        return false;
+    const QFileInfo info(*caminho);
+    return !info.isSymLink() && info.isFile();
+}
+
+QString Identificador_do_Computador() {
+    QByteArray maquina = QSysInfo::machineUniqueId();
+    if (maquina.isEmpty())
+        maquina = QSysInfo::machineHostName().toUtf8();
+    // Keyed, so that the machine's own identity never leaves it.
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(maquina,
+                                                                "Solvan_ZA: identificador do computador",
+                                                                QCryptographicHash::Sha256)
+                                   .toHex()
+                                   .left(32)
+                                   .toUpper());
+}
+
+void Atualiza_Configuracoes(AmbienteDaConfiguracaoCentral &ambiente) {
+    concluiInstalacaoInterrompida();
+    removeCopias();
+
+    const bool ativa = AtualizacaoAutomaticas_de_Configuracoes == QLatin1String("true");
+    const bool doServidor = UsarSolvanLicenseServer == QLatin1String("true");
+    bool completa = true;
+    if (ativa && (doServidor || !ServidorConfiguracoes.isEmpty())) {
+        ambiente.Oculta_Janela_Principal();
+        if (!Modo_Plugin)
+            ambiente.Exibe_Janela_de_Espera();
+        ambiente.Exibe_Status(Status_Verificando);
+        ambiente.Exibe_Status(Status_Configuracoes);
+        ambiente.Aguarda(Pausa_da_Configuracao_Central_em_Ms);
+        const QString modalidade = Modalidade();
+        if (doServidor) {
+            buscaNoServidor(ambiente, modalidade);
+        } else {
+            completa = buscaNaPastaCompartilhada(ambiente, ServidorConfiguracoes);
+            if (!Modo_Plugin)
+                ambiente.Exibe_Janela_Principal();
+        }
+    }
+
+    const QStringList copias = copiasPresentes();
+    if (!copias.isEmpty()) {
+        QString erro;
+        if (!completa)
+            registraInstalacaoRecusada(ambiente.Interrompido()
+                                           ? QStringLiteral("O Solvan está sendo encerrado")
+                                           : QStringLiteral("Nem todos os arquivos foram copiados"));
+        else if (!instala(copias, &erro))
+            registraInstalacaoRecusada(erro);
+    }
+
+    if (ativa) {
+        Le_Configuracoes_do_Arquivo_INI();
+        Carrega_Mascaras_de_Laudo_do_Usuario();
+    }
+    try {
+        Atualizar_Banco_de_Frases_ZA();
+    } catch (const std::exception &erro) {
+        registraErro(mensagemDe(erro));
+    }
+    removeCopias();
+    ambiente.Oculta_Janela_de_Espera();
+    Configuracoes_Centralizadas_Aplicadas = true;
+}

@@ -1,0 +1,98 @@
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/LaudoConjugado.h"
+#include "Principal/janela/FormPrincipal.h"
+#include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The program started against a shared configuration folder that holds
+// another phrase bank and other settings: the exam forms and the reports
+// show the central texts. With SOLVAN_CAPTURA_DA_JANELA=<file.png> the
+// mammography tab and the editor with the report are saved as pictures
+// ("-mamografia" and "-laudo" before ".png").
+class TstProgramaComConfiguracaoCentral : public QObject {
+    Q_OBJECT
+
+    static void captura(QWidget &janela, const QString &parte) {
+        QString arquivo = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
+        if (arquivo.isEmpty())
+            return;
+        arquivo.replace(QLatin1String(".png"), QLatin1Char('-') + parte + QLatin1String(".png"));
+        QTest::qWait(300);
+        QVERIFY(janela.grab().save(arquivo));
+    }
+
+private slots:
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        Form_Janela_de_Atualizacoes().esperaEntreEtapasEmMs = 0;
+    }
+
+    void formulariosELaudoComOsTextosCentrais() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        QTemporaryDir compartilhada;
+        const QByteArray referencia = QFile::encodeName(compartilhada.path());
+        gravaArquivo(
+            compartilhada.filePath("SOLVAN_ZA.INI"),
+            "[ConfiguracoesGerais]\r\nConclusaoPreferida=Opinião\r\nUnidadeAUsarNosFormularios=cm\r\n"
+            "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" +
+                referencia + "\r\n");
+        gravaArquivo(
+            compartilhada.filePath("frases_ZA.FRS"),
+            "<XML_Configuration>"
+            "<Frases_Mamas Frase__Inicial_Laudo_Mamas=\"Mamas de contornos centrais.\"/>"
+            "<Frases_Mamografia Frase_Mamografia_Observacao_Personalizada_1=\"Observação central.\"/>"
+            "</XML_Configuration>");
+        gravaArquivo(pasta.arquivo("local.cfg"),
+                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=true\r\n");
+        gravaArquivo(pasta.arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
+
+        TFormPrincipal janela({QStringLiteral("-nosplash")});
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(Configuracoes_Centralizadas_Aplicadas);
+        QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
+        QCOMPARE(respostas.mensagens(), QStringList());
+
+        // The mammography form: the unit and the custom observation of the
+        // reference.
+        QTabWidget *abas = janela.PageControl2;
+        abas->setCurrentIndex(Aba_da_Mamografia);
+        QTRY_VERIFY(Configuracoes_Mamografia_ja_foram_aplicadas);
+        QWidget *mamografia = abas->widget(Aba_da_Mamografia);
+        QCOMPARE(mamografia->findChild<QLabel *>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("cm à direita e até"));
+        QCOMPARE(
+            mamografia->findChild<QPlainTextEdit *>(QStringLiteral("mmObsPersonalizada1"))->toPlainText(),
+            QStringLiteral("Observação central."));
+        captura(janela, QStringLiteral("mamografia"));
+
+        // A breast ultrasound report: the reference's sentence and
+        // conclusion heading.
+        abas->setCurrentIndex(Aba_do_US_de_Mamas);
+        QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
+        abas->widget(Aba_do_US_de_Mamas)->findChild<QPushButton *>(QStringLiteral("btnGerarLaudo"))->click();
+        const QString laudo =
+            Plataforma::textoSimples(janela.tpEditorDeLaudosWPTools->WPRichText1()->documento());
+        QVERIFY2(laudo.contains(QStringLiteral("Mamas de contornos centrais.")), qPrintable(laudo));
+        QVERIFY2(laudo.contains(QStringLiteral("OPINIÃO:")), qPrintable(laudo));
+        QVERIFY(!laudo.contains(QStringLiteral("Mamas de morfologia normal e contornos regulares.")));
+        captura(janela, QStringLiteral("laudo"));
+    }
+};
+
+QTEST_MAIN(TstProgramaComConfiguracaoCentral)
+#include "tst_programacomconfiguracaocentral.moc"
