@@ -61,12 +61,14 @@ template <typename F> double megabytesPorSegundo(qsizetype bytes, F &&trabalho) 
 // paragraphs and runs inserted from a ready list (pisoDoQt), its plain text in
 // one call (pisoTextoSimples), and its number of empty paragraphs alone
 // (pisoParagrafosVazios).
-QTextCursor cursorDeInsercao(Documento &documento) {
+template <typename F> void insereNumDocumentoNovo(F &&insercao) {
+    Documento documento;
     documento.corpo()->setUndoRedoEnabled(false);
     documento.corpo()->setPageSize(QSizeF(0, 0));
     QTextCursor cursor(documento.corpo());
     cursor.beginEditBlock();
-    return cursor;
+    insercao(cursor);
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -121,17 +123,16 @@ private slots:
             blocos.append(bloco);
         }
         QBENCHMARK {
-            Documento documento;
-            QTextCursor cursor = cursorDeInsercao(documento);
-            bool primeiro = true;
-            for (const Bloco &bloco : blocos) {
-                if (!primeiro)
-                    cursor.insertBlock(bloco.formato, bloco.marca);
-                primeiro = false;
-                for (const Trecho &t : bloco.trechos)
-                    cursor.insertText(t.texto, t.formato);
-            }
-            cursor.endEditBlock();
+            insereNumDocumentoNovo([&](QTextCursor &cursor) {
+                bool primeiro = true;
+                for (const Bloco &bloco : blocos) {
+                    if (!primeiro)
+                        cursor.insertBlock(bloco.formato, bloco.marca);
+                    primeiro = false;
+                    for (const Trecho &t : bloco.trechos)
+                        cursor.insertText(t.texto, t.formato);
+                }
+            });
         }
     }
 
@@ -140,10 +141,7 @@ private slots:
         leRtf(lido, laudo_);
         const QString texto = lido.corpo()->toPlainText();
         QBENCHMARK {
-            Documento documento;
-            QTextCursor cursor = cursorDeInsercao(documento);
-            cursor.insertText(texto);
-            cursor.endEditBlock();
+            insereNumDocumentoNovo([&](QTextCursor &cursor) { cursor.insertText(texto); });
         }
     }
 
@@ -152,11 +150,10 @@ private slots:
         leRtf(lido, laudo_);
         const int paragrafos = lido.corpo()->blockCount();
         QBENCHMARK {
-            Documento documento;
-            QTextCursor cursor = cursorDeInsercao(documento);
-            for (int i = 1; i < paragrafos; ++i)
-                cursor.insertBlock();
-            cursor.endEditBlock();
+            insereNumDocumentoNovo([&](QTextCursor &cursor) {
+                for (int i = 1; i < paragrafos; ++i)
+                    cursor.insertBlock();
+            });
         }
     }
 

@@ -189,6 +189,9 @@ private:
 
     void emiteTexto(QStringView texto);
     void emiteCaractere(char16_t caractere) { emiteTexto(QStringView(&caractere, 1)); }
+    // Bytes of the file as text: below 128 only, or raw (UTF-8 or the code page).
+    void emiteAscii(const char *p, const char *q);
+    void emiteCru(const char *p, const char *q);
     void descarregaBytes();
     // True when the escaped bytes end with the first of a two-byte character.
     bool segundoByte();

@@ -253,18 +253,11 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
             ++q;
         }
         if (!alto && q > p) {
-            texto_.resize(0);
-            texto_.append(QLatin1StringView(p, q - p));
-            emiteTexto(texto_);
+            emiteAscii(p, q);
             return q;
         }
         if (alto && (utf8_ || !codigoAtual().multibyte())) {
-            texto_.resize(0);
-            if (utf8_)
-                texto_.append(QString::fromUtf8(p, q - p));
-            else
-                codigoAtual().decodifica(QByteArray::fromRawData(p, int(q - p)), texto_);
-            emiteTexto(texto_);
+            emiteCru(p, q);
             return q;
         }
     }
@@ -277,11 +270,8 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
             aPular_ -= int(pulados);
             p += pulados;
         }
-        if (q > p) {
-            texto_.resize(0);
-            texto_.append(QLatin1StringView(p, q - p));
-            emiteTexto(texto_);
-        }
+        if (q > p)
+            emiteAscii(p, q);
         return q;
     }
     if (c < 0x80)
@@ -299,13 +289,23 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
                 ++depois;
         return depois;
     }
+    emiteCru(p, q);
+    return q;
+}
+
+void Interpretador::emiteAscii(const char *p, const char *q) {
+    texto_.resize(0);
+    texto_.append(QLatin1StringView(p, q - p));
+    emiteTexto(texto_);
+}
+
+void Interpretador::emiteCru(const char *p, const char *q) {
     texto_.resize(0);
     if (utf8_)
         texto_.append(QString::fromUtf8(p, q - p));
     else
         codigoAtual().decodifica(QByteArray::fromRawData(p, int(q - p)), texto_);
     emiteTexto(texto_);
-    return q;
 }
 
 const char *Interpretador::hexadecimalDaFigura(const char *p, const char *fim) {
