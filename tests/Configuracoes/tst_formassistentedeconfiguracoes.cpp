@@ -256,6 +256,42 @@ private slots:
         QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas); // nothing committed
     }
 
+    // Enter, as the keyboard delivers it (to the focused control), takes
+    // each page's way on; nothing is written unless the commit is confirmed,
+    // and the commit's own default is "Não".
+    void enterSegueCadaPagina_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<int>("paginaFinal"); // -1: the wizard closed
+        QTest::newRow("boas-vindas: mais tarde")
+            << int(Assistente::tpPerguntaInicial) << 1 << QStringList{} << -1;
+        QTest::newRow("da apresentação à confirmação, recusada pelo padrão")
+            << int(Assistente::tpInicio) << 8 << QStringList{Confirma}
+            << int(Assistente::tpTerminologiaEcogenicidade);
+        QTest::newRow("conclusão: finaliza") << int(Assistente::tpConclusao) << 1 << QStringList{} << -1;
+    }
+    void enterSegueCadaPagina() {
+        QFETCH(int, pagina);
+        QFETCH(int, enters);
+        QFETCH(int, paginaFinal);
+        RespostasDeDialogos respostas;
+        respostas.responde(mrNo);
+        Janela j;
+        j.abre(Assistente::Pagina(pagina));
+        for (int i = 0; i < enters; ++i) {
+            QVERIFY2(j.isVisible(), qPrintable(QString::number(i)));
+            QWidget *foco = j.focusWidget();
+            QTest::keyClick(foco && foco->isVisible() ? foco : &j, Qt::Key_Return);
+        }
+        QTEST(respostas.mensagens(), "mensagens");
+        QCOMPARE(j.isVisible(), paginaFinal >= 0);
+        if (paginaFinal >= 0)
+            QCOMPARE(int(j.paginaAtual()), paginaFinal);
+        QVERIFY(!QFile::exists(ini()));
+        QCOMPARE(Configuracoes_US_Mamas_ja_foram_aplicadas, pagina != Assistente::tpConclusao);
+    }
+
     // "não exiba esse assistente novamente" says where to find it, closes,
     // and leaves an empty settings file when there was none.
     void naoExibirNovamente_data() {

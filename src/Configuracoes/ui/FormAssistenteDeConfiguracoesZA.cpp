@@ -712,6 +712,12 @@ void Assistente::aoMostrarPagina(Pagina pagina) {
     btVoltar->setEnabled(pagina != tpConclusao);
     btVoltar->setText(pagina == tpInicio ? QStringLiteral("Sair") : QStringLiteral("<=  Voltar"));
     btAvancar->setText(pagina == tpConclusao ? QStringLiteral("Finalizar") : QStringLiteral("Avançar  =>"));
+    // Enter goes on as "Avançar" (and "Finalizar") does; on the welcome page,
+    // before anything is chosen, it means "Prefiro fazer isso mais tarde",
+    // which writes nothing. A keyboard alone (and the test mode) thus gets
+    // through the wizard without a change nobody confirmed.
+    (pagina == tpPerguntaInicial ? controle<QPushButton>(QStringLiteral("AdvGlowButton2")) : btAvancar)
+        ->setDefault(true);
 }
 
 // Ends the wizard without any question.

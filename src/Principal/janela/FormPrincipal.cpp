@@ -75,6 +75,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -647,8 +648,11 @@ void TFormPrincipal::Atualiza_Configuracoes() {
 
 // From the command line on, in test mode, every modal window (the legal
 // notice and the first-start wizard among them) is answered by itself; once
-// one has gone the active form is started anew.
+// one has gone the active form is started anew. The trial's first lines go
+// to the test log before any of them.
 void TFormPrincipal::Instala_Vigia_do_Modo_de_Teste() {
+    Registra_Inicio_do_Teste(Registra_no_Log_de_Teste, Repeticoes_do_Teste);
+    inicioDoTesteRegistrado_ = true;
     VigiaDeJanelasModais::Acoes acoes;
     acoes.registra = Registra_no_Log_de_Teste;
     acoes.aoEncerrar = [this] {
@@ -679,6 +683,8 @@ void TFormPrincipal::Executa_Rotinas_de_Teste() {
         };
         ambiente.pausaMs = Pausa_do_Modo_de_Teste();
         ambiente.semente = Semente_do_Modo_de_Teste();
+        // Later runs (the about box's splash screen) start a trial of their own.
+        ambiente.inicioRegistrado = std::exchange(inicioDoTesteRegistrado_, false);
         Alimenta_Log(QStringLiteral("Modo de teste com %1 repetições, semente %2")
                          .arg(Repeticoes_do_Teste)
                          .arg(ambiente.semente));

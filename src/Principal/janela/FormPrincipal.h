@@ -221,6 +221,7 @@ private:
     bool fechamentoPendente_ = false;
     bool encerradoPeloSistema_ = false;
     bool ajudaExibida_ = false;
+    bool inicioDoTesteRegistrado_ = false; // the test log's first lines, written at the start
     bool cursorDeEspera_ = false;
 };
 

@@ -102,6 +102,11 @@ void Clica_em(const QPoint &ponto) {
     QCoreApplication::processEvents();
 }
 
+void Registra_Inicio_do_Teste(const std::function<void(const QString &)> &registra, int repeticoes) {
+    registra(QString(81, u'*'));
+    registra(QStringLiteral("Iniciando teste com %1 repetições...").arg(repeticoes));
+}
+
 RotinasDeTeste::RotinasDeTeste(AmbienteDoModoDeTeste ambiente) : ambiente_(std::move(ambiente)) {}
 
 int RotinasDeTeste::executa(int repeticoes) {
@@ -112,8 +117,8 @@ int RotinasDeTeste::executa(int repeticoes) {
             janela->setWindowOpacity(0);
     RestauraTamanhoPadrao(*ambiente_.janela);
 
-    ambiente_.registra(QString(81, u'*'));
-    ambiente_.registra(QStringLiteral("Iniciando teste com %1 repetições...").arg(repeticoes));
+    if (!ambiente_.inicioRegistrado)
+        Registra_Inicio_do_Teste(ambiente_.registra, repeticoes);
     QRandomGenerator gerador(ambiente_.semente);
 
     try {

@@ -29,7 +29,14 @@ struct AmbienteDoModoDeTeste {
     std::function<bool()> interrompido;            // the program is ending: stop at once
     int pausaMs = 1000;                            // the wait before each tab
     quint32 semente = 0;                           // of the random points
+    bool inicioRegistrado = false;                 // the trial's first lines are in the log already
 };
+
+// The first lines of a trial in the test log: 81 asterisks and "Iniciando
+// teste com n repetições...". The program writes them as it starts in test
+// mode, so that the windows answered before the rounds (the legal notice,
+// the first-start wizard) are logged inside their own trial.
+void Registra_Inicio_do_Teste(const std::function<void(const QString &)> &registra, int repeticoes);
 
 // One line of SOLVAN_TEST_LOG.LOG on the desktop (Alimenta_Log_de_Teste),
 // the desktop folder made first when the user has none, so that the test's

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -97,6 +98,12 @@ void VigiaDeJanelasModais::responde(QPointer<QWidget> janela) {
                   .arg(tituloDe(janela))
                   .arg(tentativas_));
         janela->close();
+        // One that asks first and stays (its question answered by its
+        // default, "Não") goes all the same: an unattended run never waits.
+        if (auto *dialogo = qobject_cast<QDialog *>(janela.data()); dialogo && dialogo->isVisible())
+            dialogo->done(QDialog::Rejected);
+        if (janela && janela->isVisible())
+            janela->hide();
         return;
     }
     ++respostas;

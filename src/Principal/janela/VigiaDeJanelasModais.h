@@ -13,8 +13,8 @@ class QWidget;
 // takes it), as a user at the keyboard would; a legal notice ("Concordo",
 // btnConcordo) is accepted. A window still up after an answer (a wizard
 // walks one page per Enter) is answered again after `intervaloMs`; one that
-// has not gone after `tentativas` answers is closed through its frame and
-// counted as a failure, as is every error message shown meanwhile (a
+// has not gone after `tentativas` answers is closed through its frame (and
+// ended if it still stays) and counted as a failure, as is every error message shown meanwhile (a
 // handler caught an exception). When a modal window has gone, `aoEncerrar`
 // runs once the event loop is back. Installed on the application while it
 // lives; main thread only.

@@ -68,13 +68,17 @@ private slots:
         QTest::addColumn<bool>("configuracoesPreparadas");
         QTest::addColumn<int>("rodadas");
         QTest::addColumn<int>("laudosNoMinimo");
+        // Answered before the rounds: the legal notice, and on a first start
+        // the settings wizard.
+        QTest::addColumn<int>("janelasNoInicio");
 
         QTest::newRow("sem janela, três rodadas, configurações preparadas")
-            << "offscreen" << QStringList{"-TESTMODE:3"} << true << 3 << 1;
+            << "offscreen" << QStringList{"-TESTMODE:3"} << true << 3 << 1 << 1;
         QTest::newRow("sem janela, primeira execução")
-            << "offscreen" << QStringList{"-testmode:1"} << false << 1 << 0;
-        QTest::newRow("Xvfb, primeira execução") << "xcb" << QStringList{"-TESTMODE:1"} << false << 1 << 0;
-        QTest::newRow("só o mouse") << "offscreen" << QStringList{"-TESTMODE2"} << true << 0 << 0;
+            << "offscreen" << QStringList{"-testmode:1"} << false << 1 << 0 << 2;
+        QTest::newRow("Xvfb, primeira execução")
+            << "xcb" << QStringList{"-TESTMODE:1"} << false << 1 << 0 << 2;
+        QTest::newRow("só o mouse") << "offscreen" << QStringList{"-TESTMODE2"} << true << 0 << 0 << 1;
     }
 
     void rodadas() {
@@ -85,7 +89,8 @@ private slots:
         if (plataforma == QLatin1String("xcb") &&
             QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
             QSKIP("xvfb-run is not installed");
-        if (QFETCH(bool, configuracoesPreparadas); configuracoesPreparadas)
+        QFETCH(bool, configuracoesPreparadas);
+        if (configuracoesPreparadas)
             QVERIFY(QFile::copy(dadoDeTeste("mododeteste/Solvan_ZA.ini"), cfg("Solvan_ZA.ini")));
 
         auto programa = inicia(argumentos, plataforma);
@@ -98,6 +103,13 @@ private slots:
         QCOMPARE(log.at(0), QString(81, u'*'));
         QCOMPARE(log.at(1), QStringLiteral("Iniciando teste com %1 repetições...").arg(rodadas));
         QCOMPARE(log.last(), QStringLiteral("Encerrando teste..."));
+        // The windows of the start-up belong to the trial: after its first
+        // lines, before the first tab.
+        QFETCH(int, janelasNoInicio);
+        QVERIFY(log.size() >= 3 + janelasNoInicio);
+        QCOMPARE(log.mid(2, janelasNoInicio),
+                 QStringList(janelasNoInicio, QStringLiteral("Uma janela modal surgiu e foi encerrada")));
+        QVERIFY(!log.at(2 + janelasNoInicio).startsWith(u"Uma janela"));
         // Each exam tab in order, every round, each followed by what the
         // editor then held: nothing yet, or a report of one of the exams.
         QStringList paginas;
@@ -124,6 +136,9 @@ private slots:
                       << "tp_US_Mamas";
         QCOMPARE(paginas, esperadas);
         QVERIFY(laudos >= laudosNoMinimo);
+
+        // The wizard, answered by the test mode, wrote no settings.
+        QCOMPARE(QFile::exists(cfg("Solvan_ZA.ini")), configuracoesPreparadas);
 
         // The end skipped the close steps.
         const QString eventos = QString::fromUtf8(leArquivo(cfg("SOLVAN_LOG.LOG")));

@@ -69,6 +69,7 @@ struct Janela {
     QWidget janela;
     QTabWidget *paginas = new QTabWidget(&janela);
     QWidget *paginaDoEditor = new QWidget;
+    bool inicioRegistrado = false;
 
     Pagina *adiciona(const QString &nome, bool visivel = true, bool comGerar = true) {
         auto *pagina = new Pagina(nome, comGerar, &editor);
@@ -97,6 +98,7 @@ struct Janela {
         };
         ambiente.interrompido = std::move(interrompido);
         ambiente.pausaMs = pausa;
+        ambiente.inicioRegistrado = inicioRegistrado;
         return RotinasDeTeste(std::move(ambiente)).executa(repeticoes);
     }
 };
@@ -158,6 +160,16 @@ private slots:
         QVERIFY(QCursor::pos() != inicio);
         QVERIFY(Area_de_Cliques_Aleatorios(*pagina).contains(QCursor::pos()));
         QVERIFY(janela.janela.windowTitle().endsWith(QLatin1String(" - TEST MODE 2")));
+    }
+
+    // The program wrote the trial's first lines as it started (before the
+    // legal notice): the run does not write them again.
+    void inicioJaRegistrado() {
+        Janela janela;
+        janela.adiciona(QStringLiteral("tp_Mamografia"));
+        janela.inicioRegistrado = true;
+        QCOMPARE(janela.executa(0), 0);
+        QCOMPARE(janela.log, QStringList{QStringLiteral("Encerrando teste...")});
     }
 
     // A question raised by a click is answered with its default button,

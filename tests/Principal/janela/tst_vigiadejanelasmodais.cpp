@@ -40,6 +40,18 @@ std::unique_ptr<QDialog> doisBotoes(const char *primeiro, int resultado1, const 
     return janela;
 }
 
+// Closing asks "Fechar sem gravar?", whose default is "Não": it stays.
+class QueNaoQuerFechar : public QDialog {
+public:
+    QueNaoQuerFechar() { setWindowTitle(QStringLiteral("Teimosa")); }
+    void reject() override {
+        auto pergunta = caixa(QMessageBox::Question, QStringLiteral("Fechar sem gravar?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (pergunta->exec() == QMessageBox::Yes)
+            QDialog::reject();
+    }
+};
+
 } // namespace
 
 // Every modal window that comes up in test mode is answered by itself; what
@@ -79,6 +91,13 @@ private slots:
             << QStringList{QStringLiteral("Erro: a janela \"Surda\" não se fechou com 3 toques de Enter; "
                                           "fechada pela moldura"),
                            Encerrada}
+            << 1;
+        QTest::newRow("janela que pergunta antes de fechar: encerrada mesmo assim")
+            << Fabrica([] { return std::unique_ptr<QDialog>(new QueNaoQuerFechar); })
+            << int(QDialog::Rejected)
+            << QStringList{QStringLiteral("Erro: a janela \"Teimosa\" não se fechou com 3 toques de Enter; "
+                                          "fechada pela moldura"),
+                           Encerrada, Encerrada}
             << 1;
         QTest::newRow("mensagem de erro: respondida e contada")
             << Fabrica([] {
