@@ -57,7 +57,10 @@ private slots:
     void initTestCase() {
         qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(pasta_.path()));
         Identificador_da_Edicao = QStringLiteral("solvan_za");
-        Define_Respondedor_de_Dialogos([](const PedidoDeDialogo &) { return RespostaDeDialogo{}; });
+        // The legal notice is accepted; every other dialog closed.
+        Define_Respondedor_de_Dialogos([](const PedidoDeDialogo &pedido) {
+            return RespostaDeDialogo{pedido.tipo == TipoDeDialogo::Formulario ? mrYes : mrCancel, {}};
+        });
     }
 
     void dentroDoProcesso() {
@@ -97,12 +100,18 @@ private slots:
     }
 
     void programaInteiro() {
-        // "-help" shows its dialog at the window's first activation; the
-        // test answers file records it, which marks the window as up.
+        // The legal notice is accepted; "-help" shows its dialog at the
+        // window's first activation, and the test answers file records it
+        // (its second line), which marks the window as up.
         QTemporaryDir pasta;
         QFile respostas(pasta.filePath("respostas"));
         QVERIFY(respostas.open(QIODevice::WriteOnly));
+        respostas.write("6\n");
         respostas.close();
+        const auto janelaAtiva = [&pasta] {
+            QFile dialogos(pasta.filePath("respostas.dialogos"));
+            return dialogos.open(QIODevice::ReadOnly) && dialogos.readAll().count('\n') >= 2;
+        };
         std::vector<double> tempos;
         for (int vez = 0; vez < 7; ++vez) {
             QFile::remove(pasta.filePath("respostas.dialogos"));
@@ -115,7 +124,7 @@ private slots:
             QElapsedTimer relogio;
             relogio.start();
             programa.start(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), {"-nosplash", "-help"});
-            while (!QFile::exists(pasta.filePath("respostas.dialogos")) && relogio.elapsed() < 30000)
+            while (!janelaAtiva() && relogio.elapsed() < 30000)
                 QThread::usleep(500);
             tempos.push_back(relogio.nsecsElapsed() / 1e6);
             programa.terminate();

@@ -5,6 +5,7 @@
 #include "Plataforma/Documento/LeitorRtf.h"
 
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QtTest>
 
 using namespace Plataforma;
@@ -55,6 +56,21 @@ template <typename F> double megabytesPorSegundo(qsizetype bytes, F &&trabalho) 
     return bytes / 1e6 / (melhor / 1e9);
 }
 
+// Lower bounds of reading through Qt's public API, as the reader builds a
+// document (undo off, layout suspended, one edit block): the report's
+// paragraphs and runs inserted from a ready list (pisoDoQt), its plain text in
+// one call (pisoTextoSimples), and its number of empty paragraphs alone
+// (pisoParagrafosVazios).
+template <typename F> void insereNumDocumentoNovo(F &&insercao) {
+    Documento documento;
+    documento.corpo()->setUndoRedoEnabled(false);
+    documento.corpo()->setPageSize(QSizeF(0, 0));
+    QTextCursor cursor(documento.corpo());
+    cursor.beginEditBlock();
+    insercao(cursor);
+    cursor.endEditBlock();
+}
+
 } // namespace
 
 class BenchRtf : public QObject {
@@ -84,6 +100,60 @@ private slots:
         QBENCHMARK {
             Documento documento;
             leRtf(documento, nosso_);
+        }
+    }
+
+    void pisoDoQt() {
+        Documento lido;
+        leRtf(lido, laudo_);
+        struct Trecho {
+            QString texto;
+            QTextCharFormat formato;
+        };
+        struct Bloco {
+            QTextBlockFormat formato;
+            QTextCharFormat marca;
+            QList<Trecho> trechos;
+        };
+        QList<Bloco> blocos;
+        for (QTextBlock b = lido.corpo()->begin(); b.isValid(); b = b.next()) {
+            Bloco bloco{b.blockFormat(), b.charFormat(), {}};
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                bloco.trechos.append({it.fragment().text(), it.fragment().charFormat()});
+            blocos.append(bloco);
+        }
+        QBENCHMARK {
+            insereNumDocumentoNovo([&](QTextCursor &cursor) {
+                bool primeiro = true;
+                for (const Bloco &bloco : blocos) {
+                    if (!primeiro)
+                        cursor.insertBlock(bloco.formato, bloco.marca);
+                    primeiro = false;
+                    for (const Trecho &t : bloco.trechos)
+                        cursor.insertText(t.texto, t.formato);
+                }
+            });
+        }
+    }
+
+    void pisoTextoSimples() {
+        Documento lido;
+        leRtf(lido, laudo_);
+        const QString texto = lido.corpo()->toPlainText();
+        QBENCHMARK {
+            insereNumDocumentoNovo([&](QTextCursor &cursor) { cursor.insertText(texto); });
+        }
+    }
+
+    void pisoParagrafosVazios() {
+        Documento lido;
+        leRtf(lido, laudo_);
+        const int paragrafos = lido.corpo()->blockCount();
+        QBENCHMARK {
+            insereNumDocumentoNovo([&](QTextCursor &cursor) {
+                for (int i = 1; i < paragrafos; ++i)
+                    cursor.insertBlock();
+            });
         }
     }
 

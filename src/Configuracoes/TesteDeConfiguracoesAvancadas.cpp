@@ -187,13 +187,19 @@ TesteDasConfiguracoesAvancadas *
 TesteDasConfiguracoesAvancadas::Inicia(const ConfiguracoesDoTeste &configuracoes,
                                        std::shared_ptr<const SondasDoTeste> sondas) {
     auto *teste = new TesteDasConfiguracoesAvancadas;
+    // Lines and the end of a part are queued to the object itself, from the
+    // part's thread: they reach the main thread in the order they were
+    // made, so the end never overtakes a line.
     const InformeDoTeste informa = [teste](const ResultadoDaLinha &resultado) {
-        emit teste->linha(resultado);
+        QMetaObject::invokeMethod(
+            teste, [teste, resultado] { emit teste->linha(resultado); }, Qt::QueuedConnection);
     };
     for (const auto parte : {&Testa_Atualizacoes, &Testa_Configuracoes_via_Rede}) {
-        QThread *thread = QThread::create(
-            [parte, configuracoes, sondas, informa] { parte(configuracoes, *sondas, informa); });
-        connect(thread, &QThread::finished, teste, &TesteDasConfiguracoesAvancadas::parteConcluida);
+        QThread *thread = QThread::create([parte, configuracoes, sondas, informa, teste] {
+            parte(configuracoes, *sondas, informa);
+            QMetaObject::invokeMethod(teste, &TesteDasConfiguracoesAvancadas::parteConcluida,
+                                      Qt::QueuedConnection);
+        });
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start(QThread::LowPriority);
     }

@@ -151,7 +151,7 @@ void exibeErro(const QString &mensagem) {
 } // namespace
 
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
-                  bool exibirErros, bool exibirJanelaDeEspera) {
+                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Faz_Download"), 45,
                                                   detalhada, QStringLiteral("obtendo arquivo...")};
@@ -163,7 +163,6 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         Download_OK_Via_URLMon = false;
         const Andamento andamento(QStringLiteral("obtendo arquivo... "), enderecoVisivel(url), detalhada,
                                   status);
-        const Configuracoes_de_Proxy configuracoes = Configuracoes_de_Proxy::atuais();
         // The two HTTP clients cannot read a path; only the system's download
         // copies it (and a path must never be taken for a host name).
         const bool local =
@@ -174,7 +173,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         pedido.url = url;
         pedido.destino = arquivoLocal;
         pedido.seguirRedirecionamentos = seguirRedirecionamentos;
-        pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, configuracoes);
+        pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
         if (!local && Executa_Pedido_HTTP(pedido).ok) {
             Download_OK_Via_IpWorks = true;
             return true;
@@ -183,7 +182,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         andamento.tentativa(2, "INDY");
         pedido.agente = Agente_do_Segundo_Metodo;
         pedido.cookies = true;
-        pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, configuracoes);
+        pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
         Resultado_HTTP segundo;
         if (local)
             segundo.erro = QStringLiteral("o endereço não é HTTP");
@@ -206,7 +205,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
             sistema.url = url;
             sistema.destino = arquivoLocal;
             sistema.seguirRedirecionamentos = true;
-            sistema.proxy = Proxy_para(Metodo_de_Acesso::Sistema, configuracoes);
+            sistema.proxy = Proxy_para(Metodo_de_Acesso::Sistema, proxy);
             terceiro = Executa_Pedido_HTTP(sistema);
         }
         Download_OK_Via_URLMon = terceiro.ok;
@@ -217,7 +216,8 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
     return ok;
 }
 
-bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera) {
+bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
+                           const Configuracoes_de_Proxy &proxy) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Arquivo_Remoto_Existe"), 25,
                                                   detalhada, QStringLiteral("efetuando busca...")};
@@ -232,7 +232,6 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
 
         const Andamento andamento(QStringLiteral("efetuando busca... "), enderecoVisivel(endereco), detalhada,
                                   status);
-        const Configuracoes_de_Proxy configuracoes = Configuracoes_de_Proxy::atuais();
         andamento.tentativa(1, "INDY");
         Pedido_HTTP cabecalhos;
         cabecalhos.url = endereco;
@@ -240,7 +239,7 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         cabecalhos.seguirRedirecionamentos = seguirRedirecionamentos;
         cabecalhos.agente = Agente_do_Segundo_Metodo;
         cabecalhos.cookies = true;
-        cabecalhos.proxy = Proxy_para(Metodo_de_Acesso::Segundo, configuracoes);
+        cabecalhos.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
         const Resultado_HTTP primeiro = Executa_Pedido_HTTP(cabecalhos);
         URL_Existe_Via_Indy = primeiro.ok && primeiro.codigo == 200;
 
@@ -248,7 +247,7 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         Pedido_HTTP corpo;
         corpo.url = endereco;
         corpo.seguirRedirecionamentos = seguirRedirecionamentos;
-        corpo.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, configuracoes);
+        corpo.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
         URL_Existe_Via_IpWorks = Executa_Pedido_HTTP(corpo).ok;
         return URL_Existe_Via_Indy || URL_Existe_Via_IpWorks;
     });

@@ -34,15 +34,20 @@ inline constexpr char Agente_do_Segundo_Metodo[] = "Mozilla/4.0 (compatible; MSI
 // system's download, which also copies a local or mounted file. A download
 // lands under a temporary name and replaces `arquivoLocal` only when complete,
 // so a failure leaves any earlier file as it was. With `exibirErros`, a
-// failure of the second method is shown as "Erro: " + message.
+// failure of the second method is shown as "Erro: " + message. `proxy` is
+// the proxy to go through: the program's settings unless the caller tries
+// others (the Internet settings' test), which leaves the settings untouched.
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
-                  bool exibirErros, bool exibirJanelaDeEspera);
+                  bool exibirErros, bool exibirJanelaDeEspera,
+                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
 
 // Whether the file exists: a path ("/...", or the Windows forms "\\server"
 // and "X:\") is looked up on disk (a folder gives false); an address that
 // begins with "www.", "http://" or "https://" (scheme in any letter case)
-// gets a HEAD and then a GET; anything else gives false.
-bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera);
+// gets a HEAD and then a GET; anything else gives false. `proxy` as in
+// Faz_Download.
+bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
+                           const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
 
 // The wait window, built by the widget library (the core only knows this
 // interface). Called on the main thread only.

@@ -106,9 +106,9 @@ Proxy_da_Tentativa Proxy_para(Metodo_de_Acesso metodo, const Configuracoes_de_Pr
     return proxy;
 }
 
-void Obtem_Configuracoes_de_Proxy_do_IE() {
-    EnderecoDoServidorProxy.clear();
-    Porta_do_Servidor_Proxy.clear();
+void Le_Proxy_do_Sistema(QString &endereco, QString &porta) {
+    endereco.clear();
+    porta.clear();
     QString valor;
     for (const char *nome : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"}) {
         valor = qEnvironmentVariable(nome).trimmed();
@@ -122,7 +122,11 @@ void Obtem_Configuracoes_de_Proxy_do_IE() {
         Alimenta_Log(QStringLiteral("Erro: proxy do sistema ilegível na variável de ambiente"));
         return;
     }
-    EnderecoDoServidorProxy = url.host();
+    endereco = url.host();
     if (url.port() > 0)
-        Porta_do_Servidor_Proxy = QString::number(url.port());
+        porta = QString::number(url.port());
+}
+
+void Obtem_Configuracoes_de_Proxy_do_IE() {
+    Le_Proxy_do_Sistema(EnderecoDoServidorProxy, Porta_do_Servidor_Proxy);
 }

@@ -18,6 +18,8 @@ extern QString Senha_Do_Servidor_Proxy;   // plain text while the program runs; 
 // read is logged as an error and leaves them empty. Credentials written in
 // the variable are not copied.
 void Obtem_Configuracoes_de_Proxy_do_IE();
+// The same into `endereco` and `porta`, leaving the settings alone.
+void Le_Proxy_do_Sistema(QString &endereco, QString &porta);
 
 // A copy of the six settings, taken once per transfer.
 struct Configuracoes_de_Proxy {

@@ -14,6 +14,9 @@ inline constexpr int OutraInstancia = 2;
 // Plug-in mode: the program ended without returning the report (it was kept
 // among the report backups).
 inline constexpr int LaudoNaoDevolvido = 3;
+// The test mode ("-TESTMODE") ran, and a step of it failed (its log says
+// which).
+inline constexpr int FalhaNoModoDeTeste = 4;
 // The session or the system ended the program (SIGTERM, SIGINT), as shells
 // report a process ended by SIGTERM.
 inline constexpr int EncerradoPeloSistema = 128 + 15;

@@ -65,9 +65,6 @@ extern QString ServidorAtualizacoes;                           // shared folder 
 extern QString ServidorConfiguracoes;                          // shared folder of the central configuration
 extern QString RestringirConfiguracoesAoUsuarioSolvan;         // = "true"
 extern QString RestringirConfiguracoesAosAdminstradores;       // = "true" (key spelled so)
-// The user name, in capitals, the user-name restriction lets in (with
-// administrator rights); "SOLVAN" unless the site sets another.
-extern QString Usuario_Windows_Autorizado;
 
 // Section "ConfiguracoesEditorDeLaudos" of the main settings file.
 extern QString InserirCabecalhosNosLaudos;  // = "true"

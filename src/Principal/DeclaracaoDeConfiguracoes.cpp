@@ -6,10 +6,23 @@ QStringView Escolha_do_Texto(const CampoDeConfiguracao &campo, const QString &te
     const QStringView procurado = campo.tipo != TipoDeCampo::Par ? QStringView(texto)
                                   : ligada                       ? QStringView(u"true")
                                                                  : QStringView(u"false");
+    const bool lista = campo.tipo == TipoDeCampo::Lista;
     for (const EscolhaDoCampo &escolha : campo.botoes())
         if (escolha.valor == procurado)
-            return escolha.nome;
+            return lista ? escolha.texto : escolha.nome;
+    if (lista && !campo.senao.isNull() && procurado != campo.senao) {
+        for (const EscolhaDoCampo &escolha : campo.botoes())
+            if (escolha.valor == campo.senao)
+                return escolha.texto;
+    }
     return {};
+}
+
+QString Valor_da_Lista(const CampoDeConfiguracao &campo, const QString &mostrado) {
+    for (const EscolhaDoCampo &escolha : campo.botoes())
+        if (escolha.texto == mostrado)
+            return escolha.valor.toString();
+    return campo.senao.toString();
 }
 
 QStringList Nomes_dos_Paragrafos(const QString &ordem) {

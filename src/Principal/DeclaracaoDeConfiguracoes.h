@@ -27,6 +27,9 @@ enum class TipoDeCampo {
                 // (by its key's sense), the other one otherwise
     Escolhas,   // radio buttons, each standing for one text (EscolhaDoCampo)
     Paragrafos, // the paragraph-order list: the names joined by "*", dragged into order
+    Lista,      // a drop-down list, each item standing for one text (EscolhaDoCampo: texto is the
+                // item's caption); a text no item stands for shows the item of `senao` (none: the
+                // list stays as it stands) and an item the list does not hold gives `senao`
 };
 
 // One radio button of a Par or Escolhas row and the text it stands for.
@@ -61,16 +64,19 @@ struct CampoDeConfiguracao {
     QStringView nome;  // the control's object name (Caixa, Edicao, Paragrafos)
     QStringView texto; // caption (Caixa), label above an edit in a ComRotulos group, hint above a list
     std::array<EscolhaDoCampo, 2> par = {};        // Par: the two buttons, in the order they stand
-    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons, in the order they stand
+    std::span<const EscolhaDoCampo> escolhas = {}; // Escolhas: the buttons; Lista: the items; in order
     QStringView reinicio = {};                     // the factory value, when it is not the key's default
     QStringView habilitadoPor = {};                // enabled exactly while that box or button is checked
     QStringView gravadoSe = {};    // copied only while that box is checked (else the setting keeps its text)
     QStringView nota = {};         // drawn dimmed after an edit (what the program adds to its text)
     bool mostrado = true;          // false: only written, from the buttons of another row
+    QStringView dica = {};         // the control's hint (each button's, for buttons)
+    QStringView senao = {};        // Lista: the text for anything the items do not stand for
+    bool editavel = false;         // Lista: the user may type a text of his own
     QStringView botao = {};        // Edicao: a push button of that object name after the edit
     QStringView textoDoBotao = {}; // its caption
 
-    // The radio buttons of a Par or Escolhas row.
+    // The radio buttons of a Par or Escolhas row (the items of a Lista).
     constexpr std::span<const EscolhaDoCampo> botoes() const {
         return tipo == TipoDeCampo::Par ? std::span<const EscolhaDoCampo>(par) : escolhas;
     }
@@ -99,6 +105,13 @@ struct CampoDeConfiguracao {
     constexpr CampoDeConfiguracao somenteGravado() const {
         return com(&CampoDeConfiguracao::mostrado, false);
     }
+    constexpr CampoDeConfiguracao comDica(QStringView texto) const {
+        return com(&CampoDeConfiguracao::dica, texto);
+    }
+    constexpr CampoDeConfiguracao senaoGrava(QStringView valor) const {
+        return com(&CampoDeConfiguracao::senao, valor);
+    }
+    constexpr CampoDeConfiguracao comTextoLivre() const { return com(&CampoDeConfiguracao::editavel, true); }
 
 private:
     template <typename T> constexpr CampoDeConfiguracao com(T CampoDeConfiguracao::*membro, T valor) const {
@@ -135,6 +148,12 @@ constexpr CampoDeConfiguracao Paragrafos(QString *variavel, int grupo, QStringVi
     return {variavel, TipoDeCampo::Paragrafos, grupo, nome, dica};
 }
 
+// `rotulo` stands before the list.
+constexpr CampoDeConfiguracao Lista(QString *variavel, int grupo, QStringView nome,
+                                    std::span<const EscolhaDoCampo> itens, QStringView rotulo = {}) {
+    return {variavel, TipoDeCampo::Lista, grupo, nome, rotulo, {}, itens};
+}
+
 // A settings form's rows and groups, and where the defaults of its
 // settings come from.
 struct DeclaracaoDeConfiguracoes {
@@ -148,9 +167,12 @@ struct DeclaracaoDeConfiguracoes {
 };
 
 // What a stored text makes of a Par or Escolhas row: the name of the button
-// to check, or empty to leave them. `ligada` tells a Par whether the text
-// turns the setting on.
+// to check, or empty to leave them (of a Lista: the caption of the item to
+// show). `ligada` tells a Par whether the text turns the setting on.
 QStringView Escolha_do_Texto(const CampoDeConfiguracao &campo, const QString &texto, bool ligada);
 
 // The paragraph names of an order text ("a*b*c"; blanks around a name kept).
+// The text a Lista row stores for what its list shows.
+QString Valor_da_Lista(const CampoDeConfiguracao &campo, const QString &mostrado);
+
 QStringList Nomes_dos_Paragrafos(const QString &ordem);

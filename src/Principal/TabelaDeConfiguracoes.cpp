@@ -92,7 +92,6 @@ constexpr ChaveDeConfiguracao Tabela[] = {
     {CHAVE(ServidorConfiguracoes), Principal, Avancadas, u""},
     {CHAVE(RestringirConfiguracoesAoUsuarioSolvan), Principal, Avancadas, u"false", IgualATrue},
     {CHAVE(RestringirConfiguracoesAosAdminstradores), Principal, Avancadas, u"false", IgualATrue},
-    {CHAVE(Usuario_Windows_Autorizado), Principal, Avancadas, u"SOLVAN", Texto, Opcional},
     {CHAVE(Frase_Secreta_das_Credenciais_de_Proxy), Principal, Avancadas, u"", Texto, Opcional, {},
      fraseDoProxyDaCompilacao},
     {CHAVE(Frase_Secreta_das_Credenciais_Antigas), Principal, Avancadas, u"", Texto, Opcional, {},
@@ -227,7 +226,6 @@ CONFIGURACAO(ServidorAtualizacoes);
 CONFIGURACAO(ServidorConfiguracoes);
 CONFIGURACAO(RestringirConfiguracoesAoUsuarioSolvan);
 CONFIGURACAO(RestringirConfiguracoesAosAdminstradores);
-CONFIGURACAO(Usuario_Windows_Autorizado);
 
 CONFIGURACAO(InserirCabecalhosNosLaudos);
 CONFIGURACAO(ExibirPreviaDeImpressao);
@@ -352,6 +350,11 @@ bool GravacaoDeConfiguracoes::Grava(QStringView nome, const QString &valor) {
             return false; // never the secret in the clear
     }
     return arquivo(chave->arquivo).WriteString(chave->secao.toString(), chave->chave.toString(), texto);
+}
+
+bool GravacaoDeConfiguracoes::Grava(ArquivoDeConfiguracoes qual, QStringView secao, QStringView chave,
+                                    const QString &valor) {
+    return !pasta_.isEmpty() && arquivo(qual).WriteString(secao.toString(), chave.toString(), valor);
 }
 
 bool GravacaoDeConfiguracoes::Conclui(QString *erro) {

@@ -92,6 +92,9 @@ public:
     bool Grava(const QString &variavel);
     // `valor` under the key named `chave`; false for a key not in the table.
     bool Grava(QStringView chave, const QString &valor);
+    // `valor` under a key of another table (an exam's section), in the same
+    // save.
+    bool Grava(ArquivoDeConfiguracoes arquivo, QStringView secao, QStringView chave, const QString &valor);
     // Saves the files; false, with the reason in `erro` (also logged), when
     // one could not be written (its previous content stays).
     bool Conclui(QString *erro = nullptr);

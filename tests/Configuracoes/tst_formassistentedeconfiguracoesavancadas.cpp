@@ -1,4 +1,5 @@
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/Configuracoes.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
@@ -428,7 +429,7 @@ private slots:
         QLabel *c2 = a.Linha_do_Teste(LinhaDoTeste::Configuracoes02);
         QTRY_COMPARE(c2->text(), QStringLiteral("Acesso aos arquivos de configuração OK."));
         QCOMPARE(corDe(c2), Verde);
-        QCOMPARE(a1->text(), QStringLiteral("Testando..."));
+        QTRY_COMPARE(a1->text(), QStringLiteral("Testando...")); // its thread may start later
         QCOMPARE(corDe(a1), Azul);
         QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Configuracoes01)->text(),
                  QStringLiteral("Acesso à pasta \"/mnt/srv/configuracoes\" OK."));

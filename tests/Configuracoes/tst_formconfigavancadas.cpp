@@ -1,4 +1,5 @@
 #include "Configuracoes/ui/FormConfigAvancadas.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/Configuracoes.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"

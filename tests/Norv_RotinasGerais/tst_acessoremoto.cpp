@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/ProcessoServidor.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QProcess>
@@ -41,37 +42,6 @@ int requisicoesPara(const ServidorHttpDeTeste &servidor, const QByteArray &camin
         n += requisicao.caminho == caminho;
     return n;
 }
-
-// A server program of the tests' own (proxy, TLS server), ended with the test.
-class ProcessoServidor {
-public:
-    ProcessoServidor(const QString &programa, const QStringList &argumentos, quint16 porta,
-                     const QString &pasta = {}) {
-        if (QStandardPaths::findExecutable(programa).isEmpty())
-            return;
-        processo_.setProgram(programa);
-        processo_.setArguments(argumentos);
-        if (!pasta.isEmpty())
-            processo_.setWorkingDirectory(pasta);
-        processo_.setStandardOutputFile(QProcess::nullDevice());
-        processo_.setStandardErrorFile(QProcess::nullDevice());
-        processo_.start();
-        pronto_ = processo_.waitForStarted() && esperaPorta(porta);
-    }
-    ~ProcessoServidor() {
-        if (processo_.state() != QProcess::NotRunning) {
-            processo_.terminate();
-            if (!processo_.waitForFinished(3000))
-                processo_.kill();
-            processo_.waitForFinished(3000);
-        }
-    }
-    bool pronto() const { return pronto_; }
-
-private:
-    QProcess processo_;
-    bool pronto_ = false;
-};
 
 struct JanelaFalsa : Janela_de_Espera_de_Acesso_Remoto {
     explicit JanelaFalsa(QStringList &linhas) : linhas_(linhas) {}
@@ -385,6 +355,43 @@ private slots:
                     QStringLiteral("31x"));
         QVERIFY(!Faz_Download(servidor.url(QStringLiteral("/arq.txt")), destino(), false, false, false));
         QVERIFY(servidor.requisicoes().isEmpty());
+    }
+
+    // A proxy given to the call is the one used, whatever the settings say,
+    // and the settings stay as they were.
+    void proxyDadoNaChamadaPrevaleceSobreAsConfiguracoes_data() {
+        QTest::addColumn<QString>("portaDasConfiguracoes");
+        QTest::addColumn<QString>("portaDaChamada");
+        QTest::addColumn<bool>("conecta");
+        QTest::newRow("configurações inválidas, chamada direta")
+            << QStringLiteral("31x") << QString() << true;
+        QTest::newRow("configurações diretas, chamada inválida")
+            << QString() << QStringLiteral("31x") << false;
+    }
+    void proxyDadoNaChamadaPrevaleceSobreAsConfiguracoes() {
+        QFETCH(QString, portaDasConfiguracoes);
+        QFETCH(QString, portaDaChamada);
+        QFETCH(bool, conecta);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/arq.txt", Resposta::com(200, Conteudo));
+        const auto proxyCom = [](const QString &porta) {
+            Configuracoes_de_Proxy proxy;
+            proxy.usar = porta.isEmpty() ? QStringLiteral("false") : QStringLiteral("true");
+            proxy.tipo = QStringLiteral("HTTP Proxy");
+            if (!porta.isEmpty()) {
+                proxy.endereco = QStringLiteral("127.0.0.1");
+                proxy.porta = porta;
+            }
+            return proxy;
+        };
+        const Configuracoes_de_Proxy configuracoes = proxyCom(portaDasConfiguracoes);
+        defineProxy(configuracoes.usar, configuracoes.tipo, configuracoes.endereco, configuracoes.porta);
+        const QString url = servidor.url(QStringLiteral("/arq.txt"));
+        QCOMPARE(Arquivo_Remoto_Existe(url, false, false, proxyCom(portaDaChamada)), conecta);
+        QCOMPARE(Faz_Download(url, destino(), false, false, false, proxyCom(portaDaChamada)), conecta);
+        QCOMPARE(servidor.requisicoes().isEmpty(), !conecta);
+        QCOMPARE(Usar_Servidor_Proxy, configuracoes.usar);
+        QCOMPARE(Porta_do_Servidor_Proxy, configuracoes.porta);
     }
 
     void caminhoLocalNaTerceiraTentativa_data() {

@@ -145,6 +145,11 @@ private slots:
                                  << "Arial,12,b";
         QTest::newRow("negrito desligado") << doc("\\b a\\b0 b") << "b"
                                            << "Arial,12";
+        // Formats that come back after others (each made once and reused).
+        QTest::newRow("negrito que volta") << doc("{\\b a}b{\\i c}{\\cf1 d}{\\b x}") << "x"
+                                           << "Arial,12,b";
+        QTest::newRow("simples que volta") << doc("a{\\b b}{\\i c}x") << "x"
+                                           << "Arial,12";
         QTest::newRow("italico e sublinhado") << doc("{\\i\\ul x}") << "x"
                                               << "Arial,12,i,u1";
         QTest::newRow("sublinhado pontilhado") << doc("{\\uld x}") << "x"
@@ -261,6 +266,15 @@ private slots:
             << "ソé";
         QTest::newRow("shift-jis meio katakana")
             << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'b1A\\'82\\'a0}") << "ｱAあ";
+        // Raw characters above 127 and plain text form one run; the one
+        // after a \u word is its substitute all the same.
+        QTest::newRow("cru depois de substituto") << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\uc1 a\\u8594\xe9"
+                                                                "b\xe9"
+                                                                "c}")
+                                                  << "a→béc";
+        QTest::newRow("shift-jis cru") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \x82\xa0"
+                                                     "A\x82\xa2}")
+                                       << "あAい";
         QTest::newRow("unicode com substituto") << QByteArray("{\\rtf1\\uc1 a\\u8594?b}") << "a→b";
         QTest::newRow("unicode negativo") << QByteArray("{\\rtf1 \\u-3913?}") << QString(QChar(0xF0B7));
         QTest::newRow("uc2 pula dois") << QByteArray("{\\rtf1\\uc2 \\u21487\\'89\\'c2x}") << "可x";

@@ -387,6 +387,58 @@ private slots:
         QCOMPARE(textoDasPaginas(emTrechos), textoDasPaginas(inteiro));
     }
 
+    // A page that would hold nothing but empty paragraphs before a page
+    // break is no page: the break starts the page the empty lines went
+    // onto. Lines of an exact height (20 pt, 35 of them take 700 of the
+    // body's 700,2 pt) make the geometry the same at any fonts. Each case
+    // is the lines that fill the first page, then what follows them
+    // ("-": an empty paragraph, "q": a paragraph with a page break before
+    // it, "t": a paragraph of text, "s": a line with 2 cm of room after it).
+    void nenhumaPaginaSoDeVazios_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<int>("paginasEsperadas");
+        QTest::newRow("página cheia e quebra") << 35 << "q" << 2;
+        QTest::newRow("vazio passa do pé e quebra") << 35 << "-q" << 2;
+        QTest::newRow("o segundo vazio passa do pé") << 34 << "--q" << 2;
+        QTest::newRow("vazios por mais de uma página") << 35 << QString(40, u'-') + u'q' << 2;
+        QTest::newRow("espaço depois passa do pé") << 34 << "s-q" << 2;
+        QTest::newRow("quebras seguidas de vazios") << 35 << "-q" + QString(36, u'-') + "q" << 3;
+        QTest::newRow("vazio no alto da página e texto") << 35 << "-t" << 2;
+        QTest::newRow("vazios no começo e quebra") << 0 << "--q" << 1;
+    }
+    void nenhumaPaginaSoDeVazios() {
+        QFETCH(int, linhas);
+        QFETCH(QString, depois);
+        QFETCH(int, paginasEsperadas);
+        QStringList palavras;
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
+        const auto linha = [&](const QByteArray &formato, bool comTexto) {
+            rtf += "\\pard\\sl-400\\f0\\fs24" + formato + ' ';
+            if (comTexto) {
+                palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+                rtf += palavras.last().toLatin1();
+            }
+            rtf += "\\par ";
+        };
+        for (int i = 0; i < linhas; ++i)
+            linha({}, true);
+        for (const QChar c : depois)
+            linha(c == u'q' ? "\\pagebb" : c == u's' ? "\\sa1134" : "", c != u'-');
+        Documento documento;
+        QVERIFY(leRtf(documento, rtf + "}"));
+        const int paginas = contaPaginas(documento);
+        const QString pdf = caminho(QStringLiteral("vazios.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QString erro = confere(pdf, palavras, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(paginas, paginasEsperadas);
+        // Laid out in short stretches, the same pages.
+        const QString emTrechos = caminho(QStringLiteral("vazios-trechos.pdf"));
+        QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginas);
+        QCOMPARE(textoDasPaginas(emTrechos), textoDasPaginas(pdf));
+    }
+
     // Longer than Qt can lay out at once (about 2,800 pages at 1200 dpi):
     // the count is right and the last page prints.
     void documentoDeMilharesDePaginas() {

@@ -5,6 +5,8 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +21,29 @@ namespace {
 // A settings form of the main settings, declared as a form of the program
 // declares its own: defaults and senses from the main key table, keys of two
 // files, a chain of enabling.
-enum : int { Titulo, Abas };
+enum : int { Titulo, Abas, Rede };
 
 constexpr GrupoDeCampos Grupos[] = {
     {u"Título", {}, ColunaDoGrupo::Esquerda},
     {u"Abas", {}, ColunaDoGrupo::Direita, DisposicaoDoGrupo::Coluna, u"Abas que a janela não mostra."},
+    {u"Rede", {}, ColunaDoGrupo::Inteira, DisposicaoDoGrupo::ComRotulos},
+};
+
+constexpr EscolhaDoCampo Tipos[] = {
+    {{}, u"Proxy HTTP", u"HTTP Proxy"},
+    {{}, u"SOCKS 5", u"SOCKS5 Firewall"},
+};
+
+// A list of fixed texts, and one the user may type into that stores a
+// fallback for what is none of its items.
+constexpr EscolhaDoCampo Codificacoes[] = {
+    {{}, u"Unicode", u"Unicode"},
+    {{}, u"Ansi", u"Ansi"},
+};
+constexpr EscolhaDoCampo Espacamentos[] = {
+    {{}, u"1,00 pt", u"240"},
+    {{}, u"1,15 pt (padrão)", u"276"},
+    {{}, u"2,00 pt", u"480"},
 };
 
 constexpr CampoDeConfiguracao Campos[] = {
@@ -32,6 +52,11 @@ constexpr CampoDeConfiguracao Campos[] = {
     Par(&TituloCentralizado, Titulo, {u"rbCentro", u"centralizado", u"true"},
         {u"rbEsquerda", u"à esquerda", u"false"}),
     Edicao(&Abas_Ocultas, Abas, u"edtAbas").por(u"cbItalico").comBotao(u"btAbas", u"..."),
+    Lista(&CodificacaoHTML, Abas, u"cbCodificacao", Codificacoes).comDica(u"Codificação"),
+    Lista(&EspacamentoEntreLinhas, Abas, u"cbEspacamento", Espacamentos, u"Espaçamento:")
+        .comTextoLivre()
+        .senaoGrava(u"276"),
+    Lista(&TipoDeProxy, Rede, u"cbTipo", Tipos, u"Tipo:").por(u"cbNegrito"),
 };
 
 class FormDeTeste : public TFormDeConfiguracoes {
@@ -220,6 +245,120 @@ private slots:
                  QStringLiteral("MAMOG"));
         QCOMPARE(TituloItalico, QStringLiteral("true"));
         QCOMPARE(Abas_Ocultas, QStringLiteral("MAMOG"));
+    }
+
+    // A list shows the item of the stored text and stores the text of the
+    // item it shows; what no item stands for shows the fallback's item (or
+    // leaves the list as it stands, without one) and is stored as the
+    // fallback (or empty).
+    void listaMapeiaOsTextos_data() {
+        QTest::addColumn<QString>("codificacao");
+        QTest::addColumn<QString>("espacamento");
+        QTest::addColumn<QString>("codificacaoMostrada");
+        QTest::addColumn<QString>("espacamentoMostrado");
+        QTest::addColumn<QString>("espacamentoDigitado");
+        QTest::addColumn<QString>("codificacaoGravada");
+        QTest::addColumn<QString>("espacamentoGravado");
+        QTest::newRow("itens") << "Ansi"
+                               << "480"
+                               << "Ansi"
+                               << "2,00 pt" << QString() << "Ansi"
+                               << "480";
+        QTest::newRow("fora dos itens") << "utf-8"
+                                        << "300"
+                                        << ""
+                                        << "1,15 pt (padrão)" << QString() << ""
+                                        << "276";
+        QTest::newRow("texto digitado") << "Unicode"
+                                        << "240"
+                                        << "Unicode"
+                                        << "1,00 pt"
+                                        << "3 pt"
+                                        << "Unicode"
+                                        << "276";
+    }
+    void listaMapeiaOsTextos() {
+        QFETCH(QString, codificacao);
+        QFETCH(QString, espacamento);
+        QFETCH(QString, codificacaoMostrada);
+        QFETCH(QString, espacamentoMostrado);
+        QFETCH(QString, espacamentoDigitado);
+        QFETCH(QString, codificacaoGravada);
+        QFETCH(QString, espacamentoGravado);
+        CodificacaoHTML = codificacao;
+        EspacamentoEntreLinhas = espacamento;
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        FormDeTeste f;
+        // Made with nothing chosen when the default is no item.
+        f.controle<QComboBox>(QStringLiteral("cbCodificacao"))->setCurrentIndex(-1);
+        abre(f);
+        auto *cod = f.controle<QComboBox>(QStringLiteral("cbCodificacao"));
+        auto *esp = f.controle<QComboBox>(QStringLiteral("cbEspacamento"));
+        QCOMPARE(cod->currentText(), codificacaoMostrada);
+        QCOMPARE(cod->toolTip(), QStringLiteral("Codificação"));
+        QCOMPARE(esp->currentText(), espacamentoMostrado);
+        QVERIFY(!f.Configuracoes_Alteradas());
+        if (!espacamentoDigitado.isEmpty()) {
+            esp->lineEdit()->selectAll();
+            QTest::keyClicks(esp->lineEdit(), espacamentoDigitado);
+            QVERIFY(f.Configuracoes_Alteradas()); // a list changed alone is a change
+        }
+        botao(f, "btGravar")->click();
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
+                                      QStringLiteral("CodificacaoHTML"), QStringLiteral("?")),
+                 codificacaoGravada);
+        QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
+                                      QStringLiteral("EspacamentoEntreLinhas"), QStringLiteral("?")),
+                 espacamentoGravado);
+    }
+
+    // A list shows the item that stands for the stored text (another text
+    // leaves it as it stands), writes the text of the item picked, and is
+    // dimmed with its label while its enabler is off.
+    void listaMostraEGravaOTextoDoItem_data() {
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("itemMostrado");
+        QTest::newRow("item") << "SOCKS5 Firewall"
+                              << "SOCKS 5";
+        QTest::newRow("texto de nenhum item") << "SOCKS9"
+                                              << "Proxy HTTP";
+    }
+    void listaMostraEGravaOTextoDoItem() {
+        QFETCH(QString, guardado);
+        QFETCH(QString, itemMostrado);
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TipoDeProxy = guardado;
+        FormDeTeste f;
+        abre(f);
+        auto *lista = f.controle<QComboBox>(QStringLiteral("cbTipo"));
+        QCOMPARE(lista->currentText(), itemMostrado);
+        QVERIFY(!f.Configuracoes_Alteradas());
+
+        QLabel *rotulo = nullptr;
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->buddy() == lista)
+                rotulo = l;
+        QVERIFY(rotulo);
+        QCOMPARE(rotulo->text(), QStringLiteral("Tipo:"));
+        botao(f, "cbNegrito")->setChecked(false);
+        QVERIFY(!lista->isEnabled());
+        QVERIFY(!rotulo->isEnabled());
+        botao(f, "cbNegrito")->setChecked(true);
+        QVERIFY(rotulo->isEnabled());
+
+        // A pick of the user's (an arrow key) marks the form modified.
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QVERIFY(f.Configuracoes_Alteradas());
+        botao(f, "btGravar")->click();
+        QCOMPARE(TipoDeProxy, QStringLiteral("SOCKS5 Firewall"));
+        Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(
+            principal.ReadString(QStringLiteral("ConfiguracoesInternet"), QStringLiteral("TipoDeProxy"), {}),
+            QStringLiteral("SOCKS5 Firewall"));
     }
 
     // The reset puts the keys' defaults in the controls only.

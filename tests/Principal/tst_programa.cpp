@@ -84,6 +84,9 @@ class TstPrograma : public QObject {
         return lista;
     }
 
+    // The first dialog of every start outside plug-in mode, accepted.
+    static inline const QString AvisoLegalAceito = QStringLiteral("Formulario|Aviso legal||6");
+
     // The session ends (SIGTERM): the program asks nothing and ends within
     // a few seconds, with the exit code that says so.
     static void terminaPeloSistema(QProcess &processo) {
@@ -144,20 +147,21 @@ private slots:
     // is told at start where the old file was kept.
     void bancoDeFrasesDanificadoAvisado() {
         gravaArquivo(cfg("frases_ZA.FRS"), "<XML_Configuration><Frases_Gerais");
-        auto programa = inicia({"-nosplash"}, "respostas", "");
-        QTRY_COMPARE_WITH_TIMEOUT(dialogos("respostas").size(), 1, 30000);
+        auto programa = inicia({"-nosplash"}, "respostas", "6\n1\n");
+        QTRY_COMPARE_WITH_TIMEOUT(dialogos("respostas").size(), 2, 30000);
         terminaPeloSistema(*programa);
         const QStringList copias = QDir(cfg()).entryList({"frases_ZA_danificado_*.FRS"}, QDir::Files);
         QCOMPARE(copias.size(), 1);
         QCOMPARE(leArquivo(cfg(copias.first())), QByteArray("<XML_Configuration><Frases_Gerais"));
-        const QString dialogo = dialogos("respostas").first();
+        QCOMPARE(dialogos("respostas").first(), AvisoLegalAceito);
+        const QString dialogo = dialogos("respostas").last();
         QVERIFY2(dialogo.startsWith("Aviso|Aviso|Atenção: o banco de frases está danificado"),
                  qPrintable(dialogo));
         QVERIFY2(dialogo.contains(QDir::toNativeSeparators(cfg(copias.first()))), qPrintable(dialogo));
     }
 
     void segundaInstancia() {
-        auto primeira = inicia({"-nosplash"}, "respostas1", "");
+        auto primeira = inicia({"-nosplash"}, "respostas1", "6\n");
         QVERIFY(esperaNoLog("= SOLVAN SENDO INICIADO."));
         QVERIFY(esperaInicializacao());
         auto segunda = inicia({"-nosplash"}, "respostas2", "");
@@ -173,7 +177,7 @@ private slots:
         QCOMPARE(log().count("SOLVAN SENDO INICIADO"), 1);
 
         terminaPeloSistema(*primeira);
-        QVERIFY(dialogos("respostas1").isEmpty());
+        QCOMPARE(dialogos("respostas1"), QStringList{AvisoLegalAceito});
         QCOMPARE(log().count("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."), 1);
         const QString locais = QString::fromUtf8(leArquivo(cfg("local.cfg")));
         QVERIFY2(locais.contains("[ConfiguracoesLocais]") && locais.contains("ResolucaoY="),
@@ -181,10 +185,10 @@ private slots:
         QVERIFY(QFileInfo::exists(cfg("abas.ini")));
 
         // Once the first has ended, the program starts again.
-        auto terceira = inicia({"-nosplash"}, "respostas3", "");
+        auto terceira = inicia({"-nosplash"}, "respostas3", "6\n");
         QTRY_COMPARE_WITH_TIMEOUT(log().count("SOLVAN SENDO INICIADO"), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogos("respostas3"), QStringList{AvisoLegalAceito}, 30000);
         terminaPeloSistema(*terceira);
-        QVERIFY(dialogos("respostas3").isEmpty());
     }
 
     // Central configuration from a shared folder: the program starts with
@@ -208,7 +212,7 @@ private slots:
         gravaArquivo(cfg("Solvan_ZA.ini"),
                      "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + pastaCentral + "\r\n");
 
-        auto programa = inicia({}, "respostas", "");
+        auto programa = inicia({}, "respostas", "6\n");
         const auto principais = [this] {
             return QString::fromUtf8(leArquivo(cfg("Solvan_ZA.ini")));
         };
@@ -216,7 +220,7 @@ private slots:
             principais().contains("AtivarAtualizacoesAutomaticas_de_Configuracoes=deprecated"), 30000);
         terminaPeloSistema(*programa);
 
-        QVERIFY(dialogos("respostas").isEmpty());
+        QCOMPARE(dialogos("respostas"), QStringList{AvisoLegalAceito});
         const QString ini = principais();
         QVERIFY2(ini.contains("ConclusaoPreferida=Opinião\r\n"), qPrintable(ini));
         QVERIFY2(ini.contains("ServidorConfiguracoes=" + compartilhada.path() + "\r\n"), qPrintable(ini));
@@ -303,7 +307,9 @@ private slots:
         ambiente.insert("HOME", casa);
         ambiente.insert("XDG_RUNTIME_DIR", execucao);
         ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-        ambiente.remove("SOLVAN_RESPOSTAS_DE_TESTE");
+        // The legal notice is accepted through a file of the shared folder.
+        gravaArquivo(compartilhada + QStringLiteral("/respostas"), "6\n");
+        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
         processo.setProcessEnvironment(ambiente);
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         processo.setWorkingDirectory(casa);

@@ -31,6 +31,19 @@ QByteArray leArquivo(const QString &caminho) {
     return arquivo.readAll();
 }
 
+QStringList linhasDaSecao(const QString &arquivoIni, const QString &secao) {
+    QStringList linhas;
+    bool naSecao = false;
+    for (const QString &linha : QString::fromUtf8(leArquivo(arquivoIni)).split(QLatin1Char('\n'))) {
+        const QString limpa = linha.trimmed();
+        if (limpa.startsWith(QLatin1Char('[')))
+            naSecao = limpa.compare(QLatin1Char('[') + secao + QLatin1Char(']'), Qt::CaseInsensitive) == 0;
+        else if (naSecao && !limpa.isEmpty())
+            linhas.append(limpa);
+    }
+    return linhas;
+}
+
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
     QFile arquivo(caminho);
     QVERIFY2(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(caminho));

@@ -27,6 +27,10 @@ private:
 QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
 
+// The "key=value" lines of a section of an INI file, in the file's order
+// (the section's name matched without regard to letter case).
+QStringList linhasDaSecao(const QString &arquivoIni, const QString &secao);
+
 // The texts of a log's lines ("<moment>-<user> = <text>."), in order.
 QStringList textosDoArquivoDeLog(const QString &arquivoDeLog);
 

@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,20 +26,6 @@ namespace {
 
 const QString Pergunta_Gravar = QStringLiteral("Gravar as alterações efetuadas?");
 const QString Titulo_Confirmacao = QStringLiteral("Confirmação");
-
-// Runs a handler of the editor: an error is logged ("Erro: " + message) and
-// shown, never passed on to the event loop. False when it failed.
-bool protegido(const std::function<void()> &acao) {
-    try {
-        acao();
-        return true;
-    } catch (const std::exception &erro) {
-        const QString mensagem = QString::fromUtf8(erro.what());
-        Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
-        Mostra_Mensagem(mensagem, TipoDeDialogo::Erro);
-        return false;
-    }
-}
 
 void pinta(QWidget *controle, const QColor &cor, QPalette::ColorRole papel = QPalette::WindowText) {
     QPalette paleta = controle->palette();
@@ -154,9 +141,9 @@ TFormEditorFrases::TFormEditorFrases(QWidget *parent)
     disposicao->addWidget(gbObservacaoDopplerObstetrico);
     disposicao->addLayout(botoes);
 
-    connect(btnGravarAlteracoes, &QPushButton::clicked, this, [this] { btnGravarAlteracoesClick(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
-    connect(lblExibeDicasAvancadas, &QPushButton::clicked, this, [this] { lblExibeDicasAvancadasClick(); });
+    Ao_Clicar(btnGravarAlteracoes, [this] { btnGravarAlteracoesClick(); });
+    Ao_Clicar(btnCancelar, [this] { btnCancelarClick(); });
+    Ao_Clicar(lblExibeDicasAvancadas, [this] { lblExibeDicasAvancadasClick(); });
 
     // The pages show the bank as the next report reads it.
     Atualizar_Banco_de_Frases_ZA();
@@ -198,8 +185,8 @@ QWidget *TFormEditorFrases::criaPaginaDeFrases(const SecaoEmEdicao &secao) {
         restaura->setToolTip(QStringLiteral("Restaura o valor original da frase na próxima gravação"));
         restaura->setAutoDefault(false);
         pinta(restaura, Azul, QPalette::ButtonText);
-        connect(restaura, &QPushButton::clicked, this,
-                [this, chave = frase.chave] { Marca_Frase_para_Restauracao_do_Valor_Original(chave); });
+        Ao_Clicar(restaura,
+                  [this, chave = frase.chave] { Marca_Frase_para_Restauracao_do_Valor_Original(chave); });
         grade->addWidget(rotulo, linha, 0, 1, 2);
         grade->addWidget(campo, linha + 1, 0);
         grade->addWidget(restaura, linha + 1, 1);
@@ -322,7 +309,7 @@ TFormEditorFrases::Gravacao TFormEditorFrases::grava() {
             return Gravacao::Impedida;
         }
     }
-    if (!protegido([&] { Grava_Edicao_do_Banco_de_Frases(atual); }))
+    if (!Protegido([&] { Grava_Edicao_do_Banco_de_Frases(atual); }))
         return Gravacao::Impedida;
     Usuario_Ja_Gravou_alteracoes_no_banco_de_frases = true;
     fechado_ = true;
@@ -388,7 +375,7 @@ void Abre_Editor_de_Frases(QWidget *pai) {
             QStringLiteral("Tem certeza que deseja acessar e modificar as frases usadas pelo programa?"),
             Titulo_Confirmacao, BotaoPadrao::Nao) != mrYes)
         return;
-    protegido([pai] {
+    Protegido([pai] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         std::unique_ptr<TFormEditorFrases> editor;
         try {

@@ -3,6 +3,7 @@
 #include "Configuracoes/ui/FormConfigAvancadas.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/Configuracoes.h"
 
 #include <QButtonGroup>

@@ -152,28 +152,40 @@ bool temCampos(const QTextDocument *documento) {
     return false;
 }
 
+// An empty paragraph (no text, no rule) shows nothing on its page.
+bool ehVazio(const QTextBlock &bloco) {
+    return bloco.length() <= 1 && !ehLinhaHorizontal(bloco.blockFormat());
+}
+
+// The page (from 0) a laid out paragraph or table ends on: one that ends
+// right at a page's foot ends on that page; -1 for none.
+int paginaDoFim(QTextDocument *documento, const QTextFrame::iterator &it, double alturaDaPagina) {
+    double base = 0;
+    if (QTextFrame *quadro = it.currentFrame()) {
+        base = documento->documentLayout()->frameBoundingRect(quadro).bottom();
+    } else {
+        const QTextLayout *linhas = it.currentBlock().layout();
+        if (linhas->lineCount() == 0)
+            return -1;
+        const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
+        base = linhas->position().y() + ultima.y() + ultima.height();
+    }
+    return int(std::ceil(base / alturaDaPagina)) - 1;
+}
+
 // The pages of a laid out document up to the last thing that shows: empty
 // paragraphs at its end (a report often ends with some) make no page of
 // their own.
 int paginasComConteudo(QTextDocument *documento, double alturaDaPagina) {
     const int paginas = std::max(1, documento->pageCount());
-    QAbstractTextDocumentLayout *layout = documento->documentLayout();
     QTextFrame *raiz = documento->rootFrame();
     for (auto it = raiz->end(); it != raiz->begin();) {
         --it;
-        double base = 0;
-        if (QTextFrame *quadro = it.currentFrame()) {
-            base = layout->frameBoundingRect(quadro).bottom();
-        } else {
-            const QTextBlock bloco = it.currentBlock();
-            const QTextBlockFormat formato = bloco.blockFormat();
-            const QTextLayout *linhas = bloco.layout();
-            if ((bloco.length() <= 1 && !ehLinhaHorizontal(formato)) || linhas->lineCount() == 0)
-                continue;
-            const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
-            base = linhas->position().y() + ultima.y() + ultima.height();
-        }
-        return std::clamp(int(std::ceil(base / alturaDaPagina)), 1, paginas);
+        if (!it.currentFrame() && ehVazio(it.currentBlock()))
+            continue;
+        const int pagina = paginaDoFim(documento, it, alturaDaPagina);
+        if (pagina >= 0)
+            return std::clamp(pagina + 1, 1, paginas);
     }
     return 1;
 }
@@ -218,6 +230,78 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
         insereTextoOculto(linha, QStringLiteral(" "));
         documento->pageCount();
         bloco = linha.block();
+    }
+}
+
+// Empty paragraphs that a page change carried onto a new page, before a
+// paragraph that starts a page of its own, would leave that page blank in
+// the middle of the report. They take no room (in the paginator's copy),
+// nor does the room after the paragraph before them, which no one sees
+// before a page break: the break starts the page they went onto, and the
+// page before stays as it was. A break that nothing shown comes before is
+// taken as the top of a page (as a stretch's first paragraph is).
+void recolheVaziosAntesDeQuebras(QTextDocument *documento, double alturaDaPagina) {
+    documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    const auto muda = [](const QTextBlock &bloco, const auto &mudanca) {
+        QTextBlockFormat formato = bloco.blockFormat();
+        mudanca(formato);
+        QTextCursor(bloco).setBlockFormat(formato);
+    };
+    int paginaDoConteudo = -1; // where the last thing shown ends
+    QTextBlock ultimoMostrado; // that thing, when a paragraph
+    std::vector<QTextBlock> vazios;
+    for (auto it = documento->rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock bloco = it.currentBlock();
+        if (!it.currentFrame()) {
+            if (bloco.layout()->lineCount() == 0)
+                continue;
+            if (ehVazio(bloco) && !ehEspacador(bloco)) {
+                vazios.push_back(bloco);
+                continue;
+            }
+            if (temQuebraDePaginaAntes(bloco.blockFormat())) {
+                // Pages only grow along the body: the empty paragraphs past
+                // the last page with text are the last ones.
+                const auto recolhidos = std::find_if(vazios.begin(), vazios.end(), [&](const QTextBlock &v) {
+                    const double topo = v.layout()->position().y() + v.layout()->lineAt(0).y();
+                    return int(std::floor(topo / alturaDaPagina)) > paginaDoConteudo;
+                });
+                const QTextBlock anterior = recolhidos == vazios.begin() ? ultimoMostrado : *(recolhidos - 1);
+                const int desde =
+                    std::min(anterior.isValid() ? anterior.position() : bloco.position(),
+                             recolhidos != vazios.end() ? recolhidos->position() : bloco.position());
+                bool mudou = false;
+                if (anterior.isValid() && anterior.blockFormat().bottomMargin() != 0) {
+                    muda(anterior, [](QTextBlockFormat &f) { f.setBottomMargin(0); });
+                    mudou = true;
+                }
+                for (auto v = recolhidos; v != vazios.end(); ++v) {
+                    muda(*v, [](QTextBlockFormat &f) {
+                        f.setTopMargin(0);
+                        f.setBottomMargin(0);
+                        f.clearProperty(QTextFormat::PageBreakPolicy);
+                        f.setLineHeight(0, QTextBlockFormat::FixedHeight);
+                    });
+                    mudou = true;
+                }
+                if (paginaDoConteudo < 0) {
+                    muda(bloco, [](QTextBlockFormat &f) {
+                        f.setTopMargin(0);
+                        f.clearProperty(QTextFormat::PageBreakPolicy);
+                    });
+                    mudou = true;
+                }
+                if (mudou) {
+                    // Qt only moves the paragraphs after a change; their page
+                    // breaks are laid out again.
+                    documento->markContentsDirty(desde, documento->characterCount() - desde);
+                    documento->pageCount();
+                }
+            }
+        }
+        vazios.clear();
+        ultimoMostrado = it.currentFrame() ? QTextBlock() : bloco;
+        paginaDoConteudo = std::max(paginaDoConteudo, paginaDoFim(documento, it, alturaDaPagina));
     }
 }
 
@@ -396,6 +480,7 @@ void CorpoEmPaginas::divide() {
             defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
             trecho.documento->setPageSize(QSizeF(largura_, altura_));
             levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
+            recolheVaziosAntesDeQuebras(trecho.documento, altura_);
             proximo = ultimo;
             if (ultimo == quantidade) {
                 trecho.paginas = paginasComConteudo(trecho.documento, altura_);

@@ -311,6 +311,20 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     const EstadoDoGrupo &e = estado();
     if (e.car == carDoCache_ && e.escopo == escopoDoCache_ && versaoDasTabelas_ == versaoDoCache_)
         return formatoDoCache_;
+    if (versaoDosFormatosFeitos_ != versaoDasTabelas_ ||
+        formatosFeitos_.size() >= FormatosGuardadosNoMaximo) {
+        formatosFeitos_.clear();
+        versaoDosFormatosFeitos_ = versaoDasTabelas_;
+    }
+    carDoCache_ = e.car;
+    escopoDoCache_ = e.escopo;
+    versaoDoCache_ = versaoDasTabelas_;
+    const ChaveDeFormato chave{e.car, e.escopo};
+    if (const auto feito = formatosFeitos_.constFind(chave); feito != formatosFeitos_.constEnd()) {
+        formatoDoCache_ = feito->formato;
+        marcaDoCache_ = feito->marca;
+        return formatoDoCache_;
+    }
     const PropsCaractere &car = e.car;
     QTextCharFormat formato;
     const Escopo &tabelas = escopo();
@@ -343,15 +357,13 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
         formato.setAnchor(true);
         formato.setAnchorHref(vinculos_.at(car.vinculo));
     }
-    carDoCache_ = car;
-    escopoDoCache_ = e.escopo;
-    versaoDoCache_ = versaoDasTabelas_;
     formatoDoCache_ = formato;
     if (formato.isAnchor()) {
         formato.setAnchor(false);
         formato.clearProperty(QTextFormat::AnchorHref);
     }
     marcaDoCache_ = formato;
+    formatosFeitos_.insert(chave, {formatoDoCache_, marcaDoCache_});
     return formatoDoCache_;
 }
 

@@ -30,6 +30,8 @@ constexpr int ProfundidadeMaxima = 500;
 // Nested documents ({\rtf1 ...} inside the body) that get tables of their own.
 constexpr int DocumentosAninhadosNoMaximo = 200;
 constexpr int CelulasPorLinhaNoMaximo = 64;
+// Distinct character formats kept for reuse; past it they are made again.
+constexpr int FormatosGuardadosNoMaximo = 1024;
 
 enum class Destino : quint8 {
     Texto,
@@ -116,6 +118,23 @@ enum class AlvoDeBorda : quint8 {
     LinhaV,
 };
 
+// The character formats made in one reading, by properties and the tables
+// in force: the same properties give back the same format object.
+struct ChaveDeFormato {
+    PropsCaractere car;
+    int escopo = 0;
+    bool operator==(const ChaveDeFormato &) const = default;
+};
+inline size_t qHash(const ChaveDeFormato &c, size_t semente = 0) {
+    return qHashMulti(semente, c.car.fonte, c.car.meiosPontos, c.car.cor, c.car.fundo, c.car.vinculo,
+                      c.car.sublinhado, c.car.vertical, c.car.negrito, c.car.italico, c.car.tachado,
+                      c.car.oculto, c.car.maiusculas, c.car.versaletes, c.escopo);
+}
+struct FormatosDeCaractere {
+    QTextCharFormat formato;
+    QTextCharFormat marca; // the paragraph mark's: links aside
+};
+
 inline int limita(qint64 valor, int minimo, int maximo) {
     return int(std::clamp<qint64>(valor, minimo, maximo));
 }
@@ -170,6 +189,9 @@ private:
 
     void emiteTexto(QStringView texto);
     void emiteCaractere(char16_t caractere) { emiteTexto(QStringView(&caractere, 1)); }
+    // Bytes of the file as text: below 128 only, or raw (UTF-8 or the code page).
+    void emiteAscii(const char *p, const char *q);
+    void emiteCru(const char *p, const char *q);
     void descarregaBytes();
     // True when the escaped bytes end with the first of a two-byte character.
     bool segundoByte();
@@ -216,6 +238,8 @@ private:
     int aPular_ = 0;
     QByteArray bytes_;
     QString texto_;
+    int numeroDoCodigo_ = -1;
+    const CodigoDePagina *codigo_ = nullptr;
 
     // Font table, colour table and stylesheet being read.
     int fonteAtual_ = -1;
@@ -246,6 +270,12 @@ private:
     int versaoDasTabelas_ = 0;
     QTextCharFormat formatoDoCache_;
     QTextCharFormat marcaDoCache_;
+    // Every format made while the tables stay as they are. Qt's format
+    // collection finds a format object it has seen by its shared data; a
+    // format made afresh for every change of bold or colour has its every
+    // property hashed and compared again at each insertion.
+    QHash<ChaveDeFormato, FormatosDeCaractere> formatosFeitos_;
+    int versaoDosFormatosFeitos_ = -1;
     PropsParagrafo parDoCache_;
     int versaoDoCacheDeParagrafo_ = -1;
     FormatoDeParagrafo formatoDeParagrafoDoCache_;

@@ -238,6 +238,29 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
     descarregaBytes();
     ignoravel_ = false;
     const unsigned char c = static_cast<unsigned char>(*p);
+    if (aPular_ == 0) {
+        // Plain text and characters above 127 as one run ("Nódulo" is one
+        // piece of text, not three) where a byte below 128 is always a
+        // character of its own: in UTF-8 and in one-byte code pages.
+        const char *q = p;
+        bool alto = false;
+        while (q < fim) {
+            const auto b = static_cast<unsigned char>(*q);
+            if (b >= 0x80)
+                alto = true;
+            else if (!TextoSimples.simples[b])
+                break;
+            ++q;
+        }
+        if (!alto && q > p) {
+            emiteAscii(p, q);
+            return q;
+        }
+        if (alto && (utf8_ || !codigoAtual().multibyte())) {
+            emiteCru(p, q);
+            return q;
+        }
+    }
     if (TextoSimples.simples[c]) {
         const char *q = p;
         while (q < fim && TextoSimples.simples[static_cast<unsigned char>(*q)])
@@ -247,11 +270,8 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
             aPular_ -= int(pulados);
             p += pulados;
         }
-        if (q > p) {
-            texto_.resize(0);
-            texto_.append(QLatin1StringView(p, q - p));
-            emiteTexto(texto_);
-        }
+        if (q > p)
+            emiteAscii(p, q);
         return q;
     }
     if (c < 0x80)
@@ -269,13 +289,23 @@ const char *Interpretador::textoCru(const char *p, const char *fim) {
                 ++depois;
         return depois;
     }
+    emiteCru(p, q);
+    return q;
+}
+
+void Interpretador::emiteAscii(const char *p, const char *q) {
+    texto_.resize(0);
+    texto_.append(QLatin1StringView(p, q - p));
+    emiteTexto(texto_);
+}
+
+void Interpretador::emiteCru(const char *p, const char *q) {
     texto_.resize(0);
     if (utf8_)
         texto_.append(QString::fromUtf8(p, q - p));
     else
         codigoAtual().decodifica(QByteArray::fromRawData(p, int(q - p)), texto_);
     emiteTexto(texto_);
-    return q;
 }
 
 const char *Interpretador::hexadecimalDaFigura(const char *p, const char *fim) {
@@ -300,13 +330,19 @@ const char *Interpretador::hexadecimalDaFigura(const char *p, const char *fim) {
 const CodigoDePagina &Interpretador::codigoAtual() {
     const Escopo &tabelas = escopo();
     int numero = 0;
-    if (estado().destino == Destino::TabelaDeFontes) {
-        numero = tabelas.fontes.value(fonteAtual_).codigoDePagina;
-    } else {
-        const int fonte = estado().car.fonte < 0 ? tabelas.fontePadrao : estado().car.fonte;
-        numero = tabelas.fontes.value(fonte).codigoDePagina;
+    const int fonte = estado().destino == Destino::TabelaDeFontes ? fonteAtual_
+                      : estado().car.fonte < 0                    ? tabelas.fontePadrao
+                                                                  : estado().car.fonte;
+    if (const auto achada = tabelas.fontes.constFind(fonte); achada != tabelas.fontes.constEnd())
+        numero = achada->codigoDePagina;
+    if (numero <= 0)
+        numero = tabelas.codigoDePagina;
+    if (numero != numeroDoCodigo_) {
+        // Looked up (under the process-wide lock) when the page changes only.
+        codigo_ = &codigoDePagina(numero);
+        numeroDoCodigo_ = numero;
     }
-    return codigoDePagina(numero > 0 ? numero : tabelas.codigoDePagina);
+    return *codigo_;
 }
 
 bool Interpretador::segundoByte() {

@@ -1,11 +1,17 @@
 #include "Principal/janela/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ValidacaoDeServidores.h"
 #include "Configuracoes/ui/ConfiguracaoCentralNoPrograma.h"
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
+#include "Configuracoes/ui/FormConfigNovoEditor.h"
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -13,10 +19,12 @@
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
@@ -24,31 +32,50 @@
 #include "Principal/LinhaDeComando.h"
 #include "Principal/MascarasDeLaudo.h"
 #include "Principal/RetornoAoRIS.h"
+#include "Principal/janela/BarraDeStatus.h"
+#include "Principal/janela/FiltroDoAplicativo.h"
+#include "Principal/janela/MenuPrincipal.h"
+#include "Principal/janela/RotinasDeTeste.h"
+#include "Principal/janela/VigiaDeJanelasModais.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ArquivosDoEditor.h"
+#include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
+#include "Principal/ui/FormFormularioDeFeedback.h"
+#include "Principal/ui/FormSplashScreen.h"
 #include "Principal/ui/RotuloQuebravel.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 #include "Principal/ui/TamanhoDaJanelaPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -77,6 +104,29 @@ protected:
     }
 };
 
+// The program's icon (window and tray), drawn: a pink ribbon's ring on a
+// deep blue square.
+QIcon Icone_do_Solvan() {
+    QPixmap imagem(64, 64);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(0x0b, 0x25, 0x45));
+    pintor.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    pintor.setPen(QPen(QColor(0xf0, 0x6f, 0x93), 7));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawEllipse(QPointF(32, 32), 17, 17);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(0x87, 0xce, 0xeb));
+    pintor.drawEllipse(QPointF(32, 32), 6, 6);
+    return QIcon(imagem);
+}
+
+const QString Texto_do_Balao_de_Atualizacao_Ok = QStringLiteral("O Solvan foi atualizado com sucesso.");
+const QString Texto_do_Balao_de_Atualizacao_Falhou =
+    QStringLiteral("Uma tentativa de atualizar o Solvan falhou.");
+
 QString mensagemDe(const std::exception &erro) {
     return QString::fromUtf8(erro.what());
 }
@@ -92,6 +142,17 @@ void registraLaudoNaoDevolvido(const QString &como, const QString &copia) {
 }
 
 } // namespace
+
+QString Titulo_da_Splash(const QString &executavel, const QString &versao) {
+    QString nome = executavel;
+    const qsizetype sublinhado = nome.indexOf(u'_');
+    if (sublinhado >= 0)
+        nome[sublinhado] = u' ';
+    const qsizetype exe = nome.indexOf(QStringLiteral(".exe"), 0, Qt::CaseInsensitive);
+    if (exe >= 0)
+        nome.remove(exe, 4);
+    return nome + u' ' + Versao_Curta(versao);
+}
 
 QString Versao_Curta(const QString &versao) {
     const qsizetype ultimo = versao.lastIndexOf(u'.');
@@ -151,15 +212,24 @@ TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(a
     PanelOcultoParaBloqueio->lower();
     setCentralWidget(central);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(StatusBar1);
-    ProgressBar1 = new QProgressBar(StatusBar1);
+    ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setFixedWidth(35);
     ProgressBar1->setVisible(false); // the first report shows it
-    StatusBar1->addPermanentWidget(ProgressBar1);
+    Monta_Status_Bar();
+
+    setWindowIcon(Icone_do_Solvan());
+
+    filtro_ = new FiltroDoAplicativo(this);
+    qApp->installEventFilter(filtro_);
+
+    // F1 anywhere in the window: the help.
+    auto *ajuda = new QAction(this);
+    ajuda->setObjectName(QStringLiteral("AjudaPelaTeclaF1"));
+    ajuda->setShortcut(QKeySequence::HelpContents);
+    ajuda->setShortcutContext(Qt::WindowShortcut);
+    addAction(ajuda);
+    Ao_Acionar(ajuda, [this] { AjudadoSolvan1Click(this); });
 
     tpEditorDeLaudosWPTools = new AbaDoEditorDeLaudos;
     PageControl2->addTab(tpEditorDeLaudosWPTools, Titulo_da_Aba_do_Editor_de_Laudos);
@@ -176,8 +246,9 @@ TFormPrincipal::TFormPrincipal(QStringList argumentos) : argumentos_(std::move(a
     contexto.encerraAplicacao = [] {
         QCoreApplication::exit(0);
     };
-    // The report-editor settings form comes with its own task; until then
-    // the editor's "Configurações do editor" stays disabled.
+    contexto.abreConfiguracoesDoEditor = [this] {
+        TFormConfigNovoEditor::Executa(&tpEditorDeLaudosWPTools->contexto(), servicos_.get(), this);
+    };
 
     Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
     Timer_para_disparo_das_threads_auxiliares->setObjectName(
@@ -205,6 +276,8 @@ std::optional<int> TFormPrincipal::FormCreate() {
     PanelOcultoParaBloqueio->raise();
     tpEditorDeLaudosWPTools->arquivos().Inicializa_a_nova_correcao_ortografica_Addict4();
     Recebe_Parametros_de_Linha_de_Comando();
+    if (Modo_de_Teste)
+        Instala_Vigia_do_Modo_de_Teste();
     Cria_Banco_de_Frases_Quando_Ausente();
     Instala_Menu_Principal();
 
@@ -241,6 +314,9 @@ std::optional<int> TFormPrincipal::FormCreate() {
 
     QCoreApplication::processEvents();
     AvancaSplash(5, QString());
+    QFont italico = splash().lblStatus->font();
+    italico.setItalic(true);
+    splash().lblStatus->setFont(italico);
     Cria_Formularios_de_Exame();
 
     Processa_Parametros_Exclusivos_de_Linha_de_Comando();
@@ -259,6 +335,13 @@ std::optional<int> TFormPrincipal::FormCreate() {
     QCoreApplication::processEvents();
 
     AvancaSplash(100, QString());
+    // The splash screen stays a moment at its end, for the eye.
+    if (splash_->isVisible()) {
+        Pausa(500);
+        QCoreApplication::processEvents();
+        Pausa(100);
+    }
+    splash_->ProgressBar1->setVisible(false);
     OcultaSplash();
 
     Carrega_Mascaras_de_Laudo_do_Usuario();
@@ -272,9 +355,18 @@ std::optional<int> TFormPrincipal::FormCreate() {
 }
 
 void TFormPrincipal::Executa_Tarefas_Iniciais_Importantes() {
+    TFormSplashScreen &tela = splash();
     const QString versao = Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d"));
+    tela.lblVersao->setText(QStringLiteral("versão ") + versao);
     setWindowTitle(QStringLiteral("Solvan ZA v") + Versao_Curta(versao) +
                    QStringLiteral(" - Sistema de Auxílio à Digitação de Laudos Médicos"));
+    tela.lblTitulo->setText(Titulo_da_Splash(QString::fromLatin1(Nomes::Executavel), versao));
+    tela.lblModalidade->setText(QStringLiteral("IMAGENOLOGIA DA MAMA"));
+    StatusBar1->update();
+    QFont negrito = tela.lblStatus->font();
+    negrito.setBold(true);
+    tela.lblStatus->setFont(negrito);
+    tela.lblStatus->setText(QStringLiteral("Aguarde, carregando..."));
 }
 
 void TFormPrincipal::Inicializa_Localizacao() {
@@ -394,7 +486,8 @@ void TFormPrincipal::encerraPeloSistema() {
     Alimenta_Log(QStringLiteral("SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)"));
     // Before the start-up is over there is no report yet, and nothing of
     // the close steps to write.
-    const QString copia = inicializada_ ? Guarda_Copia_do_Laudo() : QString();
+    const QString copia =
+        inicializada_ ? tpEditorDeLaudosWPTools->arquivos().Guarda_Copia_do_Laudo() : QString();
     if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
         registraLaudoNaoDevolvido(QString(), copia);
     if (inicializada_)
@@ -412,20 +505,11 @@ int TFormPrincipal::codigoDeSaida(int codigoDoLaco) const {
     return codigoDoLaco;
 }
 
-QString TFormPrincipal::Guarda_Copia_do_Laudo() {
-    if (tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty())
-        return {};
-    const QString nome = Modo_Plugin ? Nome_Base_do_Retorno(Dados_do_Estudo)
-                                     : Nome_Base_do_Laudo(FormatoNomeDoArquivoDeLaudo, Ultimo_Tipo_de_Exame,
-                                                          Agora_do_Editor());
-    return tpEditorDeLaudosWPTools->arquivos().Cria_Copia_Backup_do_Laudo(nome);
-}
-
 bool TFormPrincipal::Encerra_sem_Devolver() {
     if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_Encerrar_sem_Devolver.arg(Pasta_de_Backup()),
                                       QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes)
         return false;
-    const QString copia = Guarda_Copia_do_Laudo();
+    const QString copia = tpEditorDeLaudosWPTools->arquivos().Guarda_Copia_do_Laudo();
     if (copia.isEmpty() && !tpEditorDeLaudosWPTools->WPRichText1()->documento().corpo()->isEmpty()) {
         Mostra_Mensagem(QStringLiteral("Não foi possível guardar uma cópia do laudo (o motivo está no log do "
                                        "Solvan). O Solvan continua aberto com o laudo."),
@@ -551,11 +635,6 @@ void TFormPrincipal::Exibe_na_Frente() {
     activateWindow();
 }
 
-void TFormPrincipal::PanelOcultoParaBloqueioClick() {
-    if (splashVisivel_ && progressoDaSplash_ == 100)
-        OcultaSplash();
-}
-
 void TFormPrincipal::Restaura_Cursor() {
     if (!cursorDeEspera_)
         return;
@@ -567,50 +646,326 @@ void TFormPrincipal::Atualiza_Configuracoes() {
     Aplica_Configuracao_Central(*this);
 }
 
-// The menu bar of this edition comes with its own task; until then the
-// window has none.
-void TFormPrincipal::Instala_Menu_Principal() {}
-
-// In plug-in mode the settings menu items are disabled; there are none yet.
-void TFormPrincipal::Desativa_Menus_de_Configuracoes() {}
-
-// The tray balloons of the update service's result come with the status
-// bar's own task; until then the flag files are left for it.
-void TFormPrincipal::Verifica_se_houve_atualizacao_recente() {}
-
-// The test mode's exerciser comes with its own task; until then
-// "-TESTMODE" only sets its flags.
-void TFormPrincipal::Executa_Rotinas_de_Teste() {}
-
-// The legal notice comes with the splash screen's own task; until then it
-// counts as accepted.
-int TFormPrincipal::Executa_Aviso_Legal() {
-    return mrYes;
+// From the command line on, in test mode, every modal window (the legal
+// notice and the first-start wizard among them) is answered by itself; once
+// one has gone the active form is started anew. The trial's first lines go
+// to the test log before any of them.
+void TFormPrincipal::Instala_Vigia_do_Modo_de_Teste() {
+    Registra_Inicio_do_Teste(Registra_no_Log_de_Teste, Repeticoes_do_Teste);
+    inicioDoTesteRegistrado_ = true;
+    VigiaDeJanelasModais::Acoes acoes;
+    acoes.registra = Registra_no_Log_de_Teste;
+    acoes.aoEncerrar = [this] {
+        if (isVisible() && !encerradoPeloSistema_)
+            Clica_no_Botao(Ponto_de_Reinicio(*this, PageControl2->currentWidget()));
+    };
+    vigiaDoTeste_ = std::make_unique<VigiaDeJanelasModais>(std::move(acoes),
+                                                           qBound(20, Pausa_do_Modo_de_Teste() / 4, 250));
 }
 
-// The basic settings wizard comes with the settings forms' own task.
-void TFormPrincipal::Executa_Assistente_Inicial() {}
+// Runs from the event loop, which it ends at once when done (the close steps
+// do not run): the start-up may still be under way when the splash screen
+// goes.
+void TFormPrincipal::Executa_Rotinas_de_Teste() {
+    QTimer::singleShot(0, this, [this] {
+        if (encerradoPeloSistema_)
+            return;
+        AmbienteDoModoDeTeste ambiente;
+        ambiente.janela = this;
+        ambiente.paginas = PageControl2;
+        ambiente.paginaDoEditor = tpEditorDeLaudosWPTools;
+        ambiente.textoDoEditor = [this] {
+            return Plataforma::textoSimples(tpEditorDeLaudosWPTools->WPRichText1()->documento());
+        };
+        ambiente.registra = Registra_no_Log_de_Teste;
+        ambiente.interrompido = [this] {
+            return encerradoPeloSistema_;
+        };
+        ambiente.pausaMs = Pausa_do_Modo_de_Teste();
+        ambiente.semente = Semente_do_Modo_de_Teste();
+        // Later runs (the about box's splash screen) start a trial of their own.
+        ambiente.inicioRegistrado = std::exchange(inicioDoTesteRegistrado_, false);
+        Alimenta_Log(QStringLiteral("Modo de teste com %1 repetições, semente %2")
+                         .arg(Repeticoes_do_Teste)
+                         .arg(ambiente.semente));
+        int falhas = RotinasDeTeste(std::move(ambiente)).executa(Repeticoes_do_Teste);
+        if (encerradoPeloSistema_)
+            return;
+        if (vigiaDoTeste_)
+            falhas += vigiaDoTeste_->falhas();
+        QCoreApplication::exit(falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste);
+    });
+}
 
-// The update thread comes with the update client's own task.
-void TFormPrincipal::Inicia_Atualizacao() {}
+int TFormPrincipal::Executa_Aviso_Legal() {
+    TFormAvisoLegal aviso(this);
+    return Executa_Modal(aviso);
+}
+
+void TFormPrincipal::Executa_Assistente_Inicial() {
+    Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial, true,
+                                     servicos_.get(), this);
+}
+
+void TFormPrincipal::Inicia_Atualizacao() {
+    // Null while the last one still runs: nothing more to do.
+    Thread_Atualiza_Solvan::Create();
+}
 
 void TFormPrincipal::Inicia_Validacao_de_Servidores() {
     THread_Valida_Servidores::Create();
 }
 
-// The splash screen's window comes with its own task; until then only its
-// state is kept, so that hiding it starts the after-splash tasks as it will.
-void TFormPrincipal::FadeInDaSplash() {
-    splashVisivel_ = true;
+TFormSplashScreen *TFormPrincipal::Cria_Splash() {
+    return new TFormSplashScreen(this);
 }
 
-void TFormPrincipal::AvancaSplash(int progresso, const QString &) {
-    progressoDaSplash_ = progresso;
+TFormSplashScreen &TFormPrincipal::splash() {
+    if (!splash_) {
+        splash_ = Cria_Splash();
+        splash_->aoOcultar = [this] {
+            Executa_Tarefas_ao_Fechar_a_Splashscreen();
+        };
+    }
+    return *splash_;
+}
+
+void TFormPrincipal::FadeInDaSplash() {
+    splash().FadeIn(this);
+}
+
+void TFormPrincipal::AvancaSplash(int progresso, const QString &status) {
+    TFormSplashScreen &tela = splash();
+    tela.ProgressBar1->setValue(progresso);
+    if (!status.isEmpty())
+        tela.lblStatus->setText(status);
 }
 
 void TFormPrincipal::OcultaSplash() {
-    if (!splashVisivel_)
+    if (splash_)
+        splash_->Oculta();
+}
+
+// Waits, the windows painting meanwhile; the end of the session cuts it
+// short.
+void TFormPrincipal::Pausa(int milissegundos) {
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!encerradoPeloSistema_ && relogio.elapsed() < milissegundos) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+void TFormPrincipal::PanelOcultoParaBloqueioClick() {
+    if (splash_)
+        splash_->FormClick();
+}
+
+void TFormPrincipal::Instala_Menu_Principal() {
+    MainMenu_Solvan_ZA = new QMenuBar(this);
+    MainMenu_Solvan_ZA->setObjectName(QStringLiteral("MainMenu_Solvan_ZA"));
+    QMenu *atual = nullptr;
+    for (const ItemDoMenu &item : Itens_do_MainMenu_Solvan_ZA()) {
+        switch (item.tipo) {
+        case ItemDoMenu::Tipo::Menu:
+            atual = nullptr;
+            if (item.acao) {
+                QAction *comando = MainMenu_Solvan_ZA->addAction(item.legenda);
+                comando->setObjectName(item.nome);
+                Ao_Acionar(comando, [this, &item] {
+                    if (Acesso_Permitido(item.acesso))
+                        item.acao(*this);
+                });
+                break;
+            }
+            atual = MainMenu_Solvan_ZA->addMenu(item.legenda);
+            atual->setObjectName(item.nome);
+            atual->menuAction()->setObjectName(item.nome);
+            if (item.acesso == AcessoDoItem::MenuDeConfiguracoes) {
+                // A user who may not open it sees the reason instead of it.
+                QMenu *configuracoes = atual;
+                connect(configuracoes, &QMenu::aboutToShow, this, [this, configuracoes] {
+                    Protegido([this, configuracoes] {
+                        if (!Acesso_Permitido(AcessoDoItem::MenuDeConfiguracoes))
+                            QTimer::singleShot(0, configuracoes, &QMenu::close);
+                    });
+                });
+            }
+            break;
+        case ItemDoMenu::Tipo::Separador:
+            if (atual)
+                atual->addSeparator();
+            break;
+        case ItemDoMenu::Tipo::Comando:
+            if (!atual || !item.acao)
+                break;
+            QAction *comando = atual->addAction(item.legenda);
+            comando->setObjectName(item.nome);
+            Ao_Acionar(comando, [this, &item] {
+                if (Acesso_Permitido(item.acesso))
+                    item.acao(*this);
+            });
+            break;
+        }
+    }
+    setMenuBar(MainMenu_Solvan_ZA);
+}
+
+QMenu *TFormPrincipal::menu(const QString &nome) const {
+    return MainMenu_Solvan_ZA ? MainMenu_Solvan_ZA->findChild<QMenu *>(nome) : nullptr;
+}
+
+// In plug-in mode the settings stay as the site set them.
+void TFormPrincipal::Desativa_Menus_de_Configuracoes() {
+    if (QMenu *configuracoes = menu(QStringLiteral("MenuConfigUS")))
+        configuracoes->menuAction()->setEnabled(false);
+}
+
+bool TFormPrincipal::MenuConfigUSClick() {
+    const QString recusa = Recusa_do_Menu_de_Configuracoes(IsAdmin(), GetUserFromWindows());
+    if (recusa.isEmpty())
+        return true;
+    Mostra_Mensagem(recusa, TipoDeDialogo::Informacao);
+    return false;
+}
+
+bool TFormPrincipal::Acesso_Permitido(AcessoDoItem acesso) {
+    switch (acesso) {
+    case AcessoDoItem::Livre:
+        return true;
+    case AcessoDoItem::MenuDeConfiguracoes:
+        return MenuConfigUSClick();
+    case AcessoDoItem::ConfiguracoesAvancadas:
+    case AcessoDoItem::FuncaoAdministrativa:
+        if (IsAdmin())
+            return true;
+        Mostra_Mensagem(acesso == AcessoDoItem::ConfiguracoesAvancadas
+                            ? Somente_Administradores_nas_Configuracoes_Avancadas
+                            : Somente_Administradores_nesta_Funcao,
+                        TipoDeDialogo::Informacao);
+        return false;
+    }
+    return false;
+}
+
+void TFormPrincipal::Abre_Configuracoes_de_um_Exame(const QString &nomeDoItem) {
+    if (nomeDoItem == u"MenuItem21")
+        TFormMamas::ConfiguraesUSdeMamas1Click(servicos_.get(), this);
+    else if (nomeDoItem == u"ConfiguraesMamografia1")
+        TFormMamografia::lblConfiguracoesClick(servicos_.get(), this);
+}
+
+void TFormPrincipal::Restaurartamanhooriginaldajanela1Click() {
+    QWidget *ativa = PageControl2->currentWidget();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RestauraTamanhoPadrao(*this);
+    if (ativa)
+        PageControl2->setCurrentWidget(ativa);
+    servicos_->DestacaAbaAtiva();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormPrincipal::SobreoSolvan1Click() {
+    TFormSplashScreen &tela = splash();
+    tela.ProgressBar1->setValue(100);
+    tela.ProgressBar1->setVisible(false);
+    tela.lblStatus->setVisible(false);
+    tela.lblListaDeNovidades->setVisible(true);
+    tela.FadeIn(this);
+}
+
+void TFormPrincipal::Verificaratualizaes1Click() {
+    if (Form_Janela_de_Atualizacoes().Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente())
+        close();
+}
+
+void TFormPrincipal::Monta_Status_Bar() {
+    barra_ = new BarraDeStatus(ProgressBar1, this);
+    StatusBar1 = barra_;
+    setStatusBar(barra_);
+    btnAbreTutorial = barra_->btnAbreTutorial;
+    btnEnviaMensagem = barra_->btnEnviaMensagem;
+    btnProcurarAtualizacoes = barra_->btnProcurarAtualizacoes;
+    lblAvisoDaStatusBar = barra_->lblAviso;
+    Ao_Clicar(btnAbreTutorial, [this] {
+        Abre_Assistente_de_Configuracoes(TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial, false,
+                                         servicos_.get(), this);
+    });
+    Ao_Clicar(btnEnviaMensagem, [this] { Envieumamensagem1Click(this); });
+    Ao_Clicar(btnProcurarAtualizacoes, [this] {
+        if (Acesso_Permitido(AcessoDoItem::FuncaoAdministrativa))
+            Verificaratualizaes1Click();
+    });
+    barra_->aoClicar = [this] {
+        StatusBar1Click();
+    };
+    barra_->aoClicarDuasVezes = [this](Qt::KeyboardModifiers teclas) {
+        StatusBar1DblClick(teclas);
+    };
+    Liga_Avisos_da_Atualizacao();
+    Atualiza_Aviso_da_StatusBar();
+}
+
+void TFormPrincipal::Liga_Avisos_da_Atualizacao() {
+    AvisosDaAtualizacao &avisos = AvisosDaAtualizacao::instancia();
+    connect(&avisos, &AvisosDaAtualizacao::avisoNaStatusBar, this,
+            [this] { Protegido([this] { Atualiza_Aviso_da_StatusBar(); }); });
+    connect(&avisos, &AvisosDaAtualizacao::balao, this,
+            [this](const QString &texto) { Protegido([this, texto] { Exibe_Balao(texto); }); });
+}
+
+void TFormPrincipal::Atualiza_Aviso_da_StatusBar() {
+    barra_->defineAviso(Texto_da_StatusBar, Texto_da_StatusBar == Aviso_de_Atualizacao_Disponivel);
+}
+
+void TFormPrincipal::StatusBar1Click() {
+    if (Texto_da_StatusBar != Aviso_de_Atualizacao_Disponivel)
         return;
-    splashVisivel_ = false;
-    Executa_Tarefas_ao_Fechar_a_Splashscreen();
+    if (Abre_Download_da_Atualizacao(URL_Para_Download))
+        close();
+}
+
+void TFormPrincipal::StatusBar1DblClick(Qt::KeyboardModifiers teclas) {
+    const bool shift = teclas.testFlag(Qt::ShiftModifier);
+    if (shift && filtro_->tabPressionado())
+        Exibe_Solvan_Uptime();
+    // With Ctrl and Shift the original raised a test error for its crash
+    // reporter; this program has none, so that shortcut does nothing.
+}
+
+void TFormPrincipal::Exibe_Solvan_Uptime() {
+    const QString segundos =
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Program_Uptime_in_Seconds(), 'f', 1);
+    Mostra_Mensagem(QStringLiteral("O Solvan está em execução há ") + segundos + QStringLiteral(" segundos"));
+}
+
+void TFormPrincipal::Exibe_Balao(const QString &texto) {
+    // Made on first use: it stays invisible until a balloon shows, and
+    // reaching the desktop's notification area costs the start-up time.
+    if (!TrayIcon1) {
+        TrayIcon1 = new QSystemTrayIcon(Icone_do_Solvan(), this);
+        TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+        TrayIcon1->setToolTip(QStringLiteral("Solvan"));
+    }
+    TrayIcon1->setVisible(true);
+    TrayIcon1->showMessage(QStringLiteral("Solvan"), texto, QSystemTrayIcon::Information);
+}
+
+void TFormPrincipal::Verifica_se_houve_atualizacao_recente() {
+    const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
+    if (!pasta.valida())
+        return;
+    const std::pair<const char *, const QString *> bandeiras[] = {
+        {Nomes::AtualizacaoOk, &Texto_do_Balao_de_Atualizacao_Ok},
+        {Nomes::AtualizacaoFalhou, &Texto_do_Balao_de_Atualizacao_Falhou}};
+    for (const auto &[arquivo, texto] : bandeiras) {
+        const QString nome = pasta.nomeSemCaixa(QString::fromLatin1(arquivo));
+        if (!pasta.existe(nome))
+            continue;
+        Exibe_Balao(*texto);
+        QString erro;
+        if (!pasta.removeArquivo(nome, &erro))
+            Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    }
 }

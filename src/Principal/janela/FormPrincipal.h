@@ -7,14 +7,23 @@
 #include <optional>
 
 class AbaDoEditorDeLaudos;
+class BarraDeStatus;
+class FiltroDoAplicativo;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QStatusBar;
+class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class QTranslator;
 class ServicosDaJanelaPrincipal;
 class TFormAvisoLegalPluginMode;
+class TFormSplashScreen;
+enum class AcessoDoItem;
+class VigiaDeJanelasModais;
 
 // The program's main window: the exam tabs (PageControl2) with the report
 // editor's tab last, the status bar with the report's progress bar, and, in
@@ -79,6 +88,50 @@ public:
 
     ServicosDaJanelaPrincipal &servicos() const { return *servicos_; }
 
+    // The menu bar's commands that belong to the main window itself (the
+    // table of the menu bar is Principal/janela/MenuPrincipal.h).
+
+    // Opening "&Configurações": false, with the reason shown, when this user
+    // may not open it (administrators only, or one user name only).
+    bool MenuConfigUSClick();
+    // The exam settings dialog of the menu item named `nomeDoItem`
+    // ("ConfiguraesMamografia1" or "MenuItem21").
+    void Abre_Configuracoes_de_um_Exame(const QString &nomeDoItem);
+    // The default size for this screen, centred, the active tab kept.
+    void Restaurartamanhooriginaldajanela1Click();
+    // The about box: the splash screen again, with its news link.
+    void SobreoSolvan1Click();
+    // "&Verificar atualizações" and btnProcurarAtualizacoes (administrators):
+    // the manual update check; the window closes when the user chose to
+    // install a new version.
+    void Verificaratualizaes1Click();
+    // Whether this user may run a command of that access level; a refused
+    // user is told why.
+    bool Acesso_Permitido(AcessoDoItem acesso);
+
+    // The status bar: a click (only while it shows the update notice)
+    // downloads the new version; a double-click with Tab and Shift held
+    // shows how long the program has been running.
+    void StatusBar1Click();
+    void StatusBar1DblClick(Qt::KeyboardModifiers teclas);
+    void Exibe_Solvan_Uptime();
+    // Shows Texto_da_StatusBar again (after the update thread changed it).
+    void Atualiza_Aviso_da_StatusBar();
+
+    // The update service's result (its flag files in the configuration
+    // folder) in tray balloons, each flag file deleted once reported.
+    void Verifica_se_houve_atualizacao_recente();
+
+    QMenuBar *MainMenu_Solvan_ZA = nullptr;
+    QMenu *menu(const QString &nome) const;
+    QToolButton *btnAbreTutorial = nullptr;
+    QToolButton *btnEnviaMensagem = nullptr;
+    QToolButton *btnProcurarAtualizacoes = nullptr;
+    QLabel *lblAvisoDaStatusBar = nullptr;
+    QSystemTrayIcon *TrayIcon1 = nullptr; // made by the first balloon
+    TFormSplashScreen *FormSplashScreen() const { return splash_; }
+    FiltroDoAplicativo *filtroDoAplicativo() const { return filtro_; }
+
     QTabWidget *PageControl2 = nullptr;
     AbaDoEditorDeLaudos *tpEditorDeLaudosWPTools = nullptr;
     QStatusBar *StatusBar1 = nullptr;
@@ -110,6 +163,10 @@ protected:
     // central configuration is on. Neither is waited for.
     virtual void Inicia_Atualizacao();
     virtual void Inicia_Validacao_de_Servidores();
+    // A tray balloon with `texto` (the tray icon stays visible afterwards).
+    virtual void Exibe_Balao(const QString &texto);
+    // The splash screen (made on first use; tests shorten its fades).
+    virtual TFormSplashScreen *Cria_Splash();
 
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
@@ -133,10 +190,6 @@ private:
     // The close steps after the log line: machine-local settings, hidden
     // tabs, clean-up of the configuration folder.
     void Conclui_Fechamento();
-    // The editor's document among the day's backups, under the return name
-    // in plug-in mode, else under the automatic report name; the copy's path,
-    // or empty when the document is empty or no copy could be made.
-    QString Guarda_Copia_do_Laudo();
     void PanelOcultoParaBloqueioClick();
     void Restaura_Cursor();
 
@@ -144,10 +197,14 @@ private:
     void Atualiza_Configuracoes();
 
     // Steps of the start-up that other tasks of the program fill in.
+    void Executa_Rotinas_de_Teste();
     void Instala_Menu_Principal();
     void Desativa_Menus_de_Configuracoes();
-    void Verifica_se_houve_atualizacao_recente();
-    void Executa_Rotinas_de_Teste();
+    void Monta_Status_Bar();
+    void Liga_Avisos_da_Atualizacao();
+    void Pausa(int milissegundos);
+    TFormSplashScreen &splash();
+    void Instala_Vigia_do_Modo_de_Teste();
     void FadeInDaSplash();
     void AvancaSplash(int progresso, const QString &status);
     void OcultaSplash();
@@ -155,15 +212,23 @@ private:
     QStringList argumentos_;
     std::unique_ptr<ServicosDaJanelaPrincipal> servicos_;
     std::unique_ptr<TFormAvisoLegalPluginMode> avisoPlugin_;
+    BarraDeStatus *barra_ = nullptr;
+    FiltroDoAplicativo *filtro_ = nullptr;
+    TFormSplashScreen *splash_ = nullptr;
+    std::unique_ptr<VigiaDeJanelasModais> vigiaDoTeste_;
     QTranslator *traducao_ = nullptr;
-    bool splashVisivel_ = false;
-    int progressoDaSplash_ = 0;
     bool inicializada_ = false;
     bool fechamentoPendente_ = false;
     bool encerradoPeloSistema_ = false;
     bool ajudaExibida_ = false;
+    bool inicioDoTesteRegistrado_ = false; // the test log's first lines, written at the start
     bool cursorDeEspera_ = false;
 };
 
 // "1.4" of "1.4.2.7": the version cut before its second-to-last full stop.
 QString Versao_Curta(const QString &versao);
+
+// The splash screen's title: the executable's name with its first "_" a
+// blank and its first ".exe" (any letter case) removed, then the short
+// version ("Solvan ZA 1.4" for "Solvan_ZA.exe" at 1.4.2.7).
+QString Titulo_da_Splash(const QString &executavel, const QString &versao);

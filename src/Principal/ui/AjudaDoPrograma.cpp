@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Principal/ArquivosDoPrograma.h"
+#include "Principal/MensagemDeFeedback.h"
 #include "Principal/ui/FormOQueHaDeNovo.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
 
@@ -43,4 +44,12 @@ void Aprendaausarem1minuto1Click(QWidget *pai) {
 void Instancia_e_Exibe_Tutorial_Slideshow(QWidget *pai) {
     TFormTutorialSlideshow tutorial(pai);
     Executa_Modal(tutorial);
+}
+
+void Suportetcnico1Click(QWidget *) {
+    const QString endereco = Endereco_do_Site_do_Fabricante() + QStringLiteral("/abrir_chamado.htm");
+    if (!Abre_com_Internet_Explorer(endereco))
+        Mostra_Mensagem(
+            QStringLiteral("Não foi possível abrir a página de suporte técnico (%1).").arg(endereco),
+            TipoDeDialogo::Aviso);
 }

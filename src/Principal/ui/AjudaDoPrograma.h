@@ -18,3 +18,6 @@ void Guiadeinciorpido4Click(QWidget *pai);
 // "Aprenda a usar em 1 minuto": the tutorial's pictures.
 void Aprendaausarem1minuto1Click(QWidget *pai);
 void Instancia_e_Exibe_Tutorial_Slideshow(QWidget *pai);
+// "Suporte técnico": the maker's support page ("abrir_chamado.htm" on the
+// maker's site) in the browser; a warning when no browser takes it.
+void Suportetcnico1Click(QWidget *pai = nullptr);

@@ -6,6 +6,8 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Principal/CodigosDeSaida.h"
@@ -138,15 +140,6 @@ QString classeDe(const std::exception &erro) {
 }
 
 // No error crosses the event loop.
-void protegido(const std::function<void()> &comando) {
-    try {
-        comando();
-    } catch (const std::exception &erro) {
-        Alimenta_Log(QStringLiteral("Erro: ") + mensagemDe(erro));
-        Mostra_Mensagem(QStringLiteral("Erro: ") + mensagemDe(erro), TipoDeDialogo::Erro);
-    }
-}
-
 class CursorDeEspera {
 public:
     CursorDeEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -266,7 +259,7 @@ void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta) 
 } // namespace
 
 void Exportarconfiguraes1Click(QWidget *janela) {
-    protegido([janela] {
+    Protegido([janela] {
         PerguntaComOpcoes pergunta(
             QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas "
                            "configurações atuais"),
@@ -314,7 +307,7 @@ void Exportarconfiguraes1Click(QWidget *janela) {
 }
 
 void Importarconfiguraes1Click(QWidget *janela) {
-    protegido([janela] {
+    Protegido([janela] {
         if (!administrador(SomenteAdministradoresOpcao))
             return;
         PerguntaComOpcoes pergunta(
@@ -365,7 +358,7 @@ void Importarconfiguraes1Click(QWidget *janela) {
 }
 
 void Resetarconfiguraes1Click(QWidget *janela) {
-    protegido([janela] {
+    Protegido([janela] {
         if (!administrador(SomenteAdministradoresFuncao))
             return;
         PerguntaComOpcoes pergunta(
@@ -396,15 +389,15 @@ void Resetarconfiguraes1Click(QWidget *janela) {
 }
 
 void Exportarbancodefrases1Click(QWidget *janela) {
-    protegido([janela] { exportaArquivo(ExportacaoDoBancoDeFrases, janela); });
+    Protegido([janela] { exportaArquivo(ExportacaoDoBancoDeFrases, janela); });
 }
 
 void Importarbancodefrases1Click(QWidget *janela) {
-    protegido([janela] { importaArquivo(ImportacaoDoBancoDeFrases, janela); });
+    Protegido([janela] { importaArquivo(ImportacaoDoBancoDeFrases, janela); });
 }
 
 void Resetarbancodefrases1Click(QWidget *) {
-    protegido([] {
+    Protegido([] {
         if (!confirma(
                 QStringLiteral("Esse procedimento irá resetar o banco de frases para os valores originais do "
                                "programa. Confirma?"))) {
@@ -420,13 +413,21 @@ void Resetarbancodefrases1Click(QWidget *) {
 }
 
 void Exportarlistademdicosassinantes1Click(QWidget *janela) {
-    protegido([janela] { exportaArquivo(ExportacaoDaListaDeMedicos, janela); });
+    Protegido([janela] { exportaArquivo(ExportacaoDaListaDeMedicos, janela); });
 }
 
 void Importarlistademdicosassinantes1Click(QWidget *janela) {
-    protegido([janela] { importaArquivo(ImportacaoDaListaDeMedicos, janela); });
+    Protegido([janela] { importaArquivo(ImportacaoDaListaDeMedicos, janela); });
 }
 
 void ExportarLOG1Click(QWidget *janela) {
-    protegido([janela] { exportaArquivo(ExportacaoDoLog, janela); });
+    Protegido([janela] { exportaArquivo(ExportacaoDoLog, janela); });
+}
+
+void btnAbrirPastaDeBackupClick() {
+    const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
+    const QString backup = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeBackup));
+    if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta ||
+        !Abre_com_Internet_Explorer(pasta.caminhoDe(backup)))
+        Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
 }

@@ -31,3 +31,8 @@ void Exportarlistademdicosassinantes1Click(QWidget *janela);
 void Importarlistademdicosassinantes1Click(QWidget *janela);
 // "&Exportar LOG".
 void ExportarLOG1Click(QWidget *janela);
+// "Exibir conteúdo da pasta de backup" (also the report-editor settings'
+// "Abrir a pasta de backup"): the configuration folder's report backups in
+// the desktop's file manager; "Não foi possível encontrar a pasta de backup
+// automático." when there is no such folder (a link in its place is none).
+void btnAbrirPastaDeBackupClick();

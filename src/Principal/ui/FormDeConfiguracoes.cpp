@@ -11,6 +11,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +55,29 @@ QString padraoDaTabela(const QString &variavel) {
     return chave ? Padrao_da_Configuracao(*chave) : QString();
 }
 
+// A row's label is dimmed while its control is disabled.
+class RotuloQueAcompanha : public QObject {
+public:
+    RotuloQueAcompanha(QLabel *rotulo, QWidget *controle) : QObject(rotulo), rotulo_(rotulo) {
+        controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::EnabledChange)
+            rotulo_->setEnabled(static_cast<QWidget *>(objeto)->isEnabled());
+        return false;
+    }
+
+private:
+    QLabel *rotulo_;
+};
+
+QLabel *rotuloDe(QWidget *controle, const QString &texto) {
+    auto *rotulo = new QLabel(texto);
+    rotulo->setBuddy(controle);
+    new RotuloQueAcompanha(rotulo, controle);
+    return rotulo;
+}
+
 bool ligadaPelaTabela(const QString &variavel, const QString &texto) {
     const ChaveDeConfiguracao *chave = Chave_da_Variavel(variavel);
     return Configuracao_Ligada(texto, chave ? chave->teste : TesteDaConfiguracao::IgualATrue);
@@ -76,7 +101,7 @@ TFormDeConfiguracoes::TFormDeConfiguracoes(const DeclaracaoDeConfiguracoes &decl
     btResetar = new QPushButton(QStringLiteral("Resetar configurações"));
     btResetar->setObjectName(descricao.nomeDoBotaoResetar);
     btResetar->setToolTip(QStringLiteral("Limpa as configurações e remarca as opções padrão"));
-    btGravar = new QPushButton(QStringLiteral("Gravar e fechar"));
+    btGravar = new QPushButton(descricao.textoDoBotaoGravar);
     btGravar->setObjectName(descricao.nomeDoBotaoGravar);
     btGravar->setToolTip(QStringLiteral("Salva as configurações atuais"));
     // Enter in an edit box must not run the save.
@@ -135,9 +160,15 @@ void TFormDeConfiguracoes::criaControles() {
 
     const auto poe = [&](int grupo, QWidget *widget, const QString &rotulo = {}, int esticar = 0) {
         if (QFormLayout *f = rotulados.value(grupo))
-            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotulo, widget);
+            rotulo.isEmpty() ? f->addRow(widget) : f->addRow(rotuloDe(widget, rotulo), widget);
         else
             linhas.value(grupo)->addWidget(widget, esticar);
+    };
+    const auto registra = [&](const CampoDeConfiguracao &campo, QWidget *w, QStringView nome) {
+        w->setObjectName(nome.toString());
+        if (!campo.dica.isEmpty())
+            w->setToolTip(campo.dica.toString());
+        porNome_.insert(w->objectName(), w);
     };
 
     for (const CampoDeConfiguracao &campo : declaracao_.campos) {
@@ -148,15 +179,13 @@ void TFormDeConfiguracoes::criaControles() {
         case TipoDeCampo::Caixa: {
             auto *caixa = new QCheckBox(campo.texto.toString());
             caixa->setChecked(padrao == QLatin1String("true"));
-            caixa->setObjectName(campo.nome.toString());
-            porNome_.insert(caixa->objectName(), caixa);
+            registra(campo, caixa, campo.nome);
             poe(campo.grupo, caixa);
             break;
         }
         case TipoDeCampo::Edicao: {
             auto *edicao = new QLineEdit;
-            edicao->setObjectName(campo.nome.toString());
-            porNome_.insert(edicao->objectName(), edicao);
+            registra(campo, edicao, campo.nome);
             QPushButton *botao = nullptr;
             if (!campo.botao.isEmpty()) {
                 botao = new QPushButton(campo.textoDoBotao.toString());
@@ -174,18 +203,16 @@ void TFormDeConfiguracoes::criaControles() {
                 Escolha_do_Texto(campo, padrao, declaracao_.ligada(*campo.variavel, padrao));
             for (const EscolhaDoCampo &escolha : campo.botoes()) {
                 auto *botao = new QRadioButton(escolha.texto.toString());
-                botao->setObjectName(escolha.nome.toString());
                 botao->setChecked(escolha.nome == marcada);
                 grupoDeEscolhas->addButton(botao);
-                porNome_.insert(botao->objectName(), botao);
+                registra(campo, botao, escolha.nome);
                 poe(campo.grupo, botao);
             }
             break;
         }
         case TipoDeCampo::Paragrafos: {
             auto *lista = new ListaDeParagrafos;
-            lista->setObjectName(campo.nome.toString());
-            porNome_.insert(lista->objectName(), lista);
+            registra(campo, lista, campo.nome);
             if (!campo.texto.isEmpty())
                 poe(campo.grupo, esmaecido(campo.texto.toString()));
             // Every name at once.
@@ -193,6 +220,29 @@ void TFormDeConfiguracoes::criaControles() {
                                         int(Nomes_dos_Paragrafos(padrao).size() + 1) +
                                     2 * lista->frameWidth() + 6);
             poe(campo.grupo, lista);
+            break;
+        }
+        case TipoDeCampo::Lista: {
+            auto *lista = new QComboBox;
+            lista->setEditable(campo.editavel);
+            for (const EscolhaDoCampo &item : campo.botoes())
+                lista->addItem(item.texto.toString());
+            lista->setCurrentIndex(lista->findText(Escolha_do_Texto(campo, padrao, false).toString()));
+            registra(campo, lista, campo.nome);
+            if (rotulados.value(campo.grupo) || campo.texto.isEmpty()) {
+                poe(campo.grupo, lista, campo.texto.toString());
+                break;
+            }
+            // Its label before it, on one line.
+            auto *linha = new QWidget;
+            auto *disposicao = new QHBoxLayout(linha);
+            disposicao->setContentsMargins(0, 0, 0, 0);
+            auto *rotulo = new QLabel(campo.texto.toString());
+            rotulo->setBuddy(lista);
+            disposicao->addWidget(rotulo);
+            disposicao->addWidget(lista);
+            disposicao->addStretch();
+            poe(campo.grupo, linha);
             break;
         }
         }
@@ -210,15 +260,14 @@ void TFormDeConfiguracoes::criaControles() {
             Ao_Clicar(botao, [this] { Marca_Alteracao(); });
         else if (auto *edicao = qobject_cast<QLineEdit *>(w))
             Ao_Mudar(edicao, [this] { Marca_Alteracao(); });
+        else if (auto *lista = qobject_cast<QComboBox *>(w))
+            Ao_Mudar(lista, [this] { Marca_Alteracao(); });
         else if (auto *lista = qobject_cast<ListaDeParagrafos *>(w)) {
             connect(lista, &ListaDeParagrafos::clicada, this, [this] { Marca_Alteracao(); });
             connect(lista, &ListaDeParagrafos::movida, this, [this] { Marca_Alteracao(); });
         }
     }
 
-    // Only whole-width groups: the room left goes below them, not to the
-    // empty columns above.
-    const bool semColunas = esquerda->isEmpty() && direita->isEmpty();
     esquerda->addStretch();
     direita->addStretch();
     auto *conteudo = new QWidget;
@@ -231,8 +280,7 @@ void TFormDeConfiguracoes::criaControles() {
     grade->addLayout(fim_, 2, 0, 1, 2);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(1, 1);
-    if (semColunas)
-        grade->setRowStretch(3, 1);
+    grade->setRowStretch(3, 1); // room to spare goes below the groups
 
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -249,7 +297,8 @@ void TFormDeConfiguracoes::criaControles() {
     fonte.setPointSizeF(fonte.pointSizeF() * 1.4);
     cabecalho->setFont(fonte);
 
-    auto *botoes = new QHBoxLayout;
+    botoes_ = new QHBoxLayout;
+    auto *botoes = botoes_;
     botoes->addWidget(btResetar);
     botoes->addStretch();
     botoes->addWidget(btGravar);
@@ -261,8 +310,10 @@ void TFormDeConfiguracoes::criaControles() {
 
     // Wide enough for both columns without a horizontal scroll bar.
     conteudo->adjustSize();
-    resize(qMax(760, conteudo->sizeHint().width() + ScrollBox1->verticalScrollBar()->sizeHint().width() + 40),
-           720);
+    const int largura =
+        qMax(760, conteudo->sizeHint().width() + ScrollBox1->verticalScrollBar()->sizeHint().width() + 40);
+    resize(qMax(largura, descricao_.tamanho.width()),
+           descricao_.tamanho.height() > 0 ? descricao_.tamanho.height() : 720);
 }
 
 void TFormDeConfiguracoes::ligaHabilitacao() {
@@ -280,8 +331,15 @@ void TFormDeConfiguracoes::acrescenta(QWidget *widget) {
     fim_->addWidget(widget);
 }
 
+void TFormDeConfiguracoes::acrescentaBotao(QPushButton *botao) {
+    botao->setAutoDefault(false);
+    botoes_->insertWidget(botoes_->indexOf(btResetar) + 1, botao);
+}
+
 QWidget *TFormDeConfiguracoes::widget(const QString &nome) const {
     QWidget *w = porNome_.value(nome);
+    if (!w)
+        w = findChild<QWidget *>(nome); // a control of the form's own
     if (!w)
         qFatal("o formulário não tem o controle %s", qPrintable(nome));
     return w;
@@ -312,6 +370,12 @@ void TFormDeConfiguracoes::mostra(const CampoDeConfiguracao &campo, const QStrin
     case TipoDeCampo::Paragrafos:
         controle<ListaDeParagrafos>(campo.nome.toString())->defineNomes(Nomes_dos_Paragrafos(texto));
         break;
+    case TipoDeCampo::Lista:
+        if (const QStringView item = Escolha_do_Texto(campo, texto, false); !item.isEmpty()) {
+            auto *lista = controle<QComboBox>(campo.nome.toString());
+            lista->setCurrentIndex(lista->findText(item.toString()));
+        }
+        break;
     }
 }
 
@@ -330,6 +394,8 @@ QString TFormDeConfiguracoes::textoDoControle(const CampoDeConfiguracao &campo) 
         return *campo.variavel;
     case TipoDeCampo::Paragrafos:
         return controle<ListaDeParagrafos>(campo.nome.toString())->nomes().join(QLatin1Char('*'));
+    case TipoDeCampo::Lista:
+        return Valor_da_Lista(campo, controle<QComboBox>(campo.nome.toString())->currentText());
     }
     return *campo.variavel;
 }
@@ -353,6 +419,9 @@ void TFormDeConfiguracoes::FormShow() {
 }
 
 void TFormDeConfiguracoes::showEvent(QShowEvent *evento) {
+    // What a form added to its groups after they were made has grown the
+    // content: the scroll box takes its new size before the first paint.
+    QCoreApplication::sendPostedEvents(ScrollBox1->widget(), QEvent::LayoutRequest);
     QDialog::showEvent(evento);
     if (aberto_ || evento->spontaneous())
         return;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class QBoxLayout;
@@ -42,8 +43,9 @@ public:
     void Marca_Alteracao();
     bool Configuracoes_Alteradas() const { return Configuracoes_foram_alteradas; }
 
-    // The control of that object name; a name the form does not have is a
-    // programming error (the program stops with its name).
+    // The control of that object name (a row's, or one the form made
+    // itself); a name the form does not have is a programming error (the
+    // program stops with its name).
     QWidget *widget(const QString &nome) const;
     template <typename T = QWidget> T *controle(const QString &nome) const {
         return static_cast<T *>(widget(nome));
@@ -58,6 +60,8 @@ protected:
         QString nomeDoBotaoResetar;
         QString nomeDoBotaoGravar;
         QString focoInicial = {}; // the control with the focus as it opens (empty: the scroll box)
+        QString textoDoBotaoGravar = QStringLiteral("Gravar e fechar");
+        QSize tamanho = {}; // the window's size (empty: wide enough for both columns, 720 high)
     };
 
     // `servicos` (may be null) makes the main window repaint its exam tabs
@@ -69,6 +73,8 @@ protected:
     // A widget across both columns after the groups (made before the form
     // shows).
     void acrescenta(QWidget *widget);
+    // A button of the form's own beside "Resetar configurações".
+    void acrescentaBotao(QPushButton *botao);
 
     // What the form does beyond its rows as it opens and at the reset.
     virtual void aoMostrar() {}
@@ -117,6 +123,7 @@ private:
     QHash<QString, QWidget *> porNome_;
     HabilitacaoPorMarcacao habilitacao_;
     QBoxLayout *fim_ = nullptr;
+    QBoxLayout *botoes_ = nullptr;
     bool Configuracoes_foram_alteradas = false;
     bool aberto_ = false;
     bool gravado_ = false;

@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 
 #include <QHBoxLayout>
@@ -97,8 +98,8 @@ TFormFormularioDeFeedback::TFormFormularioDeFeedback(QWidget *parent)
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     btnCancelar->setAutoDefault(false);
-    connect(btnEnviar, &QPushButton::clicked, this, [this] { btnEnviarClick(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    Ao_Clicar(btnEnviar, [this] { btnEnviarClick(); });
+    Ao_Clicar(btnCancelar, [this] { btnCancelarClick(); });
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnCancelar);

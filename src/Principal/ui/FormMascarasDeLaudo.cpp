@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
@@ -192,8 +193,8 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(const QString &nomeDaMascara, QWidget
     disposicao->addWidget(WPRichText1_, 1);
     resize(867, 586);
 
-    connect(btnSalvarAlteracoes_, &QToolButton::clicked, this, [this] { btnSalvarAlteracoesClick(); });
-    connect(btnExcluirMascara_, &QToolButton::clicked, this, [this] { btnExcluirMascaraClick(); });
+    Ao_Clicar(btnSalvarAlteracoes_, [this] { btnSalvarAlteracoesClick(); });
+    Ao_Clicar(btnExcluirMascara_, [this] { btnExcluirMascaraClick(); });
     const auto marcaAlteracao = [this] {
         if (!carregando_)
             modificada_ = true;

@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -97,7 +98,7 @@ TFormPesquisaExamesAnteriores::TFormPesquisaExamesAnteriores(AbaDoEditorDeLaudos
     criaControles();
     recolhimento_ = new QTimer(this);
     recolhimento_->setInterval(IntervaloDeRecolhimento);
-    connect(recolhimento_, &QTimer::timeout, this, [this] { recolheResultados(); });
+    Ao_Esgotar(recolhimento_, [this] { recolheResultados(); });
 
     lblPesqExamesAnteriores_->setText(QStringLiteral("Pesquisa de exames previamente gravados na pasta \"") +
                                       PastaDefaultParaGravacaoDeLaudos + QStringLiteral("\":"));
@@ -214,14 +215,15 @@ void TFormPesquisaExamesAnteriores::criaControles() {
     rodape->addWidget(btnAbrir_);
     disposicao->addLayout(rodape);
 
-    connect(edtIdentificador_, &QLineEdit::textChanged, this, [this] { edicaoAlterada(); });
-    connect(edtData_, &QLineEdit::textChanged, this, [this] { edicaoAlterada(); });
-    connect(btnPesquisa_, &QPushButton::clicked, this, [this] { btnPesquisaExamesAnterioresClick(); });
-    connect(btnLimpar_, &QPushButton::clicked, this, [this] { btnLimparClick(); });
-    connect(btnAbrir_, &QPushButton::clicked, this, [this] { btnAbrirNoEditorDeLaudosClick(); });
+    Ao_Mudar(edtIdentificador_, [this] { edicaoAlterada(); });
+    Ao_Mudar(edtData_, [this] { edicaoAlterada(); });
+    Ao_Clicar(btnPesquisa_, [this] { btnPesquisaExamesAnterioresClick(); });
+    Ao_Clicar(btnLimpar_, [this] { btnLimparClick(); });
+    Ao_Clicar(btnAbrir_, [this] { btnAbrirNoEditorDeLaudosClick(); });
     connect(StringGrid1_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) { selecionaLinha(atual.row()); });
-    connect(StringGrid1_, &QTableView::doubleClicked, this, [this] { btnAbrirNoEditorDeLaudosClick(); });
+            [this](const QModelIndex &atual) { Protegido([this, atual] { selecionaLinha(atual.row()); }); });
+    connect(StringGrid1_, &QTableView::doubleClicked, this,
+            [this] { Protegido([this] { btnAbrirNoEditorDeLaudosClick(); }); });
 }
 
 QLabel *TFormPesquisaExamesAnteriores::atalho(AtalhoDeData qual) const {

@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
@@ -53,7 +54,7 @@ TFormRefRapida::TFormRefRapida(QWidget *parent)
     QFont negrito = btnSalvarAlteracoes->font();
     negrito.setBold(true);
     btnSalvarAlteracoes->setFont(negrito);
-    connect(btnSalvarAlteracoes, &QPushButton::clicked, this, [this] { btnSalvarAlteracoesClick(); });
+    Ao_Clicar(btnSalvarAlteracoes, [this] { btnSalvarAlteracoesClick(); });
 
     WPToolbar1 = new Plataforma::BarraDeFormatacao(Plataforma::BarraDeFormatacao::Tudo, this);
     WPToolbar1->setObjectName(QStringLiteral("WPToolbar1"));

@@ -1,5 +1,6 @@
 #include "Principal/ui/FormTutorialSlideshow.h"
 
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/ArquivosDoPrograma.h"
 
 #include <QHBoxLayout>
@@ -72,9 +73,9 @@ TFormTutorialSlideshow::TFormTutorialSlideshow(QWidget *parent, std::function<QS
     for (QPushButton *botao : {btnRetroceder, btnAvancar})
         botao->setMinimumSize(60, 30);
     btnAvancar->setDefault(true);
-    connect(btnRetroceder, &QPushButton::clicked, this, [this] { Retrocede_Imagem(); });
-    connect(btnAvancar, &QPushButton::clicked, this, [this] { Avanca_Imagem(); });
-    connect(btnFecharTutorial, &QPushButton::clicked, this, &QDialog::accept);
+    Ao_Clicar(btnRetroceder, [this] { Retrocede_Imagem(); });
+    Ao_Clicar(btnAvancar, [this] { Avanca_Imagem(); });
+    Ao_Clicar(btnFecharTutorial, [this] { accept(); });
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();

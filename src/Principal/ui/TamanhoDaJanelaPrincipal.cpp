@@ -13,15 +13,12 @@ QScreen *telaDe(const QWidget &janela) {
     return tela ? tela : QGuiApplication::primaryScreen();
 }
 
-} // namespace
+TamanhoDaJanela tamanhoPadrao(QScreen *tela) {
+    return Tamanho_Padrao_da_Janela(tela ? tela->logicalDotsPerInch() : 96.0);
+}
 
-void RestauraConfiguracoesLocais(QWidget &janela) {
-    QScreen *tela = telaDe(janela);
-    const TamanhoDaJanela padrao = Tamanho_Padrao_da_Janela(tela ? tela->logicalDotsPerInch() : 96.0);
-    const TamanhoDaJanela tamanho = Le_Configuracoes_Locais(padrao);
-    QSize medidas(tamanho.largura, tamanho.altura);
-    // A size kept from a larger screen (or from a window that once grew)
-    // never makes the window larger than this screen.
+// The window at `medidas` (never larger than its screen), centred on it.
+void dimensionaECentraliza(QWidget &janela, QScreen *tela, QSize medidas) {
     if (tela)
         medidas = medidas.boundedTo(tela->availableGeometry().size());
     janela.resize(medidas);
@@ -30,8 +27,26 @@ void RestauraConfiguracoesLocais(QWidget &janela) {
         geometria.moveCenter(tela->availableGeometry().center());
         janela.move(geometria.topLeft());
     }
+}
+
+} // namespace
+
+void RestauraConfiguracoesLocais(QWidget &janela) {
+    QScreen *tela = telaDe(janela);
+    const TamanhoDaJanela tamanho = Le_Configuracoes_Locais(tamanhoPadrao(tela));
+    // A size kept from a larger screen (or from a window that once grew)
+    // never makes the window larger than this screen.
+    dimensionaECentraliza(janela, tela, QSize(tamanho.largura, tamanho.altura));
     if (tamanho.maximizada)
         janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+}
+
+void RestauraTamanhoPadrao(QWidget &janela) {
+    if (janela.isMaximized())
+        janela.showNormal();
+    QScreen *tela = telaDe(janela);
+    const TamanhoDaJanela padrao = tamanhoPadrao(tela);
+    dimensionaECentraliza(janela, tela, QSize(padrao.largura, padrao.altura));
 }
 
 void GravaConfiguracoesLocais(const QWidget &janela) {

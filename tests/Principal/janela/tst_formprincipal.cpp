@@ -1,5 +1,8 @@
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
@@ -20,6 +23,8 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
@@ -179,6 +184,7 @@ private slots:
     // its reports to the window's editor tab.
     void formulariosDoPrograma() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QTabWidget *abas = janela->PageControl2;
         QVERIFY(abas->widget(0)->findChild<TFormMamografia *>());
@@ -194,10 +200,42 @@ private slots:
         QCOMPARE(abas->currentWidget(), janela->tpEditorDeLaudosWPTools);
     }
 
+    // The editor's "Configurações do editor" and the settings menu's
+    // "Configurações Gerais" and "Configurações do Editor de Laudos" open
+    // their forms.
+    void abreFormulariosDeConfiguracoes_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("formulario");
+        QTest::newRow("aba do editor") << "editor"
+                                       << "FormConfigNovoEditor";
+        QTest::newRow("menu gerais") << "ConfiguraesGerais1"
+                                     << "FormConfigGerais";
+        QTest::newRow("menu editor") << "ConfiguraesdoEditordeLaudos1"
+                                     << "FormConfigNovoEditor";
+    }
+    void abreFormulariosDeConfiguracoes() {
+        QFETCH(QString, comando);
+        QFETCH(QString, formulario);
+        QVERIFY(!inicia({"-nosplash"}));
+        QAction *acao = comando == u"editor"
+                            ? janela->tpEditorDeLaudosWPTools->acao(QStringLiteral("Configurações do editor"))
+                            : janela->findChild<QAction *>(comando);
+        QVERIFY(acao);
+        QVERIFY(acao->isEnabled());
+        QString aberto;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = pedido.formulario ? pedido.formulario->objectName() : QString();
+            return RespostaDeDialogo{};
+        });
+        acao->trigger();
+        QCOMPARE(aberto, formulario);
+    }
+
     // At the window's default size each exam form shows both its columns
     // whole: nothing scrolls sideways, nothing stands past the visible area.
     void formulariosCabemNoTamanhoPadrao() {
         janela = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+        respostas->responde(mrYes); // the legal notice
         QVERIFY(!janela->FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
         // The default at 96 pixels per inch, whatever the test's screen.
@@ -219,6 +257,82 @@ private slots:
                          coluna);
             }
         }
+    }
+
+    // The menu's items and the status bar's button open their settings
+    // forms: the basic wizard on its page, its "do not show again" box only
+    // where the first start offers it.
+    void abreOsFormulariosDeConfiguracoes_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("caixa");
+        QTest::newRow("menu, assistente") << "AssistentedeConfiguraesbsicas1"
+                                          << "FormAssistenteDeConfiguracoesZA" << 1 << true;
+        QTest::newRow("barra de status, assistente") << "btnAbreTutorial"
+                                                     << "FormAssistenteDeConfiguracoesZA" << 0 << false;
+        QTest::newRow("menu, internet") << "ConfiguraesdeacessoIntermet1"
+                                        << "FormConfigInternet" << -1 << false;
+    }
+    void abreOsFormulariosDeConfiguracoes() {
+        QFETCH(QString, comando);
+        QFETCH(QString, formulario);
+        QFETCH(int, pagina);
+        QFETCH(bool, caixa);
+        QVERIFY(!inicia({"-nosplash"}));
+        QString aberto;
+        int paginaAberta = -1;
+        bool caixaVisivel = false;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = pedido.formulario ? pedido.formulario->objectName() : QString();
+            if (auto *assistente = qobject_cast<TFormAssistenteDeConfiguracoesZA *>(pedido.formulario)) {
+                paginaAberta = assistente->paginaAtual();
+                caixaVisivel = !assistente->chbNaoExibirAssistenteNovamente->isHidden();
+            }
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        if (auto *acao = janela->findChild<QAction *>(comando))
+            acao->trigger();
+        else
+            janela->findChild<QAbstractButton *>(comando)->click();
+        QCOMPARE(aberto, formulario);
+        QCOMPARE(paginaAberta, pagina);
+        QCOMPARE(caixaVisivel, caixa);
+    }
+
+    // The advanced commands open their forms for an administrator, the test
+    // command the wizard on its self-test page, a request that ends with it.
+    void abreAsConfiguracoesAvancadas_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<bool>("diagnostico");
+        QTest::newRow("assistente") << "AssistentedeConfiguraesavanadas1"
+                                    << "FormAssistenteDeConfiguracoesAvancadas" << false;
+        QTest::newRow("modo manual") << "ConfiguraesAvanadasmodomanual1"
+                                     << "FormConfigAvancadas" << false;
+        QTest::newRow("testar") << "Testarconfiguraesavanadas1"
+                                << "FormAssistenteDeConfiguracoesAvancadas" << true;
+    }
+    void abreAsConfiguracoesAvancadas() {
+        QFETCH(QString, comando);
+        QFETCH(QString, formulario);
+        QFETCH(bool, diagnostico);
+        QVERIFY(!inicia({"-nosplash"}));
+        Norv_Testes::Define_Administrador(true);
+        QString aberto;
+        bool naPaginaDeDiagnostico = false;
+        respostas->responde([&](const PedidoDeDialogo &pedido) {
+            aberto = pedido.formulario ? pedido.formulario->objectName() : QString();
+            naPaginaDeDiagnostico = Iniciar_na_Pagina_de_Diagnostico;
+            return RespostaDeDialogo{mrCancel, {}};
+        });
+        QAction *acao = janela->findChild<QAction *>(comando);
+        QVERIFY(acao && acao->isEnabled());
+        acao->trigger();
+        Norv_Testes::Define_Administrador(std::nullopt);
+        QCOMPARE(aberto, formulario);
+        QCOMPARE(naPaginaDeDiagnostico, diagnostico);
+        QVERIFY(!Iniciar_na_Pagina_de_Diagnostico);
     }
 
     void semFormularioDeMamografia() {

@@ -61,11 +61,12 @@ private slots:
                      "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
 
         TFormPrincipal janela({QStringLiteral("-nosplash")});
+        respostas.responde(mrYes); // the legal notice
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QVERIFY(Configuracoes_Centralizadas_Aplicadas);
         QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
-        QCOMPARE(respostas.mensagens(), QStringList());
+        QCOMPARE(respostas.mensagens().mid(1), QStringList()); // after the legal notice
 
         // The mammography form: the unit and the custom observation of the
         // reference.

@@ -292,6 +292,7 @@ private slots:
     void janelaPrincipal() {
         RespostasDeDialogos respostas;
         TFormPrincipal janela({"-nosplash"});
+        respostas.responde(mrYes); // the legal notice
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QTest::qWait(200);

@@ -41,6 +41,7 @@ private slots:
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
         TFormPrincipal janela({QStringLiteral("-nosplash")});
+        respostas.responde(mrYes); // the legal notice
         QVERIFY(!janela.FormCreate());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QTabWidget *abas = janela.PageControl2;
@@ -63,15 +64,15 @@ private slots:
 
         // No breast ultrasound report yet: the user is sent to its tab.
         gera(mamografia);
-        QCOMPARE(respostas.mensagens(), QStringList{Mensagem_Laudo_US_Nao_Gerado});
+        QCOMPARE(respostas.mensagens().mid(1), QStringList{Mensagem_Laudo_US_Nao_Gerado}); // after the notice
         QCOMPARE(abas->currentIndex(), Aba_do_US_de_Mamas);
         QVERIFY(Plataforma::textoSimples(editor->documento()).trimmed().isEmpty());
 
         // The breast ultrasound report is stored; the mammography tab shows.
         QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
         gera(mamas);
-        QCOMPARE(respostas.mensagens().size(), 2);
-        QCOMPARE(respostas.mensagens().at(1), Mensagem_Laudo_US_Armazenado);
+        QCOMPARE(respostas.mensagens().size(), 3);
+        QCOMPARE(respostas.mensagens().at(2), Mensagem_Laudo_US_Armazenado);
         QCOMPARE(abas->currentIndex(), Aba_da_Mamografia);
         QVERIFY(Laudo_US_Mamas_Armazenado.contains(QStringLiteral("Mamas de morfologia normal")));
         QVERIFY(Plataforma::textoSimples(editor->documento()).trimmed().isEmpty());
@@ -80,7 +81,7 @@ private slots:
         // The mammography report holds both, in order, in the editor (its
         // tab shown) and on the clipboard.
         gera(mamografia);
-        QCOMPARE(respostas.mensagens().size(), 2);
+        QCOMPARE(respostas.mensagens().size(), 3);
         QCOMPARE(abas->currentWidget(), janela.tpEditorDeLaudosWPTools);
         const QStringList ordem = {
             QStringLiteral("MAMOGRAFIA"),

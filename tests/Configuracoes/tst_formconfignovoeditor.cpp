@@ -1,0 +1,414 @@
+#include "Configuracoes/ui/FormConfigNovoEditor.h"
+#include "Norv_RotinasGerais/PastaDoPrograma.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+#include "Plataforma/Documento/VerificadorOrtografico.h"
+#include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
+#include "Principal/HospedeiroDoEditor.h"
+#include "Principal/ListaDeMedicos.h"
+#include "Principal/PaginaPadrao.h"
+#include "Principal/ui/ContextoDoEditor.h"
+#include "Principal/ui/ServicosDaJanelaPrincipal.h"
+#include "comum/AmbienteDeTeste.h"
+#include "comum/NavegadorDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Editor = QStringLiteral("ConfiguracoesEditorDeLaudos");
+const QString Gerais = QStringLiteral("ConfiguracoesGerais");
+
+// SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a picture of the
+// form as it opens (and <file>_inteiro.png of all its groups).
+void abre(TFormConfigNovoEditor &f) {
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DE_CONFIGURACOES"); !captura.isEmpty()) {
+        f.grab().save(captura);
+        QString inteiro = captura;
+        f.findChild<QWidget *>(QStringLiteral("conteudoDoScrollBox1"))
+            ->grab()
+            .save(inteiro.replace(QStringLiteral(".png"), QStringLiteral("_inteiro.png")));
+    }
+}
+
+void clica(const TFormConfigNovoEditor &f, const char *nome) {
+    f.controle<QAbstractButton>(QLatin1String(nome))->click();
+}
+
+QString lido(const PastaDeConfiguracoesTemporaria &pasta, const QString &secao, const QString &chave) {
+    Plataforma::ArquivoIni ini(pasta.arquivo(QStringLiteral("Solvan_ZA.ini")));
+    return ini.ReadString(secao, chave, QStringLiteral("<ausente>"));
+}
+
+// The text of a part of a document, paragraphs joined by "|".
+QString texto(const QTextDocument *parte) {
+    QStringList linhas;
+    for (QTextBlock b = parte->begin(); b.isValid(); b = b.next())
+        linhas.append(b.text());
+    return linhas.join(u'|');
+}
+
+} // namespace
+
+class TstFormConfigNovoEditor : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> pasta;
+
+private slots:
+    void init() {
+        pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
+        Le_Configuracoes_do_Arquivo_INI();
+    }
+    void cleanup() { pasta.reset(); }
+
+    // The save writes the editor keys in their order, then the signature
+    // keys, MEDICOS.DAT from the list and the selected physician's index.
+    void gravaChavesListaEIndice_data() {
+        QTest::addColumn<int>("selecionado");
+        QTest::addColumn<QString>("indice");
+        QTest::newRow("segundo") << 1 << "1";
+        QTest::newRow("nenhum") << -1 << "-1";
+    }
+    void gravaChavesListaEIndice() {
+        QFETCH(int, selecionado);
+        QFETCH(QString, indice);
+        gravaArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT")),
+                     "Dr. A, CRM 1\r\nDr. B, CRM 2\r\nDr. C, CRM 3\r\n");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TFormConfigNovoEditor f;
+        abre(f);
+        auto *lista = f.findChild<QListWidget *>(QStringLiteral("lbMedicos"));
+        QCOMPARE(lista->count(), 3);
+        QVERIFY(!lista->isEnabled()); // until "incluir assinatura"
+        clica(f, "rbAssinaturaIncluir");
+        QVERIFY(lista->isEnabled());
+        clica(f, "rbFormato_Titulo_Data");
+        clica(f, "rbIdentificadorNao");
+        clica(f, "rbOrganizarPastasPorAnoMesEDia");
+        clica(f, "rbSalvarEmDOCXePDF");
+        clica(f, "chbInserirCabecalhosNosLaudos");
+        f.controle<QLineEdit>(QStringLiteral("edtFraseAssinatura"))->setText(QStringLiteral("Assina:"));
+        lista->setCurrentRow(selecionado);
+        clica(f, "btnGravarConfiguracoes");
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+
+        Plataforma::ArquivoIni ini(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
+        QCOMPARE(ini.ReadSection(Editor),
+                 QStringList(
+                     {"InserirCabecalhosNosLaudos", "FormatoNomeDoArquivoDeLaudo", "SolicitarIdentificador",
+                      "ExibirPreviaDeImpressao", "OrganizacaoDePastas", "PastaDefaultParaGravacaoDeLaudos",
+                      "Margem_Esquerda_Padrao", "Margem_Direita_Padrao", "Margem_Inferior_Padrao",
+                      "Margem_Superior_Padrao", "Largura_de_Pagina_Padrao", "Altura_de_Pagina_Padrao",
+                      "Margem_de_Cabecalho_Padrao", "Margem_de_Rodape_Padrao", "FormatoDeArquivoDosLaudos"}));
+        QCOMPARE(ini.ReadSection(Gerais),
+                 QStringList({"AssinaturaIncluir", "MedicoSelecionadoIndex", "FraseAssinatura"}));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("InserirCabecalhosNosLaudos")), QStringLiteral("true"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("FormatoNomeDoArquivoDeLaudo")),
+                 QStringLiteral("titulo_data"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("SolicitarIdentificador")), QStringLiteral("nao"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("ExibirPreviaDeImpressao")), QStringLiteral("true"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("OrganizacaoDePastas")), QStringLiteral("2"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("FormatoDeArquivoDosLaudos")),
+                 QStringLiteral("pdf_e_docx"));
+        QCOMPARE(lido(*pasta, Gerais, QStringLiteral("AssinaturaIncluir")), QStringLiteral("true"));
+        QCOMPARE(lido(*pasta, Gerais, QStringLiteral("MedicoSelecionadoIndex")), indice);
+        QCOMPARE(lido(*pasta, Gerais, QStringLiteral("FraseAssinatura")), QStringLiteral("Assina:"));
+        QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT"))),
+                 QByteArray("Dr. A, CRM 1\r\nDr. B, CRM 2\r\nDr. C, CRM 3\r\n"));
+        QCOMPARE(MedicoSelecionadoIndex, indice);
+        QVERIFY(QFile::exists(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))));
+    }
+
+    // The physicians' buttons: insert, replace the selected line, delete it
+    // (the first line then selected); one line alone is selected at once.
+    void editaAListaDeMedicos() {
+        gravaArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT")), "Dr. Unico\r\n");
+        MedicoSelecionadoIndex = QStringLiteral("-1");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TFormConfigNovoEditor f;
+        abre(f);
+        auto *lista = f.findChild<QListWidget *>(QStringLiteral("lbMedicos"));
+        auto *edicao = f.controle<QLineEdit>(QStringLiteral("edtMedicoSelecionado"));
+        QCOMPARE(lista->currentRow(), 0);
+        QCOMPARE(edicao->text(), QStringLiteral("Dr. Unico"));
+        clica(f, "rbAssinaturaIncluir");
+        clica(f, "btnAssinaturaExcluir");
+        QCOMPARE(lista->count(), 0);
+        QCOMPARE(edicao->text(), QStringLiteral("Dr. Unico")); // the last one deleted leaves the edit
+        edicao->setText(QStringLiteral("Dra. Nova"));
+        clica(f, "btnAssinaturaInserir");
+        QCOMPARE(lista->currentRow(), 0);
+        edicao->setText(QStringLiteral("Dr. Outro"));
+        clica(f, "btnAssinaturaInserir");
+        lista->setCurrentRow(1);
+        edicao->setText(QStringLiteral("Dr. Outro, CRM 9"));
+        clica(f, "btnAssinaturaGravar");
+        clica(f, "btnGravarConfiguracoes");
+        QCOMPARE(Le_Lista_de_Medicos(), QStringList({"Dra. Nova", "Dr. Outro, CRM 9"}));
+        QCOMPARE(lido(*pasta, Gerais, QStringLiteral("MedicoSelecionadoIndex")), QStringLiteral("1"));
+    }
+
+    // The page dialog's values stay in the form (two decimals) until the
+    // save; a declined save changes nothing; the reset puts the factory
+    // texts.
+    void paginaFicaNoFormularioAteGravar() {
+        HospedeiroDoEditor hospedeiro;
+        hospedeiro.contexto().operacoes.configuraPagina = [](Plataforma::ConfiguracaoDePagina &p, QWidget *) {
+            p.larguraDoPapel = Centimetros_em_Twips(21.0);
+            p.alturaDoPapel = Centimetros_em_Twips(29.7);
+            p.margemEsquerda = Centimetros_em_Twips(3.0);
+            p.margemDireita = Centimetros_em_Twips(2.0);
+            p.margemSuperior = Centimetros_em_Twips(1.5);
+            p.margemInferior = Centimetros_em_Twips(2.5);
+            p.distanciaDoCabecalho = Centimetros_em_Twips(1.25);
+            p.distanciaDoRodape = Centimetros_em_Twips(1.0);
+            return true;
+        };
+        {
+            RespostasDeDialogos respostas;
+            respostas.responde(mrNo);
+            TFormConfigNovoEditor f(&hospedeiro.contexto());
+            abre(f);
+            clica(f, "btConfiguracaoDePaginaPadrao");
+            QCOMPARE(f.paginaNoFormulario(), (std::array<QString, 8>{"3,00", "2,00", "2,50", "1,50", "21,00",
+                                                                     "29,70", "1,25", "1,00"}));
+            QCOMPARE(Margem_Direita_Padrao, QStringLiteral("3,0"));
+            f.close();
+            QCOMPARE(Margem_Direita_Padrao, QStringLiteral("3,0"));
+            QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+            QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))));
+        }
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes).responde(mrYes);
+        TFormConfigNovoEditor f(&hospedeiro.contexto(), hospedeiro.servicos.get());
+        abre(f);
+        clica(f, "btConfiguracaoDePaginaPadrao");
+        clica(f, "btnGravarConfiguracoes");
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("Margem_Direita_Padrao")), QStringLiteral("2,00"));
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("Altura_de_Pagina_Padrao")), QStringLiteral("29,70"));
+        QCOMPARE(Margem_Superior_Padrao, QStringLiteral("1,50"));
+        // The report editor takes the new page and comes to the front.
+        QCOMPARE(hospedeiro.editor().documento().pagina.margemDireita, Centimetros_em_Twips(2.0));
+        QCOMPARE(hospedeiro.PageControl2->currentWidget(), hospedeiro.aba);
+
+        TFormConfigNovoEditor g(&hospedeiro.contexto());
+        abre(g);
+        clica(g, "btnResetarConfiguracoes");
+        QCOMPARE(g.paginaNoFormulario(),
+                 (std::array<QString, 8>{"3,0", "3,0", "2,5", "2,5", "21", "29,7", "1,25", "1,25"}));
+        QCOMPARE(g.editorDoModelo()->documento().pagina.margemDireita, Centimetros_em_Twips(3.0));
+        QVERIFY(g.Configuracoes_Alteradas());
+        QCOMPARE(Margem_Direita_Padrao, QStringLiteral("2,00"));
+        g.hide();
+    }
+
+    // The report folder typed in: a new one is created when the user agrees
+    // and becomes the setting; refused, the setting stays; a cancelled
+    // choice saves an empty folder.
+    void pastaDosLaudos_data() {
+        QTest::addColumn<QString>("digitada"); // "<nova>": a folder to create; empty: the choice cancelled
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("gravaADigitada");
+        QTest::newRow("criada") << "<nova>" << mrYes << true;
+        QTest::newRow("recusada") << "<nova>" << mrNo << false;
+        QTest::newRow("escolha cancelada") << "" << mrYes << true;
+    }
+    void pastaDosLaudos() {
+        QFETCH(QString, digitada);
+        QFETCH(int, resposta);
+        QFETCH(bool, gravaADigitada);
+        QTemporaryDir raiz;
+        PastaDefaultParaGravacaoDeLaudos = raiz.path();
+        const QString nova = raiz.path() + QStringLiteral("/Laudos");
+        if (digitada == u"<nova>")
+            digitada = nova;
+        RespostasDeDialogos respostas;
+        respostas.escolhePasta(QString()).responde(mrYes).responde(resposta);
+        TFormConfigNovoEditor f;
+        abre(f);
+        clica(f, "btnEscolherPastaDeGravacaoDeLaudos");
+        auto *edicao = f.controle<QLineEdit>(QStringLiteral("edtPastaDefaultParaGravacaoDeLaudos"));
+        QVERIFY(edicao->text().isEmpty());
+        edicao->setText(digitada);
+        clica(f, "btnGravarConfiguracoes");
+        const QString esperada = gravaADigitada ? digitada : raiz.path();
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("PastaDefaultParaGravacaoDeLaudos")), esperada);
+        QCOMPARE(PastaDefaultParaGravacaoDeLaudos, esperada);
+        QCOMPARE(QFileInfo(nova).isDir(), digitada == nova && resposta == mrYes);
+    }
+
+    // Without SOLVAN.PRE the template editor shows the shipped default
+    // template; the header and footer the buttons make (with PAGE and
+    // NUMPAGES) are saved to SOLVAN.PRE and are what the next report is
+    // handed off with.
+    void modeloGravadoEOQueOLaudoRecebe() {
+        HospedeiroDoEditor hospedeiro;
+        SolvanEmModoParalelo = QStringLiteral("false");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes).responde(mrYes).responde(mrYes);
+        TFormConfigNovoEditor f(&hospedeiro.contexto());
+        abre(f);
+        Plataforma::Documento &modelo = f.editorDoModelo()->documento();
+        QVERIFY2(texto(modelo.corpo()).contains(QStringLiteral("NOME DA CLÍNICA")),
+                 qPrintable(texto(modelo.corpo())));
+        QVERIFY(!f.editorDoModelo()->isEnabled());
+        clica(f, "chbInserirCabecalhosNosLaudos");
+        QVERIFY(f.editorDoModelo()->isEnabled());
+        clica(f, "btnCriarCabecalho");
+        clica(f, "btnCriarRodape");
+        QCOMPARE(texto(modelo.cabecalho()), QStringLiteral("clique aqui para editar o cabeçalho padrão||"));
+        QCOMPARE(texto(modelo.rodape()).left(41),
+                 QStringLiteral("|clique aqui para editar o rodapé padrão|"));
+        clica(f, "btnGravarConfiguracoes");
+        QVERIFY(QFile::exists(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))));
+
+        hospedeiro.aba->entrega().Copia_rtf_string_para_o_Clipboard(
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\pard Laudo de teste.\\par}"),
+            QStringLiteral("MAMAS"));
+        const Plataforma::Documento &laudo = hospedeiro.editor().documento();
+        QVERIFY(texto(laudo.corpo()).contains(QStringLiteral("NOME DA CLÍNICA")));
+        QVERIFY(texto(laudo.corpo()).contains(QStringLiteral("Laudo de teste.")));
+        QCOMPARE(texto(laudo.cabecalho()), texto(modelo.cabecalho()));
+        int campos = 0;
+        for (QTextBlock b = laudo.rodape()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (Plataforma::ehCampo(it.fragment().charFormat()))
+                    ++campos;
+        QCOMPARE(campos, 2); // PAGE and NUMPAGES
+    }
+
+    // The reset: factory controls, the template box by the operating mode,
+    // the default template back in the editor; nothing written.
+    void resetar_data() {
+        QTest::addColumn<QString>("paralelo");
+        QTest::addColumn<bool>("modelo");
+        QTest::newRow("paralelo") << "true" << false;
+        QTest::newRow("independente") << "false" << true;
+        QTest::newRow("outro texto") << "sim" << true;
+    }
+    void resetar() {
+        QFETCH(QString, paralelo);
+        QFETCH(bool, modelo);
+        SolvanEmModoParalelo = paralelo;
+        FormatoDeArquivoDosLaudos = QStringLiteral("pdf");
+        AssinaturaIncluir = QStringLiteral("true");
+        FraseAssinatura = QStringLiteral("Assina:");
+        gravaArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE")), "{\\rtf1 Meu modelo\\par}");
+        RespostasDeDialogos respostas;
+        TFormConfigNovoEditor f;
+        abre(f);
+        QVERIFY(texto(f.editorDoModelo()->documento().corpo()).contains(QStringLiteral("Meu modelo")));
+        clica(f, "btnResetarConfiguracoes");
+        QCOMPARE(f.controle<QAbstractButton>(QStringLiteral("chbInserirCabecalhosNosLaudos"))->isChecked(),
+                 modelo);
+        for (const char *nome : {"rbSalvarEmRTF", "rbAssinaturaNaoIncluir", "rbFormato_Data_Titulo",
+                                 "rbIdentificadorSimNoFinal", "rbOrganizarPastasPorAnoEMes"})
+            QVERIFY2(f.controle<QAbstractButton>(QLatin1String(nome))->isChecked(), nome);
+        QCOMPARE(f.controle<QLineEdit>(QStringLiteral("edtFraseAssinatura"))->text(),
+                 QStringLiteral("Médico responsável:"));
+        QVERIFY(texto(f.editorDoModelo()->documento().corpo()).contains(QStringLiteral("NOME DA CLÍNICA")));
+        QVERIFY(f.Configuracoes_Alteradas());
+        f.close(); // declined
+        QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))),
+                 QByteArray("{\\rtf1 Meu modelo\\par}"));
+        QCOMPARE(FormatoDeArquivoDosLaudos, QStringLiteral("pdf"));
+    }
+
+    // A file that cannot be written keeps the form open with what the user
+    // did, and no setting changes.
+    void falhaDeGravacaoMantemOFormulario() {
+        QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("MEDICOS.DAT")));
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TFormConfigNovoEditor f;
+        abre(f);
+        clica(f, "rbSalvarEmPDF");
+        clica(f, "btnGravarConfiguracoes");
+        QVERIFY(f.isVisible());
+        QVERIFY(f.controle<QAbstractButton>(QStringLiteral("rbSalvarEmPDF"))->isChecked());
+        QVERIFY(respostas.mensagens().constLast().startsWith(
+            QStringLiteral("Não foi possível gravar as configurações")));
+        QCOMPARE(FormatoDeArquivoDosLaudos, QStringLiteral("rtf"));
+        QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+        f.hide();
+    }
+
+    // The user's spelling words are emptied only after a yes, through the
+    // editor's own spell checker.
+    void resetaODicionarioCustomizado_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QStringList>("palavras");
+        QTest::newRow("sim") << mrYes << QStringList();
+        QTest::newRow("não") << mrNo << QStringList{"ecogenicidade"};
+    }
+    void resetaODicionarioCustomizado() {
+        QFETCH(int, resposta);
+        QFETCH(QStringList, palavras);
+        HospedeiroDoEditor hospedeiro;
+        Plataforma::VerificadorOrtografico *verificador = hospedeiro.contexto().operacoes.verificador();
+        QVERIFY(verificador);
+        QVERIFY(verificador->adicionaAoDicionario(QStringLiteral("ecogenicidade")));
+        RespostasDeDialogos respostas;
+        respostas.responde(resposta);
+        TFormConfigNovoEditor f(&hospedeiro.contexto());
+        abre(f);
+        clica(f, "btnResetarDicionarioCustomizado");
+        QCOMPARE(verificador->palavrasDoUsuario(), palavras);
+        QCOMPARE(
+            respostas.mensagens().constLast(),
+            resposta == mrYes
+                ? QStringLiteral("O dicionário customizado foi resetado para suas configurações iniciais.")
+                : QStringLiteral("Tem certeza que deseja esvaziar todo o conteúdo do dicionário de "
+                                 "palavras customizadas?"));
+        QVERIFY(!f.Configuracoes_Alteradas());
+        f.hide();
+    }
+
+    // The backup folder opens in the file manager; a missing one, or a link
+    // planted under its name, is not found.
+    void abrePastaDeBackup_data() {
+        QTest::addColumn<QString>("backup"); // "pasta", "ligacao" or nothing
+        QTest::addColumn<bool>("aberta");
+        QTest::newRow("pasta") << "pasta" << true;
+        QTest::newRow("ausente") << "" << false;
+        QTest::newRow("ligação") << "ligacao" << false;
+    }
+    void abrePastaDeBackup() {
+        QFETCH(QString, backup);
+        QFETCH(bool, aberta);
+        QTemporaryDir outra;
+        if (backup == u"pasta")
+            QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Backup")));
+        else if (backup == u"ligacao")
+            QVERIFY(QFile::link(outra.path(), pasta->arquivo(QStringLiteral("Backup"))));
+        NavegadorDeTeste navegador;
+        RespostasDeDialogos respostas;
+        TFormConfigNovoEditor f;
+        abre(f);
+        clica(f, "btnAbrirPastaDeBackup");
+        QCOMPARE(navegador.abertos.size(), aberta ? 1 : 0);
+        QCOMPARE(
+            respostas.mensagens(),
+            aberta ? QStringList()
+                   : QStringList{QStringLiteral("Não foi possível encontrar a pasta de backup automático.")});
+    }
+};
+
+QTEST_MAIN(TstFormConfigNovoEditor)
+#include "tst_formconfignovoeditor.moc"
