@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->text(),
                  QStringLiteral("Somente um administrador Windows com o username ") +
                      Usuario_Windows_Autorizado + QStringLiteral(" poderá ter acesso às configurações"));
+        QCOMPARE(caixa(f, "chbAtivarAtualizacoesAutomaticas_do_Aplicativo")->toolTip(),
+                 QStringLiteral("Busca, baixa e instala automaticamente versões novas do Solvan.\nEssa opção "
+                                "deverá funcionar mesmo se o usuário logado não possuir privilégios de "
+                                "administrador."));
+        QCOMPARE(
+            caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->toolTip(),
+            QStringLiteral("Somente um usuário Windows que possua privilégios de administrador e tenha o "
+                           "username ") +
+                Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações."));
         QVERIFY(!f.Configuracoes_Alteradas());
     }
 

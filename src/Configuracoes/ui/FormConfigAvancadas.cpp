@@ -30,44 +30,33 @@ constexpr GrupoDeCampos Grupos[] = {
 // order (Grava_Configuracoes_Avancadas).
 constexpr CampoDeConfiguracao Campos[] = {
     Caixa(&AtivarAtualizacoesAutomaticas_do_Aplicativo, Atualizacoes,
-          u"chbAtivarAtualizacoesAutomaticas_do_Aplicativo", u"Ativar atualizações automáticas do Solvan "),
+          u"chbAtivarAtualizacoesAutomaticas_do_Aplicativo", u"Ativar atualizações automáticas do Solvan ")
+        .comDica(u"Busca, baixa e instala automaticamente versões novas do Solvan.\n"
+                 u"Essa opção deverá funcionar mesmo se o usuário logado não possuir privilégios de "
+                 u"administrador."),
     Caixa(&AtualizacaoAutomaticas_de_Configuracoes, Atualizacoes,
           u"chbAtivarAtualizacoesAutomaticas_de_Configuracoes",
-          u"Ativar atualizações automáticas de configurações "),
+          u"Ativar atualizações automáticas de configurações ")
+        .comDica(
+            u"Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
+            u"inicialização do aplicativo."),
     Edicao(&ServidorAtualizacoes, Pastas, u"edtServidorAtualizacoes",
            u"Pasta de atualizações do Solvan  (opcional; default = em branco)")
-        .comBotao(u"btnDefinirServidorAtualizacoes", u"Selecionar caminho da rede"),
+        .comBotao(u"btnDefinirServidorAtualizacoes", u"Selecionar caminho da rede")
+        .comDica(u"Exemplo: /mnt/servidor/solvan/atualizacoes\n"
+                 u"Pasta que contém o instalador, o arquivo de validação e o arquivo de versão do Solvan. "
+                 u"Em branco, as atualizações são obtidas do servidor da Norv na Internet."),
     Edicao(&ServidorConfiguracoes, Pastas, u"edtServidorConfiguracoes", u"Pasta de configurações ")
-        .comBotao(u"btnDefinirServidorConfiguracoes", u"Selecionar caminho da rede"),
+        .comBotao(u"btnDefinirServidorConfiguracoes", u"Selecionar caminho da rede")
+        .comDica(u"Exemplo: /mnt/servidor/solvan/configuracoes\n"
+                 u"Pasta de onde as configurações, as frases e a lista de médicos são copiadas a cada "
+                 u"inicialização, enquanto as atualizações automáticas de configurações estiverem ativadas."),
     Caixa(&RestringirConfiguracoesAosAdminstradores, Acesso, u"chbRestringirConfiguracoesAosAdminstradores",
-          u"Somente administradores Windows podem acessar configurações"),
-    // Its caption names the authorised user (set when the form is made).
+          u"Somente administradores Windows podem acessar configurações")
+        .comDica(u"Somente usuários do Windows que possuam privilégios de administrador poderão acessar as "
+                 u"configurações."),
+    // Its caption and hint name the authorised user (set when the form is made).
     Caixa(&RestringirConfiguracoesAoUsuarioSolvan, Acesso, u"chbRestringirConfiguracoesAoUsuarioSolvan", {}),
-};
-
-struct DicaDoControle {
-    QStringView nome;
-    QStringView dica;
-};
-
-constexpr DicaDoControle Dicas[] = {
-    {u"chbAtivarAtualizacoesAutomaticas_de_Configuracoes",
-     u"Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
-     u"inicialização do aplicativo."},
-    {u"chbAtivarAtualizacoesAutomaticas_do_Aplicativo",
-     u"Busca, baixa e instala automaticamente versões novas do Solvan.\n"
-     u"Essa opção deverá funcionar mesmo se o usuário logado não possuir privilégios de administrador."},
-    {u"edtServidorAtualizacoes",
-     u"Exemplo: /mnt/servidor/solvan/atualizacoes\n"
-     u"Pasta que contém o instalador, o arquivo de validação e o arquivo de versão do Solvan. "
-     u"Em branco, as atualizações são obtidas do servidor da Norv na Internet."},
-    {u"edtServidorConfiguracoes",
-     u"Exemplo: /mnt/servidor/solvan/configuracoes\n"
-     u"Pasta de onde as configurações, as frases e a lista de médicos são copiadas a cada inicialização, "
-     u"enquanto as atualizações automáticas de configurações estiverem ativadas."},
-    {u"chbRestringirConfiguracoesAosAdminstradores",
-     u"Somente usuários do Windows que possuam privilégios de administrador poderão acessar as "
-     u"configurações."},
 };
 
 const QString Sim = QStringLiteral("true");
@@ -100,8 +89,6 @@ TFormConfigAvancadas::TFormConfigAvancadas(ServicosDaJanelaPrincipal *servicos, 
           controle<QCheckBox>(QStringLiteral("chbRestringirConfiguracoesAoUsuarioSolvan"))),
       edtServidorAtualizacoes(controle<QLineEdit>(QStringLiteral("edtServidorAtualizacoes"))),
       edtServidorConfiguracoes(controle<QLineEdit>(QStringLiteral("edtServidorConfiguracoes"))) {
-    for (const DicaDoControle &dica : Dicas)
-        widget(dica.nome.toString())->setToolTip(dica.dica.toString());
     chbRestringirConfiguracoesAoUsuarioSolvan->setText(
         QStringLiteral("Somente um administrador Windows com o "
                        "username ") +
