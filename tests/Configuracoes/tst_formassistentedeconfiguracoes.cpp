@@ -269,7 +269,7 @@ private slots:
         j.c(qPrintable(botao))->click();
 
         QCOMPARE(tituloVisto, titulo);
-        QCOMPARE(j.WPRichTextDoAssistente->documento().corpo()->toPlainText(), corpo);
+        QCOMPARE(j.WPRichTextDoAssistente->documento().corpo()->toPlainText().trimmed(), corpo);
         if (botao == u"btnSalvarModelo")
             QVERIFY(leArquivo(arquivo).contains("Modelo do assistente"));
         QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))),

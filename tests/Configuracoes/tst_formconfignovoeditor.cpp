@@ -325,6 +325,10 @@ private slots:
         const Plataforma::Documento &modelo = f.editorDoModelo()->documento();
         QCOMPARE(texto(modelo.cabecalho()), QStringLiteral("Cabecalho do modelo"));
         QCOMPARE(texto(modelo.rodape()), QStringLiteral("Rodape do modelo"));
+        const auto partes = [&modelo] {
+            return QStringList{texto(modelo.corpo()), texto(modelo.cabecalho()), texto(modelo.rodape())};
+        };
+        const QStringList antes = partes();
         clica(f, "btnNovoModelo");
 
         QCOMPARE(respostas.pedidos().value(0).mensagem, QStringLiteral("Salvar o modelo atual?"));
@@ -335,13 +339,7 @@ private slots:
         QCOMPARE(QFile::exists(copia), escolheArquivo);
         if (escolheArquivo)
             QVERIFY(leArquivo(copia).contains("Corpo do modelo"));
-        const QStringList partes{texto(modelo.corpo()), texto(modelo.cabecalho()), texto(modelo.rodape())};
-        if (esvaziado)
-            QCOMPARE(partes, QStringList({QString(), QString(), QString()}));
-        else
-            QCOMPARE(partes,
-                     QStringList({QStringLiteral("Corpo do modelo"), QStringLiteral("Cabecalho do modelo"),
-                                  QStringLiteral("Rodape do modelo")}));
+        QCOMPARE(partes(), esvaziado ? QStringList({QString(), QString(), QString()}) : antes);
         QCOMPARE(f.Configuracoes_Alteradas(), esvaziado);
         // The file on disk changes only with the form's save.
         QVERIFY(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))).contains("Corpo do modelo"));

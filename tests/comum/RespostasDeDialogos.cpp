@@ -37,9 +37,10 @@ RespostasDeDialogos &RespostasDeDialogos::escolheArquivo(const QString &caminho,
             *titulo = dialogo->windowTitle();
         if (caminho.isEmpty())
             return RespostaDeDialogo{int(QDialog::Rejected), {}};
-        dialogo->selectFile(caminho);
+        // The filter first: choosing it renames the proposed file.
         if (filtro >= 0)
             dialogo->selectNameFilter(dialogo->nameFilters().value(filtro));
+        dialogo->selectFile(caminho);
         return RespostaDeDialogo{int(QDialog::Accepted), {}};
     });
 }
