@@ -102,7 +102,7 @@ bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
     const QString N = Nome_da_Versao_em_Uso.toLower() + QStringLiteral("_version.txt");
     const QString local = Plataforma::localizaSemCaixa(pasta, N);
     if (Plataforma::existeEntrada(local))
-        QFile::remove(local);
+        Plataforma::removeSemSeguirLigacoes(local);
     if (!Faz_Download(URL_do_Instalador_do_Solvan() + N, pasta + N, true, false, false)) {
         Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N +
                      QLatin1Char('.'));
@@ -187,7 +187,7 @@ bool Thread_Atualiza_Solvan::baixaInstalador() {
         ~Limpeza() {
             for (const QString &arquivo : arquivos)
                 if (Plataforma::existeEntrada(arquivo))
-                    QFile::remove(arquivo);
+                    Plataforma::removeSemSeguirLigacoes(arquivo);
         }
     } limpeza{{temporarioDoInstalador, temporarioDoMD5}};
 

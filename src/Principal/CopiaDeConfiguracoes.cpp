@@ -85,8 +85,9 @@ std::optional<QByteArray> conteudoAnterior(const QString &caminho, qint64 limite
 // logged (the error that led here is the one the caller reports).
 void restaura(const QString &caminho, const std::optional<QByteArray> &anterior) {
     QString erro;
-    const bool ok = anterior ? Plataforma::gravaSemSeguirLigacoes(caminho, *anterior, ModoDosArquivos, &erro)
-                             : (QFile::remove(caminho) || !Plataforma::existeEntrada(caminho));
+    const bool ok =
+        anterior ? Plataforma::gravaSemSeguirLigacoes(caminho, *anterior, ModoDosArquivos, &erro)
+                 : (Plataforma::removeSemSeguirLigacoes(caminho) || !Plataforma::existeEntrada(caminho));
     if (!ok)
         Alimenta_Log(QStringLiteral("Erro: não foi possível restaurar \"%1\". %2").arg(caminho, erro));
 }
@@ -259,7 +260,7 @@ void Reseta_Arquivos_de_Configuracoes(bool bancoDeFrases) {
             const QString caminho = Plataforma::localizaSemCaixa(pasta, arquivo);
             // A folder of that name is not ours to remove; a link goes as a link.
             if (!pastaReal(caminho))
-                QFile::remove(caminho);
+                Plataforma::removeSemSeguirLigacoes(caminho);
         }
     if (bancoDeFrases)
         Resetar_Banco_de_Frases_ZA();

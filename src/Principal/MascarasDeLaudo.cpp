@@ -106,5 +106,5 @@ bool Exclui_Mascara(const QString &nome) {
         return true;
     // A link goes as a link; a folder of that name is not a template.
     const QFileInfo info(arquivo);
-    return !(info.isDir() && !info.isSymLink()) && QFile::remove(arquivo);
+    return !(info.isDir() && !info.isSymLink()) && Plataforma::removeSemSeguirLigacoes(arquivo);
 }

@@ -105,7 +105,7 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
     const QString local = Plataforma::localizaSemCaixa(pasta, N);
     if (Plataforma::existeEntrada(local))
-        QFile::remove(local);
+        Plataforma::removeSemSeguirLigacoes(local);
 
     mostraEtapa(QStringLiteral("conectando ao servidor..."));
     if (!Faz_Download(fonte + N, pasta + N, true, false, false)) {

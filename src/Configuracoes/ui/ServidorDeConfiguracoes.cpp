@@ -229,7 +229,7 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
             const QString resumoEsperado = conexao.leLinha();
             const QString pasta = Descobre_Pasta_de_Configuracoes();
             const QString arquivo = Plataforma::localizaSemCaixa(pasta, Nome_do_Pacote_Recebido);
-            if (Plataforma::existeEntrada(arquivo) && !QFile::remove(arquivo))
+            if (Plataforma::existeEntrada(arquivo) && !Plataforma::removeSemSeguirLigacoes(arquivo))
                 throw FalhaDaConexao(QStringLiteral("Não foi possível apagar \"%1\".").arg(arquivo));
             QByteArray prefixo;
             conexao.leBytes(prefixo, 4);

@@ -115,7 +115,7 @@ private slots:
         RespostasDeDialogos respostas;
         respostas.responde([](const PedidoDeDialogo &pedido) {
             pedido.formulario->show();
-            QTest::qWaitForWindowExposed(pedido.formulario);
+            (void)QTest::qWaitForWindowExposed(pedido.formulario); // the picture is taken either way
             QTest::qWait(100);
             if (const QString nome = captura("-inicio-aviso.png"); !nome.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
