@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -225,6 +226,54 @@ private slots:
             QStringLiteral("\n\r\n\rDeseja rever as configurações escolhidas?")));
         QCOMPARE(j.temporarias().tempInserirCabecalhosNosLaudos,
                  resposta == mrYes ? QStringLiteral("false") : QStringLiteral("true"));
+    }
+
+    // The template page's "Abrir...", "Novo" and "Salvar como..." stand with
+    // the editor while "Sim" is checked. An opened file replaces what the
+    // editor shows; SOLVAN.PRE itself changes only with the commit.
+    void comandosDoModelo_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("escolhe");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("corpo");
+        QTest::newRow("abrir") << "btnCarregarModelo" << true << "Escolha o arquivo que deseja abrir:"
+                               << "Modelo da clinica";
+        QTest::newRow("abrir cancelado")
+            << "btnCarregarModelo" << false << "Escolha o arquivo que deseja abrir:"
+            << "Modelo do assistente";
+        QTest::newRow("salvar como") << "btnSalvarModelo" << true << "Escolha um local para gravar o modelo:"
+                                     << "Modelo do assistente";
+        QTest::newRow("novo") << "btnNovoModelo" << false << QString() << QString();
+    }
+    void comandosDoModelo() {
+        QFETCH(QString, botao);
+        QFETCH(bool, escolhe);
+        QFETCH(QString, titulo);
+        QFETCH(QString, corpo);
+        QTemporaryDir destino;
+        const QString arquivo = destino.filePath(QStringLiteral("Outro.rtf"));
+        if (botao == u"btnCarregarModelo")
+            gravaArquivo(arquivo, "{\\rtf1 Modelo da clinica\\par}");
+        RespostasDeDialogos respostas;
+        QString tituloVisto;
+        if (botao == u"btnNovoModelo")
+            respostas.responde(mrNo);
+        else
+            respostas.escolheArquivo(escolhe ? arquivo : QString(), 1, &tituloVisto);
+        Janela j;
+        j.abre();
+        j.avancaAte(Assistente::tpCabecalhoDosLaudos);
+        QVERIFY(!j.c(qPrintable(botao))->isVisible());
+        j.c("rbInserirCabecalhosNosLaudos")->click();
+        QVERIFY(j.c(qPrintable(botao))->isVisible());
+        j.c(qPrintable(botao))->click();
+
+        QCOMPARE(tituloVisto, titulo);
+        QCOMPARE(j.WPRichTextDoAssistente->documento().corpo()->toPlainText().trimmed(), corpo);
+        if (botao == u"btnSalvarModelo")
+            QVERIFY(leArquivo(arquivo).contains("Modelo do assistente"));
+        QCOMPARE(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))),
+                 QByteArray("{\\rtf1 Modelo do assistente\\par}"));
     }
 
     // Closing asks only on the data pages.

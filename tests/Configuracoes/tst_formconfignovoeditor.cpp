@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -291,6 +292,96 @@ private slots:
                 if (Plataforma::ehCampo(it.fragment().charFormat()))
                     ++campos;
         QCOMPARE(campos, 2); // PAGE and NUMPAGES
+    }
+
+    // "Novo" asks "Salvar o modelo atual?" ("Não" by default): declined, the
+    // body, header and footer are emptied; accepted, the save dialog runs
+    // first. A save asked for and then cancelled keeps the template.
+    void novoModelo_data() {
+        QTest::addColumn<int>("salvar");
+        QTest::addColumn<bool>("escolheArquivo");
+        QTest::addColumn<bool>("esvaziado");
+        QTest::newRow("sem salvar") << mrNo << false << true;
+        QTest::newRow("salvo antes") << mrYes << true << true;
+        QTest::newRow("gravação cancelada") << mrYes << false << false;
+    }
+    void novoModelo() {
+        QFETCH(int, salvar);
+        QFETCH(bool, escolheArquivo);
+        QFETCH(bool, esvaziado);
+        InserirCabecalhosNosLaudos = QStringLiteral("true");
+        gravaArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE")),
+                     "{\\rtf1{\\header Cabecalho do modelo\\par}{\\footer Rodape do modelo\\par}"
+                     "Corpo do modelo\\par}");
+        QTemporaryDir destino;
+        const QString copia = destino.filePath(QStringLiteral("Copia.rtf"));
+        RespostasDeDialogos respostas;
+        respostas.responde(salvar);
+        QString titulo;
+        if (salvar == mrYes)
+            respostas.escolheArquivo(escolheArquivo ? copia : QString(), 1, &titulo);
+        TFormConfigNovoEditor f;
+        abre(f);
+        const Plataforma::Documento &modelo = f.editorDoModelo()->documento();
+        QCOMPARE(texto(modelo.cabecalho()), QStringLiteral("Cabecalho do modelo"));
+        QCOMPARE(texto(modelo.rodape()), QStringLiteral("Rodape do modelo"));
+        const auto partes = [&modelo] {
+            return QStringList{texto(modelo.corpo()), texto(modelo.cabecalho()), texto(modelo.rodape())};
+        };
+        const QStringList antes = partes();
+        clica(f, "btnNovoModelo");
+
+        QCOMPARE(respostas.pedidos().value(0).mensagem, QStringLiteral("Salvar o modelo atual?"));
+        QCOMPARE(respostas.pedidos().value(0).botoes.value(respostas.pedidos().value(0).botaoPadrao),
+                 QStringLiteral("Não"));
+        if (salvar == mrYes)
+            QCOMPARE(titulo, QStringLiteral("Escolha um local para gravar o modelo:"));
+        QCOMPARE(QFile::exists(copia), escolheArquivo);
+        if (escolheArquivo)
+            QVERIFY(leArquivo(copia).contains("Corpo do modelo"));
+        QCOMPARE(partes(), esvaziado ? QStringList({QString(), QString(), QString()}) : antes);
+        QCOMPARE(f.Configuracoes_Alteradas(), esvaziado);
+        // The file on disk changes only with the form's save.
+        QVERIFY(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))).contains("Corpo do modelo"));
+    }
+
+    // "Salvar como...": DOCX with the first filter, RTF with the second; an
+    // existing file is replaced only when the user confirms.
+    void salvarModeloComo_data() {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QByteArray>("inicio");
+        QTest::newRow("novo em DOCX") << false << 0 << 0 << QByteArray("PK");
+        QTest::newRow("novo em RTF") << false << 0 << 1 << QByteArray("{\\rtf");
+        QTest::newRow("substituído") << true << mrYes << 1 << QByteArray("{\\rtf");
+        QTest::newRow("mantido") << true << mrNo << 1 << QByteArray("antigo");
+    }
+    void salvarModeloComo() {
+        QFETCH(bool, existe);
+        QFETCH(int, resposta);
+        QFETCH(int, filtro);
+        QFETCH(QByteArray, inicio);
+        QTemporaryDir destino;
+        const QString arquivo =
+            destino.filePath(filtro == 0 ? QStringLiteral("Modelo.DOCX") : QStringLiteral("Modelo.RTF"));
+        if (existe)
+            gravaArquivo(arquivo, "antigo");
+        RespostasDeDialogos respostas;
+        respostas.escolheArquivo(arquivo, filtro);
+        if (existe)
+            respostas.responde(resposta);
+        InserirCabecalhosNosLaudos = QStringLiteral("true");
+        TFormConfigNovoEditor f;
+        abre(f);
+        clica(f, "btnSalvarModelo");
+        QVERIFY(leArquivo(arquivo).startsWith(inicio));
+        const QStringList mensagens = respostas.mensagens();
+        QCOMPARE(mensagens.contains(
+                     QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?")),
+                 existe);
+        QCOMPARE(mensagens.contains(QStringLiteral("Arquivo gravado com sucesso.")), inicio != "antigo");
+        QVERIFY(!f.Configuracoes_Alteradas());
     }
 
     // The reset: factory controls, the template box by the operating mode,

@@ -1,5 +1,7 @@
 #include "comum/RespostasDeDialogos.h"
 
+#include <QFileDialog>
+
 RespostasDeDialogos::RespostasDeDialogos() {
     anterior_ = Define_Respondedor_de_Dialogos([this](const PedidoDeDialogo &pedido) {
         pedidos_.append(pedido);
@@ -22,6 +24,24 @@ RespostasDeDialogos &RespostasDeDialogos::responde(int resultado) {
 RespostasDeDialogos &RespostasDeDialogos::escolhePasta(const QString &pasta) {
     return responde([pasta](const PedidoDeDialogo &) {
         return RespostaDeDialogo{pasta.isEmpty() ? mrCancel : mrOk, pasta};
+    });
+}
+
+RespostasDeDialogos &RespostasDeDialogos::escolheArquivo(const QString &caminho, int filtro,
+                                                         QString *titulo) {
+    return responde([=](const PedidoDeDialogo &pedido) {
+        auto *dialogo = qobject_cast<QFileDialog *>(pedido.formulario);
+        if (!dialogo)
+            return RespostaDeDialogo{mrCancel, {}};
+        if (titulo)
+            *titulo = dialogo->windowTitle();
+        if (caminho.isEmpty())
+            return RespostaDeDialogo{int(QDialog::Rejected), {}};
+        // The filter first: choosing it renames the proposed file.
+        if (filtro >= 0)
+            dialogo->selectNameFilter(dialogo->nameFilters().value(filtro));
+        dialogo->selectFile(caminho);
+        return RespostaDeDialogo{int(QDialog::Accepted), {}};
     });
 }
 

@@ -21,6 +21,10 @@ public:
 
     RespostasDeDialogos &responde(int resultado);
     RespostasDeDialogos &escolhePasta(const QString &pasta); // empty: cancelled
+    // Answers a file dialog of the program with `caminho` (empty: cancelled)
+    // and the filter of index `filtro` (-1: as the dialog proposed); any
+    // other dialog is closed. `titulo` (may be null) gets the dialog's title.
+    RespostasDeDialogos &escolheArquivo(const QString &caminho, int filtro = -1, QString *titulo = nullptr);
     RespostasDeDialogos &responde(std::function<RespostaDeDialogo(const PedidoDeDialogo &)> resposta);
 
     const QList<PedidoDeDialogo> &pedidos() const { return pedidos_; }

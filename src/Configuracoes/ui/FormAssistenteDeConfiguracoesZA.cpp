@@ -1,5 +1,7 @@
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 
+#include "Configuracoes/ui/ComandosDoModelo.h"
+
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -469,6 +471,18 @@ void Assistente::criaPaginas() {
     WPRichTextDoAssistente = new Plataforma::EditorDeLaudo;
     WPRichTextDoAssistente->setObjectName(QStringLiteral("WPRichTextDoAssistente"));
     PanelToolbar->defineEditor(WPRichTextDoAssistente->vistaAtiva());
+    comandosDoModelo_ =
+        std::make_unique<ComandosDoModelo>(*WPRichTextDoAssistente, Operacoes_do_Documento(), this);
+    botoesDoModelo_ = new QWidget;
+    auto *linhaDoModelo = new QHBoxLayout(botoesDoModelo_);
+    linhaDoModelo->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *botao : {comandosDoModelo_->btnNovoModelo, comandosDoModelo_->btnCarregarModelo,
+                               comandosDoModelo_->btnSalvarModelo}) {
+        porNome_.insert(botao->objectName(), botao);
+        linhaDoModelo->addWidget(botao);
+    }
+    linhaDoModelo->addStretch();
+    disposicoes[tpCabecalhoDosLaudos]->addWidget(botoesDoModelo_);
     disposicoes[tpCabecalhoDosLaudos]->addWidget(PanelToolbar);
     disposicoes[tpCabecalhoDosLaudos]->addWidget(WPRichTextDoAssistente, 1);
     for (const char *nome : {"rbInserirCabecalhosNosLaudos", "rbNaoInserirCabecalhosNosLaudos"})
@@ -488,6 +502,7 @@ void Assistente::mostraModelo() {
     const bool sim = controle<QRadioButton>(QStringLiteral("rbInserirCabecalhosNosLaudos"))->isChecked();
     WPRichTextDoAssistente->setVisible(sim);
     PanelToolbar->setVisible(sim);
+    botoesDoModelo_->setVisible(sim);
 }
 
 void Assistente::Atualiza_a_Previa_do_Titulo() {

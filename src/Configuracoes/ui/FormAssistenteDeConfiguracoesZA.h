@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
+class ComandosDoModelo;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -100,6 +103,9 @@ private:
     ServicosDaJanelaPrincipal *servicos_;
     ConfiguracoesDoAssistente temp_;
     QHash<QString, QWidget *> porNome_;
+    // "Novo", "Abrir..." and "Salvar como..." of the template editor.
+    std::unique_ptr<ComandosDoModelo> comandosDoModelo_;
+    QWidget *botoesDoModelo_ = nullptr;
     bool aberto_ = false;
 };
 

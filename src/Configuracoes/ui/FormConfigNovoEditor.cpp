@@ -1,5 +1,7 @@
 #include "Configuracoes/ui/FormConfigNovoEditor.h"
 
+#include "Configuracoes/ui/ComandosDoModelo.h"
+
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -22,7 +24,6 @@
 #include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/ContextoDoEditor.h"
-#include "Principal/ui/DialogosDeArquivo.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QBoxLayout>
@@ -291,8 +292,11 @@ void TFormConfigNovoEditor::criaModelo() {
     auto *rodape = botao(QStringLiteral("Criar rodapé"), "btnCriarRodape");
     auto *gerenciar = botao(QStringLiteral("Gerenciar cabeçalho e rodapé"), "btnGerenciarCabecalhoERodape");
     auto *excluir = botao(QStringLiteral("Excluir cabeçalho e rodapé"), "btnExcluirCabecalhoERodape");
-    auto *carregar = botao(QStringLiteral("Abrir..."), "btnCarregarModelo", QStringLiteral("Abrir"));
-    auto *salvar = botao(QStringLiteral("Salvar como..."), "btnSalvarModelo", QStringLiteral("Salvar como"));
+    comandosDoModelo_ = std::make_unique<ComandosDoModelo>(*WPRichTextConfigEditor, operacoes_, this,
+                                                           [this] { Marca_Alteracao(); });
+    QPushButton *novo = comandosDoModelo_->btnNovoModelo;
+    QPushButton *carregar = comandosDoModelo_->btnCarregarModelo;
+    QPushButton *salvar = comandosDoModelo_->btnSalvarModelo;
 
     // The header and footer are edited in place: the manager chooses the
     // part being edited.
@@ -308,7 +312,7 @@ void TFormConfigNovoEditor::criaModelo() {
     gerenciar->setMenu(partes);
 
     auto *linha = new QHBoxLayout;
-    for (QPushButton *b : {cabecalho, rodape, gerenciar, excluir, carregar, salvar})
+    for (QPushButton *b : {cabecalho, rodape, gerenciar, excluir, novo, carregar, salvar})
         linha->addWidget(b);
     linha->addStretch();
     layout->addLayout(linha);
@@ -316,7 +320,7 @@ void TFormConfigNovoEditor::criaModelo() {
     layout->addWidget(WPRichTextConfigEditor, 1);
 
     for (QWidget *w : std::initializer_list<QWidget *>{WPRichTextConfigEditor, cabecalho, rodape, gerenciar,
-                                                       excluir, carregar, salvar})
+                                                       excluir, novo, carregar, salvar})
         habilitacao_.liga(caixa, w);
     Ao_Clicar(caixa, [this] { chbInserirCabecalhosNosLaudosClick(); });
     Ao_Clicar(cabecalho, [this] { btnCriarCabecalhoClick(); });
@@ -328,8 +332,6 @@ void TFormConfigNovoEditor::criaModelo() {
         WPRichTextConfigEditor->reformata();
         Marca_Alteracao();
     });
-    Ao_Clicar(carregar, [this] { ActionAbrirExecute(); });
-    Ao_Clicar(salvar, [this] { WPASaveAs1Execute(); });
     chbInserirCabecalhosNosLaudosClick();
 }
 
@@ -531,57 +533,6 @@ void TFormConfigNovoEditor::btnCriarRodapeClick() {
     WPRichTextConfigEditor->reformata();
     WPRichTextConfigEditor->editaParte(ParteDoDocumento::Rodape);
     Marca_Alteracao();
-}
-
-void TFormConfigNovoEditor::ActionAbrirExecute() {
-    PedidoDeArquivo pedido;
-    pedido.titulo = QStringLiteral("Escolha o arquivo que deseja abrir:");
-    pedido.filtros =
-        QStringLiteral("Microsoft Word|*.DOCX|Arquivo de texto RTF|*.RTF|Formatos suportados|*.DOCX;*.RTF|"
-                       "Todos os arquivos|*.*");
-    pedido.filtroInicial = 2;
-    pedido.extensaoPadrao = QStringLiteral("DOCX");
-    pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
-    const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, this);
-    if (!escolhido)
-        return;
-    const Plataforma::ConfiguracaoDePagina pagina = WPRichTextConfigEditor->documento().pagina;
-    QString erro;
-    if (!Le_Arquivo_no_Editor(*WPRichTextConfigEditor, operacoes_, escolhido->caminho, &erro)) {
-        Mostra_Mensagem(erro, TipoDeDialogo::Erro);
-        return;
-    }
-    WPRichTextConfigEditor->definePagina(pagina);
-    Marca_Alteracao();
-}
-
-void TFormConfigNovoEditor::WPASaveAs1Execute() {
-    PedidoDeArquivo pedido;
-    pedido.titulo = QStringLiteral("Escolha um local para gravar o modelo:");
-    pedido.filtros = QStringLiteral("Microsoft Word|*.DOCX|Arquivo de texto RTF|*.RTF");
-    pedido.extensaoPadrao = QStringLiteral("DOCX");
-    pedido.nomeProposto = QStringLiteral("Modelo.DOCX");
-    const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Salvar(pedido, this);
-    if (escolhido) {
-        if (QFileInfo::exists(escolhido->caminho) &&
-            Exibir_Mensagem_Popup_mbYesNo(
-                QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?"), Confirmacao,
-                BotaoPadrao::Nao) != mrYes) {
-            WPRichTextConfigEditor->vistaAtiva()->setFocus();
-            return;
-        }
-        const Plataforma::Documento &documento = WPRichTextConfigEditor->documento();
-        QString erro;
-        const bool gravou =
-            escolhido->filtro == 0
-                ? operacoes_.gravaDocx && operacoes_.gravaDocx(documento, escolhido->caminho, &erro)
-                : Plataforma::gravaArquivoRtf(documento, escolhido->caminho, &erro);
-        if (gravou)
-            Mostra_Mensagem(QStringLiteral("Arquivo gravado com sucesso."));
-        else
-            Mostra_Mensagem(QStringLiteral("Não foi possível gravar o modelo: ") + erro, TipoDeDialogo::Erro);
-    }
-    WPRichTextConfigEditor->vistaAtiva()->setFocus();
 }
 
 void TFormConfigNovoEditor::btnResetarDicionarioCustomizadoClick() {

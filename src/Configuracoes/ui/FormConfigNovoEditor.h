@@ -5,11 +5,13 @@
 #include "Principal/ui/OperacoesDoDocumento.h"
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ComandosDoModelo;
 struct ContextoDoEditor;
 
 namespace Plataforma {
@@ -71,8 +73,6 @@ private:
     void selecionaUnicoMedico();
     void btnCriarCabecalhoClick();
     void btnCriarRodapeClick();
-    void ActionAbrirExecute();
-    void WPASaveAs1Execute();
     void btnResetarDicionarioCustomizadoClick();
     void chbInserirCabecalhosNosLaudosClick();
     void Recria_Cabecalho_Exemplo_do_Editor_de_Laudos();
@@ -88,5 +88,6 @@ private:
     QLineEdit *edtMedicoSelecionado = nullptr;
     Plataforma::EditorDeLaudo *WPRichTextConfigEditor = nullptr;
     Plataforma::BarraDeFormatacao *ActionToolBarWPT = nullptr;
+    std::unique_ptr<ComandosDoModelo> comandosDoModelo_;
     bool carregandoModelo_ = false;
 };
