@@ -170,7 +170,7 @@ private slots:
     }
 
     // The declaration holds every item of the edition's menu bar in order;
-    // the menu bar shows exactly those whose command is built.
+    // the menu bar shows exactly those whose command is built, now all of them.
     void estruturaDoMenu() {
         QStringList esperado, declarado;
         for (const auto &[menu, itens] : MenuDaEdicao)
@@ -197,6 +197,8 @@ private slots:
                 construido << legendaDaDeclaracao(item);
         }
         QCOMPARE(mostrado, construido);
+        // Every command of the edition is built: no item is left out.
+        QCOMPARE(mostrado, esperado);
         // "&Referências rápidas" is itself a command.
         QAction *referencias = comando("Refernciasrpidas1");
         QVERIFY(referencias && !referencias->menu());
