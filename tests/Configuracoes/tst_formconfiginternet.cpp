@@ -308,16 +308,7 @@ private slots:
         ServidorHttpDeTeste servidor;
         servidor.define("/teste_de_acesso.jpg", Resposta::com(200, "JPEG"));
         const quint16 porta = portaLivre();
-        QTemporaryDir conf;
-        gravaArquivo(conf.filePath(QStringLiteral("tinyproxy.conf")),
-                     QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
-                                    "BasicAuth usuario Senha.Forte-1\nLogLevel Critical\nMaxClients 20\n")
-                         .arg(porta)
-                         .toUtf8());
-        ProcessoServidor proxy(
-            QStringLiteral("tinyproxy"),
-            {QStringLiteral("-d"), QStringLiteral("-c"), conf.filePath(QStringLiteral("tinyproxy.conf"))},
-            porta);
+        ProxyHttpComSenha proxy(porta);
         if (!proxy.pronto())
             QSKIP("tinyproxy não está instalado ou não iniciou (pacote tinyproxy)");
         RespostasDeDialogos respostas;

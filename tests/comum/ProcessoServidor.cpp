@@ -2,6 +2,7 @@
 
 #include "comum/ServidorHttpDeTeste.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 ProcessoServidor::ProcessoServidor(const QString &programa, const QStringList &argumentos, quint16 porta,
@@ -25,4 +26,18 @@ ProcessoServidor::~ProcessoServidor() {
             processo_.kill();
         processo_.waitForFinished(3000);
     }
+}
+
+ProxyHttpComSenha::ProxyHttpComSenha(quint16 porta) {
+    const QString arquivo = conf_.filePath(QStringLiteral("tinyproxy.conf"));
+    QFile conf(arquivo);
+    if (!conf.open(QIODevice::WriteOnly) ||
+        conf.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
+                                  "BasicAuth usuario Senha.Forte-1\nLogLevel Critical\nMaxClients 20\n")
+                       .arg(porta)
+                       .toUtf8()) < 0)
+        return;
+    conf.close();
+    proxy_ = std::make_unique<ProcessoServidor>(
+        QStringLiteral("tinyproxy"), QStringList{QStringLiteral("-d"), QStringLiteral("-c"), arquivo}, porta);
 }

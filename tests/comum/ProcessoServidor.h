@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // A server program of the tests' own (proxy, TLS server), ended with the test.
 class ProcessoServidor {
@@ -17,4 +20,16 @@ public:
 private:
     QProcess processo_;
     bool pronto_ = false;
+};
+
+// tinyproxy on 127.0.0.1:`porta`, asking for the user "usuario" with the
+// password "Senha.Forte-1" (basic authentication).
+class ProxyHttpComSenha {
+public:
+    explicit ProxyHttpComSenha(quint16 porta);
+    bool pronto() const { return proxy_ && proxy_->pronto(); }
+
+private:
+    QTemporaryDir conf_;
+    std::unique_ptr<ProcessoServidor> proxy_;
 };
