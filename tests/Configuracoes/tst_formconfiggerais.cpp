@@ -40,18 +40,8 @@ QAbstractButton *botao(const TFormConfigGerais &f, const QString &nome) {
     return f.controle<QAbstractButton>(nome);
 }
 
-// SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a picture of the
-// form as it opens.
 void abre(TFormConfigGerais &f) {
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DE_CONFIGURACOES"); !captura.isEmpty()) {
-        f.grab().save(captura);
-        QString inteiro = captura;
-        f.findChild<QWidget *>(QStringLiteral("conteudoDoScrollBox1"))
-            ->grab()
-            .save(inteiro.replace(QStringLiteral(".png"), QStringLiteral("_inteiro.png")));
-    }
+    QVERIFY(abreComCaptura(f));
 }
 
 // The colour dialog answered with `cor` (invalid: cancelled); `aberta`

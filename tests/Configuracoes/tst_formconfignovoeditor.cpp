@@ -31,18 +31,8 @@ namespace {
 const QString Editor = QStringLiteral("ConfiguracoesEditorDeLaudos");
 const QString Gerais = QStringLiteral("ConfiguracoesGerais");
 
-// SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a picture of the
-// form as it opens (and <file>_inteiro.png of all its groups).
 void abre(TFormConfigNovoEditor &f) {
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DE_CONFIGURACOES"); !captura.isEmpty()) {
-        f.grab().save(captura);
-        QString inteiro = captura;
-        f.findChild<QWidget *>(QStringLiteral("conteudoDoScrollBox1"))
-            ->grab()
-            .save(inteiro.replace(QStringLiteral(".png"), QStringLiteral("_inteiro.png")));
-    }
+    QVERIFY(abreComCaptura(f));
 }
 
 void clica(const TFormConfigNovoEditor &f, const char *nome) {

@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QtTest>
 
 PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria() {
@@ -60,4 +61,17 @@ QStringList textosDoArquivoDeLog(const QString &arquivoDeLog) {
     for (const QString &linha : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         textos << linha.mid(linha.indexOf(QStringLiteral(" = ")) + 3).chopped(1);
     return textos;
+}
+
+bool abreComCaptura(QWidget &formulario) {
+    formulario.show();
+    if (!QTest::qWaitForWindowExposed(&formulario))
+        return false;
+    if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DE_CONFIGURACOES"); !captura.isEmpty()) {
+        formulario.grab().save(captura);
+        QString inteiro = captura;
+        if (auto *conteudo = formulario.findChild<QWidget *>(QStringLiteral("conteudoDoScrollBox1")))
+            conteudo->grab().save(inteiro.replace(QStringLiteral(".png"), QStringLiteral("_inteiro.png")));
+    }
+    return true;
 }

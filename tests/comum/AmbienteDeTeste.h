@@ -36,3 +36,9 @@ QStringList textosDoArquivoDeLog(const QString &arquivoDeLog);
 
 // Path of a fixture under tests/data.
 QString dadoDeTeste(const QString &relativo);
+
+class QWidget;
+// Shows a settings form and waits until it is on screen (false when it never
+// shows). With SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a
+// picture of the form as it opens, and <file>_inteiro.png of all its groups.
+bool abreComCaptura(QWidget &formulario);
