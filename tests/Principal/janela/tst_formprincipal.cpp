@@ -19,6 +19,7 @@
 #include "Principal/RetornoAoRIS.h"
 #include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
@@ -35,6 +36,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -495,6 +498,113 @@ private slots:
         const QString linhas = log();
         QVERIFY(linhas.indexOf("SOLVAN SENDO INICIADO") <
                 linhas.indexOf("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+    }
+
+    // Outside plug-in mode, closing the window with a report that is
+    // nowhere else yet (independent mode, or edited after the copy of
+    // parallel mode) asks first: "Salvar" saves it and closes, "Não salvar"
+    // keeps a copy among the backups and closes, "Cancelar" (or the window
+    // frame) keeps the program open with the report. A report already on
+    // the clipboard and untouched closes without a question.
+    void fecharComLaudoNaoSalvo_data() {
+        QTest::addColumn<bool>("paralelo");
+        QTest::addColumn<bool>("editado");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<bool>("salvo");
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("independente, Salvar") << false << false << int(mrYes) << true << true << true << true;
+        QTest::newRow("independente, Não salvar")
+            << false << false << int(mrNo) << true << true << false << true;
+        QTest::newRow("independente, Cancelar")
+            << false << true << int(mrCancel) << true << false << false << false;
+        QTest::newRow("paralelo, copiado")
+            << true << false << int(mrCancel) << false << true << false << false;
+        QTest::newRow("paralelo, editado depois, Não salvar")
+            << true << true << int(mrNo) << true << true << false << true;
+    }
+    void fecharComLaudoNaoSalvo() {
+        QFETCH(bool, paralelo);
+        QFETCH(bool, editado);
+        QFETCH(int, resposta);
+        QTemporaryDir laudos;
+        gravaArquivo(
+            pasta->arquivo("Solvan_ZA.ini"),
+            "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=" + QByteArray(paralelo ? "true" : "false") +
+                "\r\n[ConfiguracoesEditorDeLaudos]\r\nPastaDefaultParaGravacaoDeLaudos=" +
+                laudos.path().toUtf8() +
+                "\r\nOrganizacaoDePastas=0\r\nSolicitarIdentificador=nao\r\n"
+                "FormatoDeArquivoDosLaudos=rtf\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        entregaLaudo();
+        QCOMPARE(Laudo_Nao_Guardado(janela->tpEditorDeLaudosWPTools->contexto()), !paralelo);
+        janela->tpEditorDeLaudosWPTools->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        QCoreApplication::processEvents();
+        QCOMPARE(Laudo_Nao_Guardado(janela->tpEditorDeLaudosWPTools->contexto()), !paralelo);
+        if (!paralelo)
+            QVERIFY(janela->tpEditorDeLaudosWPTools->lblAvisoDoNovoEditor()->text().contains(
+                "O laudo acima possui modificações que ainda não foram salvas"));
+        if (editado) {
+            QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
+            vista->moveCursor(QTextCursor::End);
+            QTest::keyClicks(vista, " Revisado");
+        }
+        respostas->responde(resposta);
+        QTEST(janela->close(), "fecha");
+        QFETCH(bool, pergunta);
+        if (pergunta) {
+            const PedidoDeDialogo primeiro = respostas->pedidos().value(0);
+            QCOMPARE(primeiro.mensagem, Pergunta_Laudo_Nao_Salvo(QStringLiteral("fechar o Solvan")));
+            QCOMPARE(primeiro.titulo, QString("Confirmação"));
+            QCOMPARE(primeiro.botoes, Botoes_Laudo_Nao_Salvo);
+            QCOMPARE(primeiro.botaoPadrao, 0);
+        } else {
+            QVERIFY(respostas->pedidos().isEmpty());
+        }
+        QFETCH(bool, fecha);
+        QCOMPARE(log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"), fecha);
+        QFETCH(bool, salvo);
+        QCOMPARE(QDir(laudos.path()).entryList({"*.RTF"}, QDir::Files).size(), salvo ? 1 : 0);
+        // The copy holds the report as it stood, the physician's edit included.
+        QFETCH(bool, copia);
+        QDirIterator copias(pasta->arquivo("Backup"), {"*.RTF"}, QDir::Files, QDirIterator::Subdirectories);
+        QCOMPARE(copias.hasNext(), copia);
+        if (copia) {
+            Plataforma::Documento documento;
+            QVERIFY(Plataforma::leArquivoRtf(documento, copias.next()));
+            QVERIFY(
+                Plataforma::textoSimples(documento).contains(editado ? "Revisado" : "Ausência de nódulos"));
+        }
+        QCOMPARE(janela->isVisible(), !fecha);
+    }
+
+    // The session's end (SIGTERM) with a report not saved: nothing is asked,
+    // the report goes among the backups, the program ends.
+    void sigtermComLaudoNaoSalvo() {
+        gravaArquivo(pasta->arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=false\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        entregaLaudo();
+        QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
+        vista->moveCursor(QTextCursor::End);
+        QTest::keyClicks(vista, " Revisado");
+        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
+        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+        QTimer prazo;
+        prazo.setSingleShot(true);
+        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        prazo.start(20'000);
+        const int laco = QCoreApplication::exec();
+        QVERIFY2(laco != -1, "o programa não terminou");
+        QCOMPARE(janela->codigoDeSaida(laco), int(CodigoDeSaida::EncerradoPeloSistema));
+        QVERIFY(respostas->pedidos().isEmpty());
+        QDirIterator copias(pasta->arquivo("Backup"), {"*.RTF"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(copias.hasNext());
+        Plataforma::Documento documento;
+        QVERIFY(Plataforma::leArquivoRtf(documento, copias.next()));
+        QVERIFY(Plataforma::textoSimples(documento).contains("Revisado"));
+        QVERIFY(log().contains("SOLVAN SENDO ENCERRADO PELO SISTEMA"));
     }
 
     void avisoLegalRecusado() {
