@@ -16,10 +16,10 @@
 #include "Principal/ui/JanelaDeRtfBruto.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QClipboard>
-#include <QDirIterator>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -474,16 +474,8 @@ private slots:
         }
         const QString anterior = Plataforma::textoSimples(editor().documento());
         entregaLaudo();
-        QStringList copias;
-        QDirIterator backups(pasta->arquivo(QStringLiteral("Backup")), {QStringLiteral("*.RTF")}, QDir::Files,
-                             QDirIterator::Subdirectories);
-        while (backups.hasNext()) {
-            Plataforma::Documento documento;
-            QVERIFY(Plataforma::leArquivoRtf(documento, backups.next()));
-            copias << Plataforma::textoSimples(documento);
-        }
         QFETCH(bool, copia);
-        QCOMPARE(copias, copia ? QStringList{anterior} : QStringList());
+        QCOMPARE(Textos_das_Copias_de_Laudo(pasta->caminho()), copia ? QStringList{anterior} : QStringList());
         QCOMPARE(paragrafos(editor().documento().corpo()), ParagrafosEsperados + QStringList{QString()});
     }
 

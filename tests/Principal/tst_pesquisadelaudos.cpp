@@ -10,10 +10,10 @@
 #include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormPesquisaExamesAnteriores.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,15 +314,8 @@ private slots:
         }
         // The report replaced is among the day's backups.
         QFETCH(bool, copia);
-        QStringList copias;
-        QDirIterator backups(pasta->arquivo(QStringLiteral("Backup")), {QStringLiteral("*.RTF")}, QDir::Files,
-                             QDirIterator::Subdirectories);
-        while (backups.hasNext()) {
-            Plataforma::Documento documento;
-            QVERIFY(Plataforma::leArquivoRtf(documento, backups.next()));
-            copias << Plataforma::textoSimples(documento);
-        }
-        QCOMPARE(copias, copia ? QStringList{QStringLiteral("Laudo em curso.")} : QStringList());
+        QCOMPARE(Textos_das_Copias_de_Laudo(pasta->caminho()),
+                 copia ? QStringList{QStringLiteral("Laudo em curso.")} : QStringList());
         QCOMPARE(janela->contexto().laudoNaoGuardado, naoSalvo && !abriu);
         QCOMPARE(Plataforma::textoSimples(janela->editor().documento()),
                  abriu ? QStringLiteral("Laudo 2017/Mes_04/SOUZA_2017-04-30.RTF")

@@ -22,6 +22,7 @@
 #include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAction>
@@ -137,6 +138,26 @@ class TstFormPrincipal : public QObject {
         rtf_string += QStringLiteral("\\par\\par Ausência de nódulos sólidos ou císticos.");
         janela->tpEditorDeLaudosWPTools->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string,
                                                                                      QStringLiteral("MAMAS"));
+    }
+
+    // The physician adds a word at the end of the report.
+    void editaLaudo() {
+        QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
+        vista->moveCursor(QTextCursor::End);
+        QTest::keyClicks(vista, " Revisado");
+    }
+
+    // The event loop as the program runs it, the session's SIGTERM handled
+    // as the program handles it, after `gatilho`: the loop's code, or -1
+    // when the program did not end within 20 s.
+    int executaAteTerminar(const std::function<void()> &gatilho) {
+        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
+        QTimer::singleShot(0, gatilho);
+        QTimer prazo;
+        prazo.setSingleShot(true);
+        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        prazo.start(20'000);
+        return QCoreApplication::exec();
     }
 
 private slots:
@@ -545,11 +566,8 @@ private slots:
         if (!paralelo)
             QVERIFY(janela->tpEditorDeLaudosWPTools->lblAvisoDoNovoEditor()->text().contains(
                 "O laudo acima possui modificações que ainda não foram salvas"));
-        if (editado) {
-            QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
-            vista->moveCursor(QTextCursor::End);
-            QTest::keyClicks(vista, " Revisado");
-        }
+        if (editado)
+            editaLaudo();
         respostas->responde(resposta);
         QTEST(janela->close(), "fecha");
         QFETCH(bool, pergunta);
@@ -568,14 +586,10 @@ private slots:
         QCOMPARE(QDir(laudos.path()).entryList({"*.RTF"}, QDir::Files).size(), salvo ? 1 : 0);
         // The copy holds the report as it stood, the physician's edit included.
         QFETCH(bool, copia);
-        QDirIterator copias(pasta->arquivo("Backup"), {"*.RTF"}, QDir::Files, QDirIterator::Subdirectories);
-        QCOMPARE(copias.hasNext(), copia);
-        if (copia) {
-            Plataforma::Documento documento;
-            QVERIFY(Plataforma::leArquivoRtf(documento, copias.next()));
-            QVERIFY(
-                Plataforma::textoSimples(documento).contains(editado ? "Revisado" : "Ausência de nódulos"));
-        }
+        const QStringList copias = Textos_das_Copias_de_Laudo(pasta->caminho());
+        QCOMPARE(copias.size(), copia ? 1 : 0);
+        if (copia)
+            QVERIFY(copias.first().contains(editado ? "Revisado" : "Ausência de nódulos"));
         QCOMPARE(janela->isVisible(), !fecha);
     }
 
@@ -586,24 +600,14 @@ private slots:
                      "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=false\r\n");
         QVERIFY(!inicia({"-nosplash"}));
         entregaLaudo();
-        QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
-        vista->moveCursor(QTextCursor::End);
-        QTest::keyClicks(vista, " Revisado");
-        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
-        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
-        QTimer prazo;
-        prazo.setSingleShot(true);
-        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        prazo.start(20'000);
-        const int laco = QCoreApplication::exec();
+        editaLaudo();
+        const int laco = executaAteTerminar([] { ::kill(::getpid(), SIGTERM); });
         QVERIFY2(laco != -1, "o programa não terminou");
         QCOMPARE(janela->codigoDeSaida(laco), int(CodigoDeSaida::EncerradoPeloSistema));
         QVERIFY(respostas->pedidos().isEmpty());
-        QDirIterator copias(pasta->arquivo("Backup"), {"*.RTF"}, QDir::Files, QDirIterator::Subdirectories);
-        QVERIFY(copias.hasNext());
-        Plataforma::Documento documento;
-        QVERIFY(Plataforma::leArquivoRtf(documento, copias.next()));
-        QVERIFY(Plataforma::textoSimples(documento).contains("Revisado"));
+        const QStringList copias = Textos_das_Copias_de_Laudo(pasta->caminho());
+        QCOMPARE(copias.size(), 1);
+        QVERIFY(copias.first().contains("Revisado"));
         QVERIFY(log().contains("SOLVAN SENDO ENCERRADO PELO SISTEMA"));
     }
 
@@ -737,8 +741,7 @@ private slots:
         // the error is read and the way out taken.
         respostas->responde(mrYes).responde(mrOk).responde(mrYes);
 
-        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
-        QTimer::singleShot(0, [&] {
+        const int laco = executaAteTerminar([&] {
             if (gatilho == "botão")
                 janela->tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor()->click();
             else if (gatilho == "fechar")
@@ -746,11 +749,6 @@ private slots:
             else
                 ::kill(::getpid(), SIGTERM);
         });
-        QTimer prazo;
-        prazo.setSingleShot(true);
-        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        prazo.start(20'000);
-        const int laco = QCoreApplication::exec();
         QVERIFY2(laco != -1, "o programa não terminou");
         QTEST(janela->codigoDeSaida(laco), "codigo");
 
