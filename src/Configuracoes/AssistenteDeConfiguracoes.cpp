@@ -3,7 +3,6 @@
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Principal/Configuracoes.h"
-#include "Principal/EstadoDoPrograma.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 
 #include <utility>
@@ -93,8 +92,6 @@ bool Grava_Configuracoes_do_Assistente(const ConfiguracoesDoAssistente &temp, QS
             *Pares[i].second = anteriores.at(qsizetype(i));
         return false;
     }
-    Le_Configuracoes_do_Arquivo_INI();
-    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-    Configuracoes_Mamografia_ja_foram_aplicadas = false;
+    Le_Configuracoes_do_Arquivo_INI(); // the exam forms take the settings up at once
     return true;
 }

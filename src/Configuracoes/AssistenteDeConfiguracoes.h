@@ -38,8 +38,8 @@ QString Texto_da_Previa_da_Conclusao(const QString &cabecalho, bool doisPontos, 
 // conclusion, units, terminology and mode keys), "ConfiguracoesEditorDeLaudos"
 // (InserirCabecalhosNosLaudos), "ConfiguracoesMamas" (SaltarLinhasMamas) and
 // "ConfiguracoesMamografia" (SaltarLinhasMamografia); the settings are read
-// again and both exams' applied flags cleared, so the exam forms take the
-// new settings whatever way the wizard ends. When the file cannot be
+// again, so the exam forms take the new settings up at once, whatever way
+// the wizard ends. When the file cannot be
 // written, the settings in force stay as they were: false, with the reason
 // in `erro`.
 bool Grava_Configuracoes_do_Assistente(const ConfiguracoesDoAssistente &temp, QString *erro);

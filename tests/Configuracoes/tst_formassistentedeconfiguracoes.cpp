@@ -338,7 +338,9 @@ private slots:
         if (paginaFinal >= 0)
             QCOMPARE(int(j.paginaAtual()), paginaFinal);
         QVERIFY(!QFile::exists(ini()));
-        QCOMPARE(Configuracoes_US_Mamas_ja_foram_aplicadas, pagina != Assistente::tpConclusao);
+        // Nothing was saved, so nothing was read again: the exam forms keep
+        // what they applied ("Finalizar" only repaints the main window).
+        QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
     }
 
     // "não exiba esse assistente novamente" says where to find it, closes,

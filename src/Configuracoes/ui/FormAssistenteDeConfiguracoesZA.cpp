@@ -16,7 +16,6 @@
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/DeclaracaoDeConfiguracoes.h"
-#include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
@@ -698,8 +697,6 @@ bool Assistente::efetuaGravacao() {
 void Assistente::btAvancarClick() {
     const Pagina pagina = paginaAtual();
     if (pagina == tpConclusao) {
-        Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-        Configuracoes_Mamografia_ja_foram_aplicadas = false;
         if (servicos_)
             servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
         fecha();

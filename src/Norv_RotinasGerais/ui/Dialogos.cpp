@@ -104,9 +104,10 @@ int Exibe_Mensagem(const PedidoDeDialogo &pedido) {
     QList<QPushButton *> botoes;
     for (qsizetype i = 0; i < pedido.botoes.size(); ++i) {
         const int resultado = pedido.resultados.value(i, mrOk);
-        const auto papel = resultado == mrYes  ? QMessageBox::YesRole
-                           : resultado == mrNo ? QMessageBox::NoRole
-                                               : QMessageBox::AcceptRole;
+        const auto papel = resultado == mrYes      ? QMessageBox::YesRole
+                           : resultado == mrNo     ? QMessageBox::NoRole
+                           : resultado == mrCancel ? QMessageBox::RejectRole
+                                                   : QMessageBox::AcceptRole;
         botoes.append(caixa.addButton(pedido.botoes.at(i), papel));
         // Escape means no (or cancel); the window frame still gives mrCancel.
         if (resultado == mrNo || resultado == mrCancel)

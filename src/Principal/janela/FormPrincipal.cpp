@@ -573,7 +573,11 @@ void TFormPrincipal::closeEvent(QCloseEvent *evento) {
 }
 
 bool TFormPrincipal::FormCloseQuery() {
-    if (!Modo_Plugin || Laudo_Devolvido_ao_RIS)
+    // Outside plug-in mode a report not yet saved is offered to be saved,
+    // and kept among the backups when it is not.
+    if (!Modo_Plugin)
+        return tpEditorDeLaudosWPTools->arquivos().Libera_o_Laudo(QStringLiteral("fechar o Solvan"));
+    if (Laudo_Devolvido_ao_RIS)
         return true;
     if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_ao_Fechar_sem_Devolver, QStringLiteral("Confirmação"),
                                       BotaoPadrao::Sim) != mrYes)

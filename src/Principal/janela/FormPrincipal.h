@@ -184,7 +184,10 @@ private:
     void Exibe_na_Frente();
     void FormShow();
     void FormActivate();
-    // FormCloseQuery: false keeps the window open.
+    // FormCloseQuery: false keeps the window open. Outside plug-in mode a
+    // report not yet saved asks whether to save it, not to save it (a copy
+    // kept among the backups) or to go back; in plug-in mode, until the
+    // report is returned, whether to return it and close.
     bool FormCloseQuery();
     void FormClose();
     // The close steps after the log line: machine-local settings, hidden

@@ -389,10 +389,18 @@ void TFormPesquisaExamesAnteriores::selecionaLinha(int linha) {
 
 void TFormPesquisaExamesAnteriores::btnAbrirNoEditorDeLaudosClick() {
     const QString arquivo = arquivoSelecionado();
-    if (arquivo.isEmpty() || Exibir_Mensagem_Popup_mbYesNo(
-                                 QStringLiteral("Deseja importar o exame selecionado no editor de laudos?"),
-                                 Confirmacao, BotaoPadrao::Sim) != mrYes)
+    if (arquivo.isEmpty())
         return;
+    // A report not yet saved is offered to be saved first (its question
+    // stands for the usual one); otherwise the usual question.
+    if (Laudo_Nao_Guardado(aba_.contexto())) {
+        if (!aba_.arquivos().Libera_o_Laudo(QStringLiteral("abrir o exame selecionado")))
+            return;
+    } else if (Exibir_Mensagem_Popup_mbYesNo(
+                   QStringLiteral("Deseja importar o exame selecionado no editor de laudos?"), Confirmacao,
+                   BotaoPadrao::Sim) != mrYes) {
+        return;
+    }
     QString erro;
     if (!aba_.arquivos().Abre_Arquivo(arquivo, &erro)) {
         // The report being written stays as it was.
