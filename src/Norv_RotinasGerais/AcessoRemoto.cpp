@@ -179,17 +179,21 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
         return !anterior.recusado && !Plataforma::terminoSolicitado() && destino.recomeca();
     };
 
+    const auto pedidoPelo = [&](Metodo_de_Acesso metodo, bool seguir) {
+        Pedido_HTTP pedido;
+        pedido.url = url;
+        pedido.saida = destino.dispositivo();
+        pedido.seguirRedirecionamentos = seguir;
+        pedido.maiorCorpo = limites.maiorTamanho;
+        pedido.prazoEmMs = limites.prazoEmMs;
+        pedido.proxy = Proxy_para(metodo, proxy);
+        return pedido;
+    };
+
     andamento.tentativa(1, "IPWORKS");
-    Pedido_HTTP pedido;
-    pedido.url = url;
-    pedido.saida = destino.dispositivo();
-    pedido.seguirRedirecionamentos = seguirRedirecionamentos;
-    pedido.maiorCorpo = limites.maiorTamanho;
-    pedido.prazoEmMs = limites.prazoEmMs;
-    pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
     Resultado_HTTP primeiro;
     if (!local) {
-        primeiro = Executa_Pedido_HTTP(pedido);
+        primeiro = Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Primeiro, seguirRedirecionamentos));
         if (primeiro.ok)
             return Download_OK_Via_IpWorks = true;
     }
@@ -197,14 +201,15 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
         return false;
 
     andamento.tentativa(2, "INDY");
-    pedido.agente = Agente_do_Segundo_Metodo;
-    pedido.cookies = true;
-    pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
     Resultado_HTTP segundo;
-    if (local)
+    if (local) {
         segundo.erro = QStringLiteral("o endereço não é HTTP");
-    else
+    } else {
+        Pedido_HTTP pedido = pedidoPelo(Metodo_de_Acesso::Segundo, seguirRedirecionamentos);
+        pedido.agente = Agente_do_Segundo_Metodo;
+        pedido.cookies = true;
         segundo = Executa_Pedido_HTTP(pedido);
+    }
     if (segundo.ok)
         return Download_OK_Via_idHTTP = true;
     erroDoSegundoMetodo = segundo.erro;
@@ -212,19 +217,9 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
         return false;
 
     andamento.tentativa(3, "URLMON");
-    Resultado_HTTP terceiro;
-    if (local) {
-        terceiro = Copia_Arquivo_Local(url, *destino.dispositivo(), limites.maiorTamanho);
-    } else {
-        Pedido_HTTP sistema;
-        sistema.url = url;
-        sistema.saida = destino.dispositivo();
-        sistema.seguirRedirecionamentos = true;
-        sistema.maiorCorpo = limites.maiorTamanho;
-        sistema.prazoEmMs = limites.prazoEmMs;
-        sistema.proxy = Proxy_para(Metodo_de_Acesso::Sistema, proxy);
-        terceiro = Executa_Pedido_HTTP(sistema);
-    }
+    const Resultado_HTTP terceiro =
+        local ? Copia_Arquivo_Local(url, *destino.dispositivo(), limites.maiorTamanho)
+              : Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Sistema, true));
     if (terceiro.recusado)
         recusa = terceiro.erro;
     return Download_OK_Via_URLMon = terceiro.ok;

@@ -109,6 +109,18 @@ struct Maquina {
         return false;
     }
 
+    // A newer version whose installer trickles in (a byte every 50 ms), with
+    // the installer's deadline `prazoEmMs`; a thread fetching it runs.
+    QPointer<Thread_Atualiza_Solvan> baixaInstaladorGotejado(int prazoEmMs) {
+        publica("1.0.0.2");
+        ServidorHttpDeTeste::Resposta lenta = ServidorHttpDeTeste::Resposta::com(200, QByteArray(1000, 'x'));
+        lenta.gotejamentoMs = 50;
+        servidor.define("/downloads/" + Instalador.toLatin1(), lenta);
+        ConfiguracoesDaAtualizacao c = configuracoes(false);
+        c.limites.prazoDoInstaladorEmMs = prazoEmMs;
+        return Thread_Atualiza_Solvan::Create(c);
+    }
+
     QStringList log() const { return textosDoArquivoDeLog(cfg.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))); }
     QStringList arquivos() const {
         return QDir(cfg.caminho()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
@@ -435,13 +447,7 @@ private slots:
     // appears afterwards.
     void downloadInterrompidoPeloFimDoPrograma() {
         Maquina maquina;
-        maquina.publica("1.0.0.2");
-        ServidorHttpDeTeste::Resposta lenta = ServidorHttpDeTeste::Resposta::com(200, QByteArray(1000, 'x'));
-        lenta.gotejamentoMs = 50;
-        maquina.servidor.define("/downloads/" + Instalador.toLatin1(), lenta);
-        ConfiguracoesDaAtualizacao configuracoes = maquina.configuracoes(false);
-        configuracoes.limites.prazoDoInstaladorEmMs = 4000;
-        QPointer<Thread_Atualiza_Solvan> thread = Thread_Atualiza_Solvan::Create(configuracoes);
+        const QPointer<Thread_Atualiza_Solvan> thread = maquina.baixaInstaladorGotejado(4000);
         QVERIFY(thread);
         const auto temporarios = [&] {
             return maquina.entradas().filter(QRegularExpression("^\\..*\\.novo$"));
@@ -458,15 +464,9 @@ private slots:
     // nothing is left.
     void downloadInterrompidoPeloSinalDeTermino() {
         Maquina maquina;
-        maquina.publica("1.0.0.2");
-        ServidorHttpDeTeste::Resposta lenta = ServidorHttpDeTeste::Resposta::com(200, QByteArray(1000, 'x'));
-        lenta.gotejamentoMs = 50;
-        maquina.servidor.define("/downloads/" + Instalador.toLatin1(), lenta);
-        ConfiguracoesDaAtualizacao configuracoes = maquina.configuracoes(false);
-        configuracoes.limites.prazoDoInstaladorEmMs = 60000;
         bool terminou = false;
         Plataforma::TerminoPorSinal termino([&terminou] { terminou = true; });
-        QPointer<Thread_Atualiza_Solvan> thread = Thread_Atualiza_Solvan::Create(configuracoes);
+        const QPointer<Thread_Atualiza_Solvan> thread = maquina.baixaInstaladorGotejado(60000);
         QVERIFY(thread);
         QTRY_VERIFY_WITH_TIMEOUT(maquina.pedidosDoInstalador() == 1, 5000);
         QElapsedTimer relogio;

@@ -797,18 +797,26 @@ bool GravacaoAtomica::conclui() {
 
 // ------------------------------------------------------------- by path
 
+namespace {
+
+// Why the file `caminho` whose folder could not be opened was not read.
+LeituraDeArquivo semAPasta(const QString &caminho, const QString &erro) {
+    LeituraDeArquivo leitura;
+    // A folder that is not there holds no file either.
+    leitura.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
+                                                                   : LeituraDeArquivo::Estado::Ausente;
+    if (leitura.estado == LeituraDeArquivo::Estado::Falhou)
+        leitura.erro = erro;
+    return leitura;
+}
+
+} // namespace
+
 LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite) {
     QString nome, erro;
     const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);
-    if (!pasta.valida()) {
-        LeituraDeArquivo leitura;
-        // A folder that is not there holds no file either.
-        leitura.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
-                                                                       : LeituraDeArquivo::Estado::Ausente;
-        if (leitura.estado == LeituraDeArquivo::Estado::Falhou)
-            leitura.erro = erro;
-        return leitura;
-    }
+    if (!pasta.valida())
+        return semAPasta(caminho, erro);
     return leNome(pasta.fd(), nome, caminho, limite);
 }
 
@@ -816,11 +824,10 @@ ArquivoAberto abreSemSeguirLigacoes(const QString &caminho, qint64 limite, Aviso
     QString nome, erro;
     const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);
     if (!pasta.valida()) {
+        const LeituraDeArquivo leitura = semAPasta(caminho, erro);
         ArquivoAberto aberto;
-        aberto.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
-                                                                      : LeituraDeArquivo::Estado::Ausente;
-        if (aberto.estado == LeituraDeArquivo::Estado::Falhou)
-            aberto.erro = erro;
+        aberto.estado = leitura.estado;
+        aberto.erro = leitura.erro;
         return aberto;
     }
     return abreArquivo(pasta.fd(), nome, caminho, limite, aviso);
