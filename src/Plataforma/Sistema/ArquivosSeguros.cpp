@@ -683,18 +683,26 @@ bool GravacaoAtomica::abre() {
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
+        if (fd < 0)
+            continue;
+        // The lock tells whoever cleans the folder that this file's writer
+        // is alive; it lasts until the file has its name (held through a
+        // second descriptor, so closing the file does not end it). Should a
+        // cleaning have locked the new file first (it judged it abandoned in
+        // the instant before), the file is left to it and another is made.
+        // Where there are no locks, the file goes on without one.
+        trava_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (trava_ >= 0 && ::flock(trava_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(std::exchange(trava_, -1));
+            ::close(std::exchange(fd, -1));
+            errno = EEXIST;
+        }
     }
     if (fd < 0) {
         erro_ = QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno));
         temporario_.clear();
         return false;
     }
-    // The lock tells whoever cleans the folder that this file's writer is
-    // alive; it lasts until the file has its name (a description of its own,
-    // so closing the file does not end it).
-    trava_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (trava_ >= 0)
-        (void)::flock(trava_, LOCK_EX | LOCK_NB);
     gravacoes.abertas[this] = {pasta_, temporario_, std::this_thread::get_id()};
     registro.unlock();
 
