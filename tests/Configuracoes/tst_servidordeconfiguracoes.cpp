@@ -234,9 +234,8 @@ private slots:
         }
         QVERIFY2(relogio.elapsed() >= 1500 && relogio.elapsed() < 5000,
                  qPrintable(QString::number(relogio.elapsed())));
-        QCOMPARE(log(),
-                 QStringList{noLog(FalhaDeConexao) + "O servidor não concluiu o envio das configurações em "
-                                                     "1.5 segundos."});
+        QCOMPARE(log(), QStringList{noLog(FalhaDeConexao) + "O servidor 127.0.0.1@" + servidor.porta() +
+                                    " não concluiu o envio das configurações em 1.5 segundos."});
         QCOMPARE(dialogos.mensagens(), QStringList());
         QCOMPARE(arquivos(), QStringList{"SOLVAN_LOG.LOG"});
     }

@@ -56,7 +56,11 @@ QString segundos(int ms) {
 
 class Conexao {
 public:
-    Conexao(const TDataModule_Servidor_de_Configuracoes &limites) : limites_(limites) { pedido_.start(); }
+    // `servidor` ("<address>@<port>") names the server in messages.
+    Conexao(const TDataModule_Servidor_de_Configuracoes &limites, QString servidor)
+        : limites_(limites), servidor_(std::move(servidor)) {
+        pedido_.start();
+    }
     // Every request ends its connection: what was written still reaches
     // the server, then the connection closes.
     ~Conexao() {
@@ -148,9 +152,9 @@ private:
             if (limites_.cancelado && limites_.cancelado())
                 throw Cancelado{};
             if (pedido_.elapsed() >= limites_.prazoDoPedidoEmMs)
-                throw FalhaDaConexao(QStringLiteral("O servidor não concluiu o envio das configurações em %1 "
-                                                    "segundos.")
-                                         .arg(segundos(limites_.prazoDoPedidoEmMs)));
+                throw FalhaDaConexao(QStringLiteral("O servidor %1 não concluiu o envio das configurações em "
+                                                    "%2 segundos.")
+                                         .arg(servidor_, segundos(limites_.prazoDoPedidoEmMs)));
             if (pronto())
                 break;
             if (socket_.state() == QAbstractSocket::UnconnectedState || relogio.elapsed() >= limiteEmMs)
@@ -162,6 +166,7 @@ private:
     }
 
     const TDataModule_Servidor_de_Configuracoes &limites_;
+    const QString servidor_;
     QElapsedTimer pedido_;
     QTcpSocket socket_;
 };
@@ -239,7 +244,7 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
             Mostra_Mensagem(texto, TipoDeDialogo::Informacao);
         Alimenta_Log(texto);
     };
-    Conexao conexao(*this);
+    Conexao conexao(*this, servidor);
     try {
         const quint16 porta = portaDoTexto(Porta_do_Servidor);
         conexao.conecta(IP_do_servidor, porta);
