@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Norv_RotinasGerais/ConfiguracaoDeProxy.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QString>
 
@@ -29,6 +30,16 @@ extern std::atomic<bool> URL_Existe_Via_IpWorks;  // GET answered 2xx
 // User agent of the second method.
 inline constexpr char Agente_do_Segundo_Metodo[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows 98)";
 
+// The bounds of one download. A body larger than `maiorTamanho` bytes is
+// refused as soon as it passes it (a local file larger than that is not
+// read), and a request still running `prazoEmMs` after it began is refused,
+// however steadily its bytes trickle in. A refused file is not tried again
+// by the next method.
+struct Limites_de_Download {
+    qint64 maiorTamanho = Plataforma::LimitePadraoDeLeitura;
+    int prazoEmMs = 60 * 60 * 1000;
+};
+
 // Fetches `url` into `arquivoLocal`. The first method, then (when it failed)
 // the second, then (when both failed and `seguirRedirecionamentos`) the
 // system's download, which also copies a local or mounted file. A download
@@ -39,6 +50,17 @@ inline constexpr char Agente_do_Segundo_Metodo[] = "Mozilla/4.0 (compatible; MSI
 // others (the Internet settings' test), which leaves the settings untouched.
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
                   bool exibirErros, bool exibirJanelaDeEspera,
+                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
+
+// The same into `destino`, a write the caller opened (GravacaoAtomica::abre)
+// and puts in place itself once the download succeeded (so that two files
+// can take their names together), within `limites`, without a wait window
+// and without showing errors. Before each method, what an earlier one wrote
+// is dropped. A local path is copied only when it names a regular file,
+// never through a link. When the file is refused, `recusa` says which file
+// and why (it stays empty when the file simply could not be fetched).
+bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
+                  const Limites_de_Download &limites, QString *recusa = nullptr,
                   const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
 
 // Whether the file exists: a path ("/...", or the Windows forms "\\server"

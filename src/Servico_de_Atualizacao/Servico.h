@@ -30,7 +30,7 @@ struct AmbienteDoServico {
     QString pastaPrivada;
     // A larger file under the installer's name is no installer: it is not
     // copied into the private folder (anyone may make one, sparse, of any size).
-    qint64 maiorInstalador = qint64(256) << 20;
+    qint64 maiorInstalador = Nomes::LimiteDoInstalador;
     // An installer still running after this long counts as a failed update
     // (it is left running). The command line's LIMITE_DO_INSTALADOR sets it.
     qint64 limiteDoInstaladorEmMs = qint64(60) * 60 * 1000;

@@ -2,12 +2,14 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -132,6 +134,7 @@ private slots:
         QVERIFY(janela.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(janela.lblInfo->text(), "Aguarde...");
         QCOMPARE(janela.Label1->text(), "preparando...");
+        QVERIFY(janela.btnCancelar->isHidden());
         const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA_DE_ATUALIZACOES");
         if (!captura.isEmpty()) {
             janela.show();
@@ -139,6 +142,24 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&janela));
             QVERIFY(janela.grab().save(captura));
         }
+        // A wait that can be cancelled: the button below the globe, inside
+        // the window, which grows to hold it and shrinks back.
+        janela.Exibe_Cancelar(true);
+        QCOMPARE(janela.size(), QSize(278, 176));
+        QVERIFY(!janela.btnCancelar->isHidden());
+        QCOMPARE(janela.btnCancelar->text(), "Cancelar");
+        QVERIFY(janela.rect().contains(janela.btnCancelar->geometry()));
+        QVERIFY(janela.btnCancelar->geometry().top() > janela.Animate1->geometry().bottom());
+        if (!captura.isEmpty()) {
+            janela.Define_Progresso("Atualizando configurações...");
+            QVERIFY(janela.grab().save(QString(captura).replace(".png", "-cancelar.png")));
+        }
+        janela.btnCancelar->click();
+        QVERIFY(janela.Foi_Cancelado());
+        janela.Exibe_Cancelar(false);
+        QVERIFY(!janela.Foi_Cancelado());
+        QCOMPARE(janela.size(), QSize(278, 144));
+        QVERIFY(janela.btnCancelar->isHidden());
     }
 };
 

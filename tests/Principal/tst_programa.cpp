@@ -3,6 +3,7 @@
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Principal/CodigosDeSaida.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ServidorHttpDeTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -189,6 +190,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log().count("SOLVAN SENDO INICIADO"), 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(dialogos("respostas3"), QStringList{AvisoLegalAceito}, 30000);
         terminaPeloSistema(*terceira);
+    }
+
+    // The session ends (SIGTERM) while the update thread fetches an installer
+    // that trickles in from the update server: the program ends at once, and
+    // neither the installer nor its temporary file stays in the folder. The
+    // temporary file that a program killed while downloading left there was
+    // removed as the program started.
+    void sigtermDuranteODownloadDaAtualizacao() {
+        ServidorHttpDeTeste servidor;
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "1.0.0.0\r\n99.0.0.0\r\n"));
+        ServidorHttpDeTeste::Resposta lenta =
+            ServidorHttpDeTeste::Resposta::com(200, QByteArray(100000, 'x'));
+        lenta.gotejamentoMs = 50;
+        servidor.define("/downloads/Instala_Solvan_ZA.exe", lenta);
+        gravaArquivo(cfg("Solvan_ZA.ini"), "[ConfiguracoesAvancadas]\r\nServidorAtualizacoes=" +
+                                               servidor.url("/downloads").toLatin1() + "\r\n");
+        const QString deixado = QStringLiteral(".Instala_Solvan_ZA.exe.Ab3dE5gH.novo");
+        gravaArquivo(cfg(deixado), "metade de um download de outra vez");
+        const auto temporarios = [this] {
+            return QDir(cfg()).entryList({".*.novo"}, QDir::Files | QDir::Hidden | QDir::System);
+        };
+
+        auto programa = inicia({}, "respostas", "6\n");
+        QTRY_VERIFY_WITH_TIMEOUT(temporarios().size() == 2 && !temporarios().contains(deixado), 30000);
+        terminaPeloSistema(*programa);
+
+        QCOMPARE(temporarios(), QStringList());
+        QCOMPARE(QDir(cfg()).entryList({"Instala_Solvan_ZA*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(log().contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
     }
 
     // Central configuration from a shared folder: the program starts with

@@ -6,22 +6,28 @@
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 namespace {
 
-constexpr qint64 MaiorArquivoDeVersao = 64 * 1024;
+// The window's client area, and with the button "Cancelar" below the globe.
+constexpr int AlturaDaJanela = 144;
+constexpr int AlturaComCancelar = 176;
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int pixels, const char *cor, int y) {
     auto *label = new QLabel(texto, pai);
@@ -47,7 +53,7 @@ TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form_Janela_de_Atualizacoes"));
     setWindowTitle(QStringLiteral("Solvan"));
-    setFixedSize(278, 144);
+    setFixedSize(278, AlturaDaJanela);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -58,9 +64,59 @@ TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
     Animate1 = new GloboAnimado(this);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->setGeometry(112, 88, 48, 45);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(94, AlturaDaJanela + 2, 90, 28);
+    btnCancelar->hide();
+    Ao_Clicar(btnCancelar, [this] { cancelado_ = true; });
 
+    centraliza();
+}
+
+void TForm_Janela_de_Atualizacoes::centraliza() {
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+}
+
+void TForm_Janela_de_Atualizacoes::Exibe_Cancelar(bool exibir) {
+    cancelado_ = false;
+    if (exibir == !btnCancelar->isHidden())
+        return;
+    setFixedSize(278, exibir ? AlturaComCancelar : AlturaDaJanela);
+    btnCancelar->setVisible(exibir);
+    centraliza();
+    if (exibir)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+// While the wait can be cancelled, the program's events run: the user's
+// input goes to this window only (the others wait as before).
+bool TForm_Janela_de_Atualizacoes::eventFilter(QObject *alvo, QEvent *evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    if (const auto *widget = qobject_cast<const QWidget *>(alvo))
+        return widget->window() != this;
+    if (const auto *janela = qobject_cast<const QWindow *>(alvo))
+        return janela != windowHandle();
+    return false;
 }
 
 void TForm_Janela_de_Atualizacoes::Define_Progresso(const QString &texto) {
@@ -101,26 +157,16 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const ConfiguracoesDaAtualizacao &configuracoes) {
     const QString fonte =
         Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante);
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
-    const QString local = Plataforma::localizaSemCaixa(pasta, N);
-    if (Plataforma::existeEntrada(local))
-        Plataforma::removeSemSeguirLigacoes(local);
 
     mostraEtapa(QStringLiteral("conectando ao servidor..."));
-    if (!Faz_Download(fonte + N, pasta + N, true, false, false)) {
+    const std::optional<QByteArray> conteudo = Baixa_Arquivo_de_Versao(fonte, N, configuracoes.limites);
+    if (!conteudo) {
         informa(QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. "
                                "Atualização abortada."));
         return false;
     }
-    const Plataforma::LeituraDeArquivo conteudo =
-        Plataforma::leSemSeguirLigacoes(pasta + N, MaiorArquivoDeVersao);
-    if (!conteudo.lido()) {
-        informa(QStringLiteral("Não foi possível acessar localmente o arquivo de informações de versão. "
-                               "Atualização abortada."));
-        return false;
-    }
-    const QString ultimaVersao = Ultima_Versao_do_Arquivo(conteudo.bytes);
+    const QString ultimaVersao = Ultima_Versao_do_Arquivo(*conteudo);
 
     mostraEtapa(QStringLiteral("comparando versão..."));
     if (Compara_Numeros_de_Versao(configuracoes.versaoAtual, ultimaVersao) != 2) {

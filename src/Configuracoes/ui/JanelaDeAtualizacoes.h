@@ -6,6 +6,7 @@
 
 class GloboAnimado;
 class QLabel;
+class QPushButton;
 
 // The small window shown while the manual update check runs (the central
 // configuration also shows it while it fetches the settings): "Aguarde...",
@@ -32,15 +33,29 @@ public:
     // Lets the windows paint for `milissegundos` (the user's input waits).
     void Aguarda(int milissegundos);
 
+    // A wait the user may end: the button "Cancelar" shows below the globe
+    // (the window grows to hold it) and, while it shows, the user's input
+    // reaches this window alone. Foi_Cancelado() tells whether it was
+    // pressed since it was last shown.
+    void Exibe_Cancelar(bool exibir);
+    bool Foi_Cancelado() const { return cancelado_; }
+
     QLabel *lblInfo = nullptr;
     QLabel *Label1 = nullptr;
     GloboAnimado *Animate1 = nullptr;
+    QPushButton *btnCancelar = nullptr;
 
     // The pause after each progress text, so the user can read it.
     int esperaEntreEtapasEmMs = 1000;
 
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+
 private:
     void mostraEtapa(const QString &texto);
+    void centraliza();
+
+    bool cancelado_ = false;
 };
 
 // The one update window of the run, made on first use.

@@ -597,6 +597,9 @@ void TFormPrincipal::FormClose() {
 }
 
 void TFormPrincipal::Conclui_Fechamento() {
+    // The worker threads are not waited for: what they are still writing
+    // (a download) goes now, so nothing half-written stays in the folder.
+    Plataforma::descartaGravacoesInacabadas();
     GravaConfiguracoesLocais(*this);
     if (!Modo_Plugin)
         Grava_Abas_Ocultas();

@@ -8,6 +8,7 @@
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Principal/CodigosDeSaida.h"
@@ -84,6 +85,11 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
             TipoDeDialogo::Aviso);
         return CodigoDeSaida::OutraInstancia;
     }
+    // What a program killed while writing (a download cut short) left in
+    // the folder; writes still under way in other programs (another user's)
+    // hold their temporary files locked and stay.
+    if (instancia.estado() == Plataforma::InstanciaUnica::Estado::Obtida)
+        Plataforma::PastaSegura::abre(pasta).removeTemporariosSemGravador();
 
     TFormPrincipal FormPrincipal(argumentos);
     // The session ending never waits for an answer: the report is kept and
