@@ -209,3 +209,8 @@ bool Thread_Atualiza_Solvan::baixaInstalador() {
         return Plataforma::gravaSemSeguirLigacoes(destinoDoMD5, resumo.bytes, 0664);
     return true;
 }
+
+bool Thread_Atualiza_Solvan::Baixa_Instalador(const ConfiguracoesDaAtualizacao &configuracoes) {
+    Thread_Atualiza_Solvan tarefa(configuracoes); // never started: only its download runs
+    return tarefa.baixaInstalador();
+}

@@ -68,6 +68,12 @@ public:
     // (tests: what the update service may see in between).
     std::function<void()> entreAsRenomeacoes;
 
+    // The download of the installer and its MD5 file into the configuration
+    // folder, from the source of `configuracoes`, exactly as this thread
+    // makes it (the manual update on the menu uses it too). On the calling
+    // thread; true when both are in place.
+    static bool Baixa_Instalador(const ConfiguracoesDaAtualizacao &configuracoes);
+
 private:
     bool baixaInstalador();
 
