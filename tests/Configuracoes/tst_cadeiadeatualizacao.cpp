@@ -151,6 +151,7 @@ private slots:
     }
 
     void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
         if (::geteuid() != 0)
             QSKIP("installs packages: runs as root only");
         for (const char *ferramenta :
@@ -190,6 +191,8 @@ private slots:
               "./usr/share/applications/solvan-za.desktop",
               "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
             QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
+        // Every destination is absolute: no empty prefix folder.
+        QVERIFY2(!conteudo.contains("./usr/local"), qPrintable(conteudo));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {
             QProcess lintian;
             lintian.start("lintian", {"--fail-on", "error", pacoteN_});
@@ -200,7 +203,20 @@ private slots:
 
     void cadeia() {
         // Version N installed: the program, the service, the shared folder.
-        QVERIFY(executa("dpkg", opcoesDoDpkg() + QStringList{"-i", pacoteN_}) != "<falhou>");
+        // The installation tells the administrator which group the users
+        // need, and where the update service's authority goes.
+        const QString saida =
+            QString::fromUtf8(executa("dpkg", opcoesDoDpkg() + QStringList{"-i", pacoteN_}));
+        QVERIFY(saida != "<falhou>");
+        const QString grupo = QFileInfo(cfg()).group();
+        QVERIFY2(
+            saida.contains("cada usuário que usa o Solvan precisa pertencer ao grupo \"" + grupo +
+                           "\" da pasta de configurações /var/lib/Norv_ZA (por exemplo: adduser <usuário> " +
+                           grupo + ";"),
+            qPrintable(saida));
+        QVERIFY2(saida.contains("AutoridadeCertificadora=/etc/Solvan_ZA_Update_Service.ca.pem); instale o "
+                                "certificado dela nesse caminho"),
+                 qPrintable(saida));
         QCOMPARE(instalado(), "1.0.0.1 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.1");
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.1");
@@ -300,7 +316,8 @@ private:
         configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
         configuracoes.versaoAtual = versaoDoPrograma("Solvan_ZA");
         QCOMPARE(configuracoes.versaoAtual, "1.0.0.2");
-        QVERIFY(janela.Atualiza_Aplicativo_Manualmente(configuracoes));
+        QVERIFY2(janela.Atualiza_Aplicativo_Manualmente(configuracoes),
+                 qPrintable(dialogos.mensagens().join('\n')));
         QElapsedTimer desdeODownload;
         desdeODownload.start();
         QCOMPARE(dialogos.mensagens().size(), 2);
@@ -323,6 +340,8 @@ private:
                        novas.join('\n').contains("Erro: ");
             },
             240000);
+        qInfo("manual update: checked %lld ms after the download, installed after %lld ms", chegada,
+              desdeODownload.elapsed());
         QVERIFY2(log.contains("Atualização bem sucedida"), qPrintable(log.join('\n')));
         QVERIFY2(chegada >= 0 && chegada < 60000, qPrintable(QString::number(chegada)));
         QVERIFY(log.contains("Atualização manual pedida pelo Solvan (UPDATE_MANUAL.FLG)"));
