@@ -142,8 +142,7 @@ private slots:
             QCOMPARE(leArquivo(cfg.arquivo("Instala_Solvan_ZA.exe.MD5")), ResumoDoInstalador);
         }
         const QString bar =
-            "A versão 2.0.0.0 será instalada pelo serviço de atualização e valerá quando o Solvan "
-            "for aberto novamente.";
+            "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.";
         QCOMPARE(Texto_da_StatusBar, entregue && servico ? bar : QString());
         QCOMPARE(verificacao.janela.Label1->text(),
                  mensagens.first() != Pergunta

@@ -193,8 +193,8 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
     }
     // The notice, when shown, is done with: the bar says what happens instead.
     Texto_da_StatusBar =
-        QStringLiteral("A versão %1 será instalada pelo serviço de atualização e valerá quando "
-                       "o Solvan for aberto novamente.")
+        QStringLiteral(
+            "A versão %1 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.")
             .arg(versao);
     emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
     informa(QStringLiteral(
