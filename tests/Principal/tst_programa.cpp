@@ -88,6 +88,39 @@ class TstPrograma : public QObject {
     // The first dialog of every start outside plug-in mode, accepted.
     static inline const QString AvisoLegalAceito = QStringLiteral("Formulario|Aviso legal||6");
 
+    // The program as installed, readable and runnable by every user: a copy
+    // in `pasta`; its path.
+    static QString instalaOPrograma(const QString &pasta) {
+        const QString programa = pasta + QStringLiteral("/Solvan_ZA");
+        if (!QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa) ||
+            ::chmod(QFile::encodeName(programa).constData(), 0755) != 0)
+            return {};
+        return programa;
+    }
+
+    // Makes `processo` start the program as the user `uid` whose only group
+    // is `gid` (as this process's own user when `uid` is its own), on the
+    // shared folder `compartilhada`, with `casa` as its home, working and
+    // runtime folder (`execucao` for the latter when given), its dialogs
+    // answered by the file "respostas" of the shared folder.
+    static void comoUsuario(QProcess &processo, uid_t uid, gid_t gid, const QString &compartilhada,
+                            const QString &casa, const QString &execucao = {}) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
+        ambiente.insert("HOME", casa);
+        ambiente.insert("XDG_RUNTIME_DIR", execucao.isEmpty() ? casa : execucao);
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
+        processo.setProcessEnvironment(ambiente);
+        processo.setWorkingDirectory(casa);
+        if (uid != ::geteuid())
+            processo.setChildProcessModifier([uid, gid] {
+                const gid_t grupos[] = {gid};
+                if (::setgroups(1, grupos) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(126);
+            });
+    }
+
     // The session ends (SIGTERM): the program asks nothing and ends within
     // a few seconds, with the exit code that says so.
     static void terminaPeloSistema(QProcess &processo) {
@@ -256,10 +289,8 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(doUsuario).constData(), Usuario, Grupo), 0);
             QCOMPARE(::chmod(QFile::encodeName(doUsuario).constData(), 0700), 0);
         }
-        // The program as installed, readable by every user.
-        const QString programa = raiz + QStringLiteral("/Solvan_ZA");
-        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa));
-        QCOMPARE(::chmod(QFile::encodeName(programa).constData(), 0755), 0);
+        const QString programa = instalaOPrograma(raiz);
+        QVERIFY(!programa.isEmpty());
 
         // The other user: files of their own in the folder, and three locks
         // held until the end of the test.
@@ -303,22 +334,10 @@ private slots:
         });
 
         QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
-        ambiente.insert("HOME", casa);
-        ambiente.insert("XDG_RUNTIME_DIR", execucao);
-        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
         // The legal notice is accepted through a file of the shared folder.
         gravaArquivo(compartilhada + QStringLiteral("/respostas"), "6\n");
-        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
-        processo.setProcessEnvironment(ambiente);
+        comoUsuario(processo, Usuario, Grupo, compartilhada, casa, execucao);
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processo.setWorkingDirectory(casa);
-        processo.setChildProcessModifier([] {
-            const gid_t grupos[] = {Grupo};
-            if (::setgroups(1, grupos) != 0 || ::setgid(Grupo) != 0 || ::setuid(Usuario) != 0)
-                ::_exit(126);
-        });
         const QString log = compartilhada + QStringLiteral("/SOLVAN_LOG.LOG");
         QElapsedTimer tempo;
         tempo.start();
@@ -376,9 +395,8 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(compartilhada + QStringLiteral("/respostas.dialogos")).constData(),
                          0666),
                  0);
-        const QString programa = raiz + QStringLiteral("/Solvan_ZA");
-        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa));
-        QCOMPARE(::chmod(QFile::encodeName(programa).constData(), 0755), 0);
+        const QString programa = instalaOPrograma(raiz);
+        QVERIFY(!programa.isEmpty());
 
         QString usuario = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
         QString grupo = QString::fromLocal8Bit(::getgrgid(::getegid())->gr_name);
@@ -427,20 +445,7 @@ private slots:
             QDir(compartilhada).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
         QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
-        ambiente.insert("HOME", raiz);
-        ambiente.insert("XDG_RUNTIME_DIR", raiz);
-        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
-        processo.setProcessEnvironment(ambiente);
-        processo.setWorkingDirectory(raiz);
-        if (uid != ::geteuid())
-            processo.setChildProcessModifier([uid, gid] {
-                const gid_t grupos[] = {gid};
-                if (::setgroups(1, grupos) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-                    ::_exit(126);
-            });
+        comoUsuario(processo, uid, gid, compartilhada, raiz);
         processo.start(programa, {QStringLiteral("-nosplash")});
         QVERIFY(processo.waitForFinished(30000));
         const QString erro = QString::fromUtf8(processo.readAllStandardError());
