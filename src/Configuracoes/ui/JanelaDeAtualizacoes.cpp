@@ -1,20 +1,22 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 
 #include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
-#include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +24,9 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -44,6 +49,23 @@ QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int pixels,
 
 void informa(const QString &mensagem) {
     Mostra_Mensagem(mensagem, TipoDeDialogo::Informacao);
+}
+
+// Runs `tarefa` on a thread of its own while the windows keep painting (the
+// user's input waits); its result. When the session ends meanwhile, false at
+// once: the transfer ends on its own, and nothing of it stays.
+bool executaEnquantoPinta(std::function<bool()> tarefa) {
+    // 0 while it runs, then 1 (true) or 2 (false).
+    const auto resultado = std::make_shared<std::atomic<int>>(0);
+    QThread *linha =
+        QThread::create([tarefa = std::move(tarefa), resultado] { *resultado = tarefa() ? 1 : 2; });
+    QEventLoop espera;
+    QObject::connect(linha, &QThread::finished, &espera, &QEventLoop::quit);
+    QObject::connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
+    // Ends when the thread does, or when the session ends every loop.
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    return *resultado == 1;
 }
 
 } // namespace
@@ -144,9 +166,9 @@ void TForm_Janela_de_Atualizacoes::Aguarda(int milissegundos) {
 bool TForm_Janela_de_Atualizacoes::Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente() {
     show();
     raise();
-    const bool encerrar = Atualiza_Aplicativo_Manualmente();
+    const bool entregue = Atualiza_Aplicativo_Manualmente();
     hide();
-    return encerrar;
+    return entregue;
 }
 
 bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente() {
@@ -177,19 +199,62 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
             QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?"),
             QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
         return false;
-    return Abre_Download_da_Atualizacao(fonte);
+    return Entrega_Atualizacao_ao_Servico(configuracoes, ultimaVersao);
+}
+
+bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
+    const ConfiguracoesDaAtualizacao &configuracoes, const QString &versao) {
+    // On this system only the update service, which runs as root, can
+    // install: the installer goes where it looks, with the request that has
+    // it installed now rather than at its next check.
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty())
+        return false;
+    const QString pedido = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::AtualizacaoManual));
+    Define_Progresso(QStringLiteral("baixando a atualização..."));
+    const bool baixado =
+        Plataforma::gravaSemSeguirLigacoes(pedido, QByteArrayLiteral("xxx\r\n"), Nomes::ModoCompartilhado) &&
+        executaEnquantoPinta([configuracoes] {
+            return Baixa_Instalador_e_MD5(
+                Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante),
+                configuracoes.limites);
+        });
+    if (!baixado) {
+        if (Plataforma::existeEntrada(pedido))
+            Plataforma::removeSemSeguirLigacoes(pedido);
+        Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)"));
+        informa(QStringLiteral("O download da atualização falhou."));
+        return false;
+    }
+    Alimenta_Log(
+        QStringLiteral("Atualização manual: instalador da versão %1 baixado para o serviço de atualização")
+            .arg(versao));
+    const bool servico =
+        servicoEmExecucao ? servicoEmExecucao() : SondasDoPrograma().servicoDeAtualizacaoEmExecucao();
+    if (!servico) {
+        informa(
+            QStringLiteral("A versão %1 do Solvan foi baixada, mas o serviço de atualização "
+                           "(%2), que é quem a instala, não está em execução neste computador.\r\n"
+                           "Peça ao administrador do computador que o inicie (por exemplo, com o comando: "
+                           "systemctl enable --now %2); ele instala a versão baixada assim que começa.")
+                .arg(versao, QString::fromLatin1(Nomes::ServicoDeAtualizacao)));
+        return true;
+    }
+    // The notice, when shown, is done with: the bar says what happens instead.
+    Texto_da_StatusBar =
+        QStringLiteral(
+            "A versão %1 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.")
+            .arg(versao);
+    emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+    informa(QStringLiteral(
+                "A versão %1 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "
+                "minuto.\r\nVocê pode continuar trabalhando: a instalação não fecha o Solvan. A versão "
+                "nova passa a valer quando o Solvan for fechado e aberto novamente.")
+                .arg(versao));
+    return true;
 }
 
 TForm_Janela_de_Atualizacoes &Form_Janela_de_Atualizacoes() {
     static TForm_Janela_de_Atualizacoes *janela = new TForm_Janela_de_Atualizacoes;
     return *janela;
-}
-
-bool Abre_Download_da_Atualizacao(const QString &fonte) {
-    if (!Abre_com_Internet_Explorer(Endereco_do_Instalador(fonte))) {
-        informa(QStringLiteral("O download da atualização falhou."));
-        return false;
-    }
-    informa(QStringLiteral("O Solvan será encerrado para permitir que você faça a atualização."));
-    return true;
 }

@@ -883,8 +883,9 @@ void TFormPrincipal::SobreoSolvan1Click() {
 }
 
 void TFormPrincipal::Verificaratualizaes1Click() {
-    if (Form_Janela_de_Atualizacoes().Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente())
-        close();
+    // The update service installs what the check downloads, without the
+    // program having to end: the user goes on working.
+    Form_Janela_de_Atualizacoes().Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente();
 }
 
 void TFormPrincipal::Monta_Status_Bar() {
@@ -927,10 +928,10 @@ void TFormPrincipal::Atualiza_Aviso_da_StatusBar() {
 }
 
 void TFormPrincipal::StatusBar1Click() {
-    if (Texto_da_StatusBar != Aviso_de_Atualizacao_Disponivel)
-        return;
-    if (Abre_Download_da_Atualizacao(URL_Para_Download))
-        close();
+    // The notice offers to download and install the new version: the same
+    // as the manual check, which asks before it downloads.
+    if (Texto_da_StatusBar == Aviso_de_Atualizacao_Disponivel)
+        Verificaratualizaes1Click();
 }
 
 void TFormPrincipal::StatusBar1DblClick(Qt::KeyboardModifiers teclas) {

@@ -69,6 +69,10 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
     // Ends the program when the folder is missing.
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     Instala_Respostas_Automaticas_de_Teste();
+    // A user who cannot write the shared folder (one outside its group)
+    // could keep nothing: told at once, as for a missing folder.
+    if (!Verifica_Gravacao_na_Pasta_de_Configuracoes())
+        return CodigoDeSaida::ErroNaInicializacao;
 
     // One instance per user (and configuration folder), locked where no
     // other user can write; when the lock cannot be had at all, the program

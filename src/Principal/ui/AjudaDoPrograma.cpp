@@ -15,7 +15,7 @@ namespace {
 // Opens a file of the program's folder in the desktop's viewer; false (and
 // logged) when it is missing or no viewer takes it.
 bool abreArquivoDoPrograma(const QString &arquivo) {
-    if (QFileInfo(arquivo).isFile() && Abre_com_Internet_Explorer(arquivo))
+    if (QFileInfo(arquivo).isFile() && Abre_Arquivo_da_Maquina(arquivo))
         return true;
     Alimenta_Log(QStringLiteral("Erro: não foi possível abrir \"%1\"").arg(arquivo));
     return false;

@@ -428,6 +428,6 @@ void btnAbrirPastaDeBackupClick() {
     const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
     const QString backup = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeBackup));
     if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta ||
-        !Abre_com_Internet_Explorer(pasta.caminhoDe(backup)))
+        !Abre_Arquivo_da_Maquina(pasta.caminhoDe(backup)))
         Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
 }
