@@ -93,6 +93,44 @@ private slots:
         QVERIFY(!laudo.contains(QStringLiteral("Mamas de morfologia normal e contornos regulares.")));
         captura(janela, QStringLiteral("laudo"));
     }
+
+    // An idle program sleeps until something happens: once started against
+    // a shared folder (the update window showed its turning globe, then
+    // hid), with both exam forms, the main thread gets no timer in a second
+    // but, at most, the text cursor's blink (an animation on screen).
+    void ociosoNaoAcorda() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        QTemporaryDir compartilhada;
+        const QByteArray referencia = QFile::encodeName(compartilhada.path());
+        gravaArquivo(compartilhada.filePath("SOLVAN_ZA.INI"),
+                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
+        gravaArquivo(pasta.arquivo("local.cfg"),
+                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=true\r\n");
+        gravaArquivo(pasta.arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
+
+        TFormPrincipal janela({QStringLiteral("-nosplash")});
+        respostas.responde(mrYes); // the legal notice
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
+        QTest::qWait(1000); // what the start-up left to do
+
+        struct Despertares : QObject {
+            QStringList receptores;
+            bool eventFilter(QObject *receptor, QEvent *evento) override {
+                if (evento->type() == QEvent::Timer)
+                    receptores << QString::fromLatin1(receptor->metaObject()->className()) + u' ' +
+                                      receptor->objectName();
+                return false;
+            }
+        } despertares;
+        qApp->installEventFilter(&despertares);
+        QTest::qWait(1000);
+        qApp->removeEventFilter(&despertares);
+        QVERIFY2(despertares.receptores.size() <= 3, qPrintable(despertares.receptores.join(u'\n')));
+    }
 };
 
 QTEST_MAIN(TstProgramaComConfiguracaoCentral)
