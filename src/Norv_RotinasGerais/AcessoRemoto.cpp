@@ -151,11 +151,12 @@ void exibeErro(const QString &mensagem) {
 } // namespace
 
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
-                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy) {
+                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy,
+                  QString *motivo) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Faz_Download"), 45,
                                                   detalhada, QStringLiteral("obtendo arquivo...")};
-    QString erroDoSegundoMetodo;
+    QString erroDoSegundoMetodo, motivoDaFalha;
     const bool ok = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
         Download_OK_Via_IpWorks = false;
@@ -174,9 +175,13 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         pedido.destino = arquivoLocal;
         pedido.seguirRedirecionamentos = seguirRedirecionamentos;
         pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
-        if (!local && Executa_Pedido_HTTP(pedido).ok) {
-            Download_OK_Via_IpWorks = true;
-            return true;
+        if (!local) {
+            const Resultado_HTTP primeiro = Executa_Pedido_HTTP(pedido);
+            if (primeiro.ok) {
+                Download_OK_Via_IpWorks = true;
+                return true;
+            }
+            motivoDaFalha = primeiro.motivo;
         }
 
         andamento.tentativa(2, "INDY");
@@ -185,7 +190,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
         Resultado_HTTP segundo;
         if (local)
-            segundo.erro = QStringLiteral("o endereço não é HTTP");
+            segundo.erro = segundo.motivo = QStringLiteral("o endereço não é HTTP");
         else
             segundo = Executa_Pedido_HTTP(pedido);
         if (segundo.ok) {
@@ -193,6 +198,7 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
             return true;
         }
         erroDoSegundoMetodo = segundo.erro;
+        motivoDaFalha = segundo.motivo;
 
         if (!seguirRedirecionamentos)
             return false;
@@ -209,26 +215,34 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
             terceiro = Executa_Pedido_HTTP(sistema);
         }
         Download_OK_Via_URLMon = terceiro.ok;
+        motivoDaFalha = terceiro.motivo;
         return terceiro.ok;
     });
     if (exibirErros && !erroDoSegundoMetodo.isEmpty())
         exibeErro(QStringLiteral("Erro: ") + erroDoSegundoMetodo);
+    if (motivo)
+        *motivo = ok ? QString() : motivoDaFalha;
     return ok;
 }
 
 bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
-                           const Configuracoes_de_Proxy &proxy) {
+                           const Configuracoes_de_Proxy &proxy, QString *motivo) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Arquivo_Remoto_Existe"), 25,
                                                   detalhada, QStringLiteral("efetuando busca...")};
-    return executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
+    QString motivoDaFalha;
+    const bool existe = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
         URL_Existe_Via_Indy = false;
         URL_Existe_Via_IpWorks = false;
-        if (ehCaminhoLocal(endereco))
+        if (ehCaminhoLocal(endereco)) {
+            motivoDaFalha = QStringLiteral("o arquivo não existe");
             return arquivoLocalExiste(endereco);
-        if (!ehEnderecoWeb(endereco))
+        }
+        if (!ehEnderecoWeb(endereco)) {
+            motivoDaFalha = QStringLiteral("o endereço não começa com \"http://\", \"https://\" ou \"www.\"");
             return false;
+        }
 
         const Andamento andamento(QStringLiteral("efetuando busca... "), enderecoVisivel(endereco), detalhada,
                                   status);
@@ -248,9 +262,14 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         corpo.url = endereco;
         corpo.seguirRedirecionamentos = seguirRedirecionamentos;
         corpo.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
-        URL_Existe_Via_IpWorks = Executa_Pedido_HTTP(corpo).ok;
+        const Resultado_HTTP segundo = Executa_Pedido_HTTP(corpo);
+        URL_Existe_Via_IpWorks = segundo.ok;
+        motivoDaFalha = segundo.motivo.isEmpty() ? primeiro.motivo : segundo.motivo;
         return URL_Existe_Via_Indy || URL_Existe_Via_IpWorks;
     });
+    if (motivo)
+        *motivo = existe ? QString() : motivoDaFalha;
+    return existe;
 }
 
 void Define_Janela_de_Espera_de_Acesso_Remoto(Fabrica_de_Janela_de_Espera fabrica) {

@@ -27,6 +27,7 @@ struct Resultado_HTTP {
     bool ok = false; // a 2xx answer, and its body (if kept) is in place
     long codigo = 0; // HTTP status of the last answer, 0 when none came
     QString erro;    // why it failed: the status line or the transfer's error
+    QString motivo;  // why it failed, in the user's words (Portuguese, no final full stop)
 };
 
 // The body goes to a temporary file beside `destino` that replaces it only
