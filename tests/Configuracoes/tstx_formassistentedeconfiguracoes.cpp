@@ -1,3 +1,4 @@
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Configuracoes/ui/FormConfigInternet.h"
 #include "Principal/Configuracoes.h"
@@ -106,6 +107,23 @@ private slots:
                 confere(nome);
             }
         }
+    }
+
+    // The advanced wizard's self-test page: its captions whole and centred
+    // on their buttons (no blanks kept in front for a glyph).
+    void autoTesteDoAssistenteAvancado() {
+        RespostasDeDialogos respostas;
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        TFormAssistenteDeConfiguracoesAdvancadas assistente;
+        assistente.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&assistente));
+        QTest::qWait(50);
+        verificaQueNadaEstaCortado(assistente, QStringLiteral("autoteste"));
+        for (const QAbstractButton *botao : assistente.findChildren<QAbstractButton *>())
+            QVERIFY2(botao->text() == botao->text().trimmed(), qPrintable(botao->text()));
+        captura(assistente, QStringLiteral("assistente-avancado-autoteste"));
+        assistente.close();
+        Iniciar_na_Pagina_de_Diagnostico = false;
     }
 
     void formularioDeInternetInteiro() {
