@@ -92,8 +92,8 @@ bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
     const std::optional<QByteArray> conteudo =
         Baixa_Arquivo_de_Versao(URL_do_Instalador_do_Solvan(), N, configuracoes_.limites);
     if (!conteudo) {
-        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N +
-                     QLatin1Char('.'));
+        // The log ends every line with a full stop of its own.
+        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N);
         return false;
     }
     ultima_versao = Ultima_Versao_do_Arquivo(*conteudo);
@@ -147,8 +147,7 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
     }
     Alimenta_Log(QStringLiteral("Download do instalador novo bem sucedido"));
     const QString texto = QStringLiteral("Foi obtida uma versão nova do ") + Nome_da_Versao_em_Uso +
-                          QStringLiteral(", que será instalada automaticamente na próxima inicialização do "
-                                         "Windows.");
+                          QStringLiteral(", que será instalada automaticamente em alguns instantes.");
     QMetaObject::invokeMethod(&AvisosDaAtualizacao::instancia(), [texto] {
         AvisosDaAtualizacao::instancia().Texto_do_Balao = texto;
         emit AvisosDaAtualizacao::instancia().balao(texto);

@@ -158,10 +158,12 @@ Aparencia_da_Janela_de_Espera aparenciaDoDownload() {
 }
 
 // The three methods of Faz_Download into `destino`, under the lock. The
-// flag of the method that fetched the file is set.
+// flag of the method that fetched the file is set; `motivo` says, in the
+// user's words, why the last method tried failed.
 bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
                        const Limites_de_Download &limites, const Configuracoes_de_Proxy &proxy,
-                       bool detalhada, const Status &status, QString &erroDoSegundoMetodo, QString &recusa) {
+                       bool detalhada, const Status &status, QString &erroDoSegundoMetodo, QString &recusa,
+                       QString &motivo) {
     Download_OK_Via_IpWorks = false;
     Download_OK_Via_idHTTP = false;
     Download_OK_Via_URLMon = false;
@@ -196,6 +198,7 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
         primeiro = Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Primeiro, seguirRedirecionamentos));
         if (primeiro.ok)
             return Download_OK_Via_IpWorks = true;
+        motivo = primeiro.motivo;
     }
     if (!seguinte(primeiro))
         return false;
@@ -203,7 +206,7 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
     andamento.tentativa(2, "INDY");
     Resultado_HTTP segundo;
     if (local) {
-        segundo.erro = QStringLiteral("o endereço não é HTTP");
+        segundo.erro = segundo.motivo = QStringLiteral("o endereço não é HTTP");
     } else {
         Pedido_HTTP pedido = pedidoPelo(Metodo_de_Acesso::Segundo, seguirRedirecionamentos);
         pedido.agente = Agente_do_Segundo_Metodo;
@@ -213,6 +216,7 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
     if (segundo.ok)
         return Download_OK_Via_idHTTP = true;
     erroDoSegundoMetodo = segundo.erro;
+    motivo = segundo.motivo;
     if (!seguirRedirecionamentos || !seguinte(segundo))
         return false;
 
@@ -222,14 +226,16 @@ bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino,
               : Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Sistema, true));
     if (terceiro.recusado)
         recusa = terceiro.erro;
+    motivo = terceiro.motivo;
     return Download_OK_Via_URLMon = terceiro.ok;
 }
 
 } // namespace
 
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
-                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy) {
-    QString erroDoSegundoMetodo;
+                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy,
+                  QString *motivo) {
+    QString erroDoSegundoMetodo, motivoDaFalha;
     const Aparencia_da_Janela_de_Espera aparencia = aparenciaDoDownload();
     const bool ok = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
@@ -238,12 +244,12 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
         Plataforma::GravacaoAtomica arquivo(arquivoLocal);
         if (!arquivo.abre()) {
             Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = false;
-            erroDoSegundoMetodo = arquivo.erro();
+            erroDoSegundoMetodo = motivoDaFalha = arquivo.erro();
             return false;
         }
         QString recusa;
         if (baixaPelosMetodos(url, arquivo, seguirRedirecionamentos, Limites_de_Download{}, proxy,
-                              aparencia.detalhada, status, erroDoSegundoMetodo, recusa) &&
+                              aparencia.detalhada, status, erroDoSegundoMetodo, recusa, motivoDaFalha) &&
             arquivo.conclui())
             return true;
         Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = false;
@@ -251,6 +257,8 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
     });
     if (exibirErros && !erroDoSegundoMetodo.isEmpty())
         exibeErro(QStringLiteral("Erro: ") + erroDoSegundoMetodo);
+    if (motivo)
+        *motivo = ok ? QString() : motivoDaFalha;
     return ok;
 }
 
@@ -259,28 +267,34 @@ bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool
     const Aparencia_da_Janela_de_Espera aparencia = aparenciaDoDownload();
     return executa(false, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
-        QString erroDoSegundoMetodo, motivo;
-        const bool ok = baixaPelosMetodos(url, destino, seguirRedirecionamentos, limites, proxy,
-                                          aparencia.detalhada, status, erroDoSegundoMetodo, motivo);
+        QString erroDoSegundoMetodo, motivoDaRecusa, motivoDaFalha;
+        const bool ok =
+            baixaPelosMetodos(url, destino, seguirRedirecionamentos, limites, proxy, aparencia.detalhada,
+                              status, erroDoSegundoMetodo, motivoDaRecusa, motivoDaFalha);
         if (recusa)
-            *recusa = motivo;
+            *recusa = motivoDaRecusa;
         return ok;
     });
 }
 
 bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
-                           const Configuracoes_de_Proxy &proxy) {
+                           const Configuracoes_de_Proxy &proxy, QString *motivo) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Arquivo_Remoto_Existe"), 25,
                                                   detalhada, QStringLiteral("efetuando busca...")};
-    return executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
+    QString motivoDaFalha;
+    const bool existe = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
         URL_Existe_Via_Indy = false;
         URL_Existe_Via_IpWorks = false;
-        if (ehCaminhoLocal(endereco))
+        if (ehCaminhoLocal(endereco)) {
+            motivoDaFalha = QStringLiteral("o arquivo não existe");
             return arquivoLocalExiste(endereco);
-        if (!ehEnderecoWeb(endereco))
+        }
+        if (!ehEnderecoWeb(endereco)) {
+            motivoDaFalha = QStringLiteral("o endereço não começa com \"http://\", \"https://\" ou \"www.\"");
             return false;
+        }
 
         const Andamento andamento(QStringLiteral("efetuando busca... "), enderecoVisivel(endereco), detalhada,
                                   status);
@@ -304,9 +318,14 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         // The body is not kept; an endless one must still end.
         corpo.prazoEmMs = PrazoDaBuscaEmMs;
         corpo.maiorCorpo = Plataforma::LimitePadraoDeLeitura;
-        URL_Existe_Via_IpWorks = Executa_Pedido_HTTP(corpo).ok;
+        const Resultado_HTTP segundo = Executa_Pedido_HTTP(corpo);
+        URL_Existe_Via_IpWorks = segundo.ok;
+        motivoDaFalha = segundo.motivo.isEmpty() ? primeiro.motivo : segundo.motivo;
         return URL_Existe_Via_Indy || URL_Existe_Via_IpWorks;
     });
+    if (motivo)
+        *motivo = existe ? QString() : motivoDaFalha;
+    return existe;
 }
 
 void Define_Janela_de_Espera_de_Acesso_Remoto(Fabrica_de_Janela_de_Espera fabrica) {

@@ -48,9 +48,12 @@ struct Limites_de_Download {
 // failure of the second method is shown as "Erro: " + message. `proxy` is
 // the proxy to go through: the program's settings unless the caller tries
 // others (the Internet settings' test), which leaves the settings untouched.
+// On a failure `motivo` (when given) receives why the last method tried
+// failed, in the user's words (no final full stop).
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
                   bool exibirErros, bool exibirJanelaDeEspera,
-                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
+                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais(),
+                  QString *motivo = nullptr);
 
 // The same into `destino`, a write the caller opened (GravacaoAtomica::abre)
 // and puts in place itself once the download succeeded (so that two files
@@ -66,10 +69,12 @@ bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool
 // Whether the file exists: a path ("/...", or the Windows forms "\\server"
 // and "X:\") is looked up on disk (a folder gives false); an address that
 // begins with "www.", "http://" or "https://" (scheme in any letter case)
-// gets a HEAD and then a GET; anything else gives false. `proxy` as in
+// gets a HEAD and then a GET; anything else gives false. `proxy` and
+// `motivo` (why the file was not found, or why the GET failed) as in
 // Faz_Download.
 bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
-                           const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
+                           const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais(),
+                           QString *motivo = nullptr);
 
 // The wait window, built by the widget library (the core only knows this
 // interface). Called on the main thread only.

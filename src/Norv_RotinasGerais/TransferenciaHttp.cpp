@@ -131,18 +131,72 @@ void configuraProxy(CURL *curl, const Proxy_da_Tentativa &proxy, QByteArray &hos
     }
 }
 
+// Why a request failed, as a user reads it: refused, no such host, the
+// proxy asking for a password, no answer in time, an error status.
+QString motivoDaFalha(CURLcode codigo, long http, long conexaoDoProxy, long erroDoProxy,
+                      const Proxy_da_Tentativa &proxy) {
+    const bool peloProxy = proxy.via == Proxy_da_Tentativa::Via::Servidor;
+    const bool comCredenciais = proxy.comUsuario || proxy.comSenha;
+    if (http == 407 || conexaoDoProxy == 407 ||
+        (codigo == CURLE_PROXY && (erroDoProxy == CURLPX_USER_REJECTED || erroDoProxy == CURLPX_NO_AUTH ||
+                                   erroDoProxy == CURLPX_SEND_AUTH || erroDoProxy == CURLPX_RECV_AUTH)))
+        return comCredenciais ? QStringLiteral("o servidor proxy recusou o usuário e a senha")
+                              : QStringLiteral("o servidor proxy pediu usuário e senha");
+    switch (codigo) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("o servidor não foi encontrado: o endereço não existe");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("o servidor proxy não foi encontrado: o endereço não existe");
+    case CURLE_COULDNT_CONNECT:
+        return peloProxy ? QStringLiteral("a conexão com o servidor proxy foi recusada")
+                         : QStringLiteral("a conexão foi recusada");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("o tempo de espera se esgotou sem resposta");
+    case CURLE_PROXY:
+        return QStringLiteral("o servidor proxy recusou a conexão");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("o certificado do servidor não é confiável");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("a conexão segura falhou");
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("a conexão foi interrompida antes da resposta");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("o endereço não começa com \"http://\" ou \"https://\"");
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("o endereço não é válido");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("redirecionamentos demais");
+    default:
+        break;
+    }
+    if (http == 401) // a proxy may refuse its credentials this way too
+        return peloProxy && comCredenciais ? QStringLiteral("o usuário e a senha foram recusados, HTTP 401")
+                                           : QStringLiteral("o servidor pediu usuário e senha, HTTP 401");
+    if (http == 404)
+        return QStringLiteral("o arquivo não existe no servidor, HTTP 404");
+    if (http >= 300 && http < 400)
+        return QStringLiteral("o servidor redirecionou o pedido, HTTP %1").arg(http);
+    if (http >= 400)
+        return QStringLiteral("o servidor respondeu com o erro HTTP %1").arg(http);
+    return QStringLiteral("falha na transferência: %1").arg(QString::fromUtf8(curl_easy_strerror(codigo)));
+}
+
 } // namespace
 
 Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     Resultado_HTTP resultado;
     if (!pedido.proxy.erro.isEmpty()) {
         resultado.erro = pedido.proxy.erro;
+        resultado.motivo = pedido.proxy.erro;
         return resultado;
     }
     iniciaCurl();
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
     if (!curl) {
         resultado.erro = QStringLiteral("não foi possível iniciar a transferência");
+        resultado.motivo = resultado.erro;
         return resultado;
     }
 
@@ -200,6 +254,9 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
 
     const CURLcode codigo = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resultado.codigo);
+    long conexaoDoProxy = 0, erroDoProxy = 0;
+    curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &conexaoDoProxy);
+    curl_easy_getinfo(c, CURLINFO_PROXY_ERROR, &erroDoProxy);
     // Wipe the copies of the proxy credentials before anything else.
     usuario.fill('\0');
     senha.fill('\0');
@@ -222,8 +279,11 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
                              .arg(endereco, QString::fromUtf8(recepcao.destinoDoRedirecionamento));
     else
         resultado.recusado = false;
-    if (resultado.recusado)
+    if (resultado.recusado) {
+        resultado.motivo = resultado.erro;
         return resultado;
+    }
+    resultado.motivo = motivoDaFalha(codigo, resultado.codigo, conexaoDoProxy, erroDoProxy, pedido.proxy);
     if (resultado.codigo >= 300 && !recepcao.linhaDeStatus.isEmpty())
         resultado.erro = QString::fromLatin1(recepcao.linhaDeStatus);
     else if (codigo != CURLE_OK)
@@ -248,6 +308,7 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint
         resultado.erro = entrada.estranho() || !entrada.erro.isEmpty()
                              ? entrada.erro
                              : QStringLiteral("arquivo não encontrado");
+        resultado.motivo = resultado.erro;
         return resultado;
     }
     char bloco[65536];
@@ -263,6 +324,7 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint
         }
         if (lido < 0 || saida.write(bloco, lido) != lido) {
             resultado.erro = QStringLiteral("falha ao copiar o arquivo");
+            resultado.motivo = resultado.erro;
             return resultado;
         }
     }

@@ -38,6 +38,7 @@ struct Resultado_HTTP {
     // a local file that is no plain file): another method would meet the
     // same. `erro` then says which file and why.
     bool recusado = false;
+    QString motivo; // why it failed, in the user's words (Portuguese, no final full stop)
 };
 
 // What arrived of a failed request stays in the output; the caller drops it.

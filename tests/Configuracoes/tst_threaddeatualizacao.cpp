@@ -28,8 +28,8 @@ const QString JaBaixado = QStringLiteral("Download já foi efetuado previamente"
 const QString NaoBaixado = QStringLiteral("Download NÃO foi efetuado previamente, iniciando download...");
 const QString Falha = QStringLiteral("Falha no download do instalador novo");
 const QString Sucesso = QStringLiteral("Download do instalador novo bem sucedido");
-const QString Balao = QStringLiteral("Foi obtida uma versão nova do Solvan_ZA, que será instalada "
-                                     "automaticamente na próxima inicialização do Windows.");
+const QString Balao = QStringLiteral(
+    "Foi obtida uma versão nova do Solvan_ZA, que será instalada automaticamente em alguns instantes.");
 const QString Instalador = QStringLiteral("Instala_Solvan_ZA.exe");
 const QString MD5 = QStringLiteral("Instala_Solvan_ZA.exe.MD5");
 
@@ -204,7 +204,7 @@ private slots:
         Maquina maquina;
         Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
         const QString falha =
-            QStringLiteral("Não foi possível acessar remotamente o arquivo solvan_za_version.txt.");
+            QStringLiteral("Não foi possível acessar remotamente o arquivo solvan_za_version.txt");
         QCOMPARE(maquina.log(), (QStringList{falha, Inicio, FlagAusente, falha}));
         QCOMPARE(maquina.arquivos(), QStringList{"SOLVAN_LOG.LOG"});
     }

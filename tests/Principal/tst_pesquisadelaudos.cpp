@@ -267,6 +267,32 @@ private slots:
         QVERIFY(!formulario.btnAbrirNoEditorDeLaudos()->isEnabled());
     }
 
+    // The count reads as Portuguese does: one file in the singular. The
+    // identifier's label keeps its blank after the comma.
+    void contagemDosEncontrados_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("contagem");
+        QTest::newRow("um") << "2017-05-09-10"
+                            << "1 arquivo encontrado.";
+        QTest::newRow("vários") << "2017-05-09"
+                                << "4 arquivos encontrados.";
+        QTest::newRow("nenhum") << "1999"
+                                << "0 arquivos encontrados.";
+    }
+    void contagemDosEncontrados() {
+        QFETCH(QString, data);
+        QFETCH(QString, contagem);
+        TFormPesquisaExamesAnteriores formulario(*janela->aba);
+        formulario.edtMascaraDePesquisaDeLaudosAnterioresData()->setText(data);
+        formulario.btnPesquisaExamesAnterioresClick();
+        QVERIFY(formulario.aguardaPesquisa(5000));
+        QCOMPARE(formulario.lblNumberFound()->text(), contagem);
+        QStringList rotulos;
+        for (const QLabel *rotulo : formulario.findChildren<QLabel *>())
+            rotulos << rotulo->text();
+        QVERIFY(rotulos.contains(QStringLiteral("Forneça o nome do paciente, CPF ou outro identificador")));
+    }
+
     // Opening the selected report in the editor asks first; "Sim" puts it
     // there as a report to be saved under a name of its own. A report in
     // the editor not saved yet is offered to be saved instead: "Salvar"

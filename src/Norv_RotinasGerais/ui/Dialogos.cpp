@@ -148,10 +148,11 @@ void Mostra_Mensagem(const QString &Mensagem, TipoDeDialogo tipo, const QString 
                                    QStringLiteral("OK")));
 }
 
-QString BrowseDialog(const QString &Titulo) {
+QString BrowseDialog(const QString &Titulo, const QString &pastaInicial) {
     PedidoDeDialogo pedido;
     pedido.tipo = TipoDeDialogo::Pasta;
     pedido.titulo = Titulo;
+    pedido.pastaInicial = pastaInicial;
     pedido.botoes = {QStringLiteral("OK"), QStringLiteral("Cancelar")};
     pedido.resultados = {mrOk, mrCancel};
     if (respondedor) {
@@ -160,7 +161,7 @@ QString BrowseDialog(const QString &Titulo) {
     }
     if (!podeMostrar(pedido))
         return {};
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, QString(),
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, pastaInicial,
                                              QFileDialog::ShowDirsOnly);
 }
 

@@ -435,24 +435,24 @@ PastaSegura PastaSegura::subpasta(const QString &nome, QString *erro) const {
     return sub;
 }
 
-PastaSegura PastaSegura::criaSubpasta(const QString &nome, mode_t modo, QString *erro) const {
+PastaSegura PastaSegura::criaSubpasta(const QString &nome, std::optional<mode_t> modo, QString *erro) const {
     if (!valida() || !nomeSimples(nome)) {
         defineErro(erro, QStringLiteral("\"%1\" não é uma pasta").arg(caminhoDe(nome)));
         return {};
     }
-    const bool criada = ::mkdirat(fd_->fd, QFile::encodeName(nome).constData(), 0700) == 0;
+    const bool criada = ::mkdirat(fd_->fd, QFile::encodeName(nome).constData(), modo ? 0700 : 0777) == 0;
     if (!criada && errno != EEXIST) {
         defineErro(erro, QStringLiteral("não foi possível criar a pasta \"%1\": %2")
                              .arg(caminhoDe(nome), textoDoErro(errno)));
         return {};
     }
     PastaSegura sub = subpasta(nome, erro);
-    if (criada && sub.valida()) {
+    if (criada && modo && sub.valida()) {
         // Made 0700 first, so no one else could enter it before it had its
         // mode; the umask does not narrow what is set here.
         struct stat deste {};
         const mode_t grupo = ::fstat(fd_->fd, &deste) == 0 ? (deste.st_mode & S_ISGID) : 0;
-        (void)::fchmod(sub.fd(), grupo | (modo & 07777));
+        (void)::fchmod(sub.fd(), grupo | (*modo & 07777));
     }
     return sub;
 }

@@ -103,10 +103,12 @@ public:
     QString caminhoDe(const QString &nome) const { return caminho_ + nome; }
 
     // The folder `nome` of this one, only when it is a real folder (never a
-    // link to one). With `criar`, it is made with `modo` when missing (the
-    // set-group-ID bit of this folder passed on, whatever the umask).
+    // link to one). criaSubpasta makes it first when missing: with `modo`,
+    // exactly that mode whatever the umask (the set-group-ID bit of this
+    // folder passed on); without, 0777 less the umask, as any program makes
+    // a folder in the user's own.
     PastaSegura subpasta(const QString &nome, QString *erro = nullptr) const;
-    PastaSegura criaSubpasta(const QString &nome, mode_t modo, QString *erro = nullptr) const;
+    PastaSegura criaSubpasta(const QString &nome, std::optional<mode_t> modo, QString *erro = nullptr) const;
 
     enum class Tipo { Nenhum, Arquivo, Pasta, Ligacao, Outro };
     // What stands under `nome`, without following a link.

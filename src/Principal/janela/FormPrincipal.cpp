@@ -342,7 +342,13 @@ std::optional<int> TFormPrincipal::FormCreate() {
         Pausa(100);
     }
     splash_->ProgressBar1->setVisible(false);
+    const bool splashNaTela = splash_->isVisible();
     OcultaSplash();
+    // A trial ends by itself whatever else the command line says: without a
+    // splash screen (nosplash, plugin) none of its tasks runs, but the test
+    // mode does.
+    if (Modo_de_Teste && !splashNaTela)
+        Executa_Rotinas_de_Teste();
 
     Carrega_Mascaras_de_Laudo_do_Usuario();
 
@@ -500,6 +506,10 @@ void TFormPrincipal::encerraPeloSistema() {
 int TFormPrincipal::codigoDeSaida(int codigoDoLaco) const {
     if (encerradoPeloSistema_)
         return CodigoDeSaida::EncerradoPeloSistema;
+    // A trial says how it went, also in plug-in mode (no report is returned
+    // to a RIS then).
+    if (codigoDoModoDeTeste_)
+        return *codigoDoModoDeTeste_;
     if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
         return CodigoDeSaida::LaudoNaoDevolvido;
     return codigoDoLaco;
@@ -700,7 +710,8 @@ void TFormPrincipal::Executa_Rotinas_de_Teste() {
             return;
         if (vigiaDoTeste_)
             falhas += vigiaDoTeste_->falhas();
-        QCoreApplication::exit(falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste);
+        codigoDoModoDeTeste_ = falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste;
+        QCoreApplication::exit(*codigoDoModoDeTeste_);
     });
 }
 

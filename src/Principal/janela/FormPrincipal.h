@@ -224,7 +224,8 @@ private:
     bool fechamentoPendente_ = false;
     bool encerradoPeloSistema_ = false;
     bool ajudaExibida_ = false;
-    bool inicioDoTesteRegistrado_ = false; // the test log's first lines, written at the start
+    bool inicioDoTesteRegistrado_ = false;   // the test log's first lines, written at the start
+    std::optional<int> codigoDoModoDeTeste_; // the end of a trial: its own exit code
     bool cursorDeEspera_ = false;
 };
 

@@ -52,7 +52,7 @@ public:
     // "Verificar ortografia", "Configurações de ortografia".
     void ActionVerificarOrtografiaComAddict4Execute();
     void ActionConfiguracoesDeOrtografiaAddict4Execute();
-    // "Inserir Linha Horizontal", "Negrito", "Pagebreak".
+    // "Inserir Linha Horizontal", "Negrito", "Quebra de página".
     void ActionInserirLinhaHorizontalExecute();
     void ActionCustomWPNegritoExecute();
     void WPAMovePagebreak1AfterExecute();

@@ -151,7 +151,7 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(const QString &nomeDaMascara, QWidget
             "Nesta janela você cria e guarda máscaras de laudo pessoais, para inserir no editor de laudos "
             "pelo menu \"Máscaras de laudo\".\n") +
             QStringLiteral(
-                "(NOTA: somente usuários Windows com poderes de administrador podem alterar estas máscaras)"),
+                "(NOTA: somente usuários Linux com poderes de administrador podem alterar estas máscaras)"),
         this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setWordWrap(true);

@@ -121,7 +121,7 @@ void TFormPesquisaExamesAnteriores::criaControles() {
     edtData_ = new QLineEdit(this);
     edtData_->setObjectName(QStringLiteral("edtMascaraDePesquisaDeLaudosAnterioresData"));
     auto *rotuloIdentificador =
-        new QLabel(QStringLiteral("Forneça o nome do paciente,CPF ou outro identificador"), this);
+        new QLabel(QStringLiteral("Forneça o nome do paciente, CPF ou outro identificador"), this);
     rotuloIdentificador->setBuddy(edtIdentificador_);
     auto *rotuloData = new QLabel(QStringLiteral("Data do exame"), this);
     rotuloData->setBuddy(edtData_);
@@ -304,7 +304,11 @@ void TFormPesquisaExamesAnteriores::esvaziaResultados() {
 }
 
 void TFormPesquisaExamesAnteriores::mostraContagem() {
-    lblNumberFound_->setText(QString::number(encontrados_.size()) + QStringLiteral(" arquivos encontrados."));
+    // "1 arquivo encontrado.", "0 arquivos encontrados.", "4 arquivos encontrados."
+    const qsizetype quantos = encontrados_.size();
+    lblNumberFound_->setText(QString::number(quantos) + (quantos == 1
+                                                             ? QStringLiteral(" arquivo encontrado.")
+                                                             : QStringLiteral(" arquivos encontrados.")));
 }
 
 void TFormPesquisaExamesAnteriores::btnPesquisaExamesAnterioresClick() {

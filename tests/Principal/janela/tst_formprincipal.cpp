@@ -674,6 +674,9 @@ private slots:
         QVERIFY(Ajuda_da_Linha_de_Comando.startsWith(
             "Parâmetros válidos de linha de comando:\r\n\r\n-help - exibe"));
         QVERIFY(Ajuda_da_Linha_de_Comando.endsWith("\r\nEx: -nome:\"Fulano de Tal\""));
+        QVERIFY(Ajuda_da_Linha_de_Comando.contains("\r\n\r\nNota: parâmetros com valores devem usar a "
+                                                   "sintaxe \"-parâmetro:valor\". Se o valor possui "
+                                                   "espaços, ele deve ser circundado por aspas.\r\n"));
         QLabel outra;
         outra.show();
         outra.activateWindow();

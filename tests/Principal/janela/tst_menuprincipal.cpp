@@ -86,7 +86,7 @@ const QList<QPair<QString, QStringList>> MenuDaEdicao = {
       "Assistente de Configurações avançadas",
       "-",
       "Configurações Gerais",
-      "Configurações de acesso à Intermet",
+      "Configurações de acesso à Internet",
       "Configurações do Editor de Laudos",
       "Configurações Avançadas (modo manual)",
       "-",
@@ -214,11 +214,10 @@ private slots:
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("recusa");
         const QString admins = QStringLiteral(
-            "Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.");
-        const QString nome =
-            QStringLiteral("Este menu só pode ser acessado por um administrador Windows com o "
-                           "username ") +
-            Usuario_Windows_Autorizado + QStringLiteral(". Usuário atual: ");
+            "Este menu só pode ser acessado por usuários do Linux com privilégios administrativos.");
+        const QString nome = QStringLiteral("Este menu só pode ser acessado por um administrador Linux com o "
+                                            "username ") +
+                             Usuario_Windows_Autorizado + QStringLiteral(". Usuário atual: ");
         QTest::newRow("sem restrição") << "false"
                                        << "false" << false << "maria"
                                        << "";
@@ -263,7 +262,7 @@ private slots:
         QMenu *configuracoes = janela->menu("MenuConfigUS");
         configuracoes->popup(QPoint(10, 10));
         QTRY_COMPARE(respostas->mensagens(),
-                     QStringList{"Este menu só pode ser acessado por usuários do Windows com privilégios "
+                     QStringList{"Este menu só pode ser acessado por usuários do Linux com privilégios "
                                  "administrativos."});
         QCOMPARE(respostas->pedidos().first().tipo, TipoDeDialogo::Informacao);
         QTRY_VERIFY(!configuracoes->isVisible());
