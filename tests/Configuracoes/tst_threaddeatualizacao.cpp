@@ -404,7 +404,7 @@ private slots:
         QVERIFY2(recusas.first().contains(nome), qPrintable(recusas.first()));
         const bool versao = nome.endsWith(QLatin1String(".txt"));
         QCOMPARE(log.constLast(), versao ? QStringLiteral("Não foi possível acessar remotamente o arquivo "
-                                                          "solvan_za_version.txt.")
+                                                          "solvan_za_version.txt")
                                          : Falha);
         QCOMPARE(baloes.size(), 0);
         QCOMPARE(maquina.entradas(), versao ? QStringList{"SOLVAN_LOG.LOG"}

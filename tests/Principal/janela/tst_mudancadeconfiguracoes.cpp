@@ -201,7 +201,11 @@ private slots:
             digitaTamanhoDoNodulo(QStringLiteral("15"));
         respostas->responde(mrYes).escolhePasta(exportadas.path());
         menu("Importarconfiguraes1");
-        QVERIFY(respostas->mensagens().contains(QStringLiteral("Configurações importadas com êxito.")));
+        // One message lists what was imported; the settings are its first line.
+        QVERIFY(!respostas->mensagens()
+                     .filter(QRegularExpression(QStringLiteral("^Configurações importadas com êxito\\.$"),
+                                                QRegularExpression::MultilineOption))
+                     .isEmpty());
         QCOMPARE(UnidadeAUsarNosFormularios, QStringLiteral("cm"));
 
         // Every form shows the imported settings before anything else runs.
