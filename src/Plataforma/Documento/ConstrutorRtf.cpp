@@ -79,10 +79,12 @@ void ConstrutorRtf::descarrega() {
     if (pendente_.isEmpty())
         return;
     prepara(pendenteNaTabela_);
-    if (pendenteOculto_)
+    if (pendenteOculto_) {
         insereTextoOculto(cursor_, pendente_, formatoPendente_);
-    else
+    } else {
         cursor_.insertText(pendente_, formatoPendente_);
+        mede(formatoPendente_);
+    }
     pendente_.clear();
     paragrafoTemConteudo_ = true;
 }
@@ -91,6 +93,7 @@ void ConstrutorRtf::campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool
     descarrega();
     prepara(naTabela);
     insereCampo(cursor_, tipo, formato);
+    mede(formato);
     paragrafoTemConteudo_ = true;
 }
 
@@ -104,6 +107,7 @@ bool ConstrutorRtf::figura(const QByteArray &arquivo, QSizeF tamanho, const QTex
     QTextImageFormat completo = imagem;
     completo.setVerticalAlignment(formato.verticalAlignment());
     cursor_.insertImage(completo);
+    paragrafoTemFigura_ = true;
     paragrafoTemConteudo_ = true;
     return true;
 }
@@ -125,6 +129,7 @@ void ConstrutorRtf::prepara(bool naTabela) {
         // The new paragraph starts with the last one's format, which it most
         // often keeps: then nothing is set again when it ends.
         cursor_.insertBlock(formatoDeNovoBloco_, ultimaMarca_);
+        novoParagrafo();
         blocoTemUltimoFormato_ = true;
         quebraPendente_ = false;
         paragrafoTemConteudo_ = false;
@@ -144,6 +149,7 @@ void ConstrutorRtf::abreTabela() {
     // one where the cursor stands): Qt keeps a block before every table.
     tabela_ = cursor_.insertTable(1, colunas, linha.formatoDaTabela);
     cursor_ = tabela_->cellAt(0, 0).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     linha_ = 0;
     coluna_ = 0;
@@ -166,6 +172,7 @@ void ConstrutorRtf::novaLinha() {
     ultimaColunaUsada_ = -1;
     mapeiaLinha(linhaAtual_());
     cursor_ = tabela_->cellAt(linha_, 0).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     quebraPendente_ = false;
     paragrafoTemConteudo_ = false;
@@ -447,6 +454,7 @@ void ConstrutorRtf::vaiParaCelula(int celula) {
     }
     ultimaColunaUsada_ = std::max(ultimaColunaUsada_, coluna);
     cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
 }
 
@@ -575,6 +583,7 @@ void ConstrutorRtf::fechaTabela() {
     }
     cursor_ = tabela_->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     tabela_ = nullptr;
     mesclas_.clear();
@@ -585,8 +594,41 @@ void ConstrutorRtf::fechaTabela() {
     paragrafoTemConteudo_ = false;
 }
 
+void ConstrutorRtf::mede(const QTextCharFormat &formato) {
+    if (formato != formatoMedido_) {
+        formatoMedido_ = formato;
+        medidaDoFormato_ = medidaDaFonte(formato.font().resolve(documento()->defaultFont()));
+    }
+    medidaDoParagrafo_.inclui(medidaDoFormato_);
+    paragrafoTemTexto_ = true;
+}
+
+QTextBlockFormat ConstrutorRtf::comAltura(const FormatoDeParagrafo &paragrafo) {
+    if (!paragrafoTemTexto_) {
+        // An empty paragraph is as tall as its mark's font.
+        mede(paragrafo.marca);
+        paragrafoTemTexto_ = false;
+    }
+    if (paragrafo.formato != formatoSemAltura_ || medidaDoParagrafo_ != medidaDaAltura_ ||
+        paragrafoTemFigura_ != figuraDaAltura_) {
+        formatoSemAltura_ = paragrafo.formato;
+        medidaDaAltura_ = medidaDoParagrafo_;
+        figuraDaAltura_ = paragrafoTemFigura_;
+        formatoComAltura_ = paragrafo.formato;
+        ajustaAltura(formatoComAltura_, medidaDoParagrafo_, paragrafoTemFigura_);
+    }
+    return formatoComAltura_;
+}
+
+void ConstrutorRtf::novoParagrafo() {
+    medidaDoParagrafo_ = {};
+    paragrafoTemTexto_ = false;
+    paragrafoTemFigura_ = false;
+}
+
 void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
-    QTextBlockFormat formato = paragrafo.formato;
+    QTextBlockFormat formato = comAltura(paragrafo);
+    novoParagrafo(); // what comes next is measured for the next paragraph
     if (paginaPendente_ && !tabela_) {
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         paginaPendente_ = false;

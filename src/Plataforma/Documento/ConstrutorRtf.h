@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QColor>
@@ -99,6 +100,12 @@ private:
     void moveCelula(int linha, int de, int para);
     void mesclaCelulas(int linha, int coluna, int altura, int largura);
     void aplicaFormato(const FormatoDeParagrafo &paragrafo);
+    // The paragraph's own format with its layout height (see
+    // EspacamentoDeLinhas.h), for what its runs need.
+    QTextBlockFormat comAltura(const FormatoDeParagrafo &paragrafo);
+    void mede(const QTextCharFormat &formato);
+    // The cursor went into another paragraph.
+    void novoParagrafo();
 
     QTextCursor cursor_;
     std::function<LinhaDeTabela()> linhaAtual_;
@@ -114,6 +121,20 @@ private:
     bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
     bool paginaPendente_ = false;        // the next paragraph starts a page
     bool paragrafoTemConteudo_ = false;
+
+    // What the fonts of the paragraph's runs need of its lines, and whether
+    // it holds a picture.
+    MedidaDeLinha medidaDoParagrafo_;
+    bool paragrafoTemTexto_ = false;
+    bool paragrafoTemFigura_ = false;
+    // The last run format measured, and the last paragraph format given a
+    // height: most runs and paragraphs repeat them.
+    QTextCharFormat formatoMedido_;
+    MedidaDeLinha medidaDoFormato_;
+    QTextBlockFormat formatoSemAltura_;
+    MedidaDeLinha medidaDaAltura_;
+    bool figuraDaAltura_ = false;
+    QTextBlockFormat formatoComAltura_;
 
     QTextTable *tabela_ = nullptr;
     int linha_ = 0;

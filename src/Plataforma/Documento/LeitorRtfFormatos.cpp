@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/LeitorRtfInterpretador.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
 
 #include <QTextTableCellFormat>
@@ -385,16 +386,16 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
         formato.setTopMargin(twipsParaPixels(par.espacoAntes));
     if (par.espacoDepois)
         formato.setBottomMargin(twipsParaPixels(par.espacoDepois));
-    if (par.linha != 0) {
-        // \sl without \slmult (the report generators' way) is a multiple of
-        // single spacing, as the settings that produce it present it.
-        if (par.multiplo == 1 || (par.multiplo < 0 && par.linha > 0))
-            formato.setLineHeight(std::abs(par.linha) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-        else if (par.linha > 0)
-            formato.setLineHeight(twipsParaPixels(par.linha), QTextBlockFormat::MinimumHeight);
-        else
-            formato.setLineHeight(twipsParaPixels(-par.linha), QTextBlockFormat::FixedHeight);
-    }
+    // \slN is at least N twips, \sl-N exactly N, and with \slmult1 N/240 of
+    // single spacing: the generators' \sl276 is at least 13.8 points, as
+    // word processors read it.
+    if (par.linha < 0)
+        defineEspacamento(formato, {RegraDeLinha::Exata, -par.linha});
+    else if (par.linha > 0)
+        defineEspacamento(formato,
+                          {par.multiplo == 1 ? RegraDeLinha::Multipla : RegraDeLinha::PeloMenos, par.linha});
+    else
+        defineEspacamento(formato, {});
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;
         for (const Tabulacao &t : par.tabulacoes)

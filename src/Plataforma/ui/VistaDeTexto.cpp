@@ -2,6 +2,7 @@
 
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/LugarDasLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -184,8 +185,31 @@ void VistaDeTexto::contextMenuEvent(QContextMenuEvent *evento) {
     menu->exec(evento->globalPos());
 }
 
+std::vector<QTextBlock> VistaDeTexto::blocosVisiveis() const {
+    std::vector<QTextBlock> blocos;
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const double topo = verticalScrollBar()->value();
+    const double base = topo + viewport()->height();
+    QTextBlock bloco = cursorForPosition(QPoint(0, 0)).block();
+    if (bloco.previous().isValid())
+        bloco = bloco.previous();
+    for (; bloco.isValid(); bloco = bloco.next()) {
+        const QRectF area = layout->blockBoundingRect(bloco);
+        if (area.top() > base + area.height())
+            break;
+        if (area.bottom() >= topo - area.height())
+            blocos.push_back(bloco);
+    }
+    return blocos;
+}
+
 void VistaDeTexto::paintEvent(QPaintEvent *evento) {
-    QTextEdit::paintEvent(evento);
+    {
+        // The text where the PDF and the word processors draw it in each
+        // line's room.
+        const LinhasNoLugar noLugar(document(), blocosVisiveis());
+        QTextEdit::paintEvent(evento);
+    }
     QPainter pintor(viewport());
     desenhaQuebrasDePagina(pintor);
     if (esmaecida_)

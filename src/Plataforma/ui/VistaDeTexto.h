@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -72,6 +73,8 @@ protected:
 
 private:
     void desenhaQuebrasDePagina(QPainter &pintor);
+    // The paragraphs on show (and one beyond each edge), laid out.
+    std::vector<QTextBlock> blocosVisiveis() const;
 
     Documento &documento_;
     ParteDoDocumento parte_;
