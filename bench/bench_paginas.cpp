@@ -17,7 +17,7 @@ using namespace Plataforma;
 
 namespace {
 
-// A report as the generators write it (their prolog, 1.15 line spacing,
+// A report as the generators write it (their prolog, \sl276 line spacing,
 // justified, a blank line between paragraphs) of `paragrafos` paragraphs of
 // 60 words of the same length, with a page-numbered footer.
 Documento relatorio(int paragrafos) {

@@ -326,7 +326,10 @@ AjusteDasLinhas *AjusteDasLinhas::de(const QTextDocument *documento) {
 
 void AjusteDasLinhas::alterado(int posicao, int removidos, int inseridos) {
     Q_UNUSED(removidos);
-    if (suspensoes_ > 0 || ajustando_)
+    // Undone and redone steps bring their heights with them (each change
+    // was part of the step that made it necessary); a change now would
+    // take the steps that can be redone away.
+    if (suspensoes_ > 0 || ajustando_ || documento_->isRedoAvailable())
         return;
     ajustando_ = true;
     ajustaAlturasDasLinhas(documento_, posicao, posicao + inseridos);

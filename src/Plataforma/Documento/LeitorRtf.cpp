@@ -68,6 +68,7 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
     }
     if (!substituir)
         cursor.removeSelectedText(); // part of the same undo step
+    const int posicaoInicial = cursor.position();
     ResultadoDaLeitura resultado;
     int posicaoFinal = 0;
     {
@@ -75,6 +76,11 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         interpretador.executa(rtf.constData() + inicio, rtf.constData() + rtf.size());
         resultado = interpretador.resultado();
         posicaoFinal = interpretador.posicaoFinal();
+    }
+    if (!substituir) {
+        // The paragraphs the text went into the middle of hold runs of both.
+        ajustaAlturasDasLinhas(cursor.document(), posicaoInicial, posicaoInicial);
+        ajustaAlturasDasLinhas(cursor.document(), posicaoFinal, posicaoFinal);
     }
     for (QTextCursor &edicao : edicoes) {
         ajustaEntornoDasTabelas(edicao.document());

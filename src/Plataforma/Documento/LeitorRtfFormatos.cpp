@@ -437,7 +437,7 @@ LinhaDeTabela Interpretador::linhaResolvida() {
             QTextLength(QTextLength::FixedLength, twipsParaPixels(std::max(celula.limite - esquerda, 0))));
         esquerda = std::max(esquerda, celula.limite);
 
-        QTextTableCellFormat formato;
+        QTextTableCellFormat formato = celulaSemEspacoVertical();
         // Sides: the cell's own border, else the row's outer or inner one.
         const std::array<Borda, 4> daLinha = {
             linha_.bordasDaLinha[0],
