@@ -55,11 +55,12 @@ QString textoLimpo(QStringView texto) {
     return limpo;
 }
 
-void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela) {
+void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela,
+                          int numero) {
     if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return ehEstrutura(c.unicode()); })) {
         const QString limpo = textoLimpo(texto);
         if (!limpo.isEmpty())
-            this->texto(limpo, formato, oculto, naTabela);
+            this->texto(limpo, formato, oculto, naTabela, numero);
         return;
     }
     if (texto.isEmpty())
@@ -69,6 +70,7 @@ void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, boo
         descarrega();
     if (pendente_.isEmpty()) {
         formatoPendente_ = formato;
+        numeroPendente_ = numero;
         pendenteOculto_ = oculto;
         pendenteNaTabela_ = naTabela;
     }
@@ -83,7 +85,7 @@ void ConstrutorRtf::descarrega() {
         insereTextoOculto(cursor_, pendente_, formatoPendente_);
     } else {
         cursor_.insertText(pendente_, formatoPendente_);
-        mede(formatoPendente_);
+        mede(formatoPendente_, numeroPendente_);
     }
     pendente_.clear();
     paragrafoTemConteudo_ = true;
@@ -594,19 +596,41 @@ void ConstrutorRtf::fechaTabela() {
     paragrafoTemConteudo_ = false;
 }
 
-void ConstrutorRtf::mede(const QTextCharFormat &formato) {
-    if (formato != formatoMedido_) {
-        formatoMedido_ = formato;
-        medidaDoFormato_ = medidaDaFonte(formato.font().resolve(documento()->defaultFont()));
-    }
-    medidaDoParagrafo_.inclui(medidaDoFormato_);
+void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero) {
     paragrafoTemTexto_ = true;
+    if (numero >= 0 && numero == numeroMedido_)
+        return; // already in the paragraph's measure
+    if (numero >= 0 && numero < 1'000'000) {
+        numeroMedido_ = numero;
+        if (std::size_t(numero) >= medidasPorNumero_.size())
+            medidasPorNumero_.resize(numero + 1, MedidaDeLinha{-1, -1});
+        MedidaDeLinha &medida = medidasPorNumero_[numero];
+        if (medida.ascendente < 0)
+            medida = medidaDaFonte(formato.font().resolve(documento()->defaultFont()));
+        medidaDoParagrafo_.inclui(medida);
+        return;
+    }
+    if (formatosMedidos_[ultimoMedido_].usado && formatosMedidos_[ultimoMedido_].formato == formato) {
+        medidaDoParagrafo_.inclui(formatosMedidos_[ultimoMedido_].medida);
+        return;
+    }
+    for (std::size_t i = 0; i < formatosMedidos_.size(); ++i)
+        if (formatosMedidos_[i].usado && formatosMedidos_[i].formato == formato) {
+            ultimoMedido_ = i;
+            medidaDoParagrafo_.inclui(formatosMedidos_[i].medida);
+            return;
+        }
+    ultimoMedido_ = proximoMedido_;
+    proximoMedido_ = (proximoMedido_ + 1) % formatosMedidos_.size();
+    FormatoMedido &novo = formatosMedidos_[ultimoMedido_];
+    novo = {formato, medidaDaFonte(formato.font().resolve(documento()->defaultFont())), true};
+    medidaDoParagrafo_.inclui(novo.medida);
 }
 
 QTextBlockFormat ConstrutorRtf::comAltura(const FormatoDeParagrafo &paragrafo) {
     if (!paragrafoTemTexto_) {
         // An empty paragraph is as tall as its mark's font.
-        mede(paragrafo.marca);
+        mede(paragrafo.marca, paragrafo.numeroDaMarca);
         paragrafoTemTexto_ = false;
     }
     if (paragrafo.formato != formatoSemAltura_ || medidaDoParagrafo_ != medidaDaAltura_ ||
@@ -622,6 +646,7 @@ QTextBlockFormat ConstrutorRtf::comAltura(const FormatoDeParagrafo &paragrafo) {
 
 void ConstrutorRtf::novoParagrafo() {
     medidaDoParagrafo_ = {};
+    numeroMedido_ = -1;
     paragrafoTemTexto_ = false;
     paragrafoTemFigura_ = false;
 }

@@ -29,12 +29,17 @@ int limitaValor(int valor) {
 // fraction of a point at most.
 constexpr int ResolucaoDaMedida = 1200;
 
+int codigoDe(EspacamentoDeLinha espacamento) {
+    return int(espacamento.regra) * 65536 + espacamento.valor;
+}
+
 } // namespace
 
 EspacamentoDeLinha espacamentoDe(const QTextBlockFormat &formato) {
-    if (formato.hasProperty(PropriedadeRegraDeLinha)) {
-        const int regra = formato.intProperty(PropriedadeRegraDeLinha);
-        const int valor = limitaValor(formato.intProperty(PropriedadeValorDaLinha));
+    if (formato.hasProperty(PropriedadeEspacamentoDeLinha)) {
+        const int codigo = formato.intProperty(PropriedadeEspacamentoDeLinha);
+        const int regra = codigo / 65536;
+        const int valor = limitaValor(codigo % 65536);
         if (regra <= 0 || regra > int(RegraDeLinha::Exata) || valor == 0)
             return {};
         return {RegraDeLinha(regra), valor};
@@ -63,14 +68,12 @@ void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento
     espacamento.valor = limitaValor(espacamento.valor);
     if (espacamento.valor == 0)
         espacamento = {};
-    formato.setProperty(PropriedadeRegraDeLinha, int(espacamento.regra));
-    formato.setProperty(PropriedadeValorDaLinha, espacamento.valor);
+    formato.setProperty(PropriedadeEspacamentoDeLinha, codigoDe(espacamento));
 }
 
 void formatoDoQt(QTextBlockFormat &formato) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
-    formato.clearProperty(PropriedadeRegraDeLinha);
-    formato.clearProperty(PropriedadeValorDaLinha);
+    formato.clearProperty(PropriedadeEspacamentoDeLinha);
     formato.clearProperty(QTextFormat::LineHeight);
     formato.clearProperty(QTextFormat::LineHeightType);
     switch (espacamento.regra) {
@@ -182,8 +185,7 @@ bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigur
     // Qt's own heights for a picture (they grow with it), as the rule means them.
     QTextBlockFormat desejado;
     if (comFigura) {
-        desejado.setProperty(PropriedadeRegraDeLinha, int(espacamento.regra));
-        desejado.setProperty(PropriedadeValorDaLinha, espacamento.valor);
+        desejado.setProperty(PropriedadeEspacamentoDeLinha, codigoDe(espacamento));
         formatoDoQt(desejado);
     } else {
         desejado.setLineHeight(twipsParaPixels(alturaDaLinha(espacamento, medida.simples())),
@@ -193,9 +195,8 @@ bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigur
         formato.lineHeightType() == desejado.lineHeightType() &&
         formato.lineHeight() == desejado.lineHeight() &&
         formato.hasProperty(QTextFormat::LineHeight) == desejado.hasProperty(QTextFormat::LineHeight);
-    const bool temRegra = formato.hasProperty(PropriedadeRegraDeLinha) &&
-                          formato.intProperty(PropriedadeRegraDeLinha) == int(espacamento.regra) &&
-                          formato.intProperty(PropriedadeValorDaLinha) == espacamento.valor;
+    const bool temRegra = formato.hasProperty(PropriedadeEspacamentoDeLinha) &&
+                          formato.intProperty(PropriedadeEspacamentoDeLinha) == codigoDe(espacamento);
     if (mesmaAltura && temRegra)
         return false;
     defineEspacamento(formato, espacamento);

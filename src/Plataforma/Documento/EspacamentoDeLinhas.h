@@ -37,10 +37,8 @@ struct EspacamentoDeLinha {
     bool operator==(const EspacamentoDeLinha &) const = default;
 };
 
-enum PropriedadeDeEspacamento : int {
-    PropriedadeRegraDeLinha = QTextFormat::UserProperty + 40, // int RegraDeLinha, on block formats
-    PropriedadeValorDaLinha = QTextFormat::UserProperty + 41, // int, on block formats
-};
+// The rule on a block format: RegraDeLinha times 65536 plus the value.
+inline constexpr int PropriedadeEspacamentoDeLinha = QTextFormat::UserProperty + 40;
 
 // The paragraph's rule: ours when set, else the one Qt's line height type
 // means (from HTML, or documents made without it).

@@ -324,6 +324,7 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     if (const auto feito = formatosFeitos_.constFind(chave); feito != formatosFeitos_.constEnd()) {
         formatoDoCache_ = feito->formato;
         marcaDoCache_ = feito->marca;
+        numeroDoCache_ = feito->numero;
         return formatoDoCache_;
     }
     const PropsCaractere &car = e.car;
@@ -364,7 +365,8 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
         formato.clearProperty(QTextFormat::AnchorHref);
     }
     marcaDoCache_ = formato;
-    formatosFeitos_.insert(chave, {formatoDoCache_, marcaDoCache_});
+    numeroDoCache_ = formatosNumerados_++;
+    formatosFeitos_.insert(chave, {formatoDoCache_, marcaDoCache_, numeroDoCache_});
     return formatoDoCache_;
 }
 
