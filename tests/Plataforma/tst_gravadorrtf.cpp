@@ -251,6 +251,9 @@ private slots:
         QTest::newRow("pelo menos, slmult0") << QByteArray("\\sl400\\slmult0") << QStringLiteral("\\sl400 ");
         QTest::newRow("multiplo") << QByteArray("\\sl276\\slmult1") << QStringLiteral("\\sl276\\slmult1 ");
         QTest::newRow("exato") << QByteArray("\\sl-400") << QStringLiteral("\\sl-400 ");
+        QTest::newRow("exato, slmult0") << QByteArray("\\sl-400\\slmult0") << QStringLiteral("\\sl-400 ");
+        QTest::newRow("multiplo, negativo")
+            << QByteArray("\\sl-276\\slmult1") << QStringLiteral("\\sl276\\slmult1 ");
     }
     void espacamentoComoFoiLido() {
         QFETCH(QByteArray, espacamento);

@@ -215,8 +215,9 @@ private slots:
         QTest::newRow("no minimo") << QByteArray("{\\rtf1 \\sl300\\slmult0 x\\par}") << "L,sl2:300";
         QTest::newRow("exato") << QByteArray("{\\rtf1 \\sl-300\\slmult0 x\\par}") << "L,sl3:300";
         QTest::newRow("exato sem slmult") << QByteArray("{\\rtf1 \\sl-400 x\\par}") << "L,sl3:400";
+        // \slmult1 makes it a multiple whatever the sign, as LibreOffice reads it.
         QTest::newRow("negativo com slmult1")
-            << QByteArray("{\\rtf1 \\sl-300\\slmult1 x\\par}") << "L,sl3:300";
+            << QByteArray("{\\rtf1 \\sl-300\\slmult1 x\\par}") << "L,sl1:300";
         QTest::newRow("sl0 simples") << QByteArray("{\\rtf1 \\sl0 x\\par}") << "L";
         QTest::newRow("tabulacoes") << QByteArray(
                                            "{\\rtf1 \\tx720\\tqc\\tx2880\\tqr\\tx5760\\tqdec\\tx7200 x\\par}")

@@ -449,7 +449,7 @@ private slots:
     // where the first line's text stands (against single spacing), as
     // LibreOffice 7.4 lays out Calibri (Carlito) at 12 points: single is
     // ascent plus descent, \slN alone at least N twips, \sl-N exactly N,
-    // \slmult1 N/240 of single. Thirty one-line paragraphs each.
+    // \slmult1 |N|/240 of single. Thirty one-line paragraphs each.
     void espacamentoDasLinhas_data() {
         QTest::addColumn<QByteArray>("espacamento");
         QTest::addColumn<double>("passo");
@@ -461,6 +461,9 @@ private slots:
         QTest::newRow("sl276 slmult1, 1,15 linha") << QByteArray("\\sl276\\slmult1") << 16.8 << 0.0;
         QTest::newRow("sl360 slmult1, 1,5 linha") << QByteArray("\\sl360\\slmult1") << 21.95 << 0.0;
         QTest::newRow("sl120 slmult1, meia linha") << QByteArray("\\sl120\\slmult1") << 7.3 << -5.8;
+        // The multiple in whole percent: 320/240 is 133 %, 389 twips.
+        QTest::newRow("sl320 slmult1, 133 %") << QByteArray("\\sl320\\slmult1") << 19.45 << 0.0;
+        QTest::newRow("sl-276 slmult1, 1,15 linha") << QByteArray("\\sl-276\\slmult1") << 16.8 << 0.0;
         QTest::newRow("sl-400, exatamente 20 pt") << QByteArray("\\sl-400") << 20.0 << 4.4;
         QTest::newRow("sl-240, exatamente 12 pt") << QByteArray("\\sl-240") << 12.0 << -2.0;
     }
@@ -486,6 +489,36 @@ private slots:
         QVERIFY2(std::abs(medido - passo) < 0.02, qPrintable(QString::number(medido)));
         const double primeira = bases[QStringLiteral("linha01")] - simples[QStringLiteral("linha01")];
         QVERIFY2(std::abs(primeira - deslocamento) < 0.3, qPrintable(QString::number(primeira)));
+    }
+
+    // The PDF embeds of each font only the glyphs its text uses: the font
+    // program (its length before compression, /Length1) of one word is a
+    // small part of the one of every Latin letter, where whole fonts would
+    // be the same.
+    void fontesSoComOsGlifosUsados() {
+        const auto programas = [this](const QString &texto) {
+            Documento documento;
+            leRtf(documento, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard\\f0\\fs24 " +
+                                 texto.toLatin1() + "\\par}");
+            const QString pdf = caminho(QStringLiteral("glifos.pdf"));
+            exportaPdf(documento, pdf);
+            QFile arquivo(pdf);
+            QList<int> tamanhos;
+            if (arquivo.open(QIODevice::ReadOnly)) {
+                const QString conteudo = QString::fromLatin1(arquivo.readAll());
+                for (const QRegularExpressionMatch &m :
+                     QRegularExpression(QStringLiteral("/Length1\\s+(\\d+)")).globalMatch(conteudo))
+                    tamanhos << m.captured(1).toInt();
+            }
+            return tamanhos;
+        };
+        const QList<int> palavra = programas(QStringLiteral("laudo"));
+        const QList<int> alfabeto = programas(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ,.;:!?()-"));
+        QCOMPARE(palavra.size(), 1);
+        QCOMPARE(alfabeto.size(), 1);
+        QVERIFY2(palavra[0] * 2 < alfabeto[0],
+                 qPrintable(QStringLiteral("%1 e %2 bytes").arg(palavra[0]).arg(alfabeto[0])));
     }
 
     // A long body is laid out in stretches with exactly the pages of the

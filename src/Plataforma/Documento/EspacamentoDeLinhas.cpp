@@ -125,8 +125,9 @@ MedidaDeLinha medidaDaFonte(const QFont &fonte) {
 int alturaDaLinha(EspacamentoDeLinha espacamento, int simples) {
     switch (espacamento.regra) {
     case RegraDeLinha::Multipla:
-        // As LibreOffice: in whole twips, the fraction dropped.
-        return int(qint64(simples) * espacamento.valor / 240);
+        // As LibreOffice: the multiple in whole percent, the height in
+        // whole twips, fractions dropped (\sl400\slmult1 is 166 %).
+        return int(qint64(simples) * (espacamento.valor * 100 / 240) / 100);
     case RegraDeLinha::PeloMenos:
         return std::max(simples, espacamento.valor);
     case RegraDeLinha::Exata:

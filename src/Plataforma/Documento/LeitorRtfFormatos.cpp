@@ -388,16 +388,17 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
         formato.setTopMargin(twipsParaPixels(par.espacoAntes));
     if (par.espacoDepois)
         formato.setBottomMargin(twipsParaPixels(par.espacoDepois));
-    // \slN is at least N twips, \sl-N exactly N, and with \slmult1 N/240 of
-    // single spacing: the generators' \sl276 is at least 13.8 points, as
-    // word processors read it.
-    if (par.linha < 0)
-        defineEspacamento(formato, {RegraDeLinha::Exata, -par.linha});
-    else if (par.linha > 0)
-        defineEspacamento(formato,
-                          {par.multiplo == 1 ? RegraDeLinha::Multipla : RegraDeLinha::PeloMenos, par.linha});
-    else
+    // \slN is at least N twips, \sl-N exactly N, and with \slmult1 |N|/240
+    // of single spacing whatever its sign (as LibreOffice reads it): the
+    // generators' \sl276 is at least 13.8 points, as word processors read it.
+    if (par.linha == 0)
         defineEspacamento(formato, {});
+    else if (par.multiplo == 1)
+        defineEspacamento(formato, {RegraDeLinha::Multipla, std::abs(par.linha)});
+    else if (par.linha < 0)
+        defineEspacamento(formato, {RegraDeLinha::Exata, -par.linha});
+    else
+        defineEspacamento(formato, {RegraDeLinha::PeloMenos, par.linha});
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;
         for (const Tabulacao &t : par.tabulacoes)
