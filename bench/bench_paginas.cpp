@@ -17,7 +17,7 @@ using namespace Plataforma;
 
 namespace {
 
-// A report as the generators write it (their prolog, 1.15 line spacing,
+// A report as the generators write it (their prolog, \sl276 line spacing,
 // justified, a blank line between paragraphs) of `paragrafos` paragraphs of
 // 60 words of the same length, with a page-numbered footer.
 Documento relatorio(int paragrafos) {
@@ -83,9 +83,9 @@ private slots:
     void quinhentasECincoMil() {
         QTemporaryDir pasta;
         contaPaginas(relatorio(20)); // fonts and glyph caches, once
-        // 7 paragraphs of 60 words (and their blank lines) fill 2 A4 pages.
-        const Medida pequeno = mede(1750, 3, pasta.path());
-        const Medida grande = mede(17500, 2, pasta.path());
+        // 47 paragraphs of 60 words (and their blank lines) fill 10 A4 pages.
+        const Medida pequeno = mede(2350, 3, pasta.path());
+        const Medida grande = mede(23500, 2, pasta.path());
         QVERIFY(pequeno.paginas >= 480 && pequeno.paginas <= 520);
         QVERIFY(grande.paginas >= 4800 && grande.paginas <= 5200);
         const double vezes = double(grande.paginas) / pequeno.paginas;

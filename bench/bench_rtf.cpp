@@ -1,6 +1,7 @@
 // Reading and writing a large report document (about 1 MB of RTF).
 // Built with -DSOLVAN_BUILD_BENCH=ON; run bench/bench_rtf (offscreen).
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 
@@ -65,6 +66,7 @@ template <typename F> void insereNumDocumentoNovo(F &&insercao) {
     Documento documento;
     documento.corpo()->setUndoRedoEnabled(false);
     documento.corpo()->setPageSize(QSizeF(0, 0));
+    const AjusteDasLinhas::Suspensao semAjuste(documento.corpo()); // Qt alone
     QTextCursor cursor(documento.corpo());
     cursor.beginEditBlock();
     insercao(cursor);

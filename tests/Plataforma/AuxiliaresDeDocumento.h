@@ -4,6 +4,7 @@
 // binary is one source file).
 
 #include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
@@ -71,8 +72,9 @@ inline QString paragrafo(const QTextBlock &bloco) {
         p << QStringLiteral("sb%1").arg(twips(f.topMargin()));
     if (twips(f.bottomMargin()))
         p << QStringLiteral("sa%1").arg(twips(f.bottomMargin()));
-    if (f.lineHeightType() != QTextBlockFormat::SingleHeight)
-        p << QStringLiteral("lh%1:%2").arg(f.lineHeightType()).arg(std::lround(f.lineHeight() * 100));
+    // The line spacing rule (1 multiple, 2 at least, 3 exactly) and its value.
+    if (const EspacamentoDeLinha e = espacamentoDe(f); e.regra != RegraDeLinha::Simples)
+        p << QStringLiteral("sl%1:%2").arg(int(e.regra)).arg(e.valor);
     for (const QTextOption::Tab &t : f.tabPositions())
         p << QStringLiteral("tab%1:%2").arg(t.type).arg(twips(t.position));
     if (temQuebraDePaginaAntes(f))

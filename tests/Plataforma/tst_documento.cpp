@@ -64,6 +64,42 @@ class TstDocumento : public QObject {
 private slots:
     // Hidden text takes no room, draws nothing and is no text of the
     // exports, but stays in the document.
+    // A paragraph's lines are as tall as its fonts need, whatever edits its
+    // text: a word made larger raises them as high as a paragraph of that
+    // size read from RTF, and undoing the change lowers them in the same
+    // step (what was undone can be redone).
+    void alturaDasLinhasAcompanhaAsFontes() {
+        const QByteArray prologo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard\\sl276\\f0";
+        Documento documento;
+        QVERIFY(leRtf(documento, prologo + "\\fs24 um dois tres\\par}"));
+        Documento maior;
+        QVERIFY(leRtf(maior, prologo + "\\fs40 dois\\par}"));
+        QTextDocument *corpo = documento.corpo();
+        const auto altura = [corpo] {
+            return corpo->begin().blockFormat().lineHeight();
+        };
+        const double antes = altura();
+        QCOMPARE(antes, 293 / 15.0); // Carlito 12: 14.65 points, at least 13.8
+        QTextCursor cursor(corpo);
+        cursor.setPosition(3);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        QTextCharFormat vinte;
+        vinte.setFontPointSize(20);
+        cursor.mergeCharFormat(vinte);
+        const double depois = altura();
+        QCOMPARE(depois, maior.corpo()->begin().blockFormat().lineHeight());
+        QVERIFY(depois > antes);
+        corpo->undo();
+        QCOMPARE(altura(), antes);
+        QVERIFY(corpo->isRedoAvailable());
+        corpo->redo();
+        QCOMPARE(altura(), depois);
+        cursor.removeSelectedText();
+        QCOMPARE(altura(), antes);
+        QCOMPARE(espacamentoDe(corpo->begin().blockFormat()),
+                 (EspacamentoDeLinha{RegraDeLinha::PeloMenos, 276}));
+    }
+
     void textoOculto() {
         Documento visivel;
         QTextCursor(visivel.corpo()).insertText(QStringLiteral("abc"), fonte());

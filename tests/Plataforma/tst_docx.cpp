@@ -260,6 +260,47 @@ private slots:
         QVERIFY(!lido.corpo()->isModified());
     }
 
+    // RTF's line spacing rules are DOCX's: \slN\slmult1 is w:line="N" of
+    // w:lineRule "auto", \slN "atLeast" and \sl-N "exact"; read back, the
+    // paragraph has the rule and the line height it had.
+    void espacamentoDeLinha_data() {
+        QTest::addColumn<QByteArray>("espacamento");
+        QTest::addColumn<QString>("spacing");
+        QTest::newRow("simples") << QByteArray() << QString();
+        QTest::newRow("multiplo") << QByteArray("\\sl276\\slmult1")
+                                  << QStringLiteral("w:line=\"276\" w:lineRule=\"auto\"");
+        QTest::newRow("pelo menos") << QByteArray("\\sl276")
+                                    << QStringLiteral("w:line=\"276\" w:lineRule=\"atLeast\"");
+        QTest::newRow("exato") << QByteArray("\\sl-400")
+                               << QStringLiteral("w:line=\"400\" w:lineRule=\"exact\"");
+    }
+    void espacamentoDeLinha() {
+        QFETCH(QByteArray, espacamento);
+        QFETCH(QString, spacing);
+        Documento original;
+        QVERIFY(leRtf(original, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard" + espacamento +
+                                    "\\f0\\fs24 um dois\\par}"));
+        const QByteArray docx = gravaDocx(original);
+        LeitorZip pacote;
+        QString erro;
+        QVERIFY2(pacote.abre(docx, &erro), qPrintable(erro));
+        const QString xml =
+            QString::fromUtf8(pacote.le(QStringLiteral("word/document.xml"), &erro).value_or(""));
+        const qsizetype inicio = xml.indexOf(QStringLiteral("<w:spacing"));
+        const QString elemento = xml.mid(inicio, xml.indexOf(u'>', inicio) - inicio);
+        if (spacing.isEmpty())
+            QVERIFY2(!elemento.contains(QStringLiteral("w:line")), qPrintable(elemento));
+        else
+            QVERIFY2(elemento.contains(spacing), qPrintable(elemento));
+        Documento lido;
+        QVERIFY(leDocx(lido, docx));
+        const QTextBlockFormat antes = original.corpo()->begin().blockFormat();
+        const QTextBlockFormat depois = lido.corpo()->begin().blockFormat();
+        QCOMPARE(espacamentoDe(depois), espacamentoDe(antes));
+        QCOMPARE(depois.lineHeightType(), antes.lineHeightType());
+        QCOMPARE(depois.lineHeight(), antes.lineHeight());
+    }
+
     // The documents of other word processors (read from their RTF) keep
     // what they hold through DOCX.
     void idaEVoltaDoCorpus_data() {

@@ -6,6 +6,7 @@
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -196,6 +197,53 @@ private slots:
         QVERIFY(editor->modificado());
         editor->defineModificado(false);
         QVERIFY(!editor->modificado());
+    }
+
+    // The editor lays the lines out as the PDF and the word processors do:
+    // the pitch of one-line paragraphs of Calibri 12 under each rule, in
+    // points; text typed larger raises its line, and undoing it lowers it.
+    void linhasComoNoPdf_data() {
+        QTest::addColumn<QByteArray>("espacamento");
+        QTest::addColumn<double>("passo");
+        QTest::newRow("simples") << QByteArray() << 14.65;
+        QTest::newRow("sl276, pelo menos") << QByteArray("\\sl276") << 14.65;
+        QTest::newRow("sl276 slmult1, 1,15 linha") << QByteArray("\\sl276\\slmult1") << 16.8;
+        QTest::newRow("sl-400, exatamente 20 pt") << QByteArray("\\sl-400") << 20.0;
+    }
+    void linhasComoNoPdf() {
+        QFETCH(QByteArray, espacamento);
+        QFETCH(double, passo);
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
+        for (int i = 0; i < 3; ++i)
+            rtf += "\\pard" + espacamento + "\\f0\\fs24 linha\\par ";
+        carrega(rtf + "}");
+        QTextDocument *corpo = editor->corpo()->document();
+        QAbstractTextDocumentLayout *layout = corpo->documentLayout();
+        const auto passoEmPontos = [&] {
+            const QTextBlock primeiro = corpo->begin();
+            return (layout->blockBoundingRect(primeiro.next()).top() -
+                    layout->blockBoundingRect(primeiro).top()) *
+                   72 / 96;
+        };
+        QVERIFY2(std::abs(passoEmPontos() - passo) < 0.02, qPrintable(QString::number(passoEmPontos())));
+        if (espacamento.contains("-"))
+            return; // exactly: the same whatever the font
+        QTextCursor fim(corpo->begin());
+        fim.movePosition(QTextCursor::EndOfBlock);
+        editor->corpo()->setTextCursor(fim);
+        QTextCharFormat grande;
+        grande.setFontPointSize(28);
+        editor->corpo()->mergeCurrentCharFormat(grande);
+        QTest::keyClicks(editor->corpo(), QStringLiteral(" grande"));
+        const double maior = passoEmPontos();
+        QVERIFY2(maior > passo + 10, qPrintable(QString::number(maior)));
+        // What was typed is one undo step, its line height with it.
+        editor->corpo()->undo();
+        QCOMPARE(corpo->begin().text(), QStringLiteral("linha"));
+        QVERIFY2(std::abs(passoEmPontos() - passo) < 0.02, qPrintable(QString::number(passoEmPontos())));
+        editor->corpo()->redo();
+        QCOMPARE(corpo->begin().text(), QStringLiteral("linha grande"));
+        QCOMPARE(passoEmPontos(), maior);
     }
 
     // The default font survives emptying the editor.

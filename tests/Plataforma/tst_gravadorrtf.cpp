@@ -240,6 +240,41 @@ private slots:
         QCOMPARE(textoSimples(relido.rodape()), QStringLiteral("pág. 1 de 1"));
     }
 
+    // The line spacing is written as it was read: \slN alone ("at least",
+    // the generators' way) stays without \slmult, and the document read
+    // again lays its lines out as tall as before.
+    void espacamentoComoFoiLido_data() {
+        QTest::addColumn<QByteArray>("espacamento");
+        QTest::addColumn<QString>("escrito");
+        QTest::newRow("simples") << QByteArray() << QString();
+        QTest::newRow("pelo menos, sem slmult") << QByteArray("\\sl276") << QStringLiteral("\\sl276 ");
+        QTest::newRow("pelo menos, slmult0") << QByteArray("\\sl400\\slmult0") << QStringLiteral("\\sl400 ");
+        QTest::newRow("multiplo") << QByteArray("\\sl276\\slmult1") << QStringLiteral("\\sl276\\slmult1 ");
+        QTest::newRow("exato") << QByteArray("\\sl-400") << QStringLiteral("\\sl-400 ");
+        QTest::newRow("exato, slmult0") << QByteArray("\\sl-400\\slmult0") << QStringLiteral("\\sl-400 ");
+        QTest::newRow("multiplo, negativo")
+            << QByteArray("\\sl-276\\slmult1") << QStringLiteral("\\sl276\\slmult1 ");
+    }
+    void espacamentoComoFoiLido() {
+        QFETCH(QByteArray, espacamento);
+        QFETCH(QString, escrito);
+        const Documento original = releitura("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard" +
+                                             espacamento + "\\f0\\fs24 um dois\\par}");
+        const QString rtf = QString::fromLatin1(gravaRtf(original));
+        const qsizetype paragrafo = rtf.indexOf(QStringLiteral("\\pard"));
+        const QString formato = rtf.mid(paragrafo, rtf.indexOf(QStringLiteral("um dois")) - paragrafo);
+        if (escrito.isEmpty())
+            QVERIFY2(!formato.contains(QStringLiteral("\\sl")), qPrintable(formato));
+        else
+            QVERIFY2(formato.contains(escrito), qPrintable(formato));
+        const Documento relido = releitura(rtf.toLatin1());
+        const QTextBlockFormat antes = original.corpo()->begin().blockFormat();
+        const QTextBlockFormat depois = relido.corpo()->begin().blockFormat();
+        QCOMPARE(espacamentoDe(depois), espacamentoDe(antes));
+        QCOMPARE(depois.lineHeightType(), antes.lineHeightType());
+        QCOMPARE(depois.lineHeight(), antes.lineHeight());
+    }
+
     void figurasGuardamOsBytes() {
         const Documento original = documentoCompleto();
         const Documento relido = releitura(gravaRtf(original));

@@ -209,11 +209,16 @@ private slots:
         QTest::newRow("recuos") << QByteArray("{\\rtf1 \\li720\\ri360\\fi-360 x\\par}")
                                 << "L,li720,ri360,fi-360";
         QTest::newRow("espacos") << QByteArray("{\\rtf1 \\sb240\\sa120 x\\par}") << "L,sb240,sa120";
-        QTest::newRow("multiplo") << QByteArray("{\\rtf1 \\sl360\\slmult1 x\\par}") << "L,lh1:15000";
-        // The generators write \sl alone meaning a multiple of single spacing.
-        QTest::newRow("sl sem slmult") << QByteArray("{\\rtf1 \\sl276 x\\par}") << "L,lh1:11500";
-        QTest::newRow("no minimo") << QByteArray("{\\rtf1 \\sl300\\slmult0 x\\par}") << "L,lh3:2000";
-        QTest::newRow("exato") << QByteArray("{\\rtf1 \\sl-300\\slmult0 x\\par}") << "L,lh2:2000";
+        QTest::newRow("multiplo") << QByteArray("{\\rtf1 \\sl360\\slmult1 x\\par}") << "L,sl1:360";
+        // The generators' \sl alone is "at least", as word processors read it.
+        QTest::newRow("sl sem slmult") << QByteArray("{\\rtf1 \\sl276 x\\par}") << "L,sl2:276";
+        QTest::newRow("no minimo") << QByteArray("{\\rtf1 \\sl300\\slmult0 x\\par}") << "L,sl2:300";
+        QTest::newRow("exato") << QByteArray("{\\rtf1 \\sl-300\\slmult0 x\\par}") << "L,sl3:300";
+        QTest::newRow("exato sem slmult") << QByteArray("{\\rtf1 \\sl-400 x\\par}") << "L,sl3:400";
+        // \slmult1 makes it a multiple whatever the sign, as LibreOffice reads it.
+        QTest::newRow("negativo com slmult1")
+            << QByteArray("{\\rtf1 \\sl-300\\slmult1 x\\par}") << "L,sl1:300";
+        QTest::newRow("sl0 simples") << QByteArray("{\\rtf1 \\sl0 x\\par}") << "L";
         QTest::newRow("tabulacoes") << QByteArray(
                                            "{\\rtf1 \\tx720\\tqc\\tx2880\\tqr\\tx5760\\tqdec\\tx7200 x\\par}")
                                     << "L,tab0:720,tab2:2880,tab1:5760,tab3:7200";
@@ -524,7 +529,7 @@ private slots:
         for (const char *trecho : {" Rotina.", "Mamas de morfologia", "Pele e tecido", "Não se observam"}) {
             const QTextBlock bloco = blocoCom(corpo, QString::fromUtf8(trecho));
             QVERIFY2(bloco.isValid(), trecho);
-            QCOMPARE(paragrafo(bloco), QStringLiteral("J,lh1:11500"));
+            QCOMPARE(paragrafo(bloco), QStringLiteral("J,sl2:276"));
             QCOMPARE(formato(formatoDe(corpo, QString::fromUtf8(trecho)), corpo),
                      QStringLiteral("Calibri,12,cf#404040"));
         }
@@ -563,7 +568,7 @@ private slots:
         QCOMPARE(formato(formatoDe(corpo, QStringLiteral("Mamas de morfologia")), corpo),
                  QStringLiteral("Verdana,12,cf#404040"));
         QCOMPARE(paragrafo(blocoCom(corpo, QStringLiteral("Mamas de morfologia"))),
-                 QStringLiteral("J,lh1:11500"));
+                 QStringLiteral("J,sl2:276"));
         QVERIFY(primeira.isValid());
         // Back in the outer document after it.
         QCOMPARE(formato(formatoDe(corpo, QStringLiteral("CONCLUSÃO:")), corpo),

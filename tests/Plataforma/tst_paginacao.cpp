@@ -10,7 +10,9 @@
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
 
+#include <QFile>
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Plataforma;
 using namespace LaudoDeTeste;
@@ -122,7 +126,52 @@ QString confere(const QString &pdf, const QStringList &esperadas, int paginas, b
     return emOrdem ? QStringLiteral("palavras fora de ordem") : QString();
 }
 
-// A report as the generators write it (their prolog, 1.15 line spacing,
+// The lines of text on each page of a PDF: words whose boxes end within 2
+// points of each other are one line (as linhas_do_libreoffice.py beside the
+// fixtures counts LibreOffice's).
+QList<int> linhasPorPagina(const QString &pdf) {
+    const QString html =
+        executa(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<int> linhas;
+    QList<double> bases;
+    const auto fechaPagina = [&] {
+        std::sort(bases.begin(), bases.end());
+        int quantas = 0;
+        double ultima = -1000;
+        for (const double base : bases)
+            if (base - ultima > 2) {
+                ++quantas;
+                ultima = base;
+            }
+        linhas << quantas;
+        bases.clear();
+    };
+    QXmlStreamReader xml(html);
+    bool naPagina = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("page")) {
+            if (naPagina)
+                fechaPagina();
+            naPagina = true;
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("word")) {
+            bases << xml.attributes().value(QLatin1String("yMax")).toDouble();
+        }
+    }
+    if (naPagina)
+        fechaPagina();
+    return linhas;
+}
+
+// Where the words of a PDF are: text to the bottom of its box (points).
+QHash<QString, double> basesDasPalavras(const QString &pdf) {
+    QHash<QString, double> bases;
+    for (const Palavra &p : palavras(pdf, 1))
+        bases.insert(p.texto, p.caixa.bottom());
+    return bases;
+}
+
+// A report as the generators write it (their prolog, \sl276 line spacing,
 // justified, an empty paragraph between paragraphs) whose paragraphs are
 // numbered words: p01w01 ... The words go into `palavras`.
 QByteArray relatorioNumerado(int paragrafos, QStringList &palavras) {
@@ -239,15 +288,16 @@ private slots:
                      qPrintable(p.texto));
         }
 
-        // Real fonts, embedded.
+        // Real fonts, embedded as subsets (the glyphs the report uses) and
+        // named as subsets ("ABCDEF+Carlito").
         const QString fontes = executa(QStringLiteral("pdffonts"), {pdf});
         const QStringList linhas = fontes.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY2(!linhas.isEmpty(), qPrintable(fontes));
         QVERIFY2(fontes.contains(QStringLiteral("Carlito-Bold")), qPrintable(fontes));
         QVERIFY2(fontes.contains(QStringLiteral("Carlito-Italic")), qPrintable(fontes));
         for (const QString &linha : linhas)
-            QVERIFY2(linha.contains(
-                         QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+yes\\s+\\d+\\s+\\d+$"))),
+            QVERIFY2(linha.contains(QRegularExpression(
+                         QStringLiteral("^[A-Z]{6}\\+\\S+\\s.*\\syes\\s+yes\\s+yes\\s+\\d+\\s+\\d+$"))),
                      qPrintable(fontes));
     }
 
@@ -341,6 +391,134 @@ private slots:
         QVERIFY(exportaPdf(documento, pdf));
         const QString erro = confere(pdf, palavras, contaPaginas(documento));
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    }
+
+    // The same lines on every page as LibreOffice's PDF of the same RTF has
+    // (the counts measured once, kept beside the fixtures), within one line
+    // a page, and as many pages: the paging fixture at five margins and a
+    // whole report (mammography and ultrasound, tables included).
+    void linhasComoOLibreOffice_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<int>("margem");
+        QTest::addColumn<QList<int>>("linhas");
+        QFile medidas(dadoDeTeste(QStringLiteral("rtf/paginacao/linhas-libreoffice.txt")));
+        QVERIFY(medidas.open(QIODevice::ReadOnly | QIODevice::Text));
+        int casos = 0;
+        for (const QString &linha : QString::fromUtf8(medidas.readAll()).split(u'\n')) {
+            if (linha.trimmed().isEmpty() || linha.startsWith(u'#'))
+                continue;
+            const QString caso = linha.section(u':', 0, 0).trimmed();
+            QList<int> contagem;
+            for (const QString &n : linha.section(u':', 1).split(u' ', Qt::SkipEmptyParts))
+                contagem << n.toInt();
+            QTest::newRow(qPrintable(caso))
+                << caso.section(u' ', 0, 0) << caso.section(u' ', 1).toInt() << contagem;
+            ++casos;
+        }
+        QVERIFY(casos > 0);
+    }
+    void linhasComoOLibreOffice() {
+        QFETCH(QString, arquivo);
+        QFETCH(int, margem);
+        QFETCH(QList<int>, linhas);
+        Documento documento;
+        QVERIFY(leArquivoRtf(documento, dadoDeTeste(QStringLiteral("rtf/paginacao/") + arquivo)));
+        if (margem > 0) {
+            ConfiguracaoDePagina &pagina = documento.pagina;
+            pagina.margemSuperior = pagina.margemInferior = pagina.margemEsquerda = pagina.margemDireita =
+                margem;
+        }
+        const QString pdf = caminho(QStringLiteral("como-o-libreoffice.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QList<int> nossas = linhasPorPagina(pdf);
+        const auto texto = [](const QList<int> &l) {
+            QStringList n;
+            for (const int i : l)
+                n << QString::number(i);
+            return n.join(u' ');
+        };
+        const QString comparacao =
+            QStringLiteral("nossas %1, do LibreOffice %2").arg(texto(nossas), texto(linhas));
+        QVERIFY2(nossas.size() == linhas.size(), qPrintable(comparacao));
+        QCOMPARE(contaPaginas(documento), linhas.size());
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            QVERIFY2(std::abs(nossas[i] - linhas[i]) <= 1, qPrintable(comparacao));
+    }
+
+    // The pitch of the lines under each rule of RTF's line spacing, and
+    // where the first line's text stands (against single spacing), as
+    // LibreOffice 7.4 lays out Calibri (Carlito) at 12 points: single is
+    // ascent plus descent, \slN alone at least N twips, \sl-N exactly N,
+    // \slmult1 |N|/240 of single. Thirty one-line paragraphs each.
+    void espacamentoDasLinhas_data() {
+        QTest::addColumn<QByteArray>("espacamento");
+        QTest::addColumn<double>("passo");
+        QTest::addColumn<double>("deslocamento");
+        QTest::newRow("simples") << QByteArray() << 14.65 << 0.0;
+        QTest::newRow("sl276, pelo menos 13,8 pt") << QByteArray("\\sl276") << 14.65 << 0.0;
+        QTest::newRow("sl240 slmult0, pelo menos 12 pt") << QByteArray("\\sl240\\slmult0") << 14.65 << 0.0;
+        QTest::newRow("sl400, pelo menos 20 pt") << QByteArray("\\sl400") << 20.0 << 5.4;
+        QTest::newRow("sl276 slmult1, 1,15 linha") << QByteArray("\\sl276\\slmult1") << 16.8 << 0.0;
+        QTest::newRow("sl360 slmult1, 1,5 linha") << QByteArray("\\sl360\\slmult1") << 21.95 << 0.0;
+        QTest::newRow("sl120 slmult1, meia linha") << QByteArray("\\sl120\\slmult1") << 7.3 << -5.8;
+        // The multiple in whole percent: 320/240 is 133 %, 389 twips.
+        QTest::newRow("sl320 slmult1, 133 %") << QByteArray("\\sl320\\slmult1") << 19.45 << 0.0;
+        QTest::newRow("sl-276 slmult1, 1,15 linha") << QByteArray("\\sl-276\\slmult1") << 16.8 << 0.0;
+        QTest::newRow("sl-400, exatamente 20 pt") << QByteArray("\\sl-400") << 20.0 << 4.4;
+        QTest::newRow("sl-240, exatamente 12 pt") << QByteArray("\\sl-240") << 12.0 << -2.0;
+    }
+    void espacamentoDasLinhas() {
+        QFETCH(QByteArray, espacamento);
+        QFETCH(double, passo);
+        QFETCH(double, deslocamento);
+        const auto pdfCom = [this](const QByteArray &sl, const QString &nome) {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
+            for (int i = 1; i <= 30; ++i)
+                rtf += "\\pard" + sl + "\\f0\\fs24 linha" + QByteArray::number(i).rightJustified(2, '0') +
+                       " palavra\\par ";
+            Documento documento;
+            leRtf(documento, rtf + "}");
+            const QString pdf = caminho(nome);
+            exportaPdf(documento, pdf);
+            return basesDasPalavras(pdf);
+        };
+        const QHash<QString, double> simples = pdfCom({}, QStringLiteral("simples.pdf"));
+        const QHash<QString, double> bases = pdfCom(espacamento, QStringLiteral("espacado.pdf"));
+        QVERIFY(bases.contains(QStringLiteral("linha01")) && bases.contains(QStringLiteral("linha30")));
+        const double medido = (bases[QStringLiteral("linha30")] - bases[QStringLiteral("linha01")]) / 29;
+        QVERIFY2(std::abs(medido - passo) < 0.02, qPrintable(QString::number(medido)));
+        const double primeira = bases[QStringLiteral("linha01")] - simples[QStringLiteral("linha01")];
+        QVERIFY2(std::abs(primeira - deslocamento) < 0.3, qPrintable(QString::number(primeira)));
+    }
+
+    // The PDF embeds of each font only the glyphs its text uses: the font
+    // program (its length before compression, /Length1) of one word is a
+    // small part of the one of every Latin letter, where whole fonts would
+    // be the same.
+    void fontesSoComOsGlifosUsados() {
+        const auto programas = [this](const QString &texto) {
+            Documento documento;
+            leRtf(documento, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard\\f0\\fs24 " +
+                                 texto.toLatin1() + "\\par}");
+            const QString pdf = caminho(QStringLiteral("glifos.pdf"));
+            exportaPdf(documento, pdf);
+            QFile arquivo(pdf);
+            QList<int> tamanhos;
+            if (arquivo.open(QIODevice::ReadOnly)) {
+                const QString conteudo = QString::fromLatin1(arquivo.readAll());
+                for (const QRegularExpressionMatch &m :
+                     QRegularExpression(QStringLiteral("/Length1\\s+(\\d+)")).globalMatch(conteudo))
+                    tamanhos << m.captured(1).toInt();
+            }
+            return tamanhos;
+        };
+        const QList<int> palavra = programas(QStringLiteral("laudo"));
+        const QList<int> alfabeto = programas(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ,.;:!?()-"));
+        QCOMPARE(palavra.size(), 1);
+        QCOMPARE(alfabeto.size(), 1);
+        QVERIFY2(palavra[0] * 2 < alfabeto[0],
+                 qPrintable(QStringLiteral("%1 e %2 bytes").arg(palavra[0]).arg(alfabeto[0])));
     }
 
     // A long body is laid out in stretches with exactly the pages of the

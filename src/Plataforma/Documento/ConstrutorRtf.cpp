@@ -55,11 +55,12 @@ QString textoLimpo(QStringView texto) {
     return limpo;
 }
 
-void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela) {
+void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela,
+                          int numero) {
     if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return ehEstrutura(c.unicode()); })) {
         const QString limpo = textoLimpo(texto);
         if (!limpo.isEmpty())
-            this->texto(limpo, formato, oculto, naTabela);
+            this->texto(limpo, formato, oculto, naTabela, numero);
         return;
     }
     if (texto.isEmpty())
@@ -69,6 +70,7 @@ void ConstrutorRtf::texto(QStringView texto, const QTextCharFormat &formato, boo
         descarrega();
     if (pendente_.isEmpty()) {
         formatoPendente_ = formato;
+        numeroPendente_ = numero;
         pendenteOculto_ = oculto;
         pendenteNaTabela_ = naTabela;
     }
@@ -79,10 +81,12 @@ void ConstrutorRtf::descarrega() {
     if (pendente_.isEmpty())
         return;
     prepara(pendenteNaTabela_);
-    if (pendenteOculto_)
+    if (pendenteOculto_) {
         insereTextoOculto(cursor_, pendente_, formatoPendente_);
-    else
+    } else {
         cursor_.insertText(pendente_, formatoPendente_);
+        mede(formatoPendente_, numeroPendente_);
+    }
     pendente_.clear();
     paragrafoTemConteudo_ = true;
 }
@@ -91,6 +95,7 @@ void ConstrutorRtf::campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool
     descarrega();
     prepara(naTabela);
     insereCampo(cursor_, tipo, formato);
+    mede(formato);
     paragrafoTemConteudo_ = true;
 }
 
@@ -104,6 +109,7 @@ bool ConstrutorRtf::figura(const QByteArray &arquivo, QSizeF tamanho, const QTex
     QTextImageFormat completo = imagem;
     completo.setVerticalAlignment(formato.verticalAlignment());
     cursor_.insertImage(completo);
+    paragrafoTemFigura_ = true;
     paragrafoTemConteudo_ = true;
     return true;
 }
@@ -125,6 +131,7 @@ void ConstrutorRtf::prepara(bool naTabela) {
         // The new paragraph starts with the last one's format, which it most
         // often keeps: then nothing is set again when it ends.
         cursor_.insertBlock(formatoDeNovoBloco_, ultimaMarca_);
+        novoParagrafo();
         blocoTemUltimoFormato_ = true;
         quebraPendente_ = false;
         paragrafoTemConteudo_ = false;
@@ -144,6 +151,7 @@ void ConstrutorRtf::abreTabela() {
     // one where the cursor stands): Qt keeps a block before every table.
     tabela_ = cursor_.insertTable(1, colunas, linha.formatoDaTabela);
     cursor_ = tabela_->cellAt(0, 0).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     linha_ = 0;
     coluna_ = 0;
@@ -166,6 +174,7 @@ void ConstrutorRtf::novaLinha() {
     ultimaColunaUsada_ = -1;
     mapeiaLinha(linhaAtual_());
     cursor_ = tabela_->cellAt(linha_, 0).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     quebraPendente_ = false;
     paragrafoTemConteudo_ = false;
@@ -447,6 +456,7 @@ void ConstrutorRtf::vaiParaCelula(int celula) {
     }
     ultimaColunaUsada_ = std::max(ultimaColunaUsada_, coluna);
     cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
 }
 
@@ -575,6 +585,7 @@ void ConstrutorRtf::fechaTabela() {
     }
     cursor_ = tabela_->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
+    novoParagrafo();
     blocoTemUltimoFormato_ = false;
     tabela_ = nullptr;
     mesclas_.clear();
@@ -585,8 +596,64 @@ void ConstrutorRtf::fechaTabela() {
     paragrafoTemConteudo_ = false;
 }
 
+void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero) {
+    paragrafoTemTexto_ = true;
+    if (numero >= 0 && numero == numeroMedido_)
+        return; // already in the paragraph's measure
+    if (numero >= 0 && numero < 1'000'000) {
+        numeroMedido_ = numero;
+        if (std::size_t(numero) >= medidasPorNumero_.size())
+            medidasPorNumero_.resize(numero + 1, MedidaDeLinha{-1, -1});
+        MedidaDeLinha &medida = medidasPorNumero_[numero];
+        if (medida.ascendente < 0)
+            medida = medidaDaFonte(formato.font().resolve(documento()->defaultFont()));
+        medidaDoParagrafo_.inclui(medida);
+        return;
+    }
+    if (formatosMedidos_[ultimoMedido_].usado && formatosMedidos_[ultimoMedido_].formato == formato) {
+        medidaDoParagrafo_.inclui(formatosMedidos_[ultimoMedido_].medida);
+        return;
+    }
+    for (std::size_t i = 0; i < formatosMedidos_.size(); ++i)
+        if (formatosMedidos_[i].usado && formatosMedidos_[i].formato == formato) {
+            ultimoMedido_ = i;
+            medidaDoParagrafo_.inclui(formatosMedidos_[i].medida);
+            return;
+        }
+    ultimoMedido_ = proximoMedido_;
+    proximoMedido_ = (proximoMedido_ + 1) % formatosMedidos_.size();
+    FormatoMedido &novo = formatosMedidos_[ultimoMedido_];
+    novo = {formato, medidaDaFonte(formato.font().resolve(documento()->defaultFont())), true};
+    medidaDoParagrafo_.inclui(novo.medida);
+}
+
+QTextBlockFormat ConstrutorRtf::comAltura(const FormatoDeParagrafo &paragrafo) {
+    if (!paragrafoTemTexto_) {
+        // An empty paragraph is as tall as its mark's font.
+        mede(paragrafo.marca, paragrafo.numeroDaMarca);
+        paragrafoTemTexto_ = false;
+    }
+    if (paragrafo.formato != formatoSemAltura_ || medidaDoParagrafo_ != medidaDaAltura_ ||
+        paragrafoTemFigura_ != figuraDaAltura_) {
+        formatoSemAltura_ = paragrafo.formato;
+        medidaDaAltura_ = medidaDoParagrafo_;
+        figuraDaAltura_ = paragrafoTemFigura_;
+        formatoComAltura_ = paragrafo.formato;
+        ajustaAltura(formatoComAltura_, medidaDoParagrafo_, paragrafoTemFigura_);
+    }
+    return formatoComAltura_;
+}
+
+void ConstrutorRtf::novoParagrafo() {
+    medidaDoParagrafo_ = {};
+    numeroMedido_ = -1;
+    paragrafoTemTexto_ = false;
+    paragrafoTemFigura_ = false;
+}
+
 void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
-    QTextBlockFormat formato = paragrafo.formato;
+    QTextBlockFormat formato = comAltura(paragrafo);
+    novoParagrafo(); // what comes next is measured for the next paragraph
     if (paginaPendente_ && !tabela_) {
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         paginaPendente_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QColor>
@@ -10,7 +11,9 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 // Internal to the RTF reader: puts what the reader finds into one
 // QTextDocument through a cursor (the body, header or footer).
@@ -24,7 +27,8 @@ namespace Plataforma::Rtf {
 
 struct FormatoDeParagrafo {
     QTextBlockFormat formato;
-    QTextCharFormat marca; // the paragraph mark's format
+    QTextCharFormat marca;  // the paragraph mark's format
+    int numeroDaMarca = -1; // the reader's number of that format, -1 when none
     bool naTabela = false;
     bool comBorda = false; // a top or bottom border: an empty paragraph with one is a horizontal rule
     QColor corDaBorda;
@@ -67,7 +71,11 @@ public:
     int posicao() const { return cursor_.position(); }
 
     // Text in `formato`; hidden text becomes one hidden-text object per run.
-    void texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela);
+    // A reader that numbers its formats (one number for the same format
+    // throughout a reading) gives the number, so that the format's fonts are
+    // measured once.
+    void texto(QStringView texto, const QTextCharFormat &formato, bool oculto, bool naTabela,
+               int numero = -1);
     void campo(TipoDeCampo tipo, const QTextCharFormat &formato, bool naTabela);
     bool figura(const QByteArray &arquivo, QSizeF tamanho, const QTextCharFormat &formato, bool naTabela);
 
@@ -99,12 +107,19 @@ private:
     void moveCelula(int linha, int de, int para);
     void mesclaCelulas(int linha, int coluna, int altura, int largura);
     void aplicaFormato(const FormatoDeParagrafo &paragrafo);
+    // The paragraph's own format with its layout height (see
+    // EspacamentoDeLinhas.h), for what its runs need.
+    QTextBlockFormat comAltura(const FormatoDeParagrafo &paragrafo);
+    void mede(const QTextCharFormat &formato, int numero = -1);
+    // The cursor went into another paragraph.
+    void novoParagrafo();
 
     QTextCursor cursor_;
     std::function<LinhaDeTabela()> linhaAtual_;
 
     QString pendente_;
     QTextCharFormat formatoPendente_;
+    int numeroPendente_ = -1;
     bool pendenteOculto_ = false;
     bool pendenteNaTabela_ = false;
 
@@ -114,6 +129,32 @@ private:
     bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
     bool paginaPendente_ = false;        // the next paragraph starts a page
     bool paragrafoTemConteudo_ = false;
+
+    // What the fonts of the paragraph's runs need of its lines, and whether
+    // it holds a picture.
+    MedidaDeLinha medidaDoParagrafo_;
+    bool paragrafoTemTexto_ = false;
+    bool paragrafoTemFigura_ = false;
+    // The run formats measured last, and the last paragraph format given a
+    // height: most runs and paragraphs repeat them (the reader gives the
+    // same format object for the same properties, and formats of one object
+    // compare at once).
+    struct FormatoMedido {
+        QTextCharFormat formato;
+        MedidaDeLinha medida;
+        bool usado = false;
+    };
+    std::array<FormatoMedido, 8> formatosMedidos_;
+    std::size_t proximoMedido_ = 0;
+    std::size_t ultimoMedido_ = 0;
+    // By the reader's number of a format (-1: not measured yet); the number
+    // last measured into the paragraph.
+    std::vector<MedidaDeLinha> medidasPorNumero_;
+    int numeroMedido_ = -1;
+    QTextBlockFormat formatoSemAltura_;
+    MedidaDeLinha medidaDaAltura_;
+    bool figuraDaAltura_ = false;
+    QTextBlockFormat formatoComAltura_;
 
     QTextTable *tabela_ = nullptr;
     int linha_ = 0;

@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/CorpoEmPaginas.h"
 
 #include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/LugarDasLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -161,15 +162,12 @@ bool ehVazio(const QTextBlock &bloco) {
 // right at a page's foot ends on that page; -1 for none.
 int paginaDoFim(QTextDocument *documento, const QTextFrame::iterator &it, double alturaDaPagina) {
     double base = 0;
-    if (QTextFrame *quadro = it.currentFrame()) {
-        base = documento->documentLayout()->frameBoundingRect(quadro).bottom();
-    } else {
-        const QTextLayout *linhas = it.currentBlock().layout();
-        if (linhas->lineCount() == 0)
-            return -1;
-        const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
-        base = linhas->position().y() + ultima.y() + ultima.height();
-    }
+    if (QTextFrame *quadro = it.currentFrame())
+        // The room below a table is the empty line after it, which shows nothing.
+        base = documento->documentLayout()->frameBoundingRect(quadro).bottom() -
+               quadro->frameFormat().bottomMargin() * escalaDoLayout(documento);
+    else if (!extremosDoParagrafo(it.currentBlock(), escalaDoLayout(documento), nullptr, &base))
+        return -1;
     return int(std::ceil(base / alturaDaPagina)) - 1;
 }
 
@@ -205,16 +203,16 @@ bool ehEspacador(const QTextBlock &bloco) {
 // from there.
 void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina) {
     documento->pageCount(); // the whole layout, not only what Qt lays out at once
-    const double escala = documento->documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+    const double escala = escalaDoLayout(documento);
     QTextFrame *raiz = documento->rootFrame();
     for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
         const QTextLayout *linhas = bloco.layout();
         if (linhas->lineCount() == 0 || documento->frameAt(bloco.position()) != raiz)
             continue;
-        const QTextLine primeira = linhas->lineAt(0);
-        const double topo = linhas->position().y() + primeira.y();
+        const LugarDaLinha primeira = lugarDaLinha(bloco.blockFormat(), linhas->lineAt(0), escala);
+        const double topo = linhas->position().y() + primeira.topo;
         const double pe = (std::floor(topo / alturaDaPagina) + 1) * alturaDaPagina;
-        if (topo + primeira.height() <= pe + 0.5 || primeira.height() > alturaDaPagina)
+        if (primeira.base() + linhas->position().y() <= pe + 0.5 || primeira.altura > alturaDaPagina)
             continue;
         QTextBlockFormat formato = bloco.blockFormat();
         formato.setTopMargin(0);
@@ -242,6 +240,7 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
 // taken as the top of a page (as a stretch's first paragraph is).
 void recolheVaziosAntesDeQuebras(QTextDocument *documento, double alturaDaPagina) {
     documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    const double escala = escalaDoLayout(documento);
     const auto muda = [](const QTextBlock &bloco, const auto &mudanca) {
         QTextBlockFormat formato = bloco.blockFormat();
         mudanca(formato);
@@ -263,7 +262,8 @@ void recolheVaziosAntesDeQuebras(QTextDocument *documento, double alturaDaPagina
                 // Pages only grow along the body: the empty paragraphs past
                 // the last page with text are the last ones.
                 const auto recolhidos = std::find_if(vazios.begin(), vazios.end(), [&](const QTextBlock &v) {
-                    const double topo = v.layout()->position().y() + v.layout()->lineAt(0).y();
+                    double topo = 0;
+                    extremosDoParagrafo(v, escala, &topo, nullptr);
                     return int(std::floor(topo / alturaDaPagina)) > paginaDoConteudo;
                 });
                 const QTextBlock anterior = recolhidos == vazios.begin() ? ultimoMostrado : *(recolhidos - 1);
@@ -311,12 +311,14 @@ struct Corte {
 };
 
 // The last of the first `elementos` children of the root frame of a laid out
-// document that is a paragraph following a paragraph (a table leaves a
-// paragraph of its own after it) and whose first line starts a page: a
-// document cut before it and one starting with it are laid out as the whole.
+// document that is a paragraph with something to show following a paragraph
+// (a table leaves a paragraph of its own after it) and whose first line's
+// room starts a page: a document cut before it and one starting with it are
+// laid out as the whole.
 std::optional<Corte> ultimoCorte(QTextDocument *documento, double alturaDaPagina, int elementos) {
     std::optional<Corte> corte;
     documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    const double escala = escalaDoLayout(documento);
     int indice = 0;
     bool anteriorEhParagrafo = false;
     for (auto it = documento->rootFrame()->begin(); !it.atEnd() && indice < elementos; ++it, ++indice) {
@@ -325,14 +327,19 @@ std::optional<Corte> ultimoCorte(QTextDocument *documento, double alturaDaPagina
             continue;
         }
         const bool ehParagrafo = !it.currentFrame();
-        if (ehParagrafo && anteriorEhParagrafo) {
+        // Not at an empty paragraph: empty lines before a page break take no
+        // room in the whole body, and would in a stretch of their own.
+        if (ehParagrafo && anteriorEhParagrafo && !ehVazio(it.currentBlock())) {
             const QTextBlock bloco = it.currentBlock();
             const QTextLayout *linhas = bloco.layout();
-            const auto tipo = bloco.blockFormat().lineHeightType();
-            // Other line heights put the line off its place in the page.
+            const QTextBlockFormat formato = bloco.blockFormat();
+            const auto tipo = formato.lineHeightType();
+            // Other line heights put the line off its room's place in the page.
             if (linhas->lineCount() > 0 &&
-                (tipo == QTextBlockFormat::SingleHeight || tipo == QTextBlockFormat::ProportionalHeight)) {
-                const double topo = linhas->position().y() + linhas->lineAt(0).y();
+                (tipo == QTextBlockFormat::SingleHeight || tipo == QTextBlockFormat::ProportionalHeight ||
+                 tipo == QTextBlockFormat::FixedHeight)) {
+                const double topo =
+                    linhas->position().y() + lugarDaLinha(formato, linhas->lineAt(0), escala).topo;
                 const double pagina = std::round(topo / alturaDaPagina);
                 if (pagina >= 1 && topo == pagina * alturaDaPagina)
                     corte = Corte{indice, int(pagina)};
@@ -364,10 +371,14 @@ struct CorpoEmPaginas::Trecho {
     QTextDocument *documento = nullptr;
     int primeiraPagina = 1; // in the body
     int paginas = 1;        // its document's first pages
-    // Per page, the paragraphs that go on from the page before, made when
-    // first needed.
-    mutable std::vector<std::vector<Partido>> partidos;
-    mutable bool partidosProntos = false;
+    // Per page (from 1), its paragraphs and those that go on from the page
+    // before, mapped when first needed.
+    struct Pagina {
+        std::vector<QTextBlock> blocos;
+        std::vector<Partido> partidos;
+    };
+    mutable std::vector<Pagina> paginasDoMapa;
+    mutable bool mapaPronto = false;
 };
 
 CorpoEmPaginas::CorpoEmPaginas(std::unique_ptr<QTextDocument> corpo, QPaintDevice *dispositivo,
@@ -517,32 +528,57 @@ CorpoEmPaginas::Local CorpoEmPaginas::local(int pagina) const {
     return {trecho.documento, std::clamp(pagina - trecho.primeiraPagina + 1, 1, trecho.paginas)};
 }
 
-const std::vector<CorpoEmPaginas::Partido> &CorpoEmPaginas::partidos(QTextDocument *documento,
-                                                                     int pagina) const {
-    static const std::vector<Partido> nenhum;
+const CorpoEmPaginas::Trecho *CorpoEmPaginas::mapeado(QTextDocument *documento) const {
     const auto trecho = std::find_if(trechos_.begin(), trechos_.end(),
                                      [documento](const Trecho &t) { return t.documento == documento; });
     if (trecho == trechos_.end())
-        return nenhum;
-    if (!trecho->partidosProntos) {
-        // Every paragraph (in the root frame or in a table cell) whose lines
-        // go over a page's top edge, under each page it goes on to.
-        trecho->partidos.resize(trecho->paginas + 1);
+        return nullptr;
+    if (!trecho->mapaPronto) {
+        // Every paragraph (in the root frame or in a table cell) under each
+        // page its lines' rooms are on; those that go over a page's top edge
+        // also under each page they go on to.
+        trecho->paginasDoMapa.resize(trecho->paginas + 2);
         QAbstractTextDocumentLayout *layout = documento->documentLayout();
+        const double escala = escalaDoLayout(documento);
+        const int ultima = trecho->paginas - 1;
         for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
-            const QTextLayout *linhas = bloco.layout();
-            if (!bloco.isVisible() || linhas->lineCount() < 2)
+            double topo = 0;
+            double base = 0;
+            if (!bloco.isVisible() || !extremosDoParagrafo(bloco, escala, &topo, &base))
+                continue;
+            const int primeira = std::clamp(int(std::floor(topo / altura_)), 0, ultima);
+            const int fim = std::clamp(int(std::ceil(base / altura_)) - 1, primeira, ultima);
+            for (int p = primeira; p <= fim; ++p)
+                trecho->paginasDoMapa[p + 1].blocos.push_back(bloco);
+            if (bloco.layout()->lineCount() < 2)
                 continue;
             const QPointF origem = layout->blockBoundingRect(bloco).topLeft();
-            const QTextLine ultima = linhas->lineAt(linhas->lineCount() - 1);
-            const double topo = origem.y() + linhas->lineAt(0).y();
-            const double base = origem.y() + ultima.y() + ultima.height();
             for (int p = int(std::floor(topo / altura_)) + 1; p * altura_ < base && p < trecho->paginas; ++p)
-                trecho->partidos[p + 1].push_back({bloco, origem});
+                trecho->paginasDoMapa[p + 1].partidos.push_back({bloco, origem});
         }
-        trecho->partidosProntos = true;
+        trecho->mapaPronto = true;
     }
-    return pagina >= 1 && pagina < int(trecho->partidos.size()) ? trecho->partidos[pagina] : nenhum;
+    return &*trecho;
+}
+
+const std::vector<CorpoEmPaginas::Partido> &CorpoEmPaginas::partidos(QTextDocument *documento,
+                                                                     int pagina) const {
+    static const std::vector<Partido> nenhum;
+    const Trecho *trecho = mapeado(documento);
+    if (!trecho || pagina < 1 || pagina > trecho->paginas)
+        return nenhum;
+    return trecho->paginasDoMapa[pagina].partidos;
+}
+
+std::vector<QTextBlock> CorpoEmPaginas::blocosPerto(QTextDocument *documento, int pagina) const {
+    std::vector<QTextBlock> blocos;
+    const Trecho *trecho = mapeado(documento);
+    if (!trecho)
+        return blocos;
+    for (int p = std::max(1, pagina - 1); p <= std::min(trecho->paginas, pagina + 1); ++p)
+        blocos.insert(blocos.end(), trecho->paginasDoMapa[p].blocos.begin(),
+                      trecho->paginasDoMapa[p].blocos.end());
+    return blocos;
 }
 
 } // namespace Plataforma

@@ -61,6 +61,10 @@ public:
         QPointF origem;
     };
     const std::vector<Partido> &partidos(QTextDocument *documento, int pagina) const;
+    // The paragraphs of `documento` (a stretch) whose lines' rooms are on its
+    // page `pagina` or on a page next to it: those whose lines are moved to
+    // their place while the page is drawn (LugarDasLinhas.h).
+    std::vector<QTextBlock> blocosPerto(QTextDocument *documento, int pagina) const;
 
 private:
     struct Elemento;
@@ -69,6 +73,8 @@ private:
     void divide();
     std::unique_ptr<QTextDocument> copia(int primeiro, int ultimo) const;
     void prepara(QTextDocument *documento) const;
+    // The stretch laid out in `documento`, its pages mapped.
+    const Trecho *mapeado(QTextDocument *documento) const;
 
     std::unique_ptr<QTextDocument> corpo_;
     QPaintDevice *dispositivo_;

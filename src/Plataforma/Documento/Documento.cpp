@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/Documento.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QTextBlock>
@@ -30,6 +31,7 @@ static std::unique_ptr<QTextDocument> novoDocumento() {
     auto documento = std::make_unique<QTextDocument>();
     documento->setDefaultFont(fontePadraoDoLaudo());
     preparaDocumento(documento.get());
+    new AjusteDasLinhas(documento.get());
     return documento;
 }
 

@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/Exportacao.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
@@ -138,6 +139,13 @@ QString html(const Documento &documento) {
             if (formato.objectType() != QTextFormat::NoObject || formato.isImageFormat())
                 trocas.append({fragmento.position(), fragmento.length(), formato});
         }
+    // Line spacing as Qt's HTML says it: single spacing has no line height.
+    for (QTextBlock bloco = copia->begin(); bloco.isValid(); bloco = bloco.next()) {
+        QTextBlockFormat formato = bloco.blockFormat();
+        formatoDoQt(formato);
+        if (formato != bloco.blockFormat())
+            QTextCursor(bloco).setBlockFormat(formato);
+    }
     for (auto troca = trocas.crbegin(); troca != trocas.crend(); ++troca) {
         QTextCursor cursor(copia.get());
         cursor.setPosition(troca->posicao);

@@ -7,6 +7,13 @@
 
 namespace Plataforma {
 
+QTextTableCellFormat celulaSemEspacoVertical() {
+    QTextTableCellFormat formato;
+    formato.setTopPadding(0);
+    formato.setBottomPadding(0);
+    return formato;
+}
+
 void defineBordaDaCelula(QTextTableCellFormat &formato, LadoDaCelula lado, double largura,
                          const QColor &cor) {
     constexpr auto solida = QTextFrameFormat::BorderStyle_Solid;

@@ -12,6 +12,11 @@ namespace Plataforma {
 // The sides of a cell in the order RTF and DOCX name them.
 enum class LadoDaCelula { Cima = 0, Esquerda = 1, Baixo = 2, Direita = 3 };
 
+// A cell as RTF and DOCX make one: the row's gap between cells (the table's
+// padding) left and right of the text, none above or below it, as the word
+// processors lay rows out.
+QTextTableCellFormat celulaSemEspacoVertical();
+
 // A solid border of the given width (pixels) and colour on one side.
 void defineBordaDaCelula(QTextTableCellFormat &formato, LadoDaCelula lado, double largura, const QColor &cor);
 

@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/GravadorDocx.h"
 
 #include "Plataforma/Documento/ArquivoZip.h"
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
@@ -443,21 +444,13 @@ void Gravador::escreveParagrafo(Parte &p, const QTextBlock &bloco, bool naCelula
     p.vazio(QStringLiteral("spacing"));
     p.atributo(QStringLiteral("before"), std::max(0, twips(f.topMargin())));
     p.atributo(QStringLiteral("after"), std::max(0, twips(f.bottomMargin())));
-    switch (f.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        p.atributo(QStringLiteral("line"), std::lround(f.lineHeight() * 2.4));
-        p.atributo(QStringLiteral("lineRule"), QStringLiteral("auto"));
-        break;
-    case QTextBlockFormat::MinimumHeight:
-        p.atributo(QStringLiteral("line"), twips(f.lineHeight()));
-        p.atributo(QStringLiteral("lineRule"), QStringLiteral("atLeast"));
-        break;
-    case QTextBlockFormat::FixedHeight:
-        p.atributo(QStringLiteral("line"), twips(f.lineHeight()));
-        p.atributo(QStringLiteral("lineRule"), QStringLiteral("exact"));
-        break;
-    default:
-        break;
+    const EspacamentoDeLinha espacamento = espacamentoDe(f);
+    if (espacamento.regra != RegraDeLinha::Simples) {
+        p.atributo(QStringLiteral("line"), espacamento.valor);
+        p.atributo(QStringLiteral("lineRule"),
+                   espacamento.regra == RegraDeLinha::Multipla    ? QStringLiteral("auto")
+                   : espacamento.regra == RegraDeLinha::PeloMenos ? QStringLiteral("atLeast")
+                                                                  : QStringLiteral("exact"));
     }
     const int esquerda = twips(f.leftMargin() + f.indent() * atual_->indentWidth());
     const int direita = twips(f.rightMargin());

@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/GravadorRtf.h"
 
 #include "Plataforma/Documento/CodigosDePagina.h"
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Documento/RtfTipos.h"
@@ -265,20 +266,20 @@ QByteArray Gravador::propsDeParagrafo(const QTextBlock &bloco, bool naTabela) {
         numero(p, "\\sb", sb);
     if (const int sa = emTwips(formato.bottomMargin()))
         numero(p, "\\sa", sa);
-    switch (formato.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        numero(p, "\\sl", std::lround(formato.lineHeight() * 2.4));
+    // The paragraph's rule, as it was read: \slN alone is "at least".
+    const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    switch (espacamento.regra) {
+    case RegraDeLinha::Multipla:
+        numero(p, "\\sl", espacamento.valor);
         p.append("\\slmult1");
         break;
-    case QTextBlockFormat::MinimumHeight:
-        numero(p, "\\sl", emTwips(formato.lineHeight()));
-        p.append("\\slmult0");
+    case RegraDeLinha::PeloMenos:
+        numero(p, "\\sl", espacamento.valor);
         break;
-    case QTextBlockFormat::FixedHeight:
-        numero(p, "\\sl", -emTwips(formato.lineHeight()));
-        p.append("\\slmult0");
+    case RegraDeLinha::Exata:
+        numero(p, "\\sl", -espacamento.valor);
         break;
-    default:
+    case RegraDeLinha::Simples:
         break;
     }
     for (const QTextOption::Tab &tab : formato.tabPositions()) {

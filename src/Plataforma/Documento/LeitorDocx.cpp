@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/LeitorDocx.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/LeitorDocxLeitor.h"
 #include "Plataforma/Documento/LeitorDocxXml.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -8,6 +9,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace Plataforma::Docx {
 
@@ -177,7 +179,10 @@ ResultadoDaLeitura Leitor::executa() {
     const std::array<QTextDocument *, 3> partes = {documento_.corpo(), documento_.cabecalho(),
                                                    documento_.rodape()};
     std::vector<QSizeF> tamanhos;
+    // The reader gives every paragraph its line height itself.
+    std::vector<std::unique_ptr<AjusteDasLinhas::Suspensao>> suspensoes;
     for (QTextDocument *parteDoDocumento : partes) {
+        suspensoes.push_back(std::make_unique<AjusteDasLinhas::Suspensao>(parteDoDocumento));
         parteDoDocumento->setUndoRedoEnabled(false);
         tamanhos.push_back(parteDoDocumento->pageSize());
         parteDoDocumento->setPageSize(QSizeF(0, 0)); // no layout while the text is built
@@ -195,6 +200,7 @@ ResultadoDaLeitura Leitor::executa() {
     relacoes_ = doCorpo;
     for (std::size_t i = 0; i < partes.size(); ++i) {
         QTextDocument *parteDoDocumento = partes[i];
+        ajustaEntornoDasTabelas(parteDoDocumento);
         if (tabulacao > 0) {
             QTextOption opcao = parteDoDocumento->defaultTextOption();
             opcao.setTabStopDistance(tabulacao);

@@ -1,3 +1,4 @@
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/LeitorDocxLeitor.h"
 
 #include "Plataforma/Documento/FormatosDeTabela.h"
@@ -45,14 +46,13 @@ PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca, F
         formato.setTopMargin(twipsParaPixels(*par.antes));
     if (par.depois.value_or(0))
         formato.setBottomMargin(twipsParaPixels(*par.depois));
+    // w:line in 240ths of single spacing ("auto"), or twips at least or exactly.
     if (par.linha && *par.linha > 0) {
-        const int regra = par.regra.value_or(0);
-        if (regra == 0) {
-            formato.setLineHeight(*par.linha * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-        } else {
-            formato.setLineHeight(twipsParaPixels(*par.linha), regra == 1 ? QTextBlockFormat::MinimumHeight
-                                                                          : QTextBlockFormat::FixedHeight);
-        }
+        static constexpr RegraDeLinha regras[] = {RegraDeLinha::Multipla, RegraDeLinha::PeloMenos,
+                                                  RegraDeLinha::Exata};
+        defineEspacamento(formato, {regras[std::clamp(par.regra.value_or(0), 0, 2)], *par.linha});
+    } else {
+        defineEspacamento(formato, {});
     }
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;

@@ -43,7 +43,7 @@ void Leitor::fechaLinha(bool ultima) {
     linha.formatoDaTabela = formatoDaTabela(tabela);
     const int colunas = int(tabela.grade.size());
     for (const Celula &celula : tabela.celulas) {
-        QTextTableCellFormat fc;
+        QTextTableCellFormat fc = celulaSemEspacoVertical();
         const bool primeiraColuna = celula.coluna == 0;
         const bool ultimaColuna = celula.coluna + celula.colunas >= colunas;
         const std::array<std::optional<Borda>, 4> daTabela = {

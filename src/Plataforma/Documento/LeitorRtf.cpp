@@ -1,7 +1,10 @@
 #include "Plataforma/Documento/LeitorRtf.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/LeitorRtfInterpretador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
+
+#include <memory>
 
 namespace Plataforma {
 
@@ -51,10 +54,13 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
     }
     // One edit block per part: one undo step. A null page size keeps Qt from
     // laying the text out while it is read; the size given back afterwards
-    // lays it out once, when it is needed.
+    // lays it out once, when it is needed. The reader gives every paragraph
+    // its line height itself.
     std::vector<QTextCursor> edicoes;
     std::vector<QSizeF> paginas;
+    std::vector<std::unique_ptr<AjusteDasLinhas::Suspensao>> suspensoes;
     for (QTextDocument *parte : {documento.corpo(), documento.cabecalho(), documento.rodape()}) {
+        suspensoes.push_back(std::make_unique<AjusteDasLinhas::Suspensao>(parte));
         paginas.push_back(parte->pageSize());
         parte->setPageSize(QSizeF(0, 0));
         edicoes.emplace_back(parte);
@@ -62,6 +68,7 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
     }
     if (!substituir)
         cursor.removeSelectedText(); // part of the same undo step
+    const int posicaoInicial = cursor.position();
     ResultadoDaLeitura resultado;
     int posicaoFinal = 0;
     {
@@ -70,8 +77,15 @@ ResultadoDaLeitura le(Documento &documento, QTextCursor &cursor, const QByteArra
         resultado = interpretador.resultado();
         posicaoFinal = interpretador.posicaoFinal();
     }
-    for (QTextCursor &edicao : edicoes)
+    if (!substituir) {
+        // The paragraphs the text went into the middle of hold runs of both.
+        ajustaAlturasDasLinhas(cursor.document(), posicaoInicial, posicaoInicial);
+        ajustaAlturasDasLinhas(cursor.document(), posicaoFinal, posicaoFinal);
+    }
+    for (QTextCursor &edicao : edicoes) {
+        ajustaEntornoDasTabelas(edicao.document());
         edicao.endEditBlock();
+    }
     for (std::size_t i = 0; i < edicoes.size(); ++i)
         edicoes[i].document()->setPageSize(paginas[i]);
     if (substituir) {

@@ -501,8 +501,10 @@ void Interpretador::emiteTexto(QStringView texto) {
             }
             return;
         }
-        if (ConstrutorRtf *c = construtor())
-            c->texto(texto, formatoDeCaractere(), e.car.oculto, e.par.naTabela);
+        if (ConstrutorRtf *c = construtor()) {
+            const QTextCharFormat &formato = formatoDeCaractere();
+            c->texto(texto, formato, e.car.oculto, e.par.naTabela, numeroDoCache_);
+        }
         return;
     }
     case Destino::TabelaDeFontes: {

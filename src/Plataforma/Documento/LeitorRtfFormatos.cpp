@@ -1,5 +1,6 @@
 #include "Plataforma/Documento/LeitorRtfInterpretador.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
 
 #include <QTextTableCellFormat>
@@ -323,6 +324,7 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     if (const auto feito = formatosFeitos_.constFind(chave); feito != formatosFeitos_.constEnd()) {
         formatoDoCache_ = feito->formato;
         marcaDoCache_ = feito->marca;
+        numeroDoCache_ = feito->numero;
         return formatoDoCache_;
     }
     const PropsCaractere &car = e.car;
@@ -363,7 +365,8 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
         formato.clearProperty(QTextFormat::AnchorHref);
     }
     marcaDoCache_ = formato;
-    formatosFeitos_.insert(chave, {formatoDoCache_, marcaDoCache_});
+    numeroDoCache_ = formatosNumerados_++;
+    formatosFeitos_.insert(chave, {formatoDoCache_, marcaDoCache_, numeroDoCache_});
     return formatoDoCache_;
 }
 
@@ -385,16 +388,17 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
         formato.setTopMargin(twipsParaPixels(par.espacoAntes));
     if (par.espacoDepois)
         formato.setBottomMargin(twipsParaPixels(par.espacoDepois));
-    if (par.linha != 0) {
-        // \sl without \slmult (the report generators' way) is a multiple of
-        // single spacing, as the settings that produce it present it.
-        if (par.multiplo == 1 || (par.multiplo < 0 && par.linha > 0))
-            formato.setLineHeight(std::abs(par.linha) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-        else if (par.linha > 0)
-            formato.setLineHeight(twipsParaPixels(par.linha), QTextBlockFormat::MinimumHeight);
-        else
-            formato.setLineHeight(twipsParaPixels(-par.linha), QTextBlockFormat::FixedHeight);
-    }
+    // \slN is at least N twips, \sl-N exactly N, and with \slmult1 |N|/240
+    // of single spacing whatever its sign (as LibreOffice reads it): the
+    // generators' \sl276 is at least 13.8 points, as word processors read it.
+    if (par.linha == 0)
+        defineEspacamento(formato, {});
+    else if (par.multiplo == 1)
+        defineEspacamento(formato, {RegraDeLinha::Multipla, std::abs(par.linha)});
+    else if (par.linha < 0)
+        defineEspacamento(formato, {RegraDeLinha::Exata, -par.linha});
+    else
+        defineEspacamento(formato, {RegraDeLinha::PeloMenos, par.linha});
     if (!par.tabulacoes.isEmpty()) {
         QList<QTextOption::Tab> tabulacoes;
         for (const Tabulacao &t : par.tabulacoes)
@@ -436,7 +440,7 @@ LinhaDeTabela Interpretador::linhaResolvida() {
             QTextLength(QTextLength::FixedLength, twipsParaPixels(std::max(celula.limite - esquerda, 0))));
         esquerda = std::max(esquerda, celula.limite);
 
-        QTextTableCellFormat formato;
+        QTextTableCellFormat formato = celulaSemEspacoVertical();
         // Sides: the cell's own border, else the row's outer or inner one.
         const std::array<Borda, 4> daLinha = {
             linha_.bordasDaLinha[0],

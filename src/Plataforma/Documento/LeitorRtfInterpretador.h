@@ -133,6 +133,7 @@ inline size_t qHash(const ChaveDeFormato &c, size_t semente = 0) {
 struct FormatosDeCaractere {
     QTextCharFormat formato;
     QTextCharFormat marca; // the paragraph mark's: links aside
+    int numero = -1;       // of this reading, for what the builder keeps of it
 };
 
 inline int limita(qint64 valor, int minimo, int maximo) {
@@ -204,6 +205,7 @@ private:
     FormatoDeParagrafo paragrafoAtual() {
         FormatoDeParagrafo paragrafo = formatoDeParagrafo(estado().par);
         paragrafo.marca = formatoDeMarca();
+        paragrafo.numeroDaMarca = numeroDoCache_;
         return paragrafo;
     }
     // The paragraph mark takes the character format, links aside.
@@ -270,6 +272,8 @@ private:
     int versaoDasTabelas_ = 0;
     QTextCharFormat formatoDoCache_;
     QTextCharFormat marcaDoCache_;
+    int numeroDoCache_ = -1;
+    int formatosNumerados_ = 0;
     // Every format made while the tables stay as they are. Qt's format
     // collection finds a format object it has seen by its shared data; a
     // format made afresh for every change of bold or colour has its every

@@ -1,6 +1,9 @@
 #include "Plataforma/Documento/Paginacao.h"
 
 #include "Plataforma/Documento/CorpoEmPaginas.h"
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
+#include "Plataforma/Documento/FontesDoPdf.h"
+#include "Plataforma/Documento/LugarDasLinhas.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -50,6 +53,10 @@ std::unique_ptr<QTextDocument> copiaParaDesenho(const QTextDocument *origem, QPa
     copia->setDefaultFont(padrao);
     copia->documentLayout()->setPaintDevice(dispositivo);
     copia->setDocumentMargin(0);
+    // Every line as tall as its paragraph's rule makes it for its fonts (a
+    // part whose default font changed since its text was set has heights
+    // of the old one).
+    ajustaAlturasDasLinhas(copia.get());
     return copia;
 }
 
@@ -149,21 +156,39 @@ void Paginacao::desenhaParte(QPainter &pintor, QTextDocument *documento, double 
     contexto.clip = area.adjusted(0, 1, 0, -1);
     // Qt also draws the last line above the clip of a paragraph that goes on
     // from the page before: such paragraphs are hidden from Qt's drawing,
-    // and their lines of this page are drawn here one by one.
+    // and their lines of this page (by their rooms) are drawn here one by
+    // one.
     const std::vector<CorpoEmPaginas::Partido> &partidos = corpo_->partidos(documento, pagina);
-    for (const CorpoEmPaginas::Partido &partido : partidos)
-        QTextBlock(partido.bloco).setVisible(false);
-    layout->draw(&pintor, contexto);
-    pintor.setPen(Qt::black);
+    std::vector<QTextBlock> blocos = corpo_->blocosPerto(documento, pagina);
+    if (blocos.empty())
+        for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+            blocos.push_back(bloco);
+    struct LinhaPartida {
+        const CorpoEmPaginas::Partido *partido;
+        int linha;
+    };
+    std::vector<LinhaPartida> partidas;
+    const double escala = escalaDoLayout(documento);
     for (const CorpoEmPaginas::Partido &partido : partidos) {
-        QTextBlock(partido.bloco).setVisible(true);
         const QTextLayout *linhas = partido.bloco.layout();
+        const QTextBlockFormat formato = partido.bloco.blockFormat();
         for (int i = 0; i < linhas->lineCount(); ++i) {
-            const QTextLine linha = linhas->lineAt(i);
-            const double y = partido.origem.y() + linha.y();
+            const double y = partido.origem.y() + lugarDaLinha(formato, linhas->lineAt(i), escala).topo;
             if (y >= area.top() && y < area.bottom())
-                linha.draw(&pintor, partido.origem);
+                partidas.push_back({&partido, i});
         }
+    }
+    {
+        // The lines where the word processors draw them, each inside its room.
+        const LinhasNoLugar noLugar(documento, blocos);
+        for (const CorpoEmPaginas::Partido &partido : partidos)
+            QTextBlock(partido.bloco).setVisible(false);
+        layout->draw(&pintor, contexto);
+        for (const CorpoEmPaginas::Partido &partido : partidos)
+            QTextBlock(partido.bloco).setVisible(true);
+        pintor.setPen(Qt::black);
+        for (const LinhaPartida &partida : partidas)
+            partida.partido->bloco.layout()->lineAt(partida.linha).draw(&pintor, partida.partido->origem);
     }
     pintor.restore();
 }
@@ -234,20 +259,37 @@ int contaPaginas(const Documento &documento) {
     return Paginacao(documento, &escritor).totalDePaginas();
 }
 
-QByteArray geraPdf(const Documento &documento, const QString &titulo) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
+namespace {
+
+// The PDF in memory, its fonts named as the subsets they are.
+bool pdfDoDocumento(const Documento &documento, const QString &titulo, QByteArray *pdf, QString *erro) {
+    QBuffer buffer(pdf);
     buffer.open(QIODevice::WriteOnly);
+    bool pintado = false;
     {
         QPdfWriter escritor(&buffer);
         preparaPdf(escritor, documento, titulo);
-        if (!pintaPaginas(documento, escritor, 1, 0, nullptr))
-            return {};
+        pintado = pintaPaginas(documento, escritor, 1, 0, erro);
     }
+    buffer.close();
+    if (pintado)
+        *pdf = comNomesDeSubconjunto(*pdf);
+    return pintado;
+}
+
+} // namespace
+
+QByteArray geraPdf(const Documento &documento, const QString &titulo) {
+    QByteArray pdf;
+    if (!pdfDoDocumento(documento, titulo, &pdf, nullptr))
+        return {};
     return pdf;
 }
 
 bool exportaPdf(const Documento &documento, const QString &caminho, QString *erro, const QString &titulo) {
+    QByteArray pdf;
+    if (!pdfDoDocumento(documento, titulo, &pdf, erro))
+        return false;
     // Written whole under a fresh name and put in place at the end: a link
     // under the name is replaced, never written through.
     GravacaoAtomica arquivo(caminho);
@@ -256,14 +298,11 @@ bool exportaPdf(const Documento &documento, const QString &caminho, QString *err
             *erro = arquivo.erro();
         return false;
     }
-    bool pintado = false;
-    {
-        QPdfWriter escritor(arquivo.dispositivo());
-        preparaPdf(escritor, documento, titulo);
-        pintado = pintaPaginas(documento, escritor, 1, 0, erro);
-    }
-    if (!pintado)
+    if (arquivo.dispositivo()->write(pdf) != pdf.size()) {
+        if (erro)
+            *erro = arquivo.dispositivo()->errorString();
         return false;
+    }
     if (!arquivo.conclui()) {
         if (erro)
             *erro = arquivo.erro();

@@ -1,5 +1,7 @@
 #include "Plataforma/ui/EditorDeLaudo.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QLinearGradient>
 #include <QResizeEvent>
@@ -147,6 +149,8 @@ void EditorDeLaudo::defineFontePadrao(const QFont &fonte) {
     EdicaoProgramatica programatica(*this);
     for (VistaDeTexto *v : {cabecalho_, corpo_, rodape_}) {
         v->document()->setDefaultFont(fonte);
+        // Text without a font of its own is measured again for its lines.
+        ajustaAlturasDasLinhas(v->document());
         v->setCurrentCharFormat(QTextCharFormat());
     }
 }

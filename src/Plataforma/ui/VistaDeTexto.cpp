@@ -2,12 +2,14 @@
 
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/LugarDasLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -59,13 +61,73 @@ VistaDeTexto::VistaDeTexto(Documento &documento, ParteDoDocumento parte, QWidget
     setTabChangesFocus(false);
     setAcceptRichText(true);
     revisao_ = texto->revision();
+    connect(texto, &QTextDocument::contentsChange, this, [this] { ++alteracoes_; });
     connect(texto, &QTextDocument::contentsChanged, this, [this] {
         const int revisao = document()->revision();
-        if (revisao == revisao_)
+        if (revisao == revisao_ || editandoTecla_)
             return;
         revisao_ = revisao;
         emit conteudoAlterado();
     });
+}
+
+namespace {
+
+// The keys whose edits run on as one undo step while they follow each other.
+VistaDeTexto::Tecla teclaDe(const QKeyEvent *evento) {
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return VistaDeTexto::Tecla::Outra;
+    switch (evento->key()) {
+    case Qt::Key_Backspace:
+        return VistaDeTexto::Tecla::ApagaAtras;
+    case Qt::Key_Delete:
+        return VistaDeTexto::Tecla::ApagaAFrente;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VistaDeTexto::Tecla::Quebra;
+    default:
+        break;
+    }
+    const QString texto = evento->text();
+    return !texto.isEmpty() && texto.at(0).isPrint() ? VistaDeTexto::Tecla::Texto
+                                                     : VistaDeTexto::Tecla::Outra;
+}
+
+} // namespace
+
+void VistaDeTexto::editaComoTecla(Tecla tecla, const std::function<void()> &edicao) {
+    const int antes = alteracoes_;
+    if (tecla == Tecla::Outra || isReadOnly()) {
+        edicao();
+        return;
+    }
+    // One edit per key, so that the line heights it changes (the paragraph's
+    // fonts, EspacamentoDeLinhas.h) are undone with it. Typing or erasing on
+    // where the last key left off stays one undo step, as Qt keeps typing;
+    // a line break is a step of its own.
+    QTextCursor bloco(document());
+    const bool continua = tecla == ultimaTecla_ && tecla != Tecla::Quebra && antes == alteracoesDaUltima_ &&
+                          textCursor().position() == posicaoDaUltima_;
+    if (continua)
+        bloco.joinPreviousEditBlock();
+    else
+        bloco.beginEditBlock();
+    editandoTecla_ = true;
+    edicao();
+    bloco.endEditBlock();
+    editandoTecla_ = false;
+    // Opening the block is no change of the text.
+    revisao_ = document()->revision();
+    ultimaTecla_ = tecla;
+    alteracoesDaUltima_ = alteracoes_;
+    posicaoDaUltima_ = textCursor().position();
+    if (alteracoes_ != antes)
+        emit conteudoAlterado();
+}
+
+void VistaDeTexto::inputMethodEvent(QInputMethodEvent *evento) {
+    editaComoTecla(evento->commitString().isEmpty() ? Tecla::Outra : Tecla::Texto,
+                   [&] { QTextEdit::inputMethodEvent(evento); });
 }
 
 void VistaDeTexto::changeEvent(QEvent *evento) {
@@ -149,9 +211,9 @@ void VistaDeTexto::insertFromMimeData(const QMimeData *fonte) {
 }
 
 void VistaDeTexto::keyPressEvent(QKeyEvent *evento) {
-    const int revisao = document()->revision();
-    QTextEdit::keyPressEvent(evento);
-    if (document()->revision() == revisao)
+    const int antes = alteracoes_;
+    editaComoTecla(teclaDe(evento), [&] { QTextEdit::keyPressEvent(evento); });
+    if (alteracoes_ == antes)
         return;
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         emit textoDigitado(QStringLiteral("\n"));
@@ -184,8 +246,31 @@ void VistaDeTexto::contextMenuEvent(QContextMenuEvent *evento) {
     menu->exec(evento->globalPos());
 }
 
+std::vector<QTextBlock> VistaDeTexto::blocosVisiveis() const {
+    std::vector<QTextBlock> blocos;
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const double topo = verticalScrollBar()->value();
+    const double base = topo + viewport()->height();
+    QTextBlock bloco = cursorForPosition(QPoint(0, 0)).block();
+    if (bloco.previous().isValid())
+        bloco = bloco.previous();
+    for (; bloco.isValid(); bloco = bloco.next()) {
+        const QRectF area = layout->blockBoundingRect(bloco);
+        if (area.top() > base + area.height())
+            break;
+        if (area.bottom() >= topo - area.height())
+            blocos.push_back(bloco);
+    }
+    return blocos;
+}
+
 void VistaDeTexto::paintEvent(QPaintEvent *evento) {
-    QTextEdit::paintEvent(evento);
+    {
+        // The text where the PDF and the word processors draw it in each
+        // line's room.
+        const LinhasNoLugar noLugar(document(), blocosVisiveis());
+        QTextEdit::paintEvent(evento);
+    }
     QPainter pintor(viewport());
     desenhaQuebrasDePagina(pintor);
     if (esmaecida_)

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -45,6 +46,9 @@ public:
     // margin has room for it.
     void defineRotulo(const QString &rotulo);
 
+    // Kinds of keys that edit the text.
+    enum class Tecla { Outra, Texto, ApagaAtras, ApagaAFrente, Quebra };
+
 signals:
     // A key press has just put `texto` into the document ("\n" for Enter or
     // Return): the user typing, as opposed to the program editing.
@@ -65,6 +69,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData *fonte) const override;
     void insertFromMimeData(const QMimeData *fonte) override;
     void keyPressEvent(QKeyEvent *evento) override;
+    void inputMethodEvent(QInputMethodEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
@@ -72,6 +77,11 @@ protected:
 
 private:
     void desenhaQuebrasDePagina(QPainter &pintor);
+    // Runs the edit of a key (`edicao`) as one undo step with what it makes
+    // the document change.
+    void editaComoTecla(Tecla tecla, const std::function<void()> &edicao);
+    // The paragraphs on show (and one beyond each edge), laid out.
+    std::vector<QTextBlock> blocosVisiveis() const;
 
     Documento &documento_;
     ParteDoDocumento parte_;
@@ -79,6 +89,14 @@ private:
     QLabel *rotulo_ = nullptr;
     int margemEsquerda_ = 0;
     int revisao_ = -1;
+    // Changes of the document so far (its contentsChange signals).
+    int alteracoes_ = 0;
+    bool editandoTecla_ = false;
+    // The last key that edited: its kind, the changes counted after it and
+    // where it left the cursor.
+    Tecla ultimaTecla_ = Tecla::Outra;
+    int alteracoesDaUltima_ = -1;
+    int posicaoDaUltima_ = -1;
 };
 
 } // namespace Plataforma

@@ -1,0 +1,352 @@
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
+
+#include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Plataforma {
+
+namespace {
+
+// Twips of a rule's value are kept within what RTF and DOCX allow (22 inches).
+constexpr int ValorMaximo = 31680;
+
+int limitaValor(int valor) {
+    return std::clamp(valor, 0, ValorMaximo);
+}
+
+// The resolution fonts are measured at: the PDF's, where hinting rounds by a
+// fraction of a point at most.
+constexpr int ResolucaoDaMedida = 1200;
+
+int codigoDe(EspacamentoDeLinha espacamento) {
+    return int(espacamento.regra) * 65536 + espacamento.valor;
+}
+
+} // namespace
+
+EspacamentoDeLinha espacamentoDe(const QTextBlockFormat &formato) {
+    if (formato.hasProperty(PropriedadeEspacamentoDeLinha)) {
+        const int codigo = formato.intProperty(PropriedadeEspacamentoDeLinha);
+        const int regra = codigo / 65536;
+        const int valor = limitaValor(codigo % 65536);
+        if (regra <= 0 || regra > int(RegraDeLinha::Exata) || valor == 0)
+            return {};
+        return {RegraDeLinha(regra), valor};
+    }
+    const double altura = formato.lineHeight();
+    switch (formato.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (altura > 0)
+            return {RegraDeLinha::Multipla, limitaValor(int(std::lround(altura * 2.4)))};
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int valor = limitaValor(pixelsParaTwips(altura)))
+            return {RegraDeLinha::PeloMenos, valor};
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int valor = limitaValor(pixelsParaTwips(altura)))
+            return {RegraDeLinha::Exata, valor};
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento) {
+    espacamento.valor = limitaValor(espacamento.valor);
+    if (espacamento.valor == 0)
+        espacamento = {};
+    formato.setProperty(PropriedadeEspacamentoDeLinha, codigoDe(espacamento));
+}
+
+void formatoDoQt(QTextBlockFormat &formato) {
+    const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    formato.clearProperty(PropriedadeEspacamentoDeLinha);
+    formato.clearProperty(QTextFormat::LineHeight);
+    formato.clearProperty(QTextFormat::LineHeightType);
+    switch (espacamento.regra) {
+    case RegraDeLinha::Multipla:
+        formato.setLineHeight(espacamento.valor / 2.4, QTextBlockFormat::ProportionalHeight);
+        break;
+    case RegraDeLinha::PeloMenos:
+        formato.setLineHeight(twipsParaPixels(espacamento.valor), QTextBlockFormat::MinimumHeight);
+        break;
+    case RegraDeLinha::Exata:
+        formato.setLineHeight(twipsParaPixels(espacamento.valor), QTextBlockFormat::FixedHeight);
+        break;
+    case RegraDeLinha::Simples:
+        break;
+    }
+}
+
+void MedidaDeLinha::inclui(MedidaDeLinha outra) {
+    ascendente = std::max(ascendente, outra.ascendente);
+    descendente = std::max(descendente, outra.descendente);
+}
+
+MedidaDeLinha medidaDaFonte(const QFont &fonte) {
+    // Fonts are measured from any thread that lays out a document.
+    thread_local QHash<QFont, MedidaDeLinha> medidas;
+    const auto achada = medidas.constFind(fonte);
+    if (achada != medidas.constEnd())
+        return *achada;
+    thread_local QImage dispositivo = [] {
+        QImage imagem(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int pontosPorMetro = int(std::lround(ResolucaoDaMedida / 0.0254));
+        imagem.setDotsPerMeterX(pontosPorMetro);
+        imagem.setDotsPerMeterY(pontosPorMetro);
+        return imagem;
+    }();
+    QFont emPontos = fonte;
+    if (fonte.pixelSize() > 0)
+        emPontos.setPointSizeF(fonte.pixelSize() * 72.0 / 96.0);
+    const QFontMetricsF metricas(emPontos, &dispositivo);
+    const double twipsPorUnidade = 1440.0 / dispositivo.logicalDpiY();
+    const MedidaDeLinha medida{int(std::lround(metricas.ascent() * twipsPorUnidade)),
+                               int(std::lround(metricas.descent() * twipsPorUnidade))};
+    if (medidas.size() > 4096)
+        medidas.clear();
+    medidas.insert(fonte, medida);
+    return medida;
+}
+
+int alturaDaLinha(EspacamentoDeLinha espacamento, int simples) {
+    switch (espacamento.regra) {
+    case RegraDeLinha::Multipla:
+        // As LibreOffice: the multiple in whole percent, the height in
+        // whole twips, fractions dropped (\sl400\slmult1 is 166 %).
+        return int(qint64(simples) * (espacamento.valor * 100 / 240) / 100);
+    case RegraDeLinha::PeloMenos:
+        return std::max(simples, espacamento.valor);
+    case RegraDeLinha::Exata:
+        return espacamento.valor;
+    case RegraDeLinha::Simples:
+        break;
+    }
+    return simples;
+}
+
+namespace {
+
+MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura, QHash<int, MedidaDeLinha> *cache) {
+    const QFont padrao = bloco.document()->defaultFont();
+    const auto medidaDe = [&](int indice, const QTextCharFormat &formato) {
+        if (cache) {
+            const auto achada = cache->constFind(indice);
+            if (achada != cache->constEnd())
+                return *achada;
+        }
+        const MedidaDeLinha medida = medidaDaFonte(formato.font().resolve(padrao));
+        if (cache)
+            cache->insert(indice, medida);
+        return medida;
+    };
+    MedidaDeLinha medida;
+    bool temTexto = false;
+    bool figura = false;
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragmento = it.fragment();
+        const QTextCharFormat formato = fragmento.charFormat();
+        if (formato.isImageFormat()) {
+            figura = true;
+            continue;
+        }
+        if (ehTextoOculto(formato))
+            continue;
+        medida.inclui(medidaDe(fragmento.charFormatIndex(), formato));
+        temTexto = true;
+    }
+    if (!temTexto)
+        medida = medidaDe(bloco.charFormatIndex(), bloco.charFormat());
+    if (comFigura)
+        *comFigura = figura;
+    return medida;
+}
+
+} // namespace
+
+MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura) {
+    return medidaDoParagrafo(bloco, comFigura, nullptr);
+}
+
+bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura) {
+    const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    // Qt's own heights for a picture (they grow with it), as the rule means them.
+    QTextBlockFormat desejado;
+    if (comFigura) {
+        desejado.setProperty(PropriedadeEspacamentoDeLinha, codigoDe(espacamento));
+        formatoDoQt(desejado);
+    } else {
+        desejado.setLineHeight(twipsParaPixels(alturaDaLinha(espacamento, medida.simples())),
+                               QTextBlockFormat::FixedHeight);
+    }
+    const bool mesmaAltura =
+        formato.lineHeightType() == desejado.lineHeightType() &&
+        formato.lineHeight() == desejado.lineHeight() &&
+        formato.hasProperty(QTextFormat::LineHeight) == desejado.hasProperty(QTextFormat::LineHeight);
+    const bool temRegra = formato.hasProperty(PropriedadeEspacamentoDeLinha) &&
+                          formato.intProperty(PropriedadeEspacamentoDeLinha) == codigoDe(espacamento);
+    if (mesmaAltura && temRegra)
+        return false;
+    defineEspacamento(formato, espacamento);
+    if (desejado.hasProperty(QTextFormat::LineHeightType)) {
+        formato.setLineHeight(desejado.lineHeight(), desejado.lineHeightType());
+    } else {
+        formato.clearProperty(QTextFormat::LineHeight);
+        formato.clearProperty(QTextFormat::LineHeightType);
+    }
+    return true;
+}
+
+namespace {
+
+// Opens, at the first change, an edit block joined to the last undo step.
+class EdicaoJunta {
+public:
+    explicit EdicaoJunta(QTextDocument *documento) : edicao_(documento) {}
+    ~EdicaoJunta() {
+        if (aberta_)
+            edicao_.endEditBlock();
+    }
+    void abre() {
+        if (!aberta_)
+            edicao_.joinPreviousEditBlock();
+        aberta_ = true;
+    }
+    bool aberta() const { return aberta_; }
+
+private:
+    QTextCursor edicao_;
+    bool aberta_ = false;
+};
+
+void tabelasDe(QTextFrame *quadro, QList<QTextTable *> &tabelas) {
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            tabelas.append(tabela);
+        tabelasDe(filho, tabelas);
+    }
+}
+
+// A paragraph someone wrote or formatted (not one Qt keeps by itself around
+// a table).
+bool ehParagrafoDoTexto(const QTextBlock &bloco) {
+    return bloco.blockFormat().hasProperty(QTextFormat::BlockAlignment) ||
+           !bloco.charFormat().properties().isEmpty();
+}
+
+// Qt shows no empty paragraph right before or right after a table; the word
+// processors show it as an empty line. One before a table is shown when its
+// format has a background (none: no brush); one after it is kept room for
+// below the table.
+void ajustaEntornoDasTabelas(QTextDocument *documento, EdicaoJunta &edicao) {
+    QList<QTextTable *> tabelas;
+    tabelasDe(documento->rootFrame(), tabelas);
+    for (QTextTable *tabela : tabelas) {
+        const QTextBlock antes = documento->findBlock(tabela->firstPosition() - 1);
+        if (antes.isValid() && antes.length() == 1 && !ehParagrafoEstrutural(antes) &&
+            !antes.blockFormat().hasProperty(QTextFormat::BackgroundBrush)) {
+            QTextBlockFormat formato = antes.blockFormat();
+            formato.setBackground(QBrush(Qt::NoBrush));
+            edicao.abre();
+            QTextCursor(antes).setBlockFormat(formato);
+        }
+        double espaco = 0;
+        const QTextBlock depois = documento->findBlock(tabela->lastPosition() + 1);
+        if (depois.isValid() && depois.length() == 1 && ehParagrafoDoTexto(depois)) {
+            const QTextBlockFormat formato = depois.blockFormat();
+            double linha = formato.lineHeight();
+            if (formato.lineHeightType() != QTextBlockFormat::FixedHeight)
+                linha = twipsParaPixels(alturaDaLinha(espacamentoDe(formato),
+                                                      medidaDoParagrafo(depois, nullptr, nullptr).simples()));
+            espaco = linha + formato.topMargin() + formato.bottomMargin();
+        }
+        QTextTableFormat formato = tabela->format();
+        if (formato.bottomMargin() != espaco) {
+            formato.setBottomMargin(espaco);
+            edicao.abre();
+            tabela->setFormat(formato);
+        }
+    }
+}
+
+} // namespace
+
+bool ajustaEntornoDasTabelas(QTextDocument *documento) {
+    EdicaoJunta edicao(documento);
+    ajustaEntornoDasTabelas(documento, edicao);
+    return edicao.aberta();
+}
+
+bool ajustaAlturasDasLinhas(QTextDocument *documento, int de, int ate) {
+    if (!documento)
+        return false;
+    QHash<int, MedidaDeLinha> cache;
+    QTextBlock bloco = documento->findBlock(std::max(0, de));
+    const QTextBlock ultimo = ate < 0 ? documento->lastBlock() : documento->findBlock(ate);
+    if (!bloco.isValid())
+        return false;
+    // Part of the change that made it necessary: undone with it.
+    EdicaoJunta edicao(documento);
+    for (;; bloco = bloco.next()) {
+        bool comFigura = false;
+        const MedidaDeLinha medida = medidaDoParagrafo(bloco, &comFigura, &cache);
+        QTextBlockFormat formato = bloco.blockFormat();
+        if (ajustaAltura(formato, medida, comFigura)) {
+            edicao.abre();
+            QTextCursor(bloco).setBlockFormat(formato);
+        }
+        if (bloco == ultimo || !bloco.next().isValid())
+            break;
+    }
+    ajustaEntornoDasTabelas(documento, edicao);
+    return edicao.aberta();
+}
+
+AjusteDasLinhas::AjusteDasLinhas(QTextDocument *documento) : QObject(documento), documento_(documento) {
+    setObjectName(QStringLiteral("AjusteDasLinhas"));
+    connect(documento, &QTextDocument::contentsChange, this, &AjusteDasLinhas::alterado);
+}
+
+AjusteDasLinhas *AjusteDasLinhas::de(const QTextDocument *documento) {
+    return documento ? documento->findChild<AjusteDasLinhas *>(QStringLiteral("AjusteDasLinhas"),
+                                                               Qt::FindDirectChildrenOnly)
+                     : nullptr;
+}
+
+void AjusteDasLinhas::alterado(int posicao, int removidos, int inseridos) {
+    Q_UNUSED(removidos);
+    // Undone and redone steps bring their heights with them (each change
+    // was part of the step that made it necessary); a change now would
+    // take the steps that can be redone away.
+    if (suspensoes_ > 0 || ajustando_ || documento_->isRedoAvailable())
+        return;
+    ajustando_ = true;
+    ajustaAlturasDasLinhas(documento_, posicao, posicao + inseridos);
+    ajustando_ = false;
+}
+
+AjusteDasLinhas::Suspensao::Suspensao(const QTextDocument *documento)
+    : ajuste_(AjusteDasLinhas::de(documento)) {
+    if (ajuste_)
+        ++ajuste_->suspensoes_;
+}
+
+AjusteDasLinhas::Suspensao::~Suspensao() {
+    if (ajuste_)
+        --ajuste_->suspensoes_;
+}
+
+} // namespace Plataforma

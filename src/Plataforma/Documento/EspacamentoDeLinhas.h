@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QTextBlock>
+#include <QTextFormat>
+
+class QTextDocument;
+
+// Line spacing as the word processors lay it out.
+//
+// A paragraph's line spacing is a rule of RTF and DOCX: single (the line as
+// tall as its fonts' ascent plus descent, with no line gap), a multiple of
+// single (\slN\slmult1, w:lineRule="auto"), at least N twips (\slN,
+// "atLeast") or exactly N twips (\sl-N, "exact"). The rule is kept in the
+// paragraph's format (our own properties), and readers and writers go by it.
+//
+// Qt's own "single" line is the font's height plus its line gap (for Calibri,
+// drawn with Carlito, 18 % taller than the word processors' line), and its
+// minimum height never goes below that. So every paragraph is laid out with
+// the height its rule gives it, computed here from its fonts, as Qt's fixed
+// line height: the editor, the PDF and the printout all lay the lines out as
+// the word processors do. A paragraph holding a picture keeps Qt's own
+// heights, which grow with the picture.
+//
+// Readers set the heights as they read; AjusteDasLinhas keeps them right while
+// the text is edited.
+namespace Plataforma {
+
+enum class RegraDeLinha : int { Simples = 0, Multipla = 1, PeloMenos = 2, Exata = 3 };
+
+struct EspacamentoDeLinha {
+    RegraDeLinha regra = RegraDeLinha::Simples;
+    // Multipla: 240ths of single spacing (276 = 1.15 lines); PeloMenos and
+    // Exata: twips. Unused for Simples.
+    int valor = 0;
+    bool operator==(const EspacamentoDeLinha &) const = default;
+};
+
+// The rule on a block format: RegraDeLinha times 65536 plus the value.
+inline constexpr int PropriedadeEspacamentoDeLinha = QTextFormat::UserProperty + 40;
+
+// The paragraph's rule: ours when set, else the one Qt's line height type
+// means (from HTML, or documents made without it).
+EspacamentoDeLinha espacamentoDe(const QTextBlockFormat &formato);
+// Gives the paragraph the rule (its layout height is set by ajustaAltura).
+void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento);
+// The rule in Qt's own terms (for Qt's HTML export): single spacing is no
+// line height at all.
+void formatoDoQt(QTextBlockFormat &formato);
+
+// What a font needs of a line: its ascent and descent, in twips, each
+// rounded as the word processors round them.
+struct MedidaDeLinha {
+    int ascendente = 0;
+    int descendente = 0;
+    int simples() const { return ascendente + descendente; }
+    // Two fonts on one line: the larger of each.
+    void inclui(MedidaDeLinha outra);
+    bool operator==(const MedidaDeLinha &) const = default;
+};
+// Measured at print resolution (the screen's hinting rounds to pixels).
+MedidaDeLinha medidaDaFonte(const QFont &fonte);
+
+// The height of a line (twips) under `espacamento` when single spacing is
+// `simples` twips.
+int alturaDaLinha(EspacamentoDeLinha espacamento, int simples);
+
+// What a paragraph's fonts need: the larger ascent and descent of its runs
+// (hidden text aside), or its mark's when it has none. `comFigura` tells
+// whether it holds a picture.
+MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura = nullptr);
+
+// Sets the layout height of a paragraph of rule `formato` whose fonts need
+// `medida`. True when the format changed.
+bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura = false);
+
+// Sets the layout height of the paragraphs (table cells included) from
+// position `de` to `ate` (-1: the end) where it is not right. The change is
+// part of the last undo step. True when a paragraph changed.
+bool ajustaAlturasDasLinhas(QTextDocument *documento, int de = 0, int ate = -1);
+
+// Qt shows no empty paragraph right before or right after a table, where
+// the word processors show an empty line: those paragraphs are given the
+// room of their line (a paragraph Qt keeps by itself before a table that
+// opens the document or a cell stays without). Part of
+// ajustaAlturasDasLinhas, for readers that set the heights themselves.
+bool ajustaEntornoDasTabelas(QTextDocument *documento);
+
+// Keeps the layout heights of a document right while it is edited: after
+// every change of its text or formats, in the same undo step. Made by
+// Documento for its parts; a reader that sets the heights itself suspends it.
+class AjusteDasLinhas : public QObject {
+public:
+    explicit AjusteDasLinhas(QTextDocument *documento);
+
+    // The document's adjuster, if it has one.
+    static AjusteDasLinhas *de(const QTextDocument *documento);
+
+    class Suspensao {
+    public:
+        explicit Suspensao(const QTextDocument *documento);
+        ~Suspensao();
+        Suspensao(const Suspensao &) = delete;
+        Suspensao &operator=(const Suspensao &) = delete;
+
+    private:
+        AjusteDasLinhas *ajuste_;
+    };
+
+private:
+    void alterado(int posicao, int removidos, int inseridos);
+
+    QTextDocument *documento_;
+    int suspensoes_ = 0;
+    bool ajustando_ = false;
+};
+
+} // namespace Plataforma
