@@ -103,12 +103,23 @@ class TstCadeiaDeAtualizacao : public QObject {
     }
 
     // After an update the service goes on as the program it installed, in
-    // the same process: the new program has started and its first check
-    // (which finds nothing left) is over.
-    static bool continuouComAVersao(const QStringList &novas, const QString &versao) {
-        const qsizetype inicio = novas.indexOf("iniciou procedure ServiceExecute, versão " + versao);
-        return inicio > 0 && novas.at(inicio - 1) == ContinuaComOProgramaNovo &&
-               novas.last() == "NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova";
+    // the same process: the new program has started and its first check is
+    // over, with these lines after its asterisks (automatic updates on:
+    // nothing left to install; off: nothing else).
+    static bool continuouComAVersao(const QStringList &novas, const QString &versao, bool automaticas) {
+        const qsizetype continua = novas.indexOf(ContinuaComOProgramaNovo);
+        const QStringList verificacao =
+            automaticas
+                ? QStringList{QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = True"),
+                              QStringLiteral(
+                                  "NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais "
+                                  "nova")}
+                : QStringList{QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False")};
+        return continua >= 0 &&
+               novas.mid(continua + 1) == QStringList{QString(51, '-'),
+                                                      "iniciou procedure ServiceExecute, versão " + versao,
+                                                      QString(49, '*')} +
+                                              verificacao;
     }
 
     // The installed service until its first check is over (after an update,
@@ -124,7 +135,7 @@ class TstCadeiaDeAtualizacao : public QObject {
                 if (novas.join('\n').contains("Erro: "))
                     return true;
                 return versaoNova.isEmpty() ? novas.contains("Deleta o arquivo hash MD5")
-                                            : continuouComAVersao(novas, versaoNova);
+                                            : continuouComAVersao(novas, versaoNova, true);
             },
             240000);
         // The process systemd started is the one that still runs.
@@ -294,7 +305,7 @@ private slots:
         // the service the update installed.
         const QStringList log = rodaOServico("1.0.0.2");
         QVERIFY2(log.contains("Atualização bem sucedida"), qPrintable(log.join('\n')));
-        QVERIFY2(continuouComAVersao(log, "1.0.0.2"), qPrintable(log.join('\n')));
+        QVERIFY2(continuouComAVersao(log, "1.0.0.2", true), qPrintable(log.join('\n')));
         QCOMPARE(instalado(), "1.0.0.2 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.2");
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.2");
@@ -371,7 +382,7 @@ private:
             [&](const QStringList &novas) {
                 if (chegada < 0 && novas.contains("Um instalador chegou à pasta; verificação imediata"))
                     chegada = desdeODownload.elapsed();
-                return continuouComAVersao(novas, "1.0.0.3") || novas.join('\n').contains("Erro: ");
+                return continuouComAVersao(novas, "1.0.0.3", false) || novas.join('\n').contains("Erro: ");
             },
             240000);
         qInfo("manual update: checked %lld ms after the download, installed after %lld ms", chegada,
@@ -382,7 +393,7 @@ private:
         QVERIFY(log.contains("Deleta o pedido de atualização manual"));
         // Still the process that was started, now running the installed
         // N+2 service.
-        QVERIFY2(continuouComAVersao(log, "1.0.0.3"), qPrintable(log.join('\n')));
+        QVERIFY2(continuouComAVersao(log, "1.0.0.3", false), qPrintable(log.join('\n')));
         QCOMPARE(servico.state(), QProcess::Running);
         QVERIFY(processoExecutaOInstalado(servico.processId(), "Solvan_ZA_Update_Service"));
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.3");
