@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -144,16 +143,6 @@ class TstCadeiaDeAtualizacao : public QObject {
         servico.terminate();
         servico.waitForFinished(30000);
         return log;
-    }
-
-    // The file the running process `pid` executes is the installed program `nome`.
-    bool processoExecutaOInstalado(qint64 pid, const QString &nome) const {
-        struct stat emExecucao {};
-        struct stat instalado {};
-        return ::stat(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(pid)).constData(), &emExecucao) ==
-                   0 &&
-               ::stat(QFile::encodeName(programa(nome)).constData(), &instalado) == 0 &&
-               emExecucao.st_dev == instalado.st_dev && emExecucao.st_ino == instalado.st_ino;
     }
 
     // Signs the package `pacote` into an installer; its bytes and MD5 file.
@@ -395,7 +384,7 @@ private:
         // N+2 service.
         QVERIFY2(continuouComAVersao(log, "1.0.0.3", false), qPrintable(log.join('\n')));
         QCOMPARE(servico.state(), QProcess::Running);
-        QVERIFY(processoExecutaOInstalado(servico.processId(), "Solvan_ZA_Update_Service"));
+        QVERIFY(processoExecutaOArquivo(servico.processId(), programa("Solvan_ZA_Update_Service")));
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.3");
         QCOMPARE(instalado(), "1.0.0.3 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.3");

@@ -1218,13 +1218,7 @@ private slots:
             QVERIFY(!QFile::exists(maquina.instalador()));
             QVERIFY(!QFile::exists(maquina.arquivoMD5()));
             // The process, the one systemd knows, now runs the new file.
-            struct stat emExecucao {};
-            struct stat instalado {};
-            QCOMPARE(::stat(QStringLiteral("/proc/%1/exe").arg(servico.processId()).toLatin1().constData(),
-                            &emExecucao),
-                     0);
-            QCOMPARE(::stat(QFile::encodeName(programa).constData(), &instalado), 0);
-            QCOMPARE(emExecucao.st_ino, instalado.st_ino);
+            QVERIFY(processoExecutaOArquivo(servico.processId(), programa));
             // What the installation said reached the service's output (its journal).
             QVERIFY(servico.readAll().contains("passa a executar a versão nova"));
             // The new program ends on a stop request as ever.
