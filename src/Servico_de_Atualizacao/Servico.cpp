@@ -17,6 +17,7 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Servico_de_Atualizacao/VersionInfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -64,10 +65,10 @@ QString Programa_Instalado() {
 
 ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params,
                                               qint64 limiteEmMs, const std::function<bool()> &interromper,
-                                              int trava) {
+                                              int trava, const QProcessEnvironment &ambiente) {
     ExecucaoDoPrograma execucao;
     const Plataforma::ProgramaDesacoplado programa =
-        Plataforma::iniciaDesacoplado(FileName, Params, QFileInfo(FileName).absolutePath(), trava);
+        Plataforma::iniciaDesacoplado(FileName, Params, QFileInfo(FileName).absolutePath(), trava, ambiente);
     if (programa.pid < 0) {
         execucao.erro = programa.erro;
         return execucao;
@@ -159,6 +160,18 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
     std::erase_if(instaladoresDeixados_,
                   [](qint64 pid) { return ::waitpid(pid_t(pid), nullptr, WNOHANG) != 0; });
     Alimenta_Log_do_Solvan_ZA_Update(QString(49, QLatin1Char('*')));
+    if (!verificaSeNenhumaOutraVerifica())
+        return;
+    // When an installation has replaced the service's program, the new one
+    // takes over; not while the service is stopping, nor while an installer
+    // it left running may still be installing.
+    if (!terminoPedido_ && instaladoresDeixados_.empty() && !ambiente_.programaDoServico.isEmpty() &&
+        Plataforma::programaFoiSubstituido(ambiente_.programaDoServico))
+        continuaComOProgramaNovo();
+}
+
+// The check, unless another one holds the service's own folder; whether it ran.
+bool TSolvan_ZA_Update_Svc::verificaSeNenhumaOutraVerifica() {
     // One check at a time: the service's own folder is locked while a check
     // runs, and its installer keeps the lock while it runs (also after the
     // service ended), so no second process or timer tick runs it again.
@@ -166,7 +179,7 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
     estado_ = Plataforma::abrePastaPrivada(ambiente_.pastaPrivada, &erro);
     if (!estado_.valida()) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + erro);
-        return;
+        return false;
     }
     if (::flock(estado_.fd(), LOCK_EX | LOCK_NB) != 0) {
         estado_ = {};
@@ -175,7 +188,7 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Outra verificação de atualização está em andamento (ou o instalador dela ainda "
                            "executa); esta verificação não foi feita"));
-        return;
+        return false;
     }
     const struct Destrava {
         TSolvan_ZA_Update_Svc &servico;
@@ -184,6 +197,25 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
     verifica();
     // What this check met is not checked again until it changes.
     instaladorVisto_ = instaladorEmEspera();
+    return true;
+}
+
+// The installation has put a new program in the service's place: the
+// package's postinst left the service running for it (see
+// VariavelDoServicoQueInstala), so the service itself starts the new one,
+// with the same arguments, in this same process.
+void TSolvan_ZA_Update_Svc::continuaComOProgramaNovo() {
+    Alimenta_Log_do_Solvan_ZA_Update(
+        QStringLiteral("O programa do serviço foi atualizado; o serviço continua com o programa novo"));
+    QString erro;
+    Plataforma::substituiEsteProcesso(ambiente_.programaDoServico, QCoreApplication::arguments().mid(1),
+                                      &erro);
+    // Back here only when it did not happen: the old program goes on.
+    if (!erro.isEmpty())
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Erro: o programa novo do serviço não pôde ser iniciado (%1); o serviço continua "
+                           "com o programa anterior")
+                .arg(erro));
 }
 
 void TSolvan_ZA_Update_Svc::verifica() {
@@ -261,11 +293,15 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
 
 void TSolvan_ZA_Update_Svc::executaInstalador() {
     const QString carga = extraiCarga();
+    // The installer, dpkg and the package's scripts learn that this service
+    // runs them and waits for them.
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(VariavelDoServicoQueInstala, QString::number(QCoreApplication::applicationPid()));
     ExecucaoDoPrograma execucao;
     if (!carga.isEmpty())
         execucao = Executa_Programa_e_Aguarda(
             carga, {QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")},
-            ambiente_.limiteDoInstaladorEmMs, [this] { return terminoPedido_; }, estado_.fd());
+            ambiente_.limiteDoInstaladorEmMs, [this] { return terminoPedido_; }, estado_.fd(), ambiente);
     bool sucesso = false;
     if (execucao.iniciado) {
         switch (execucao.espera.fim) {

@@ -26,6 +26,12 @@ inline constexpr int IntervaloEntreVerificacoes = 10800000; // three hours
 // program's manual update puts one there for it): it is installed within
 // about this time, not at the next three-hourly check.
 inline constexpr int IntervaloEntreVistas = 15000;
+// Set for the installer it runs, to the service's process id, and inherited
+// through the installer by dpkg and the package's scripts: the package's
+// postinst then leaves the service running (a restart would stop it while
+// it waits for this very installer), and the service goes on as its new
+// program once it has recorded the outcome.
+inline const QString VariavelDoServicoQueInstala = QStringLiteral("SOLVAN_ZA_SERVICO_QUE_INSTALA");
 
 // Where the service looks, beyond the configuration folder.
 struct AmbienteDoServico {
@@ -41,6 +47,11 @@ struct AmbienteDoServico {
     // How often the folder is looked at for an installer that arrived since
     // the last check.
     int intervaloEntreVistasEmMs = IntervaloEntreVistas;
+    // The service's own program file, as it was when the service started.
+    // After a check that an installation has replaced it, the service
+    // replaces its process by the new program (same process for systemd).
+    // Empty: never (the service's class run inside another program).
+    QString programaDoServico = {};
 };
 
 // $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.
@@ -53,7 +64,8 @@ QString Programa_Instalado();
 // folder, in a session of its own so that it outlives the service, and
 // waits for its end: at most `limiteEmMs`, and only while `interromper`
 // says to go on. `trava` (when not negative) is a descriptor the program
-// inherits: a lock it then holds while it runs.
+// inherits: a lock it then holds while it runs. `ambiente`, when not empty,
+// is its environment (else the service's own).
 struct ExecucaoDoPrograma {
     bool iniciado = false;
     qint64 pid = -1;
@@ -62,7 +74,7 @@ struct ExecucaoDoPrograma {
 };
 ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QStringList &Params,
                                               qint64 limiteEmMs, const std::function<bool()> &interromper,
-                                              int trava = -1);
+                                              int trava = -1, const QProcessEnvironment &ambiente = {});
 
 // The update service: at start and every three hours, verifies an installer
 // that the desktop program downloaded into the configuration folder (MD5
@@ -74,7 +86,9 @@ ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QSt
 // arrived since the last check gets a check of its own at once (the manual
 // update on the program's menu relies on it). An installer the program's
 // manual update left with UPDATE_MANUAL.FLG is checked and installed even
-// while automatic updates are switched off.
+// while automatic updates are switched off. When an installation has
+// replaced the service's own program, the service, once the check is over,
+// goes on as the new program in the same process.
 class TSolvan_ZA_Update_Svc : public QObject {
     Q_OBJECT
 
@@ -117,7 +131,9 @@ public slots:
     void Timer1Timer() { Executa_Rotinas_Padrao(); }
 
 private:
+    bool verificaSeNenhumaOutraVerifica();
     void verifica();
+    void continuaComOProgramaNovo();
     void executaInstalador();
     QString instalador() const;
     QString arquivoMD5() const;

@@ -14,6 +14,11 @@
 
 #include <unistd.h>
 
+namespace {
+const QString ContinuaComOProgramaNovo =
+    QStringLiteral("O programa do serviço foi atualizado; o serviço continua com o programa novo");
+} // namespace
+
 // The whole update chain on one machine, as root, in a throw-away root
 // folder: the program's package of one version is installed there; the
 // package of the next version is wrapped into a signed installer and
@@ -96,18 +101,45 @@ class TstCadeiaDeAtualizacao : public QObject {
         return textosDoArquivoDeLog(logDoServico()).mid(antes);
     }
 
-    // The installed service until its first check is over; the texts of its
-    // log lines.
-    QStringList rodaOServico() {
+    // After an update the service goes on as the program it installed, in
+    // the same process: the new program has started and its first check is
+    // over, with these lines after its asterisks (automatic updates on:
+    // nothing left to install; off: nothing else).
+    static bool continuouComAVersao(const QStringList &novas, const QString &versao, bool automaticas) {
+        const qsizetype continua = novas.indexOf(ContinuaComOProgramaNovo);
+        const QStringList verificacao =
+            automaticas
+                ? QStringList{QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = True"),
+                              QStringLiteral(
+                                  "NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais "
+                                  "nova")}
+                : QStringList{QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False")};
+        return continua >= 0 &&
+               novas.mid(continua + 1) == QStringList{QString(51, '-'),
+                                                      "iniciou procedure ServiceExecute, versão " + versao,
+                                                      QString(49, '*')} +
+                                              verificacao;
+    }
+
+    // The installed service until its first check is over (after an update,
+    // until the updated program's first check is over); the texts of its log
+    // lines.
+    QStringList rodaOServico(const QString &versaoNova = {}) {
         const int antes = textosDoArquivoDeLog(logDoServico()).size();
         QProcess servico;
         iniciaOServico(servico);
         const QStringList log = esperaNoLog(
             antes,
-            [](const QStringList &novas) {
-                return novas.contains("Deleta o arquivo hash MD5") || novas.join('\n').contains("Erro: ");
+            [&versaoNova](const QStringList &novas) {
+                if (novas.join('\n').contains("Erro: "))
+                    return true;
+                return versaoNova.isEmpty() ? novas.contains("Deleta o arquivo hash MD5")
+                                            : continuouComAVersao(novas, versaoNova, true);
             },
             240000);
+        // The process systemd started is the one that still runs.
+        if (servico.state() != QProcess::Running)
+            return log + QStringList{"<o serviço terminou>"};
         servico.terminate();
         servico.waitForFinished(30000);
         return log;
@@ -258,8 +290,11 @@ private slots:
         }
 
         baixa(servidor, instalador, md5);
-        const QStringList log = rodaOServico();
+        // The installed service runs the update, records it, and goes on as
+        // the service the update installed.
+        const QStringList log = rodaOServico("1.0.0.2");
         QVERIFY2(log.contains("Atualização bem sucedida"), qPrintable(log.join('\n')));
+        QVERIFY2(continuouComAVersao(log, "1.0.0.2", true), qPrintable(log.join('\n')));
         QCOMPARE(instalado(), "1.0.0.2 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.2");
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.2");
@@ -336,8 +371,7 @@ private:
             [&](const QStringList &novas) {
                 if (chegada < 0 && novas.contains("Um instalador chegou à pasta; verificação imediata"))
                     chegada = desdeODownload.elapsed();
-                return novas.contains("Deleta o pedido de atualização manual") ||
-                       novas.join('\n').contains("Erro: ");
+                return continuouComAVersao(novas, "1.0.0.3", false) || novas.join('\n').contains("Erro: ");
             },
             240000);
         qInfo("manual update: checked %lld ms after the download, installed after %lld ms", chegada,
@@ -345,7 +379,13 @@ private:
         QVERIFY2(log.contains("Atualização bem sucedida"), qPrintable(log.join('\n')));
         QVERIFY2(chegada >= 0 && chegada < 60000, qPrintable(QString::number(chegada)));
         QVERIFY(log.contains("Atualização manual pedida pelo Solvan (UPDATE_MANUAL.FLG)"));
+        QVERIFY(log.contains("Deleta o pedido de atualização manual"));
+        // Still the process that was started, now running the installed
+        // N+2 service.
+        QVERIFY2(continuouComAVersao(log, "1.0.0.3", false), qPrintable(log.join('\n')));
         QCOMPARE(servico.state(), QProcess::Running);
+        QVERIFY(processoExecutaOArquivo(servico.processId(), programa("Solvan_ZA_Update_Service")));
+        QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.3");
         QCOMPARE(instalado(), "1.0.0.3 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.3");
         QVERIFY(QFile::exists(cfg() + "UPDATE_OK.FLG"));

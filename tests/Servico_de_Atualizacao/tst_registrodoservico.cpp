@@ -118,8 +118,12 @@ private slots:
         const Plataforma::DescricaoDoServico servico{
             NomeDoServico, NomeDeExibicaoDoServico,
             QStringLiteral(SOLVAN_PASTA_DO_PROGRAMA "/Solvan_ZA_Update_Service"), PastaDeEstadoDoServico};
-        QCOMPARE(QString::fromUtf8(leArquivo(QStringLiteral(SOLVAN_UNIDADE_EMPACOTADA))),
-                 Plataforma::textoDaUnidade(servico));
+        const QString unidade = QString::fromUtf8(leArquivo(QStringLiteral(SOLVAN_UNIDADE_EMPACOTADA)));
+        QCOMPARE(unidade, Plataforma::textoDaUnidade(servico));
+        // A stop signals the service alone: an installer it started, and
+        // dpkg under it, go on (signalled too, dpkg would leave the package
+        // half-configured).
+        QVERIFY(unidade.contains(QStringLiteral("\nKillMode=process\n")));
     }
 
     void instalaEmSilencio() {

@@ -1,4 +1,6 @@
 #include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/ExecucaoDeProgramas.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
@@ -6,13 +8,16 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,6 +218,38 @@ private:
         QVERIFY(servico.waitForStarted());
     }
 
+    // `programa` started as systemd starts a service's main process, which it
+    // knows by its id (MainPID): written to `pidPrincipal` before it runs.
+    static void iniciaComoPrincipal(QProcess &processo, const QString &pidPrincipal, const QString &programa,
+                                    const QStringList &argumentos) {
+        processo.start(QStringLiteral("sh"),
+                       QStringList{QStringLiteral("-c"), QStringLiteral("echo $$ > \"$0\"; exec \"$@\""),
+                                   pidPrincipal, programa} +
+                           argumentos);
+        QVERIFY(processo.waitForStarted());
+        QTRY_VERIFY(QFileInfo(pidPrincipal).size() > 0);
+        QCOMPARE(leArquivo(pidPrincipal).trimmed(), QByteArray::number(processo.processId()));
+    }
+
+    // The stand-in for systemd (tests/data/servico/systemd_de_teste.sh) needs
+    // root and a mount namespace of its own, where it may mount.
+    static bool haSystemdDeTeste() {
+        if (::geteuid() != 0)
+            return false;
+        QTemporaryDir pasta;
+        QProcess systemd;
+        systemd.start(QStringLiteral("sh"), {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")),
+                                             pasta.path(), QStringLiteral("true")});
+        return systemd.waitForFinished(30000) && systemd.exitStatus() == QProcess::NormalExit &&
+               systemd.exitCode() == 0;
+    }
+
+    // What the stand-in systemctl was asked, one call a line.
+    static QStringList chamadasAoSystemctl(const QString &pastaDoSystemd) {
+        return QString::fromUtf8(leArquivo(pastaDoSystemd + QStringLiteral("/chamadas")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     static QStringList linhasDaCarga(const Maquina &maquina) {
         return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -248,6 +285,24 @@ private slots:
                    QStringLiteral("carga_falha.sh"));
         instalador(QStringLiteral("lento"), QStringLiteral("1.5.0.0"), norv,
                    QStringLiteral("carga_lenta.sh"));
+        // One that upgrades the service as dpkg does: the new program is put
+        // in the old one's place (a new file renamed over it), the package's
+        // postinst runs on the stand-in systemd, and dpkg ends a moment
+        // later. SOLVAN_TESTE_SERVICO_ANTERIOR plays a service of an older
+        // version, which did not name itself to its installer.
+        gravaArquivo(fixtures_.filePath(QStringLiteral("carga_do_pacote.sh")),
+                     "#!/bin/sh\n"
+                     "cp \"$SOLVAN_TESTE_SERVICO_NOVO\" \"$SOLVAN_TESTE_SERVICO.dpkg-new\" &&\n"
+                     "    mv -f \"$SOLVAN_TESTE_SERVICO.dpkg-new\" \"$SOLVAN_TESTE_SERVICO\" || exit 1\n"
+                     "[ -z \"${SOLVAN_TESTE_SERVICO_ANTERIOR:-}\" ] || unset " +
+                         VariavelDoServicoQueInstala.toLatin1() +
+                         "\n"
+                         "sh \"$SOLVAN_TESTE_SYSTEMD\" \"$SOLVAN_TESTE_PASTA_DO_SYSTEMD\" sh "
+                         "\"$SOLVAN_TESTE_POSTINST\" configure 1.4.12.308 || exit 1\n"
+                         "sleep 2\n" +
+                         carga + "exit 0\n");
+        instalador(QStringLiteral("atualiza o servico"), QStringLiteral("1.5.0.0"), norv,
+                   QStringLiteral("carga_do_pacote.sh"));
         instalador(QStringLiteral("sem carga"), QStringLiteral("1.5.0.0"), norv, QStringLiteral("-"));
         instalador(QStringLiteral("sem recurso de versao"), QStringLiteral("-"), norv, ok);
         // Signed, then one byte of the carried program changed.
@@ -910,6 +965,284 @@ private slots:
         QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
         QCOMPARE(linhasDaCarga(maquina).mid(0, 2),
                  (QStringList{QStringLiteral("/SILENT"), QStringLiteral("/NORESTART")}));
+    }
+
+    // A service that replaced its process by its new program while a stop
+    // request came brings the request along, held back and pending: the new
+    // program takes it once it can, after its first check, and ends cleanly
+    // instead of running on deaf to stops.
+    void pedidoDeTerminoQueVemDaSubstituicao() {
+        Maquina maquina(certificados());
+        QProcess servico;
+        servico.setChildProcessModifier([] {
+            sigset_t termino;
+            sigemptyset(&termino);
+            sigaddset(&termino, SIGTERM);
+            ::sigprocmask(SIG_BLOCK, &termino, nullptr);
+            ::raise(SIGTERM);
+        });
+        iniciaOServico(servico, maquina);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(servico.waitForFinished(30000));
+        QCOMPARE(servico.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(servico.exitCode(), 0);
+        QCOMPARE(textosDoLog(maquina.cfg()).mid(2), (QStringList{Asteriscos, Ligada, NaoExiste}));
+    }
+
+    // When the process is not replaced: a stop request came first (the
+    // process is ending: no new program, no error), or the new program
+    // cannot be run (why, for the log). Either way the process goes on with
+    // the stop signals taken as before.
+    void substituicaoQueNaoAcontece_data() {
+        QTest::addColumn<bool>("terminoPedido");
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<bool>("comErro");
+        QTest::newRow("termino pedido antes") << true << QStringLiteral("/bin/true") << false;
+        QTest::newRow("programa ausente")
+            << false << QStringLiteral("/nao/existe/Solvan_ZA_Update_Service") << true;
+    }
+    void substituicaoQueNaoAcontece() {
+        QFETCH(bool, terminoPedido);
+        QFETCH(QString, programa);
+        QFETCH(bool, comErro);
+        bool terminou = false;
+        Plataforma::TerminoPorSinal termino([&terminou] { terminou = true; });
+        if (terminoPedido)
+            ::raise(SIGTERM);
+        QString erro = QStringLiteral("?");
+        QVERIFY(!Plataforma::substituiEsteProcesso(programa, {QStringLiteral("-SILENT")}, &erro));
+        QCOMPARE(!erro.isEmpty(), comErro);
+        sigset_t bloqueados;
+        QCOMPARE(::pthread_sigmask(SIG_BLOCK, nullptr, &bloqueados), 0);
+        QVERIFY(!sigismember(&bloqueados, SIGTERM));
+        QVERIFY(!sigismember(&bloqueados, SIGINT));
+        if (!terminoPedido) {
+            QVERIFY(!Plataforma::terminoSolicitado());
+            ::raise(SIGTERM);
+        }
+        QVERIFY(Plataforma::terminoSolicitado());
+        QTRY_VERIFY(terminou);
+    }
+
+    // The package's postinst on a machine run by systemd (a stand-in): a
+    // first installation starts the service; an upgrade restarts it, so
+    // that its new program runs, unless the running service itself runs the
+    // upgrade and waits for it (it names itself in the variable it sets for
+    // its installer): a stop then would cut it short before it records the
+    // outcome, and it goes on as the new program by itself. A variable that
+    // names another process than the service's restarts it as any upgrade;
+    // an installation into another root leaves systemd alone.
+    void postinstDoPacote_data() {
+        QTest::addColumn<QString>("anterior"); // the version upgraded from; empty: first installation
+        QTest::addColumn<QString>("variavel"); // "servico": its process id; "outro": another one
+        QTest::addColumn<bool>("outraRaiz");   // DPKG_ROOT set
+        QTest::addColumn<QStringList>("chamadas");
+        QTest::addColumn<bool>("reiniciado"); // the running service was stopped
+        const QString unidade = QStringLiteral("Solvan_ZA_Update_Svc.service");
+        const QStringList inicio{QStringLiteral("daemon-reload"), QStringLiteral("enable ") + unidade};
+        const QString qualOPrincipal = QStringLiteral("show --property=MainPID --value ") + unidade;
+        const QString reinicio = QStringLiteral("try-restart --no-block ") + unidade;
+        const QString versao = QStringLiteral("1.4.12.308");
+        QTest::newRow("primeira instalacao")
+            << QString() << QString() << false
+            << (inicio + QStringList{QStringLiteral("start --no-block ") + unidade}) << false;
+        QTest::newRow("atualizacao pelo administrador")
+            << versao << QString() << false << (inicio + QStringList{reinicio}) << true;
+        QTest::newRow("atualizacao pelo servico em execucao")
+            << versao << "servico" << false << (inicio + QStringList{qualOPrincipal}) << false;
+        QTest::newRow("variavel de outro processo")
+            << versao << "outro" << false << (inicio + QStringList{qualOPrincipal, reinicio}) << true;
+        QTest::newRow("instalacao em outra raiz") << versao << "servico" << true << QStringList() << false;
+    }
+    void postinstDoPacote() {
+        QFETCH(QString, anterior);
+        QFETCH(QString, variavel);
+        QFETCH(bool, outraRaiz);
+        QFETCH(QStringList, chamadas);
+        QFETCH(bool, reiniciado);
+        if (!haSystemdDeTeste())
+            QSKIP("the stand-in systemd needs root and mount namespaces");
+        QTemporaryDir pasta;
+        const QString systemd = pasta.filePath(QStringLiteral("systemd"));
+        QVERIFY(QDir().mkpath(systemd));
+        // The running service: a process that waits.
+        QProcess servico;
+        iniciaComoPrincipal(servico, systemd + QStringLiteral("/pid_principal"), QStringLiteral("sleep"),
+                            {QStringLiteral("60")});
+        if (QTest::currentTestFailed())
+            return;
+        const auto encerra = qScopeGuard([&servico] {
+            servico.kill();
+            servico.waitForFinished(10000);
+        });
+
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(VariavelDoServicoQueInstala);
+        if (variavel == QLatin1String("servico"))
+            ambiente.insert(VariavelDoServicoQueInstala, QString::number(servico.processId()));
+        else if (variavel == QLatin1String("outro"))
+            ambiente.insert(VariavelDoServicoQueInstala, QString::number(QCoreApplication::applicationPid()));
+        if (outraRaiz) {
+            QVERIFY(QDir().mkpath(pasta.filePath(QStringLiteral("raiz"))));
+            ambiente.insert(QStringLiteral("DPKG_ROOT"), pasta.filePath(QStringLiteral("raiz")));
+        }
+        QProcess postinst;
+        postinst.setProcessEnvironment(ambiente);
+        postinst.setProcessChannelMode(QProcess::MergedChannels);
+        postinst.start(QStringLiteral("sh"),
+                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd,
+                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
+                        QStringLiteral("configure"), anterior});
+        QVERIFY(postinst.waitForFinished(60000));
+        const QString saida = QString::fromUtf8(postinst.readAll());
+        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0,
+                 qPrintable(saida));
+
+        QCOMPARE(chamadasAoSystemctl(systemd), chamadas);
+        if (reiniciado)
+            QVERIFY(servico.waitForFinished(10000));
+        else
+            QCOMPARE(servico.state(), QProcess::Running);
+        // Said to the administrator (and to the service's journal) when the
+        // service is left running.
+        QCOMPARE(
+            saida.contains(QStringLiteral("o serviço de atualização passa a executar a versão nova assim que "
+                                          "registrar o resultado desta instalação")),
+            chamadas.contains(
+                QStringLiteral("show --property=MainPID --value Solvan_ZA_Update_Svc.service")) &&
+                !reiniciado);
+        // The shared folder was made where the test said, never on this machine.
+        QVERIFY(QFileInfo(outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib/Norv_ZA"))
+                                    : systemd + QStringLiteral("/var_lib/Norv_ZA"))
+                    .isDir());
+    }
+
+    // An update the service runs on a machine with systemd (a stand-in): the
+    // installer puts the service's new program in place and runs the
+    // package's postinst, which finds the service waiting for it. This
+    // service names itself to its installer: it is left running, records
+    // the outcome once the installer has ended (UPDATE_OK.FLG), and then
+    // goes on as the new program in the same process (the same service for
+    // systemd), which takes a stop request as ever. A service of an older
+    // version did not name itself, and the postinst restarted it: stopped
+    // while it waited, it left no flag, and the installer alone went on to
+    // its end.
+    void atualizacaoDoProprioServico_data() {
+        QTest::addColumn<bool>("seIdentifica");
+        QTest::newRow("servico que se identifica") << true;
+        QTest::newRow("servico anterior, que nao se identificava") << false;
+    }
+    void atualizacaoDoProprioServico() {
+        QFETCH(bool, seIdentifica);
+        if (!haSystemdDeTeste())
+            QSKIP("the stand-in systemd needs root and mount namespaces");
+        Maquina maquina(certificados());
+        const QString programa =
+            maquina.raiz() + QStringLiteral("/programas/Solvan ZA/Solvan_ZA_Update_Service");
+        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO), programa));
+        // The service of the version the installer brings: this build's
+        // program with that version stamped into it, as a package of that
+        // version stamps it.
+        const QString novo = maquina.raiz() + QStringLiteral("/Solvan_ZA_Update_Service.1.5.0.0");
+        const QString bloco = maquina.raiz() + QStringLiteral("/bloco_de_versao.bin");
+        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO), novo));
+        QCOMPARE(QProcess::execute(QStringLiteral(SOLVAN_GERADOR_DO_BLOCO_DE_VERSAO),
+                                   {bloco, QStringLiteral("1.5.0.0"), QStringLiteral(SOLVAN_EMPRESA),
+                                    QStringLiteral("Solvan ZA"), QStringLiteral("Solvan ZA Update Service"),
+                                    QStringLiteral("Solvan_ZA_Update_Service")}),
+                 0);
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral(SOLVAN_OBJCOPY),
+                     {QStringLiteral("--update-section"), QStringLiteral(".versioninfo=") + bloco, novo}),
+                 0);
+        const QString systemd = maquina.raiz() + QStringLiteral("/systemd");
+        QVERIFY(QDir().mkpath(systemd));
+        coloca(maquina, QStringLiteral("atualiza o servico"));
+
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(VariavelDoServicoQueInstala);
+        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
+        ambiente.insert(QStringLiteral("SOLVAN_TESTE_SERVICO"), programa);
+        ambiente.insert(QStringLiteral("SOLVAN_TESTE_SERVICO_NOVO"), novo);
+        ambiente.insert(QStringLiteral("SOLVAN_TESTE_SYSTEMD"),
+                        dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")));
+        ambiente.insert(QStringLiteral("SOLVAN_TESTE_PASTA_DO_SYSTEMD"), systemd);
+        ambiente.insert(QStringLiteral("SOLVAN_TESTE_POSTINST"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE));
+        if (!seIdentifica)
+            ambiente.insert(QStringLiteral("SOLVAN_TESTE_SERVICO_ANTERIOR"), QStringLiteral("1"));
+        QProcess servico;
+        servico.setProcessEnvironment(ambiente);
+        servico.setProcessChannelMode(QProcess::MergedChannels);
+        iniciaComoPrincipal(servico, systemd + QStringLiteral("/pid_principal"), programa,
+                            {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        if (QTest::currentTestFailed())
+            return;
+        const auto encerra = qScopeGuard([&servico] {
+            servico.kill();
+            servico.waitForFinished(10000);
+        });
+        const QString unidade = QStringLiteral("Solvan_ZA_Update_Svc.service");
+        const QString inicio =
+            QStringLiteral("iniciou procedure ServiceExecute, versão " SOLVAN_VERSAO_DO_PROJETO);
+        const QStringList instalacao{QString(51, QLatin1Char('-')),
+                                     inicio,
+                                     Asteriscos,
+                                     Ligada,
+                                     AssinaturaValida,
+                                     versoes(QStringLiteral("1.5.0.0"), QStringLiteral("1.4.12.308")),
+                                     Valido,
+                                     Existe};
+
+        if (seIdentifica) {
+            const QStringList esperado =
+                instalacao +
+                QStringList{codigo(0),
+                            Sucesso,
+                            DeletaInstalador,
+                            DeletaMD5,
+                            QStringLiteral("O programa do serviço foi atualizado; o serviço continua "
+                                           "com o programa novo"),
+                            QString(51, QLatin1Char('-')),
+                            QStringLiteral("iniciou procedure ServiceExecute, versão 1.5.0.0"),
+                            Asteriscos,
+                            Ligada,
+                            NaoExiste};
+            QTRY_COMPARE_WITH_TIMEOUT(textosDoLog(maquina.cfg()), esperado, 90000);
+            QCOMPARE(servico.state(), QProcess::Running);
+            QCOMPARE(chamadasAoSystemctl(systemd),
+                     (QStringList{QStringLiteral("daemon-reload"), QStringLiteral("enable ") + unidade,
+                                  QStringLiteral("show --property=MainPID --value ") + unidade}));
+            QCOMPARE(leArquivo(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")), QByteArray("xxx\r\n"));
+            QVERIFY(QFile::exists(maquina.marca()));
+            QVERIFY(!QFile::exists(maquina.instalador()));
+            QVERIFY(!QFile::exists(maquina.arquivoMD5()));
+            // The process, the one systemd knows, now runs the new file.
+            QVERIFY(processoExecutaOArquivo(servico.processId(), programa));
+            // What the installation said reached the service's output (its journal).
+            QVERIFY(servico.readAll().contains("passa a executar a versão nova"));
+            // The new program ends on a stop request as ever.
+            servico.terminate();
+            QVERIFY(servico.waitForFinished(10000));
+        } else {
+            QVERIFY(servico.waitForFinished(90000));
+            const QStringList log = textosDoLog(maquina.cfg());
+            QCOMPARE(log.mid(0, instalacao.size()), instalacao);
+            QVERIFY2(log.size() == instalacao.size() + 1, qPrintable(log.join('\n')));
+            QVERIFY2(log.last().startsWith(
+                         QStringLiteral("O serviço foi encerrado enquanto o instalador (processo ")),
+                     qPrintable(log.last()));
+            QCOMPARE(chamadasAoSystemctl(systemd),
+                     (QStringList{QStringLiteral("daemon-reload"), QStringLiteral("enable ") + unidade,
+                                  QStringLiteral("try-restart --no-block ") + unidade}));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(maquina.marca()), 20000);
+            for (const char *nome : {"UPDATE_OK.FLG", "UPDATE_FALHOU.FLG"})
+                QVERIFY(!QFile::exists(maquina.cfg() + QLatin1String(nome)));
+            QVERIFY(QFile::exists(maquina.instalador()));
+            QVERIFY(QFile::exists(maquina.arquivoMD5()));
+        }
+        QCOMPARE(servico.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(servico.exitCode(), 0);
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria() {
     tinhaAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_CONFIG_DIR");
     anterior_ = qgetenv("NORV_ZA_CONFIG_DIR");
@@ -74,4 +76,12 @@ bool abreComCaptura(QWidget &formulario) {
             conteudo->grab().save(inteiro.replace(QStringLiteral(".png"), QStringLiteral("_inteiro.png")));
     }
     return true;
+}
+
+bool processoExecutaOArquivo(qint64 pid, const QString &caminho) {
+    struct stat emExecucao {};
+    struct stat arquivo {};
+    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(pid)).constData(), &emExecucao) == 0 &&
+           ::stat(QFile::encodeName(caminho).constData(), &arquivo) == 0 &&
+           emExecucao.st_dev == arquivo.st_dev && emExecucao.st_ino == arquivo.st_ino;
 }

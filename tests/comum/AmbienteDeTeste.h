@@ -37,6 +37,10 @@ QStringList textosDoArquivoDeLog(const QString &arquivoDeLog);
 // Path of a fixture under tests/data.
 QString dadoDeTeste(const QString &relativo);
 
+// Whether the running process `pid` executes the file now at `caminho`
+// (false for a process still running a file that was replaced there).
+bool processoExecutaOArquivo(qint64 pid, const QString &caminho);
+
 class QWidget;
 // Shows a settings form and waits until it is on screen (false when it never
 // shows). With SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a

@@ -1,5 +1,7 @@
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
+#include "Plataforma/Sistema/SinaisDeTermino.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -7,11 +9,15 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,16 +65,36 @@ FimDoPrograma executaEAguarda(const QString &programa, const QStringList &argume
     return fim;
 }
 
-ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList &argumentos,
-                                      const QString &pastaDeTrabalho, int herdado) {
-    ProgramaDesacoplado iniciado;
+namespace {
+
+// A list of texts as exec wants it: pointers into `textos`, then null.
+std::vector<char *> listaParaExec(std::vector<QByteArray> &textos) {
+    std::vector<char *> lista;
+    for (QByteArray &texto : textos)
+        lista.push_back(texto.data());
+    lista.push_back(nullptr);
+    return lista;
+}
+
+std::vector<QByteArray> linhaDeComando(const QString &programa, const QStringList &argumentos) {
     std::vector<QByteArray> textos{QFile::encodeName(programa)};
     for (const QString &argumento : argumentos)
         textos.push_back(argumento.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &texto : textos)
-        argv.push_back(texto.data());
-    argv.push_back(nullptr);
+    return textos;
+}
+
+} // namespace
+
+ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList &argumentos,
+                                      const QString &pastaDeTrabalho, int herdado,
+                                      const QProcessEnvironment &ambiente) {
+    ProgramaDesacoplado iniciado;
+    std::vector<QByteArray> textos = linhaDeComando(programa, argumentos);
+    std::vector<char *> argv = listaParaExec(textos);
+    std::vector<QByteArray> variaveis;
+    for (const QString &variavel : ambiente.toStringList())
+        variaveis.push_back(variavel.toLocal8Bit());
+    std::vector<char *> envp = listaParaExec(variaveis);
 
     posix_spawn_file_actions_t acoes;
     posix_spawnattr_t atributos;
@@ -96,7 +122,8 @@ ProgramaDesacoplado iniciaDesacoplado(const QString &programa, const QStringList
     posix_spawnattr_setsigmask(&atributos, &nenhum);
     posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int erro = ::posix_spawn(&pid, argv.front(), &acoes, &atributos, argv.data(), environ);
+    const int erro = ::posix_spawn(&pid, argv.front(), &acoes, &atributos, argv.data(),
+                                   ambiente.isEmpty() ? environ : envp.data());
     posix_spawn_file_actions_destroy(&acoes);
     posix_spawnattr_destroy(&atributos);
     if (copia >= 0)
@@ -145,6 +172,42 @@ EsperaDoPrograma aguardaDesacoplado(qint64 pid, qint64 limiteEmMs, const std::fu
     if (!decidido)
         espera.fim = EsperaDoPrograma::Fim::Interrompida;
     return espera;
+}
+
+bool programaFoiSubstituido(const QString &caminho) {
+    struct stat emDisco {};
+    struct stat emExecucao {};
+    if (::stat(QFile::encodeName(caminho).constData(), &emDisco) != 0 || !S_ISREG(emDisco.st_mode) ||
+        ::stat("/proc/self/exe", &emExecucao) != 0)
+        return false;
+    return emDisco.st_dev != emExecucao.st_dev || emDisco.st_ino != emExecucao.st_ino;
+}
+
+bool substituiEsteProcesso(const QString &programa, const QStringList &argumentos, QString *erro) {
+    if (erro)
+        erro->clear();
+    std::vector<QByteArray> textos = linhaDeComando(programa, argumentos);
+    std::vector<char *> argv = listaParaExec(textos);
+    // From here a stop request is held back: it is either seen below, or
+    // kept pending across exec for the new program (a handler does not
+    // survive exec, and the default action would end it uncleanly).
+    sigset_t termino;
+    sigemptyset(&termino);
+    sigaddset(&termino, SIGTERM);
+    sigaddset(&termino, SIGINT);
+    sigset_t anterior;
+    ::pthread_sigmask(SIG_BLOCK, &termino, &anterior);
+    if (terminoSolicitado()) {
+        ::pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+        return false;
+    }
+    std::fflush(nullptr);
+    ::execv(argv.front(), argv.data());
+    const int motivo = errno;
+    ::pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+    if (erro)
+        *erro = QString::fromLocal8Bit(std::strerror(motivo));
+    return false;
 }
 
 } // namespace Plataforma

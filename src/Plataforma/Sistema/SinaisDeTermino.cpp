@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +53,14 @@ TerminoPorSinal::TerminoPorSinal(std::function<void()> aoTerminar, QObject *pare
     });
     solicitado = false;
     instala(aoReceberSinal);
+    // A program that replaced its own process (substituiEsteProcesso) may
+    // have come with these signals held back and one of them pending: it is
+    // taken now, by the handler.
+    sigset_t termino;
+    sigemptyset(&termino);
+    sigaddset(&termino, SIGTERM);
+    sigaddset(&termino, SIGINT);
+    ::pthread_sigmask(SIG_UNBLOCK, &termino, nullptr);
 }
 
 TerminoPorSinal::~TerminoPorSinal() {

@@ -23,6 +23,9 @@ int main(int argc, char *argv[]) {
     }
 
     AmbienteDoServico ambiente;
+    // Taken now, while it still names the file this process runs: an update
+    // puts a new file there, and the service then goes on as that one.
+    ambiente.programaDoServico = QCoreApplication::applicationFilePath();
     if (!linha.arquivoDeConfianca.isEmpty())
         ambiente.arquivoDeConfianca = linha.arquivoDeConfianca;
     if (linha.limiteDoInstaladorEmMinutos > 0)
