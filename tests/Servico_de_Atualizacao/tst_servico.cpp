@@ -259,9 +259,11 @@ private slots:
         QVERIFY(fixtures_.isValid());
         geraFixture({QStringLiteral("certificados"), certificados()});
         // The Linux installer the envelope carries: it leaves its arguments,
-        // its own path and its folder in the marker file.
+        // its own path and its folder in the marker file, which appears whole
+        // (a test that waits for it reads it as soon as it exists).
         const QByteArray carga = "#!/bin/sh\n"
-                                 "printf '%s\\n' \"$@\" \"$0\" \"$(pwd)\" > \"$SOLVAN_TESTE_MARCA\"\n";
+                                 "printf '%s\\n' \"$@\" \"$0\" \"$(pwd)\" > \"$SOLVAN_TESTE_MARCA.parcial\"\n"
+                                 "mv \"$SOLVAN_TESTE_MARCA.parcial\" \"$SOLVAN_TESTE_MARCA\"\n";
         gravaArquivo(fixtures_.filePath(QStringLiteral("carga_ok.sh")), carga + "exit 0\n");
         gravaArquivo(fixtures_.filePath(QStringLiteral("carga_falha.sh")), carga + "exit 3\n");
         // One that takes its time: it says when it starts, then leaves its
