@@ -170,4 +170,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${SOLVAN_PACOTE_DIR}/debian/postinst;${SOLVAN_PACOTE_DIR}/debian/prerm;${SOLVAN_PACOTE_DIR}/debian/postrm;${SOLVAN_PACOTE_DIR}/debian/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE "${SOLVAN_PASTA_DE_PACOTE}/versao_do_pacote.cmake")
+# What cpack builds before it packages (versao_do_pacote.cmake): the
+# programs, the files the program ships (Solvan_ZA depends on them) and the
+# tool that stamps another version.
+set(CPACK_SOLVAN_CMAKE "${CMAKE_COMMAND}")
+set(CPACK_SOLVAN_PASTA_DE_COMPILACAO "${CMAKE_BINARY_DIR}")
+set(CPACK_SOLVAN_ALVOS_DO_PACOTE Solvan_ZA Solvan_ZA_Update_Service solvan_gera_bloco_de_versao)
+# Every destination is absolute: no prefix folder (/usr/local) in the package.
+set(CPACK_INSTALL_PREFIX "/")
 include(CPack)

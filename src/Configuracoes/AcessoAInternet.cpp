@@ -21,12 +21,21 @@ QString Endereco_Padrao_para_Teste_de_Acesso() {
     return Endereco_do_Site_do_Fabricante() + QStringLiteral("/teste_de_acesso.jpg");
 }
 
+namespace {
+
+// Why a step failed, after its "FALHOU".
+QString comMotivo(const QString &motivo) {
+    return motivo.isEmpty() ? QString() : QStringLiteral(" (") + motivo + u')';
+}
+
+} // namespace
+
 QString Testa_Acesso_a_Internet(const QString &endereco, bool seguirRedirecionamentos,
                                 const Configuracoes_de_Proxy &proxy, bool detalhes) {
     // Windows line breaks as the program has always shown them.
     const QString quebra = QStringLiteral("\n\r\n\r");
-    QString texto;
-    if (Arquivo_Remoto_Existe(endereco, seguirRedirecionamentos, false, proxy)) {
+    QString texto, motivo;
+    if (Arquivo_Remoto_Existe(endereco, seguirRedirecionamentos, false, proxy, &motivo)) {
         texto = QStringLiteral("Teste de conexão: OK");
         if (detalhes) {
             if (URL_Existe_Via_Indy && URL_Existe_Via_IpWorks)
@@ -37,7 +46,7 @@ QString Testa_Acesso_a_Internet(const QString &endereco, bool seguirRedirecionam
                 texto += QStringLiteral(" com método IpWorks");
         }
     } else {
-        texto = QStringLiteral("Teste de conexão: FALHOU");
+        texto = QStringLiteral("Teste de conexão: FALHOU") + comMotivo(motivo);
     }
     texto += quebra;
 
@@ -45,8 +54,10 @@ QString Testa_Acesso_a_Internet(const QString &endereco, bool seguirRedirecionam
     // nobody can foresee, and goes away with the folder: a shared folder
     // with a fixed name would let anyone plant a link there.
     const QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/Solvan_ZA_teste_de_acesso-XXXXXX"));
-    const bool baixou = pasta.isValid() && Faz_Download(endereco, pasta.filePath(QStringLiteral("teste.tmp")),
-                                                        seguirRedirecionamentos, false, false, proxy);
+    motivo.clear();
+    const bool baixou =
+        pasta.isValid() && Faz_Download(endereco, pasta.filePath(QStringLiteral("teste.tmp")),
+                                        seguirRedirecionamentos, false, false, proxy, &motivo);
     if (baixou) {
         texto += QStringLiteral("Teste de download: OK");
         if (detalhes) {
@@ -58,7 +69,7 @@ QString Testa_Acesso_a_Internet(const QString &endereco, bool seguirRedirecionam
                 texto += QStringLiteral(" com método URLMon");
         }
     } else {
-        texto += QStringLiteral("Teste de download: FALHOU");
+        texto += QStringLiteral("Teste de download: FALHOU") + comMotivo(motivo);
     }
     return texto + quebra;
 }

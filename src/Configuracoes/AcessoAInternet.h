@@ -28,7 +28,10 @@ QString Endereco_Padrao_para_Teste_de_Acesso();
 // nor changed): whether the file exists, then a download into a private
 // folder of this user's, removed afterwards. The report shows one line per
 // step ("Teste de conexão: OK" / "FALHOU", "Teste de download: OK" /
-// "FALHOU"); with `detalhes`, each OK names the methods that succeeded.
+// "FALHOU"); each FALHOU is followed by why, in parentheses, as the transfer
+// knows it (refused, no such host, the proxy asking for a password, no
+// answer in time, ...); with `detalhes`, each OK names the methods that
+// succeeded.
 QString Testa_Acesso_a_Internet(const QString &endereco, bool seguirRedirecionamentos,
                                 const Configuracoes_de_Proxy &proxy, bool detalhes);
 

@@ -135,7 +135,7 @@ QList<LinhaDoResumo> Resumo_do_Assistente_Avancado(const ConfiguracoesAvancadas 
                                 : QStringLiteral("NÃO");
     QString acesso = QStringLiteral("Todos os usuários (exceto configurações avançadas)");
     if (copias.RestringirConfiguracoesAosAdminstradores == Verdadeiro)
-        acesso = QStringLiteral("Somente administradores Windows");
+        acesso = QStringLiteral("Somente administradores Linux");
     else if (copias.RestringirConfiguracoesAoUsuarioSolvan == Verdadeiro)
         acesso = QStringLiteral("Somente um administrador com username ") +
                  entreAspas(usuarioAutorizado.toLower());

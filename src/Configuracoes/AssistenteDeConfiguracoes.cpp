@@ -3,7 +3,6 @@
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/FrasesDoLaudo.h"
 #include "Principal/Configuracoes.h"
-#include "Principal/EstadoDoPrograma.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 
 #include <utility>
@@ -69,6 +68,45 @@ QString Texto_da_Previa_da_Conclusao(const QString &cabecalho, bool doisPontos, 
     return maiusculas ? UpperCase_com_Suporte_a_Acentos(texto) : Capitalize(texto.toLower());
 }
 
+QStringList Resumo_do_Assistente(const ConfiguracoesDoAssistente &t) {
+    const QString sim = QStringLiteral("true");
+    // A font and its size, then the switches that are on.
+    const auto fonte = [&sim](const QString &nome, const QString &tamanho,
+                              std::initializer_list<std::pair<const QString *, const char *>> opcoes) {
+        QString texto = nome + u' ' + tamanho;
+        for (const auto &[valor, legenda] : opcoes)
+            if (*valor == sim)
+                texto += QStringLiteral(", ") + QString::fromUtf8(legenda);
+        return texto;
+    };
+    QString conclusao =
+        u'"' +
+        Texto_da_Previa_da_Conclusao(t.tempConclusaoPreferida, t.tempConclusaoDoisPontos == sim,
+                                     t.tempConclusaoMaiusculas == sim) +
+        u'"';
+    if (t.tempConclusaoNegrito == sim)
+        conclusao += QStringLiteral(", em negrito");
+    const QString volume =
+        t.tempUnidadeAUsarParaVolumes == u"cm3" ? QStringLiteral("cm³") : t.tempUnidadeAUsarParaVolumes;
+    return {
+        t.tempSolvanEmModoParalelo == sim ? QStringLiteral("Modo PARALELO")
+                                          : QStringLiteral("Modo INDEPENDENTE"),
+        fonte(t.tempNomeDaFonteTitulo, t.tempTamanhoDaFonteTitulo,
+              {{&t.tempTituloMaiusculas, "só letras maiúsculas"},
+               {&t.tempTituloNegrito, "negrito"},
+               {&t.tempTituloSublinhado, "sublinhado"},
+               {&t.tempTituloItalico, "itálico"}}),
+        fonte(t.tempNomeDaFonte, t.tempTamanhoDaFonte,
+              {{&t.tempLaudoEmItalico, "texto inteiro em itálico"},
+               {&t.tempIniciarParagrafosComTab, "parágrafos iniciados com TAB"},
+               {&t.tempSaltarLinhasEntreParagrafos, "linhas saltadas entre parágrafos"}}),
+        conclusao,
+        t.tempInserirCabecalhosNosLaudos == sim ? QStringLiteral("Sim") : QStringLiteral("Não"),
+        QStringLiteral("%1 nos formulários, %2 nos volumes").arg(t.tempUnidadeAUsarNosFormularios, volume),
+        QStringLiteral("hiper/hipo/") + t.tempTerminologiaPreferidaEcogenicidade,
+    };
+}
+
 bool Grava_Configuracoes_do_Assistente(const ConfiguracoesDoAssistente &temp, QString *erro) {
     QStringList anteriores;
     for (const auto &[copia, configuracao] : Pares) {
@@ -93,8 +131,6 @@ bool Grava_Configuracoes_do_Assistente(const ConfiguracoesDoAssistente &temp, QS
             *Pares[i].second = anteriores.at(qsizetype(i));
         return false;
     }
-    Le_Configuracoes_do_Arquivo_INI();
-    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-    Configuracoes_Mamografia_ja_foram_aplicadas = false;
+    Le_Configuracoes_do_Arquivo_INI(); // the exam forms take the settings up at once
     return true;
 }

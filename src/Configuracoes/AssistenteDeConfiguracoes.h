@@ -32,14 +32,20 @@ QString Texto_da_Previa_do_Laudo(bool comTab, bool saltarLinhas);
 // included) or in small letters with the first one capital.
 QString Texto_da_Previa_da_Conclusao(const QString &cabecalho, bool doisPontos, bool maiusculas);
 
+// What the wizard's last page recalls of the settings it wrote, one line per
+// data page, in their order: the mode, the title, the body, the
+// conclusion's heading (as its preview shows it), the layout template, the
+// units and the echogenicity terminology.
+QStringList Resumo_do_Assistente(const ConfiguracoesDoAssistente &temp);
+
 // The commit: the copies become the settings in force (the blank-line
 // switch goes to both exams' sections only) and are written to the main
 // settings file in one save: section "ConfiguracoesGerais" (the title, body,
 // conclusion, units, terminology and mode keys), "ConfiguracoesEditorDeLaudos"
 // (InserirCabecalhosNosLaudos), "ConfiguracoesMamas" (SaltarLinhasMamas) and
 // "ConfiguracoesMamografia" (SaltarLinhasMamografia); the settings are read
-// again and both exams' applied flags cleared, so the exam forms take the
-// new settings whatever way the wizard ends. When the file cannot be
+// again, so the exam forms take the new settings up at once, whatever way
+// the wizard ends. When the file cannot be
 // written, the settings in force stay as they were: false, with the reason
 // in `erro`.
 bool Grava_Configuracoes_do_Assistente(const ConfiguracoesDoAssistente &temp, QString *erro);

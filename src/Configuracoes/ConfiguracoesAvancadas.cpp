@@ -111,7 +111,7 @@ QString Erro_nas_Configuracoes_Avancadas(bool configuracoesAutomaticas, bool com
 
 QString Pergunta_da_Restricao_ao_Usuario(const QString &usuarioAutorizado) {
     return QStringLiteral(
-               "ATENÇÃO: após ativar esta função, somente um usuário Windows que seja administrador e "
+               "ATENÇÃO: após ativar esta função, somente um usuário Linux que seja administrador e "
                "possua o username ") +
            usuarioAutorizado + QStringLiteral(" poderá acessar as configurações. Confirma?");
 }

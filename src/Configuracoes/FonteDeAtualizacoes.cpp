@@ -30,10 +30,6 @@ QString Nome_do_Instalador() {
     return QString::fromLatin1(Nomes::Instalador);
 }
 
-QString Endereco_do_Instalador(const QString &fonte) {
-    return fonte + Nome_do_Instalador();
-}
-
 QString Ultima_Versao_do_Arquivo(const QByteArray &conteudo) {
     return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(conteudo));
 }

@@ -13,7 +13,7 @@ extern QString Endereco_de_Downloads_do_Fabricante;
 // The notice the update thread leaves for the status bar, and the folder of
 // the newest installer. Written on the main thread only (the update thread
 // hands them over); the main window draws the notice and, when it is
-// clicked, opens Endereco_do_Instalador(URL_Para_Download).
+// clicked, runs the manual check.
 extern QString Texto_da_StatusBar;
 extern QString URL_Para_Download;
 inline const QString Aviso_de_Atualizacao_Disponivel =
@@ -24,9 +24,8 @@ inline const QString Aviso_de_Atualizacao_Disponivel =
 // directly.
 QString Fonte_de_Atualizacoes(const QString &servidorAtualizacoes, const QString &enderecoDoFabricante);
 
-// The installer's name ("Instala_" + executable) and its address in a source.
+// The installer's name ("Instala_" + executable).
 QString Nome_do_Instalador();
-QString Endereco_do_Instalador(const QString &fonte);
 
 // The newest version in a version file: its last line, read line by line
 // as a text reader does (a final line break ends the last line; an empty

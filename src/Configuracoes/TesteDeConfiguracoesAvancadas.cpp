@@ -56,7 +56,8 @@ QList<ArquivoDaFonte> arquivosDaFonte() {
     const QString versao = Identificador_da_Edicao + QStringLiteral("_version.txt");
     return {
         {Nome_do_Instalador(), QStringLiteral("Instalador do Solvan ausente ou inacessível"),
-         QStringLiteral("Certifique-se de que o instalador do Solvan (EXE) encontra-se na RAIZ da pasta.")},
+         QStringLiteral("Certifique-se de que o instalador do Solvan (") + Nome_do_Instalador() +
+             QStringLiteral(") encontra-se na RAIZ da pasta.")},
         {QString::fromLatin1(Nomes::InstaladorMD5),
          QStringLiteral("Arquivo de validação do instalador ausente ou inacessível"),
          QStringLiteral(

@@ -1,7 +1,6 @@
 #include "Configuracoes/ThreadDeAtualizacao.h"
 
 #include "Configuracoes/FonteDeAtualizacoes.h"
-#include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
@@ -13,16 +12,10 @@
 #include "Principal/Configuracoes.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRandomGenerator>
 
 #include <atomic>
-#include <cstdio>
 
 namespace {
-
-// A version file or an MD5 file is a few lines; more is not read.
-constexpr qint64 MaiorArquivoDeTexto = 64 * 1024;
 
 std::atomic<bool> threadEmCurso{false};
 
@@ -30,16 +23,15 @@ QString nome(const char *texto) {
     return QString::fromLatin1(texto);
 }
 
-// A fresh name beside `destino` for a download in progress. It ends in
-// ".TMP", which the program's shutdown clears from the configuration folder
-// should one ever be left behind.
-QString nomeTemporario(const QString &destino) {
-    return destino +
-           QStringLiteral(".%1.TMP").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-bool renomeia(const QString &de, const QString &para) {
-    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0;
+// The version of the installer already in the configuration folder; empty
+// when there is none or it cannot be read. Anyone of the group may put
+// anything under its name: it is read only as a regular file, never through
+// a link, never waiting on a pipe.
+QString versaoDoInstaladorPresente(const Plataforma::PastaSegura &pasta, const QString &instalador,
+                                   qint64 maior) {
+    const Plataforma::ArquivoAberto aberto = pasta.abreParaLeitura(instalador, maior);
+    return aberto.aberto() ? Sto_GetFmtFileVersion(*aberto.arquivo, QStringLiteral("%d.%d.%d.%d"))
+                           : QString();
 }
 
 } // namespace
@@ -96,23 +88,15 @@ QString Thread_Atualiza_Solvan::URL_do_Instalador_do_Solvan() const {
 }
 
 bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
-    if (pasta.isEmpty())
-        return false;
     const QString N = Nome_da_Versao_em_Uso.toLower() + QStringLiteral("_version.txt");
-    const QString local = Plataforma::localizaSemCaixa(pasta, N);
-    if (Plataforma::existeEntrada(local))
-        Plataforma::removeSemSeguirLigacoes(local);
-    if (!Faz_Download(URL_do_Instalador_do_Solvan() + N, pasta + N, true, false, false)) {
-        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N +
-                     QLatin1Char('.'));
+    const std::optional<QByteArray> conteudo =
+        Baixa_Arquivo_de_Versao(URL_do_Instalador_do_Solvan(), N, configuracoes_.limites);
+    if (!conteudo) {
+        // The log ends every line with a full stop of its own.
+        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N);
         return false;
     }
-    const Plataforma::LeituraDeArquivo conteudo =
-        Plataforma::leSemSeguirLigacoes(pasta + N, MaiorArquivoDeTexto);
-    if (!conteudo.lido())
-        return false;
-    ultima_versao = Ultima_Versao_do_Arquivo(conteudo.bytes);
+    ultima_versao = Ultima_Versao_do_Arquivo(*conteudo);
     versao_atual = configuracoes_.versaoAtual;
     Alimenta_Log(QStringLiteral("Ultima_versao = ") + ultima_versao + QStringLiteral(", Versao_atual = ") +
                  versao_atual);
@@ -143,9 +127,11 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
     if (!Existe_Atualizacao_Disponivel())
         return;
 
-    const QString instalador = Plataforma::localizaSemCaixa(pasta, Nome_do_Instalador());
-    if (Plataforma::existeEntrada(instalador)) {
-        versao_do_instalador = Sto_GetFmtFileVersion(instalador, QStringLiteral("%d.%d.%d.%d"));
+    const Plataforma::PastaSegura cfg = Plataforma::PastaSegura::abre(pasta);
+    const QString instalador = cfg.nomeSemCaixa(Nome_do_Instalador());
+    if (cfg.existe(instalador)) {
+        versao_do_instalador =
+            versaoDoInstaladorPresente(cfg, instalador, configuracoes_.limites.maiorInstalador);
         // Only an installer of the newest version counts as downloaded; one
         // whose version cannot be read is fetched again.
         if (!versao_do_instalador.isEmpty() &&
@@ -155,57 +141,15 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
         }
         Alimenta_Log(QStringLiteral("Download NÃO foi efetuado previamente, iniciando download..."));
     }
-    if (!baixaInstalador()) {
+    if (!Baixa_Instalador_e_MD5(URL_do_Instalador_do_Solvan(), configuracoes_.limites, entreAsRenomeacoes)) {
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
         return;
     }
     Alimenta_Log(QStringLiteral("Download do instalador novo bem sucedido"));
     const QString texto = QStringLiteral("Foi obtida uma versão nova do ") + Nome_da_Versao_em_Uso +
-                          QStringLiteral(", que será instalada automaticamente na próxima inicialização do "
-                                         "Windows.");
+                          QStringLiteral(", que será instalada automaticamente em alguns instantes.");
     QMetaObject::invokeMethod(&AvisosDaAtualizacao::instancia(), [texto] {
         AvisosDaAtualizacao::instancia().Texto_do_Balao = texto;
         emit AvisosDaAtualizacao::instancia().balao(texto);
     });
-}
-
-// Both files are fetched under temporary names first; only when both are
-// complete do they take their own names, the MD5 file first: the update
-// service deletes an installer that has no MD5 file beside it, and a lone
-// MD5 file costs nothing. Should the service have deleted that lone MD5
-// file before the installer arrived, it is put back.
-bool Thread_Atualiza_Solvan::baixaInstalador() {
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
-    if (pasta.isEmpty())
-        return false;
-    const QString fonte = URL_do_Instalador_do_Solvan();
-    const QString nomeDoMD5 = Nome_do_Instalador() + QStringLiteral(".MD5");
-    const QString temporarioDoInstalador = nomeTemporario(pasta + Nome_do_Instalador());
-    const QString temporarioDoMD5 = nomeTemporario(pasta + nomeDoMD5);
-    struct Limpeza {
-        QStringList arquivos;
-        ~Limpeza() {
-            for (const QString &arquivo : arquivos)
-                if (Plataforma::existeEntrada(arquivo))
-                    Plataforma::removeSemSeguirLigacoes(arquivo);
-        }
-    } limpeza{{temporarioDoInstalador, temporarioDoMD5}};
-
-    if (!Faz_Download(fonte + Nome_do_Instalador(), temporarioDoInstalador, true, false, false) ||
-        !Faz_Download(fonte + nomeDoMD5, temporarioDoMD5, true, false, false))
-        return false;
-    const Plataforma::LeituraDeArquivo resumo =
-        Plataforma::leSemSeguirLigacoes(temporarioDoMD5, MaiorArquivoDeTexto);
-    if (!resumo.lido())
-        return false;
-    const QString destinoDoMD5 = Plataforma::localizaSemCaixa(pasta, nomeDoMD5);
-    if (!renomeia(temporarioDoMD5, destinoDoMD5))
-        return false;
-    if (entreAsRenomeacoes)
-        entreAsRenomeacoes();
-    if (!renomeia(temporarioDoInstalador, Plataforma::localizaSemCaixa(pasta, Nome_do_Instalador())))
-        return false;
-    if (!Plataforma::existeEntrada(destinoDoMD5))
-        return Plataforma::gravaSemSeguirLigacoes(destinoDoMD5, resumo.bytes, 0664);
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Configuracoes/DownloadDeAtualizacoes.h"
 #include "Configuracoes/ThreadAuxiliar.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@ struct ConfiguracoesDaAtualizacao {
     QString enderecoDoFabricante;
     QString versaoAtual;        // the program's own file version, "%d.%d.%d.%d"
     bool administrador = false; // the user may install programs
+    LimitesDaAtualizacao limites;
 
     // The current settings, the running program's version and the user's rights.
     static ConfiguracoesDaAtualizacao atuais();
@@ -69,7 +71,5 @@ public:
     std::function<void()> entreAsRenomeacoes;
 
 private:
-    bool baixaInstalador();
-
     ConfiguracoesDaAtualizacao configuracoes_;
 };

@@ -114,6 +114,7 @@ void Atualiza_Lateralidade(QString &lateralidade, const QString &Lado, const Tex
 }
 
 void Ajusta_Laudo_Antes_da_Entrega(const std::function<void()> &refinamento) {
+    const AssinaturaResguardada assinatura;
     Ajusta_Terminologia_Ecogenicidade();
     Ajusta_Unidade_a_Usar_Para_Volumes();
     Ajusta_Tabulacao();

@@ -80,5 +80,6 @@ void Atualiza_Lateralidade(QString &lateralidade, const QString &Lado, const Tex
 // The adjustments of the finished report (rtf_string), in this order: the
 // echogenicity wording, the volume unit, the paragraph tabs, the exam's own
 // `refinamento`, the other spacing and agreement fixes and, when
-// TextoDaConclusaoEmMaiusculas, the upper-cased conclusion.
+// TextoDaConclusaoEmMaiusculas, the upper-cased conclusion. The physician's
+// own texts of the signature are left as typed (AssinaturaResguardada).
 void Ajusta_Laudo_Antes_da_Entrega(const std::function<void()> &refinamento);

@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Plataforma/Sistema/Depurador.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -27,6 +28,9 @@ Fabrica_de_Janela_de_Espera fabricaDeJanela;
 std::function<void(const QString &)> exibicaoDeErro;
 
 using Status = std::function<void(const QString &)>;
+
+// Each request of an existence test, whatever the server does.
+constexpr int PrazoDaBuscaEmMs = 2 * 60 * 1000;
 
 bool naLinhaPrincipal() {
     const QCoreApplication *aplicativo = QCoreApplication::instance();
@@ -148,87 +152,149 @@ void exibeErro(const QString &mensagem) {
             aplicativo, [exibe, mensagem] { exibe(mensagem); }, Qt::QueuedConnection);
 }
 
+Aparencia_da_Janela_de_Espera aparenciaDoDownload() {
+    return {QStringLiteral("Janela_Aguarde_Faz_Download"), 45, Plataforma::executandoSobDepurador(),
+            QStringLiteral("obtendo arquivo...")};
+}
+
+// The three methods of Faz_Download into `destino`, under the lock. The
+// flag of the method that fetched the file is set; `motivo` says, in the
+// user's words, why the last method tried failed.
+bool baixaPelosMetodos(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
+                       const Limites_de_Download &limites, const Configuracoes_de_Proxy &proxy,
+                       bool detalhada, const Status &status, QString &erroDoSegundoMetodo, QString &recusa,
+                       QString &motivo) {
+    Download_OK_Via_IpWorks = false;
+    Download_OK_Via_idHTTP = false;
+    Download_OK_Via_URLMon = false;
+    if (Plataforma::terminoSolicitado())
+        return false;
+    const Andamento andamento(QStringLiteral("obtendo arquivo... "), enderecoVisivel(url), detalhada, status);
+    // The two HTTP clients cannot read a path; only the system's download
+    // copies it (and a path must never be taken for a host name).
+    const bool local = ehCaminhoLocal(url) || url.startsWith(QLatin1String("file://"), Qt::CaseInsensitive);
+    // Whether the next method may try: not after a refusal, nor once the
+    // program is asked to end; what the last one wrote is dropped.
+    const auto seguinte = [&](const Resultado_HTTP &anterior) {
+        if (anterior.recusado)
+            recusa = anterior.erro;
+        return !anterior.recusado && !Plataforma::terminoSolicitado() && destino.recomeca();
+    };
+
+    const auto pedidoPelo = [&](Metodo_de_Acesso metodo, bool seguir) {
+        Pedido_HTTP pedido;
+        pedido.url = url;
+        pedido.saida = destino.dispositivo();
+        pedido.seguirRedirecionamentos = seguir;
+        pedido.maiorCorpo = limites.maiorTamanho;
+        pedido.prazoEmMs = limites.prazoEmMs;
+        pedido.proxy = Proxy_para(metodo, proxy);
+        return pedido;
+    };
+
+    andamento.tentativa(1, "IPWORKS");
+    Resultado_HTTP primeiro;
+    if (!local) {
+        primeiro = Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Primeiro, seguirRedirecionamentos));
+        if (primeiro.ok)
+            return Download_OK_Via_IpWorks = true;
+        motivo = primeiro.motivo;
+    }
+    if (!seguinte(primeiro))
+        return false;
+
+    andamento.tentativa(2, "INDY");
+    Resultado_HTTP segundo;
+    if (local) {
+        segundo.erro = segundo.motivo = QStringLiteral("o endereço não é HTTP");
+    } else {
+        Pedido_HTTP pedido = pedidoPelo(Metodo_de_Acesso::Segundo, seguirRedirecionamentos);
+        pedido.agente = Agente_do_Segundo_Metodo;
+        pedido.cookies = true;
+        segundo = Executa_Pedido_HTTP(pedido);
+    }
+    if (segundo.ok)
+        return Download_OK_Via_idHTTP = true;
+    erroDoSegundoMetodo = segundo.erro;
+    motivo = segundo.motivo;
+    if (!seguirRedirecionamentos || !seguinte(segundo))
+        return false;
+
+    andamento.tentativa(3, "URLMON");
+    const Resultado_HTTP terceiro =
+        local ? Copia_Arquivo_Local(url, *destino.dispositivo(), limites.maiorTamanho)
+              : Executa_Pedido_HTTP(pedidoPelo(Metodo_de_Acesso::Sistema, true));
+    if (terceiro.recusado)
+        recusa = terceiro.erro;
+    motivo = terceiro.motivo;
+    return Download_OK_Via_URLMon = terceiro.ok;
+}
+
 } // namespace
 
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
-                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy) {
-    const bool detalhada = Plataforma::executandoSobDepurador();
-    const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Faz_Download"), 45,
-                                                  detalhada, QStringLiteral("obtendo arquivo...")};
-    QString erroDoSegundoMetodo;
+                  bool exibirErros, bool exibirJanelaDeEspera, const Configuracoes_de_Proxy &proxy,
+                  QString *motivo) {
+    QString erroDoSegundoMetodo, motivoDaFalha;
+    const Aparencia_da_Janela_de_Espera aparencia = aparenciaDoDownload();
     const bool ok = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
-        Download_OK_Via_IpWorks = false;
-        Download_OK_Via_idHTTP = false;
-        Download_OK_Via_URLMon = false;
-        const Andamento andamento(QStringLiteral("obtendo arquivo... "), enderecoVisivel(url), detalhada,
-                                  status);
-        // The two HTTP clients cannot read a path; only the system's download
-        // copies it (and a path must never be taken for a host name).
-        const bool local =
-            ehCaminhoLocal(url) || url.startsWith(QLatin1String("file://"), Qt::CaseInsensitive);
-
-        andamento.tentativa(1, "IPWORKS");
-        Pedido_HTTP pedido;
-        pedido.url = url;
-        pedido.destino = arquivoLocal;
-        pedido.seguirRedirecionamentos = seguirRedirecionamentos;
-        pedido.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
-        if (!local && Executa_Pedido_HTTP(pedido).ok) {
-            Download_OK_Via_IpWorks = true;
-            return true;
-        }
-
-        andamento.tentativa(2, "INDY");
-        pedido.agente = Agente_do_Segundo_Metodo;
-        pedido.cookies = true;
-        pedido.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
-        Resultado_HTTP segundo;
-        if (local)
-            segundo.erro = QStringLiteral("o endereço não é HTTP");
-        else
-            segundo = Executa_Pedido_HTTP(pedido);
-        if (segundo.ok) {
-            Download_OK_Via_idHTTP = true;
-            return true;
-        }
-        erroDoSegundoMetodo = segundo.erro;
-
-        if (!seguirRedirecionamentos)
+        // A download lands under a temporary name and replaces the file only
+        // when complete.
+        Plataforma::GravacaoAtomica arquivo(arquivoLocal);
+        if (!arquivo.abre()) {
+            Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = false;
+            erroDoSegundoMetodo = motivoDaFalha = arquivo.erro();
             return false;
-        andamento.tentativa(3, "URLMON");
-        Resultado_HTTP terceiro;
-        if (local) {
-            terceiro = Copia_Arquivo_Local(url, arquivoLocal);
-        } else {
-            Pedido_HTTP sistema;
-            sistema.url = url;
-            sistema.destino = arquivoLocal;
-            sistema.seguirRedirecionamentos = true;
-            sistema.proxy = Proxy_para(Metodo_de_Acesso::Sistema, proxy);
-            terceiro = Executa_Pedido_HTTP(sistema);
         }
-        Download_OK_Via_URLMon = terceiro.ok;
-        return terceiro.ok;
+        QString recusa;
+        if (baixaPelosMetodos(url, arquivo, seguirRedirecionamentos, Limites_de_Download{}, proxy,
+                              aparencia.detalhada, status, erroDoSegundoMetodo, recusa, motivoDaFalha) &&
+            arquivo.conclui())
+            return true;
+        Download_OK_Via_IpWorks = Download_OK_Via_idHTTP = Download_OK_Via_URLMon = false;
+        return false;
     });
     if (exibirErros && !erroDoSegundoMetodo.isEmpty())
         exibeErro(QStringLiteral("Erro: ") + erroDoSegundoMetodo);
+    if (motivo)
+        *motivo = ok ? QString() : motivoDaFalha;
     return ok;
 }
 
+bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
+                  const Limites_de_Download &limites, QString *recusa, const Configuracoes_de_Proxy &proxy) {
+    const Aparencia_da_Janela_de_Espera aparencia = aparenciaDoDownload();
+    return executa(false, aparencia, [&](const Status &status) {
+        std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
+        QString erroDoSegundoMetodo, motivoDaRecusa, motivoDaFalha;
+        const bool ok =
+            baixaPelosMetodos(url, destino, seguirRedirecionamentos, limites, proxy, aparencia.detalhada,
+                              status, erroDoSegundoMetodo, motivoDaRecusa, motivoDaFalha);
+        if (recusa)
+            *recusa = motivoDaRecusa;
+        return ok;
+    });
+}
+
 bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
-                           const Configuracoes_de_Proxy &proxy) {
+                           const Configuracoes_de_Proxy &proxy, QString *motivo) {
     const bool detalhada = Plataforma::executandoSobDepurador();
     const Aparencia_da_Janela_de_Espera aparencia{QStringLiteral("Janela_Aguarde_Arquivo_Remoto_Existe"), 25,
                                                   detalhada, QStringLiteral("efetuando busca...")};
-    return executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
+    QString motivoDaFalha;
+    const bool existe = executa(exibirJanelaDeEspera, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
         URL_Existe_Via_Indy = false;
         URL_Existe_Via_IpWorks = false;
-        if (ehCaminhoLocal(endereco))
+        if (ehCaminhoLocal(endereco)) {
+            motivoDaFalha = QStringLiteral("o arquivo não existe");
             return arquivoLocalExiste(endereco);
-        if (!ehEnderecoWeb(endereco))
+        }
+        if (!ehEnderecoWeb(endereco)) {
+            motivoDaFalha = QStringLiteral("o endereço não começa com \"http://\", \"https://\" ou \"www.\"");
             return false;
+        }
 
         const Andamento andamento(QStringLiteral("efetuando busca... "), enderecoVisivel(endereco), detalhada,
                                   status);
@@ -240,6 +306,7 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         cabecalhos.agente = Agente_do_Segundo_Metodo;
         cabecalhos.cookies = true;
         cabecalhos.proxy = Proxy_para(Metodo_de_Acesso::Segundo, proxy);
+        cabecalhos.prazoEmMs = PrazoDaBuscaEmMs;
         const Resultado_HTTP primeiro = Executa_Pedido_HTTP(cabecalhos);
         URL_Existe_Via_Indy = primeiro.ok && primeiro.codigo == 200;
 
@@ -248,9 +315,17 @@ bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos
         corpo.url = endereco;
         corpo.seguirRedirecionamentos = seguirRedirecionamentos;
         corpo.proxy = Proxy_para(Metodo_de_Acesso::Primeiro, proxy);
-        URL_Existe_Via_IpWorks = Executa_Pedido_HTTP(corpo).ok;
+        // The body is not kept; an endless one must still end.
+        corpo.prazoEmMs = PrazoDaBuscaEmMs;
+        corpo.maiorCorpo = Plataforma::LimitePadraoDeLeitura;
+        const Resultado_HTTP segundo = Executa_Pedido_HTTP(corpo);
+        URL_Existe_Via_IpWorks = segundo.ok;
+        motivoDaFalha = segundo.motivo.isEmpty() ? primeiro.motivo : segundo.motivo;
         return URL_Existe_Via_Indy || URL_Existe_Via_IpWorks;
     });
+    if (motivo)
+        *motivo = existe ? QString() : motivoDaFalha;
+    return existe;
 }
 
 void Define_Janela_de_Espera_de_Acesso_Remoto(Fabrica_de_Janela_de_Espera fabrica) {

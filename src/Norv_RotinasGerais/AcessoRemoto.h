@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Norv_RotinasGerais/ConfiguracaoDeProxy.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QString>
 
@@ -29,6 +30,16 @@ extern std::atomic<bool> URL_Existe_Via_IpWorks;  // GET answered 2xx
 // User agent of the second method.
 inline constexpr char Agente_do_Segundo_Metodo[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows 98)";
 
+// The bounds of one download. A body larger than `maiorTamanho` bytes is
+// refused as soon as it passes it (a local file larger than that is not
+// read), and a request still running `prazoEmMs` after it began is refused,
+// however steadily its bytes trickle in. A refused file is not tried again
+// by the next method.
+struct Limites_de_Download {
+    qint64 maiorTamanho = Plataforma::LimitePadraoDeLeitura;
+    int prazoEmMs = 60 * 60 * 1000;
+};
+
 // Fetches `url` into `arquivoLocal`. The first method, then (when it failed)
 // the second, then (when both failed and `seguirRedirecionamentos`) the
 // system's download, which also copies a local or mounted file. A download
@@ -37,17 +48,33 @@ inline constexpr char Agente_do_Segundo_Metodo[] = "Mozilla/4.0 (compatible; MSI
 // failure of the second method is shown as "Erro: " + message. `proxy` is
 // the proxy to go through: the program's settings unless the caller tries
 // others (the Internet settings' test), which leaves the settings untouched.
+// On a failure `motivo` (when given) receives why the last method tried
+// failed, in the user's words (no final full stop).
 bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRedirecionamentos,
                   bool exibirErros, bool exibirJanelaDeEspera,
+                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais(),
+                  QString *motivo = nullptr);
+
+// The same into `destino`, a write the caller opened (GravacaoAtomica::abre)
+// and puts in place itself once the download succeeded (so that two files
+// can take their names together), within `limites`, without a wait window
+// and without showing errors. Before each method, what an earlier one wrote
+// is dropped. A local path is copied only when it names a regular file,
+// never through a link. When the file is refused, `recusa` says which file
+// and why (it stays empty when the file simply could not be fetched).
+bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
+                  const Limites_de_Download &limites, QString *recusa = nullptr,
                   const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
 
 // Whether the file exists: a path ("/...", or the Windows forms "\\server"
 // and "X:\") is looked up on disk (a folder gives false); an address that
 // begins with "www.", "http://" or "https://" (scheme in any letter case)
-// gets a HEAD and then a GET; anything else gives false. `proxy` as in
+// gets a HEAD and then a GET; anything else gives false. `proxy` and
+// `motivo` (why the file was not found, or why the GET failed) as in
 // Faz_Download.
 bool Arquivo_Remoto_Existe(const QString &endereco, bool seguirRedirecionamentos, bool exibirJanelaDeEspera,
-                           const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
+                           const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais(),
+                           QString *motivo = nullptr);
 
 // The wait window, built by the widget library (the core only knows this
 // interface). Called on the main thread only.

@@ -63,15 +63,16 @@ QString nomeLivre(const QString &destino, bool ehPasta) {
 
 // Through the safe file layer: only a regular file is read (never a link, a
 // pipe or a device, which hold no settings), and the copy replaces the
-// target in one step, never writing through a link planted there.
+// target in one step, never writing through a link planted there. The copy
+// keeps its source's modification time, set on the new file before it takes
+// its name.
 bool copiaArquivo(const QString &origem, const QString &destino) {
     const Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem);
-    if (!leitura.lido() || !Plataforma::gravaSemSeguirLigacoes(destino, leitura.bytes))
+    if (!leitura.lido())
         return false;
-    QFile copia(destino);
-    if (copia.open(QIODevice::ReadWrite))
-        copia.setFileTime(QFileInfo(origem).lastModified(), QFileDevice::FileModificationTime);
-    return true;
+    Plataforma::GravacaoAtomica copia(destino);
+    copia.defineModificacao(leitura.modificacao);
+    return copia.abre() && copia.escreve(leitura.bytes) && copia.conclui();
 }
 
 bool copiaPasta(const QString &origem, const QString &destino) {

@@ -30,6 +30,10 @@ inline constexpr char Instalador[] = "Instala_Solvan_ZA.exe";
 inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
 inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
 inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
+// Left by the program's manual update beside the installer it downloaded:
+// the update service installs that installer even while automatic updates
+// are switched off, and deletes this file with it.
+inline constexpr char AtualizacaoManual[] = "UPDATE_MANUAL.FLG";
 inline constexpr char PastaDeRetorno[] = "Retorno";
 // The lock that keeps one instance of the program per user, in that user's
 // own folder (never the shared one): this name, "-", a digest of the
@@ -50,6 +54,10 @@ inline constexpr unsigned ModoDePastaCompartilhada = 0775;
 // Report backups and return files hold patient data: the group only.
 inline constexpr unsigned ModoDeLaudo = 0660;
 inline constexpr unsigned ModoDePastaDeLaudos = 0770;
+// What the update client fetches (version file, installer, MD5 file) comes
+// from a source any member of the group may choose: the group only, until
+// the update service has checked it.
+inline constexpr unsigned ModoDeDownload = 0660;
 
 // Size limits of what the program reads there: a larger file is no file of
 // ours (anyone of the group may leave one, sparse, of any size) and is
@@ -58,6 +66,9 @@ inline constexpr unsigned ModoDePastaDeLaudos = 0770;
 inline constexpr long long LimiteDeDocumento = 32LL << 20;
 // The list of physicians, the user's spelling words, the test answers.
 inline constexpr long long LimiteDeLista = 1LL << 20;
+// The installer: a larger file under its name is no installer (the update
+// service refuses it, and the update client does not fetch it).
+inline constexpr long long LimiteDoInstalador = 256LL << 20;
 
 // Desktop.
 inline constexpr char LogDeTeste[] = "SOLVAN_TEST_LOG.LOG";

@@ -1,6 +1,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 
 #include "Plataforma/Sistema/PastasDoSistema.h"
+#include "Plataforma/Sistema/Permissoes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,6 +47,21 @@ bool estaNaLinhaPrincipal() {
     return !aplicativo || QThread::currentThread() == aplicativo->thread();
 }
 
+// Tells that the folder cannot be used: on the standard error stream, and
+// through the registered hook (the program's dialogs).
+void avisaPastaInutilizavel(const QString &aviso) {
+    std::function<void(const QString &, const QString &)> gancho;
+    {
+        std::lock_guard trava(travaDaPasta);
+        gancho = avisoDePastaInexistente;
+    }
+    std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(aviso),
+                 qUtf8Printable(Mensagem_Aplicativo_Sera_Encerrado));
+    std::fflush(stderr);
+    if (gancho)
+        gancho(aviso, Mensagem_Aplicativo_Sera_Encerrado);
+}
+
 } // namespace
 
 QString Descobre_Pasta_de_Configuracoes() {
@@ -65,13 +81,7 @@ QString Descobre_Pasta_de_Configuracoes() {
         std::lock_guard trava(travaDaPasta);
         cacheDaPasta = Inexistente;
     }
-    if (avisoDePastaInexistente) {
-        avisoDePastaInexistente(Mensagem_Pasta_de_Configuracoes_Inexistente,
-                                Mensagem_Aplicativo_Sera_Encerrado);
-    } else {
-        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(Mensagem_Pasta_de_Configuracoes_Inexistente),
-                     qUtf8Printable(Mensagem_Aplicativo_Sera_Encerrado));
-    }
+    avisaPastaInutilizavel(Mensagem_Pasta_de_Configuracoes_Inexistente);
     std::fflush(nullptr);
     // Nothing may run on top of a missing folder: end here, skipping the
     // handlers that would write into it.
@@ -81,6 +91,37 @@ QString Descobre_Pasta_de_Configuracoes() {
 void Define_Aviso_de_Pasta_Inexistente(std::function<void(const QString &, const QString &)> aviso) {
     std::lock_guard trava(travaDaPasta);
     avisoDePastaInexistente = std::move(aviso);
+}
+
+bool Verifica_Gravacao_na_Pasta_de_Configuracoes() {
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty() || Plataforma::podeGravarNaPasta(pasta))
+        return true;
+    const Plataforma::GrupoDoArquivo grupo = Plataforma::grupoDoArquivo(pasta);
+    avisaPastaInutilizavel(Mensagem_Pasta_de_Configuracoes_Sem_Permissao(pasta, GetUserFromWindows(),
+                                                                         grupo.nome, grupo.processoEhMembro));
+    return false;
+}
+
+QString Mensagem_Pasta_de_Configuracoes_Sem_Permissao(const QString &pasta, const QString &usuario,
+                                                      const QString &grupo, bool usuarioNoGrupo) {
+    const QString problema =
+        QStringLiteral(
+            "O usuário \"%1\" não tem permissão para gravar na pasta de configurações \"%2\", onde "
+            "o Solvan guarda as configurações, o banco de frases e o registro de eventos. Sem ela, "
+            "nada do que for feito no Solvan seria guardado.")
+            .arg(usuario, pasta);
+    if (!usuarioNoGrupo)
+        return problema +
+               QStringLiteral(
+                   "\r\nPeça ao administrador do computador que inclua o usuário \"%1\" no grupo "
+                   "\"%2\", o grupo dessa pasta (por exemplo, com o comando: adduser %1 %2). Depois, "
+                   "saia da sessão e entre novamente.")
+                   .arg(usuario, grupo);
+    return problema +
+           QStringLiteral("\r\nPeça ao administrador do computador que dê ao grupo \"%1\" permissão "
+                          "de gravação nessa pasta (por exemplo, com o comando: chmod 2775 \"%2\").")
+               .arg(grupo, pasta);
 }
 
 QString GetUserFromWindows() {

@@ -16,11 +16,26 @@ extern QString Identificador_da_Edicao;
 // thread the result is empty and the caller must give up its task.
 QString Descobre_Pasta_de_Configuracoes();
 
-// Registers what the main thread shows before the program ends for a missing
-// configuration folder (the desktop program's two dialogs). Without it the
-// messages go to the standard error stream.
+// Registers what the main thread shows before the program ends for a
+// configuration folder it cannot use, missing or not writable (the desktop
+// program's two dialogs). The messages also go to the standard error stream
+// (the log lives in that folder).
 void Define_Aviso_de_Pasta_Inexistente(
     std::function<void(const QString &aviso, const QString &informacao)> aviso);
+
+// At start, once the folder is found: whether this user may write the
+// configuration folder. A user who may not (one outside the folder's group)
+// could keep nothing: no settings, no phrase bank, no log. Then the warning
+// (which folder, what the administrator must do) and the information that
+// the program ends go through the registered hook, as for a missing folder,
+// and the result is false: the caller ends the program.
+bool Verifica_Gravacao_na_Pasta_de_Configuracoes();
+
+// The warning for a configuration folder that `usuario` cannot write;
+// `grupo` is the folder's group and `usuarioNoGrupo` whether the user
+// belongs to it.
+QString Mensagem_Pasta_de_Configuracoes_Sem_Permissao(const QString &pasta, const QString &usuario,
+                                                      const QString &grupo, bool usuarioNoGrupo);
 
 // Name of the user running the process, or "Unknown".
 QString GetUserFromWindows();

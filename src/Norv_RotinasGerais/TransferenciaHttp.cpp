@@ -2,6 +2,7 @@
 
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,10 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -35,26 +38,55 @@ struct LiberaCurl {
     void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
 };
 
+using Relogio = std::chrono::steady_clock;
+
 struct Recepcao {
-    QIODevice *arquivo = nullptr;
+    QIODevice *saida = nullptr;
     QByteArray linhaDeStatus;
+    QByteArray destinoDoRedirecionamento; // "Location" of the last answer
+    qint64 maiorCorpo = -1;
+    qint64 recebidos = 0;
+    std::optional<Relogio::time_point> prazo;
+    bool grandeDemais = false;
+    bool prazoEsgotado = false;
 };
 
 size_t recebeCorpo(char *dados, size_t tamanho, size_t quantidade, void *contexto) {
     auto *recepcao = static_cast<Recepcao *>(contexto);
     const size_t total = tamanho * quantidade;
-    if (!recepcao->arquivo)
+    recepcao->recebidos += qint64(total);
+    if (recepcao->maiorCorpo >= 0 && recepcao->recebidos > recepcao->maiorCorpo) {
+        recepcao->grandeDemais = true;
+        return 0; // ends the transfer at once
+    }
+    if (!recepcao->saida)
         return total;
-    return recepcao->arquivo->write(dados, qint64(total)) == qint64(total) ? total : 0;
+    return recepcao->saida->write(dados, qint64(total)) == qint64(total) ? total : 0;
 }
 
 size_t recebeCabecalho(char *dados, size_t tamanho, size_t quantidade, void *contexto) {
     auto *recepcao = static_cast<Recepcao *>(contexto);
     const size_t total = tamanho * quantidade;
     const QByteArray linha(dados, qsizetype(total));
-    if (linha.startsWith("HTTP/"))
+    if (linha.startsWith("HTTP/")) {
         recepcao->linhaDeStatus = linha.trimmed();
+        recepcao->destinoDoRedirecionamento.clear();
+        recepcao->recebidos = 0; // the body of a redirect is not the file's
+    } else if (linha.size() > 9 && linha.first(9).toLower() == "location:") {
+        recepcao->destinoDoRedirecionamento = linha.mid(9).trimmed();
+    }
     return total;
+}
+
+// Called often during the transfer, also while nothing arrives: ends it at
+// its deadline and when the program is asked to end.
+int acompanha(void *contexto, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto *recepcao = static_cast<Recepcao *>(contexto);
+    if (recepcao->prazo && Relogio::now() >= *recepcao->prazo) {
+        recepcao->prazoEsgotado = true;
+        return 1;
+    }
+    return Plataforma::terminoSolicitado() ? 1 : 0;
 }
 
 long tipoCurl(Proxy_da_Tentativa::Tipo tipo) {
@@ -99,33 +131,80 @@ void configuraProxy(CURL *curl, const Proxy_da_Tentativa &proxy, QByteArray &hos
     }
 }
 
+// Why a request failed, as a user reads it: refused, no such host, the
+// proxy asking for a password, no answer in time, an error status.
+QString motivoDaFalha(CURLcode codigo, long http, long conexaoDoProxy, long erroDoProxy,
+                      const Proxy_da_Tentativa &proxy) {
+    const bool peloProxy = proxy.via == Proxy_da_Tentativa::Via::Servidor;
+    const bool comCredenciais = proxy.comUsuario || proxy.comSenha;
+    if (http == 407 || conexaoDoProxy == 407 ||
+        (codigo == CURLE_PROXY && (erroDoProxy == CURLPX_USER_REJECTED || erroDoProxy == CURLPX_NO_AUTH ||
+                                   erroDoProxy == CURLPX_SEND_AUTH || erroDoProxy == CURLPX_RECV_AUTH)))
+        return comCredenciais ? QStringLiteral("o servidor proxy recusou o usuário e a senha")
+                              : QStringLiteral("o servidor proxy pediu usuário e senha");
+    switch (codigo) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("o servidor não foi encontrado: o endereço não existe");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("o servidor proxy não foi encontrado: o endereço não existe");
+    case CURLE_COULDNT_CONNECT:
+        return peloProxy ? QStringLiteral("a conexão com o servidor proxy foi recusada")
+                         : QStringLiteral("a conexão foi recusada");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("o tempo de espera se esgotou sem resposta");
+    case CURLE_PROXY:
+        return QStringLiteral("o servidor proxy recusou a conexão");
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("o certificado do servidor não é confiável");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("a conexão segura falhou");
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("a conexão foi interrompida antes da resposta");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("o endereço não começa com \"http://\" ou \"https://\"");
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("o endereço não é válido");
+    case CURLE_TOO_MANY_REDIRECTS:
+        return QStringLiteral("redirecionamentos demais");
+    default:
+        break;
+    }
+    if (http == 401) // a proxy may refuse its credentials this way too
+        return peloProxy && comCredenciais ? QStringLiteral("o usuário e a senha foram recusados, HTTP 401")
+                                           : QStringLiteral("o servidor pediu usuário e senha, HTTP 401");
+    if (http == 404)
+        return QStringLiteral("o arquivo não existe no servidor, HTTP 404");
+    if (http >= 300 && http < 400)
+        return QStringLiteral("o servidor redirecionou o pedido, HTTP %1").arg(http);
+    if (http >= 400)
+        return QStringLiteral("o servidor respondeu com o erro HTTP %1").arg(http);
+    return QStringLiteral("falha na transferência: %1").arg(QString::fromUtf8(curl_easy_strerror(codigo)));
+}
+
 } // namespace
 
 Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     Resultado_HTTP resultado;
     if (!pedido.proxy.erro.isEmpty()) {
         resultado.erro = pedido.proxy.erro;
+        resultado.motivo = pedido.proxy.erro;
         return resultado;
     }
     iniciaCurl();
     std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
     if (!curl) {
         resultado.erro = QStringLiteral("não foi possível iniciar a transferência");
+        resultado.motivo = resultado.erro;
         return resultado;
     }
 
     Recepcao recepcao;
-    // Downloads land in the shared folder: written whole under a fresh name
-    // and put in place only once complete, never through a link there.
-    std::unique_ptr<Plataforma::GravacaoAtomica> arquivo;
-    if (!pedido.destino.isEmpty() && !pedido.somenteCabecalhos) {
-        arquivo = std::make_unique<Plataforma::GravacaoAtomica>(pedido.destino);
-        if (!arquivo->abre()) {
-            resultado.erro = arquivo->erro();
-            return resultado;
-        }
-        recepcao.arquivo = arquivo->dispositivo();
-    }
+    recepcao.saida = pedido.somenteCabecalhos ? nullptr : pedido.saida;
+    recepcao.maiorCorpo = pedido.maiorCorpo;
+    if (pedido.prazoEmMs > 0)
+        recepcao.prazo = Relogio::now() + std::chrono::milliseconds(pedido.prazoEmMs);
 
     const QByteArray url = pedido.url.toUtf8();
     QByteArray hostDoProxy, usuario, senha, certificados;
@@ -147,6 +226,13 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     curl_easy_setopt(
         c, CURLOPT_LOW_SPEED_TIME,
         long(leituraDestaLinhaEmSegundos > 0 ? leituraDestaLinhaEmSegundos : leituraEmSegundos.load()));
+    if (pedido.prazoEmMs > 0) // a backstop; the deadline itself is kept by acompanha()
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(pedido.prazoEmMs) + 2000L);
+    if (pedido.maiorCorpo >= 0) // an announced length over the limit ends it before the body
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(pedido.maiorCorpo));
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, acompanha);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &recepcao);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, pedido.seguirRedirecionamentos ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, MaximoDeRedirecionamentos);
     curl_easy_setopt(c, CURLOPT_NOBODY, pedido.somenteCabecalhos ? 1L : 0L);
@@ -168,20 +254,36 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
 
     const CURLcode codigo = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resultado.codigo);
+    long conexaoDoProxy = 0, erroDoProxy = 0;
+    curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &conexaoDoProxy);
+    curl_easy_getinfo(c, CURLINFO_PROXY_ERROR, &erroDoProxy);
     // Wipe the copies of the proxy credentials before anything else.
     usuario.fill('\0');
     senha.fill('\0');
 
     const bool respostaBoa = resultado.codigo >= 200 && resultado.codigo < 300;
     if (codigo == CURLE_OK && respostaBoa) {
-        if (!arquivo || arquivo->conclui()) {
-            resultado.ok = true;
-            return resultado;
-        }
-        resultado.erro = arquivo->erro();
+        resultado.ok = true;
         return resultado;
     }
-    arquivo.reset(); // nothing of a failed transfer is kept
+    const QString endereco = QUrl(pedido.url).toString(QUrl::RemoveUserInfo);
+    resultado.recusado = true;
+    if (recepcao.grandeDemais || codigo == CURLE_FILESIZE_EXCEEDED)
+        resultado.erro = QStringLiteral("\"%1\" tem mais de %2 bytes").arg(endereco).arg(pedido.maiorCorpo);
+    else if (recepcao.prazoEsgotado)
+        resultado.erro = QStringLiteral("\"%1\" não foi recebido inteiro em %2 segundos")
+                             .arg(endereco)
+                             .arg(pedido.prazoEmMs / 1000.0, 0, 'f', pedido.prazoEmMs % 1000 ? 1 : 0);
+    else if (codigo == CURLE_UNSUPPORTED_PROTOCOL && resultado.codigo >= 300 && resultado.codigo < 400)
+        resultado.erro = QStringLiteral("\"%1\" redireciona para \"%2\", um endereço que não é aceito")
+                             .arg(endereco, QString::fromUtf8(recepcao.destinoDoRedirecionamento));
+    else
+        resultado.recusado = false;
+    if (resultado.recusado) {
+        resultado.motivo = resultado.erro;
+        return resultado;
+    }
+    resultado.motivo = motivoDaFalha(codigo, resultado.codigo, conexaoDoProxy, erroDoProxy, pedido.proxy);
     if (resultado.codigo >= 300 && !recepcao.linhaDeStatus.isEmpty())
         resultado.erro = QString::fromLatin1(recepcao.linhaDeStatus);
     else if (codigo != CURLE_OK)
@@ -191,35 +293,42 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     return resultado;
 }
 
-Resultado_HTTP Copia_Arquivo_Local(const QString &origem, const QString &destino) {
+Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint64 maior) {
     Resultado_HTTP resultado;
     QString caminho = origem;
     if (caminho.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
         caminho = QUrl(caminho).toLocalFile();
     const QFileInfo info(caminho);
-    QFile entrada(Plataforma::localizaSemCaixa(info.path(), info.fileName()));
-    if (!QFileInfo(entrada.fileName()).isFile() || !entrada.open(QIODevice::ReadOnly)) {
-        resultado.erro = QStringLiteral("arquivo não encontrado");
-        return resultado;
-    }
-    Plataforma::GravacaoAtomica saida(destino);
-    if (!saida.abre()) {
-        resultado.erro = saida.erro();
+    caminho = Plataforma::localizaSemCaixa(info.path(), info.fileName());
+    // The caller says why a file is refused, once.
+    const Plataforma::ArquivoAberto entrada =
+        Plataforma::abreSemSeguirLigacoes(caminho, maior, Plataforma::AvisoDeEstranho::Calar);
+    if (!entrada.aberto()) {
+        resultado.recusado = entrada.estranho();
+        resultado.erro = entrada.estranho() || !entrada.erro.isEmpty()
+                             ? entrada.erro
+                             : QStringLiteral("arquivo não encontrado");
+        resultado.motivo = resultado.erro;
         return resultado;
     }
     char bloco[65536];
+    qint64 copiados = 0;
     for (;;) {
-        const qint64 lido = entrada.read(bloco, sizeof bloco);
-        if (lido < 0 || (lido > 0 && saida.dispositivo()->write(bloco, lido) != lido)) {
-            resultado.erro = QStringLiteral("falha ao copiar o arquivo");
-            return resultado;
-        }
+        const qint64 lido = entrada.arquivo->read(bloco, sizeof bloco);
         if (lido == 0)
             break;
+        if (lido > 0 && maior >= 0 && (copiados += lido) > maior) { // it grew meanwhile
+            resultado.recusado = true;
+            resultado.erro = QStringLiteral("\"%1\" tem mais de %2 bytes").arg(caminho).arg(maior);
+            return resultado;
+        }
+        if (lido < 0 || saida.write(bloco, lido) != lido) {
+            resultado.erro = QStringLiteral("falha ao copiar o arquivo");
+            resultado.motivo = resultado.erro;
+            return resultado;
+        }
     }
-    resultado.ok = saida.conclui();
-    if (!resultado.ok)
-        resultado.erro = saida.erro();
+    resultado.ok = true;
     return resultado;
 }
 

@@ -7,35 +7,48 @@
 
 #include <utility>
 
+class QIODevice;
+
 // One HTTP(S) request through libcurl. Only http and https are spoken, also
 // on redirects, and a request begun over https follows no redirect to http;
 // TLS certificates are verified; every request has a connect
-// time-out and gives up when no byte arrives for the read time-out.
+// time-out and gives up when no byte arrives for the read time-out, and
+// may have a limit on its body and a deadline for the whole of it. The end
+// of the program (Plataforma::terminoSolicitado) stops it.
 // Proxy credentials travel in their own options, never in a URL, and never
 // appear in the error text.
 struct Pedido_HTTP {
     QString url;
     bool somenteCabecalhos = false; // HEAD instead of GET
-    QString destino;                // file that receives the body; empty discards it
+    QIODevice *saida = nullptr;     // receives the body; none discards it
     bool seguirRedirecionamentos = false;
     QByteArray agente;    // User-Agent; empty sends none
     bool cookies = false; // keep cookies across redirects
     Proxy_da_Tentativa proxy;
+    qint64 maiorCorpo = -1; // a body larger than this is refused as soon as it passes it; -1: any
+    int prazoEmMs = 0;      // the whole request, redirects included; 0: none
 };
 
 struct Resultado_HTTP {
-    bool ok = false; // a 2xx answer, and its body (if kept) is in place
+    bool ok = false; // a 2xx answer, its body all written to the output
     long codigo = 0; // HTTP status of the last answer, 0 when none came
-    QString erro;    // why it failed: the status line or the transfer's error
+    QString erro;    // why it failed: the status line, the transfer's error or the refusal
+    // The answer is refused (a body larger than the limit, a transfer still
+    // running at its deadline, a redirect to an address that is not spoken,
+    // a local file that is no plain file): another method would meet the
+    // same. `erro` then says which file and why.
+    bool recusado = false;
+    QString motivo; // why it failed, in the user's words (Portuguese, no final full stop)
 };
 
-// The body goes to a temporary file beside `destino` that replaces it only
-// when the whole answer arrived: a failed request leaves `destino` as it was.
+// What arrived of a failed request stays in the output; the caller drops it.
 Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido);
 
-// Copies a local (or mounted) file to `destino` the same safe way; the file
+// Copies a local (or mounted) file into `saida`: only a regular file, never
+// through a link (a link in the source folder may lead to any file its user
+// can read), never waiting on a pipe, no larger than `maior` bytes; the file
 // name is matched without regard to letter case.
-Resultado_HTTP Copia_Arquivo_Local(const QString &origem, const QString &destino);
+Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint64 maior);
 
 // Shorter time-outs for every request this thread makes while the object
 // lives (a quick check that must not keep the user waiting a minute).

@@ -55,9 +55,20 @@ QString Formata_Numeros_de_Versao(const QString &Fmt, const std::array<quint16, 
     return resultado;
 }
 
-QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt) {
-    const auto bloco = Plataforma::leVersaoDoArquivo(FileName);
+namespace {
+
+QString versaoFormatada(const std::optional<Plataforma::BlocoDeVersao> &bloco, const QString &Fmt) {
     if (!bloco || !bloco->fixa())
         return {};
     return Formata_Numeros_de_Versao(Fmt, bloco->fixa()->numerosDaVersaoDoArquivo());
+}
+
+} // namespace
+
+QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt) {
+    return versaoFormatada(Plataforma::leVersaoDoArquivo(FileName), Fmt);
+}
+
+QString Sto_GetFmtFileVersion(QFile &arquivo, const QString &Fmt) {
+    return versaoFormatada(Plataforma::leVersaoDoArquivoAberto(arquivo), Fmt);
 }

@@ -17,8 +17,8 @@ extern const QString Usuario_Windows_Autorizado;
 QString Recusa_do_Menu_de_Configuracoes(bool administrador, const QString &usuario);
 
 // The answers of the administrator-only commands to anyone else.
-inline const QString Somente_Administradores_nas_Configuracoes_Avancadas = QStringLiteral(
-    "As configurações avançadas só podem ser acessadas por usuários do Windows com privilégios "
-    "administrativos.");
-inline const QString Somente_Administradores_nesta_Funcao = QStringLiteral(
-    "Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+inline const QString Somente_Administradores_nas_Configuracoes_Avancadas =
+    QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Linux com privilégios "
+                   "administrativos.");
+inline const QString Somente_Administradores_nesta_Funcao =
+    QStringLiteral("Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");

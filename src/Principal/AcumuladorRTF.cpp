@@ -13,6 +13,7 @@ QString Laudo_US_Mamas_Armazenado;
 namespace {
 
 std::function<void(const QString &)> avisoDeAssinatura;
+TextosDaAssinatura assinaturaDoLaudo;
 
 QString corDaTabela(const QString &valor) {
     const CorRGB cor = Cor_da_Configuracao(valor);
@@ -64,6 +65,7 @@ CorRGB Cor_da_Configuracao(const QString &valor) {
 }
 
 void Insere_Parametros_Iniciais_do_Texto() {
+    assinaturaDoLaudo = {};
     rtf_string = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl") +
                  QStringLiteral("{\\f0\\fnil\\fprq1\\fcharset0 ") + NomeDaFonte + QStringLiteral(";}") +
                  QStringLiteral("{\\f1\\fnil\\fprq2\\fcharset0 ") + NomeDaFonteTitulo + QStringLiteral(";}") +
@@ -121,8 +123,8 @@ void Gera_Assinatura() {
         return;
     const QString medico = Medico_Selecionado(Le_Lista_de_Medicos(), MedicoSelecionadoIndex);
     if (!medico.isEmpty()) {
-        rtf_string += QStringLiteral("\\par\\par\\qr\\par ") + FraseAssinatura + QStringLiteral("  \\b ") +
-                      medico + QStringLiteral(" \\b0") + QStringLiteral(" \\par\\pard");
+        rtf_string += Bloco_da_Assinatura(FraseAssinatura, medico);
+        assinaturaDoLaudo = {FraseAssinatura, medico};
         return;
     }
     rtf_string += QStringLiteral("\\par\\par\\qr\\par\\pard");
@@ -130,6 +132,15 @@ void Gera_Assinatura() {
         avisoDeAssinatura(Mensagem_Assinatura_sem_Medico);
     else
         Alimenta_Log(Mensagem_Assinatura_sem_Medico);
+}
+
+QString Bloco_da_Assinatura(const QString &frase, const QString &medico) {
+    return QStringLiteral("\\par\\par\\qr\\par ") + frase + QStringLiteral("  \\b ") + medico +
+           QStringLiteral(" \\b0 \\par\\pard");
+}
+
+const TextosDaAssinatura &Textos_da_Assinatura_do_Laudo() {
+    return assinaturaDoLaudo;
 }
 
 void Insere_Tags_no_Texto(const QString &Tags) {

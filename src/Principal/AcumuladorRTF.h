@@ -72,6 +72,18 @@ void Gera_Custom_Conclusao();
 // to sign, the block is left empty and the user is told (see
 // Define_Aviso_de_Assinatura_sem_Medico); the report goes on.
 void Gera_Assinatura();
+// The signature block of the physician's line `medico` after the text
+// `frase`: "\par\par\qr\par " + frase + "  \b " + medico + " \b0 \par\pard".
+QString Bloco_da_Assinatura(const QString &frase, const QString &medico);
+// The physician's own texts in the signature of the report being built
+// (FraseAssinatura and the physician's line, as Gera_Assinatura appended
+// them); both empty before it and once a new report starts. The text
+// adjustments leave them as typed (AssinaturaResguardada, AjustesDoLaudo.h).
+struct TextosDaAssinatura {
+    QString frase;
+    QString medico;
+};
+const TextosDaAssinatura &Textos_da_Assinatura_do_Laudo();
 // Appends Tags as hidden text: "\v " + Tags + "\v0 ".
 void Insere_Tags_no_Texto(const QString &Tags);
 

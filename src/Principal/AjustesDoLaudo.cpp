@@ -60,6 +60,30 @@ void trocaPrimeiraSemCaixa(QString &rtf, const QString &de, const QString &para)
         rtf.replace(posicao, de.size(), para);
 }
 
+bool digito(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Every full stop gets a blank after it (sentences joined without one are
+// spaced), except one between two digits.
+void espacaPontosFinais(QString &rtf) {
+    QString espacado;
+    espacado.reserve(rtf.size() + rtf.size() / 8);
+    const qsizetype tamanho = rtf.size();
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        espacado += rtf.at(i);
+        if (rtf.at(i) == QLatin1Char('.') &&
+            !(i > 0 && i + 1 < tamanho && digito(rtf.at(i - 1)) && digito(rtf.at(i + 1))))
+            espacado += QLatin1Char(' ');
+    }
+    rtf = std::move(espacado);
+}
+
+// Marks that stand for the signature's texts while the adjustments run:
+// control characters, which no report text holds and no rule matches.
+const QString MarcaDaFrase = QString(QChar(0x0E)) + QLatin1Char('1') + QChar(0x0F);
+const QString MarcaDoMedico = QString(QChar(0x0E)) + QLatin1Char('2') + QChar(0x0F);
+
 } // namespace
 
 void Ajusta_Terminologia_Ecogenicidade() {
@@ -90,8 +114,8 @@ void Ajusta_Tabulacao() {
 }
 
 void Efetua_Outros_Ajustes_no_Texto() {
+    espacaPontosFinais(rtf_string);
     troca({
-        {u".", u". "},
         {u"I. G.", u"I.G."},
         {u"D. U. M.", u"D.U.M."},
         {u". :", u".:"},
@@ -110,6 +134,31 @@ void Efetua_Outros_Ajustes_no_Texto() {
         {u"uma cisto", u"um cisto"},
         {u"duas cistos", u"dois cistos"},
     });
+}
+
+AssinaturaResguardada::AssinaturaResguardada() {
+    const TextosDaAssinatura &assinatura = Textos_da_Assinatura_do_Laudo();
+    if (assinatura.medico.isEmpty())
+        return;
+    const QString bloco = Bloco_da_Assinatura(assinatura.frase, assinatura.medico);
+    const qsizetype posicao = rtf_string.lastIndexOf(bloco);
+    if (posicao < 0)
+        return; // not as it was appended (the raw RTF window, say): adjusted as the rest
+    frase_ = assinatura.frase;
+    medico_ = assinatura.medico;
+    rtf_string.replace(posicao, bloco.size(), Bloco_da_Assinatura(MarcaDaFrase, MarcaDoMedico));
+    resguardada_ = true;
+}
+
+AssinaturaResguardada::~AssinaturaResguardada() {
+    if (!resguardada_)
+        return;
+    for (const auto &[marca, texto] :
+         {std::pair{&MarcaDaFrase, &frase_}, std::pair{&MarcaDoMedico, &medico_}}) {
+        const qsizetype posicao = rtf_string.lastIndexOf(*marca);
+        if (posicao >= 0)
+            rtf_string.replace(posicao, marca->size(), *texto);
+    }
 }
 
 void Ordena_Tabelas_RTF(QString &rtf) {

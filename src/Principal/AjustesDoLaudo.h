@@ -24,8 +24,28 @@ void Ajusta_Unidade_a_Usar_Para_Volumes();
 void Ajusta_Tabulacao();
 
 // Spacing after full stops, abbreviations, parentheses, and the article of
-// nouns whose sentence templates take either gender.
+// nouns whose sentence templates take either gender. A full stop between two
+// digits ("12.345", "1.000,0") gets no blank: it is part of a number.
 void Efetua_Outros_Ajustes_no_Texto();
+
+// While it lives, the physician's own texts of the signature in rtf_string
+// (Textos_da_Assinatura_do_Laudo) stand there as marks that no adjustment
+// matches; they are put back as typed when it ends. The generators keep one
+// around the adjustments, so "Dra. Ana Souza, CRM 12.345" or "Jr.," reach
+// the report exactly as the physician wrote them, while the block around
+// them is adjusted as always.
+class AssinaturaResguardada {
+public:
+    AssinaturaResguardada();
+    ~AssinaturaResguardada();
+    AssinaturaResguardada(const AssinaturaResguardada &) = delete;
+    AssinaturaResguardada &operator=(const AssinaturaResguardada &) = delete;
+
+private:
+    QString frase_;
+    QString medico_;
+    bool resguardada_ = false;
+};
 
 // The two rewrites of the hand-off, on the report it is given (not on
 // rtf_string).

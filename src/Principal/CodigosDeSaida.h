@@ -6,7 +6,8 @@ namespace CodigoDeSaida {
 
 // Ended by the user; in plug-in mode, with the report returned to the RIS.
 inline constexpr int Normal = 0;
-// An error stopped the start-up.
+// An error stopped the start-up (among them a configuration folder that is
+// missing or that this user cannot write).
 inline constexpr int ErroNaInicializacao = 1;
 // Another instance of the program is running for this user: this one did
 // not start.

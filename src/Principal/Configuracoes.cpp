@@ -3,6 +3,8 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Principal/AvisoDeConfiguracoesLidas.h"
+#include "Principal/EstadoDoPrograma.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 
 #include <exception>
@@ -69,9 +71,12 @@ void Recalcula_Valores_Derivados() {
         TituloCentralizado == QLatin1String("false") ? QStringLiteral("\\ql") : QStringLiteral("\\qc");
     AlinhamentoDoLaudo =
         TextoJustificado == QLatin1String("false") ? QStringLiteral("\\ql") : QStringLiteral("\\qj");
-    const bool centimetros = Ativa(UnidadeAUsarNosFormularios);
-    Indice_de_Divisao_mm_ou_cm = centimetros ? 1.0 : 10.0;
-    Indice_de_Reinicializacao_de_Valores_mm_ou_cm = centimetros ? 1 : 10;
+    Indice_de_Divisao_mm_ou_cm = Indice_de_Divisao_da_Unidade(UnidadeAUsarNosFormularios);
+    Indice_de_Reinicializacao_de_Valores_mm_ou_cm = int(Indice_de_Divisao_mm_ou_cm);
+}
+
+double Indice_de_Divisao_da_Unidade(const QString &unidade) {
+    return unidade == QLatin1String("cm") ? 1.0 : 10.0;
 }
 
 void Le_Configuracoes_do_Arquivo_INI() {
@@ -86,6 +91,10 @@ void Le_Configuracoes_do_Arquivo_INI() {
         if (arquivo == ArquivoDeConfiguracoes::Principal)
             protegido(arquivo, aplicaRegrasDoArquivoPrincipal);
     }
+    // What was just read is what every exam form shows and uses from now on.
+    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
+    Configuracoes_Mamografia_ja_foram_aplicadas = false;
+    emit AvisoDeConfiguracoesLidas::instancia().lidas();
 }
 
 void Grava_Abas_Ocultas() {

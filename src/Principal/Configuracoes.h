@@ -128,10 +128,18 @@ bool Ativa(const QString &configuracao);
 // switch, when "true", switches AtualizacaoAutomaticas_de_Configuracoes on.
 // Creates no file and never throws: a file that cannot be read gives the
 // defaults, an unexpected failure is logged and the reading goes on.
+// Whatever changed the settings, this reading is where the program takes
+// them up: it clears both exams' flags of applied settings and tells
+// AvisoDeConfiguracoesLidas, on which the exam forms apply them at once.
+// Main thread only.
 void Le_Configuracoes_do_Arquivo_INI();
 
 // The derived values of the current settings (part of the reading).
 void Recalcula_Valores_Derivados();
+
+// What a measure typed under the forms' unit `unidade` is divided by to give
+// centimetres: 1.0 for exactly "cm", 10.0 for anything else (millimetres).
+double Indice_de_Divisao_da_Unidade(const QString &unidade);
 
 // Writes Abas_Ocultas to abas.ini; a failure is logged ("Erro: ...") and
 // goes no further.

@@ -19,9 +19,18 @@
 
 namespace {
 
-// Every user of the folder's group reads and writes what is copied there.
-constexpr mode_t ModoDosArquivos = 0664;
-constexpr mode_t ModoDasPastas = 0775;
+// What a copy creates. In the configuration folder every user of the
+// folder's group reads and writes it; in a folder of the user's own it gets
+// the modes of any file the user makes there (the umask's).
+struct ModosDaCopia {
+    std::optional<mode_t> arquivos;
+    std::optional<mode_t> pastas;
+};
+constexpr ModosDaCopia NaPastaDeConfiguracoes{Nomes::ModoCompartilhado, Nomes::ModoDePastaCompartilhada};
+constexpr ModosDaCopia NaPastaDoUsuario{};
+
+// Folders nested deeper than this in a templates folder are not ours.
+constexpr int ProfundidadeMaximaDasMascaras = 16;
 
 QString nome(const char *canonico) {
     return QString::fromLatin1(canonico);
@@ -65,9 +74,9 @@ QByteArray le(const QString &caminho, qint64 limite) {
     return std::move(leitura.bytes);
 }
 
-void grava(const QString &caminho, const QByteArray &bytes) {
+void grava(const QString &caminho, const QByteArray &bytes, std::optional<mode_t> modo) {
     QString erro;
-    if (!Plataforma::gravaSemSeguirLigacoes(caminho, bytes, ModoDosArquivos, &erro))
+    if (!Plataforma::gravaSemSeguirLigacoes(caminho, bytes, modo, &erro))
         throw ErroDeCopia(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(caminho, erro));
 }
 
@@ -86,16 +95,81 @@ std::optional<QByteArray> conteudoAnterior(const QString &caminho, qint64 limite
 void restaura(const QString &caminho, const std::optional<QByteArray> &anterior) {
     QString erro;
     const bool ok =
-        anterior ? Plataforma::gravaSemSeguirLigacoes(caminho, *anterior, ModoDosArquivos, &erro)
-                 : (Plataforma::removeSemSeguirLigacoes(caminho) || !Plataforma::existeEntrada(caminho));
+        anterior
+            ? Plataforma::gravaSemSeguirLigacoes(caminho, *anterior, NaPastaDeConfiguracoes.arquivos, &erro)
+            : (Plataforma::removeSemSeguirLigacoes(caminho) || !Plataforma::existeEntrada(caminho));
     if (!ok)
         Alimenta_Log(QStringLiteral("Erro: não foi possível restaurar \"%1\". %2").arg(caminho, erro));
 }
 
-void copia(const QString &origem, const QString &destino, qint64 limite) {
+void copia(const QString &origem, const QString &destino, qint64 limite, std::optional<mode_t> modo) {
     if (mesmaEntrada(origem, destino))
         return;
-    grava(destino, le(origem, limite));
+    grava(destino, le(origem, limite), modo);
+}
+
+bool mesmaPasta(const Plataforma::PastaSegura &a, const struct stat &b) {
+    struct stat estado {};
+    return ::fstat(a.fd(), &estado) == 0 && estado.st_dev == b.st_dev && estado.st_ino == b.st_ino;
+}
+
+// Copies what `fonte` holds into `alvo`: plain files and real folders only
+// (a link may lead out of the folder; pipes and devices hold no template),
+// names matched without regard to letter case, files of the same name
+// replaced. `raiz` is the folder the copy goes into, never copied into
+// itself when it lies inside `fonte`.
+void copiaArvore(const Plataforma::PastaSegura &fonte, const Plataforma::PastaSegura &alvo,
+                 const struct stat &raiz, const ModosDaCopia &modos, int profundidade) {
+    using Tipo = Plataforma::PastaSegura::Tipo;
+    QStringList entradas = fonte.entradas();
+    entradas.sort(Qt::CaseInsensitive);
+    for (const QString &entrada : entradas) {
+        QString erro;
+        const Tipo tipo = fonte.tipo(entrada);
+        if (tipo == Tipo::Arquivo) {
+            const Plataforma::LeituraDeArquivo leitura = fonte.le(entrada, Limite_de_Copia(entrada));
+            if (!leitura.lido())
+                throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2")
+                                      .arg(fonte.caminhoDe(entrada), leitura.erro));
+            if (!alvo.grava(alvo.nomeSemCaixa(entrada), leitura.bytes, modos.arquivos, &erro))
+                throw ErroDeCopia(
+                    QStringLiteral("Não foi possível gravar \"%1\": %2").arg(alvo.caminhoDe(entrada), erro));
+        } else if (tipo == Tipo::Pasta && profundidade < ProfundidadeMaximaDasMascaras) {
+            const Plataforma::PastaSegura sub = fonte.subpasta(entrada, &erro);
+            if (sub.valida() && mesmaPasta(sub, raiz))
+                continue;
+            const Plataforma::PastaSegura destino =
+                sub.valida() ? alvo.criaSubpasta(alvo.nomeSemCaixa(entrada), modos.pastas, &erro)
+                             : Plataforma::PastaSegura();
+            if (!destino.valida())
+                throw ErroDeCopia(
+                    QStringLiteral("Não foi possível copiar \"%1\": %2").arg(fonte.caminhoDe(entrada), erro));
+            copiaArvore(sub, destino, raiz, modos, profundidade + 1);
+        }
+    }
+}
+
+// The templates folder of `origem` (found without regard to letter case)
+// merged into that of `destino`, made when missing.
+void copiaPastaDeMascaras(const QString &origem, const QString &destino, const ModosDaCopia &modos) {
+    const QString nomeDaPasta = nome(Nomes::PastaDeMascaras);
+    const QString fonte = Plataforma::localizaSemCaixa(origem, nomeDaPasta);
+    if (!pastaReal(fonte))
+        throw ErroDeCopia(QStringLiteral("\"%1\" não é uma pasta.").arg(fonte));
+    if (mesmaEntrada(fonte, Plataforma::localizaSemCaixa(destino, nomeDaPasta)))
+        return;
+    QString erro;
+    const Plataforma::PastaSegura pastaDaFonte = Plataforma::PastaSegura::abre(fonte, &erro);
+    const Plataforma::PastaSegura pastaDoDestino = Plataforma::PastaSegura::abre(destino, &erro);
+    const Plataforma::PastaSegura alvo =
+        pastaDoDestino.valida()
+            ? pastaDoDestino.criaSubpasta(pastaDoDestino.nomeSemCaixa(nomeDaPasta), modos.pastas, &erro)
+            : Plataforma::PastaSegura();
+    struct stat raiz {};
+    if (!pastaDaFonte.valida() || !alvo.valida() || ::fstat(alvo.fd(), &raiz) != 0)
+        throw ErroDeCopia(QStringLiteral("Não foi possível criar a pasta \"%1\": %2")
+                              .arg(QDir(destino).filePath(nomeDaPasta), erro));
+    copiaArvore(pastaDaFonte, alvo, raiz, modos, 0);
 }
 
 } // namespace
@@ -142,15 +216,17 @@ qint64 Limite_de_Copia(const QString &nome) {
 }
 
 void Copia_Arquivo_Inteiro(const QString &origem, const QString &destino) {
-    copia(origem, destino, Limite_de_Copia(QFileInfo(destino).fileName()));
+    copia(origem, destino, Limite_de_Copia(QFileInfo(destino).fileName()), NaPastaDoUsuario.arquivos);
 }
 
 void Exporta_Arquivo_de_Configuracoes(const QString &nome, const QString &destino) {
-    copia(Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), destino, Limite_de_Copia(nome));
+    copia(Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), destino, Limite_de_Copia(nome),
+          NaPastaDoUsuario.arquivos);
 }
 
 void Importa_Arquivo_de_Configuracoes(const QString &origem, const QString &nome) {
-    copia(origem, Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), Limite_de_Copia(nome));
+    copia(origem, Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), Limite_de_Copia(nome),
+          NaPastaDeConfiguracoes.arquivos);
 }
 
 void Importa_Banco_de_Frases(const QString &origem) {
@@ -160,7 +236,7 @@ void Importa_Banco_de_Frases(const QString &origem) {
     if (!mesmaEntrada(origem, alvo)) {
         const QByteArray novo = le(origem, limite);
         anterior = conteudoAnterior(alvo, limite);
-        grava(alvo, novo);
+        grava(alvo, novo, NaPastaDeConfiguracoes.arquivos);
     }
     try {
         Atualizar_Banco_de_Frases_ZA();
@@ -187,9 +263,10 @@ void Exporta_Configuracoes(const QString &destino, const OpcoesDaExportacao &opc
     for (const QString &arquivo : arquivos)
         if (Plataforma::existeSemCaixa(pasta, arquivo))
             copia(Plataforma::localizaSemCaixa(pasta, arquivo),
-                  Plataforma::localizaSemCaixa(destino, arquivo), Limite_de_Copia(arquivo));
+                  Plataforma::localizaSemCaixa(destino, arquivo), Limite_de_Copia(arquivo),
+                  NaPastaDoUsuario.arquivos);
     if (opcoes.mascaras && Tem_Pasta_de_Mascaras(pasta))
-        Copia_Pasta_de_Mascaras(pasta, destino);
+        copiaPastaDeMascaras(pasta, destino, NaPastaDoUsuario);
 }
 
 bool Pasta_Tem_Configuracoes(const QString &pasta) {
@@ -222,30 +299,8 @@ bool Tem_Pasta_de_Mascaras(const QString &pasta) {
     return pastaReal(Plataforma::localizaSemCaixa(pasta, nome(Nomes::PastaDeMascaras)));
 }
 
-void Copia_Pasta_de_Mascaras(const QString &origem, const QString &destino) {
-    const QString fonte = Plataforma::localizaSemCaixa(origem, nome(Nomes::PastaDeMascaras));
-    const QString alvo = Plataforma::localizaSemCaixa(destino, nome(Nomes::PastaDeMascaras));
-    if (!pastaReal(fonte))
-        throw ErroDeCopia(QStringLiteral("\"%1\" não é uma pasta.").arg(fonte));
-    if (mesmaEntrada(fonte, alvo))
-        return;
-    if (!pastaReal(alvo)) {
-        if (!QDir().mkdir(alvo, QFile::Permissions::fromInt(ModoDasPastas)) || !pastaReal(alvo))
-            throw ErroDeCopia(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(alvo));
-    }
-    const QStringList entradas = QDir(fonte).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entrada : entradas) {
-        const QString caminho = fonte + u'/' + entrada;
-        const std::optional<struct stat> estado = estadoDe(caminho);
-        // A link may lead out of the folder, and pipes and devices hold no
-        // template: only plain files and real folders are copied.
-        if (!estado || !(S_ISREG(estado->st_mode) || S_ISDIR(estado->st_mode)))
-            continue;
-        if (!CopyAllFiles(caminho, alvo, false))
-            throw ErroDeCopia(
-                QStringLiteral("Não foi possível copiar \"%1\" para \"%2\".").arg(caminho, alvo));
-    }
+void Importa_Pasta_de_Mascaras(const QString &origem) {
+    copiaPastaDeMascaras(origem, pastaDeConfiguracoes(), NaPastaDeConfiguracoes);
 }
 
 void Reseta_Arquivos_de_Configuracoes(bool bancoDeFrases) {

@@ -13,7 +13,11 @@
 //
 // Every copy reads a plain file of bounded size, never through a symbolic
 // link, and writes its target under a temporary name renamed over it, so a
-// failed copy leaves the target as it was. A file copied onto itself (the
+// failed copy leaves the target as it was. What lands in the configuration
+// folder is the group's (Nomes::ModoCompartilhado, folders
+// Nomes::ModoDePastaCompartilhada with the folder's set-group-ID bit); what
+// the user exports to a folder of his own gets the umask's modes, as any
+// file he makes there. A file copied onto itself (the
 // same file reached by two paths) is left as it is. Names in the
 // configuration folder and in the folders the user picks are found without
 // regard to letter case; new files get the canonical spelling.
@@ -74,9 +78,10 @@ void Importa_Arquivos_de_Configuracoes(const QString &origem);
 // Whether `pasta` holds a templates folder (a real folder, not a link).
 bool Tem_Pasta_de_Mascaras(const QString &pasta);
 // The templates folder of `origem` (found without regard to letter case)
-// merged into that of `destino`, made when missing: files of the same name
-// replaced, the others kept. Throws ErroDeCopia.
-void Copia_Pasta_de_Mascaras(const QString &origem, const QString &destino);
+// merged into that of the configuration folder, made when missing: files of
+// the same name replaced, the others kept; plain files and real folders
+// only. Throws ErroDeCopia.
+void Importa_Pasta_de_Mascaras(const QString &origem);
 
 // Deletes from the configuration folder every file with the extension INI,
 // TMP, PLD, PRE or UPDATE (in this order), the machine-local settings, the

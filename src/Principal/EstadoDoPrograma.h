@@ -13,9 +13,9 @@ extern bool Assistente_Inicial_Exibido;            // the first-run wizard has b
 extern bool Configuracoes_Centralizadas_Aplicadas; // the central configuration ran in this run
 extern bool Laudo_Devolvido_ao_RIS;                // the report has been returned to the RIS
 
-// Whether each exam form has applied the current settings. A save that
-// concerns an exam writes its keys, re-reads the settings, clears the exam's
-// flag and calls PiscaAJanelaParaAplicarNovasConfiguracoes; the form, when it
-// next paints with its flag clear, applies the settings and sets it again.
+// Whether each exam form has applied the current settings. Every reading of
+// the settings (Le_Configuracoes_do_Arquivo_INI) clears both; the exam forms
+// apply the settings at once on that reading's notice, and whenever they
+// paint or make a report with their flag clear, and set it again.
 extern bool Configuracoes_US_Mamas_ja_foram_aplicadas;
 extern bool Configuracoes_Mamografia_ja_foram_aplicadas;

@@ -7,7 +7,8 @@ DadosDoEstudo Dados_do_Estudo;
 
 const QString Ajuda_da_Linha_de_Comando = QStringLiteral(
     "Parâmetros válidos de linha de comando:\r\n\r\n-help - exibe esta janela\r\n-nosplash - oculta a janela "
-    "splash screen\r\n-plugin - abre o Solvan em modo Plugin\r\n\r\nNota: parâmetros com valores dvem usar a "
+    "splash screen\r\n-plugin - abre o Solvan em modo Plugin\r\n\r\nNota: parâmetros com valores devem usar "
+    "a "
     "sintaxe \"-parâmetro:valor\". Se o valor possui espaços, ele deve ser circundado por aspas.\r\nEx: "
     "-nome:\"Fulano de Tal\"");
 

@@ -17,11 +17,13 @@
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 #include "Servico_de_Atualizacao/VersionInfo.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -90,6 +92,8 @@ TSolvan_ZA_Update_Svc::TSolvan_ZA_Update_Svc(AmbienteDoServico ambiente, QObject
     connect(&Timer1, &QTimer::timeout, this, &TSolvan_ZA_Update_Svc::Timer1Timer);
     // The period counts from here, not from the end of the first check.
     Timer1.start();
+    TimerDeVista.setInterval(ambiente_.intervaloEntreVistasEmMs);
+    connect(&TimerDeVista, &QTimer::timeout, this, &TSolvan_ZA_Update_Svc::Procura_Instalador_Novo);
 }
 
 TSolvan_ZA_Update_Svc::~TSolvan_ZA_Update_Svc() {
@@ -102,8 +106,40 @@ void TSolvan_ZA_Update_Svc::ServiceExecute() {
     Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("iniciou procedure ServiceExecute, versão ") +
                                      Sto_GetFmtFileVersion(QString(), FormatoDeVersao));
     Executa_Rotinas_Padrao();
+    if (terminoPedido_)
+        return;
     if (!Timer1.isActive())
         Timer1.start();
+    TimerDeVista.start();
+}
+
+void TSolvan_ZA_Update_Svc::Procura_Instalador_Novo() {
+    if (terminoPedido_)
+        return;
+    const QString emEspera = instaladorEmEspera();
+    if (emEspera.isEmpty() || emEspera == instaladorVisto_)
+        return;
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Um instalador chegou à pasta; verificação imediata"));
+    Executa_Rotinas_Padrao();
+}
+
+// What tells one waiting installer from another, and whether the program's
+// manual update asked for it; empty when there is none.
+QString TSolvan_ZA_Update_Svc::instaladorEmEspera() const {
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(instalador()).constData(), &estado) != 0)
+        return {};
+    return QStringLiteral("%1:%2:%3:%4.%5:%6")
+        .arg(estado.st_dev)
+        .arg(estado.st_ino)
+        .arg(estado.st_size)
+        .arg(estado.st_mtim.tv_sec)
+        .arg(estado.st_mtim.tv_nsec)
+        .arg(pedidoManual() ? 1 : 0);
+}
+
+bool TSolvan_ZA_Update_Svc::pedidoManual() const {
+    return Plataforma::existeSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoManual));
 }
 
 void TSolvan_ZA_Update_Svc::Alimenta_Log_do_Solvan_ZA_Update(const QString &evento_a_registrar) {
@@ -134,6 +170,8 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
     }
     if (::flock(estado_.fd(), LOCK_EX | LOCK_NB) != 0) {
         estado_ = {};
+        // Whoever holds the lock deals with what is there.
+        instaladorVisto_ = instaladorEmEspera();
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Outra verificação de atualização está em andamento (ou o instalador dela ainda "
                            "executa); esta verificação não foi feita"));
@@ -144,6 +182,8 @@ void TSolvan_ZA_Update_Svc::Executa_Rotinas_Padrao() {
         ~Destrava() { servico.estado_ = {}; }
     } destrava{*this};
     verifica();
+    // What this check met is not checked again until it changes.
+    instaladorVisto_ = instaladorEmEspera();
 }
 
 void TSolvan_ZA_Update_Svc::verifica() {
@@ -156,6 +196,13 @@ void TSolvan_ZA_Update_Svc::verifica() {
         } else {
             Alimenta_Log_do_Solvan_ZA_Update(
                 QStringLiteral("AtivarAtualizacoesAutomaticas_do_Aplicativo = False"));
+            // The manual update on the program's menu still installs what it
+            // downloaded: an administrator asked for it.
+            if (pedidoManual()) {
+                Alimenta_Log_do_Solvan_ZA_Update(
+                    QStringLiteral("Atualização manual pedida pelo Solvan (UPDATE_MANUAL.FLG)"));
+                Instala_Atualizacao_Caso_Exista();
+            }
         }
     } catch (const std::exception &erro) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
@@ -369,6 +416,15 @@ void TSolvan_ZA_Update_Svc::deletaArquivos() {
         if (Plataforma::existeEntrada(arquivo)) {
             Plataforma::removeSemSeguirLigacoes(arquivo);
             Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o arquivo hash MD5"));
+        }
+    } catch (...) {
+    }
+    try {
+        const QString arquivo =
+            Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoManual));
+        if (Plataforma::existeEntrada(arquivo)) {
+            Plataforma::removeSemSeguirLigacoes(arquivo);
+            Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Deleta o pedido de atualização manual"));
         }
     } catch (...) {
     }

@@ -22,6 +22,10 @@ inline const QString NomeDeExibicaoDoServico = QStringLiteral("Solvan ZA Update 
 // copies of the installer it checks and runs.
 inline const QString PastaDeEstadoDoServico = QStringLiteral("Solvan_ZA_Update_Service");
 inline constexpr int IntervaloEntreVerificacoes = 10800000; // three hours
+// How often the service looks whether an installer has just arrived (the
+// program's manual update puts one there for it): it is installed within
+// about this time, not at the next three-hourly check.
+inline constexpr int IntervaloEntreVistas = 15000;
 
 // Where the service looks, beyond the configuration folder.
 struct AmbienteDoServico {
@@ -30,10 +34,13 @@ struct AmbienteDoServico {
     QString pastaPrivada;
     // A larger file under the installer's name is no installer: it is not
     // copied into the private folder (anyone may make one, sparse, of any size).
-    qint64 maiorInstalador = qint64(256) << 20;
+    qint64 maiorInstalador = Nomes::LimiteDoInstalador;
     // An installer still running after this long counts as a failed update
     // (it is left running). The command line's LIMITE_DO_INSTALADOR sets it.
     qint64 limiteDoInstaladorEmMs = qint64(60) * 60 * 1000;
+    // How often the folder is looked at for an installer that arrived since
+    // the last check.
+    int intervaloEntreVistasEmMs = IntervaloEntreVistas;
 };
 
 // $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.
@@ -62,7 +69,12 @@ ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QSt
 // file, signature, company name, newer version), runs it silently, leaves a
 // flag file for the desktop program and deletes the installer and its MD5
 // file. Everything it checks and runs is its own private copy, so a file
-// swapped in the shared folder meanwhile changes nothing.
+// swapped in the shared folder meanwhile changes nothing. Between those
+// checks it looks at the folder every few seconds, and an installer that
+// arrived since the last check gets a check of its own at once (the manual
+// update on the program's menu relies on it). An installer the program's
+// manual update left with UPDATE_MANUAL.FLG is checked and installed even
+// while automatic updates are switched off.
 class TSolvan_ZA_Update_Svc : public QObject {
     Q_OBJECT
 
@@ -74,12 +86,15 @@ public:
     // (which has been counting since the object was made).
     void ServiceExecute();
     // End of service: no further check.
-    void ServiceStop() { Timer1.stop(); }
+    void ServiceStop() {
+        Timer1.stop();
+        TimerDeVista.stop();
+    }
     // A stop request (SIGTERM): a check waiting for its installer stops
     // waiting at once (the installer goes on), and no check follows.
     void pedeTermino() {
         terminoPedido_ = true;
-        Timer1.stop();
+        ServiceStop();
     }
     bool terminoPedido() const { return terminoPedido_; }
 
@@ -91,7 +106,11 @@ public:
     QString Extrai_CompanyName_do_Instalador();
     void Alimenta_Log_do_Solvan_ZA_Update(const QString &evento_a_registrar);
 
+    // A check when an installer arrived since the last check; nothing otherwise.
+    void Procura_Instalador_Novo();
+
     QTimer Timer1;
+    QTimer TimerDeVista; // Procura_Instalador_Novo, every few seconds
     QString AtivarAtualizacoesAutomaticas_do_Aplicativo;
 
 public slots:
@@ -106,6 +125,8 @@ private:
     QString extraiCarga();
     void gravaFlag(const char *nome);
     void deletaArquivos();
+    bool pedidoManual() const;
+    QString instaladorEmEspera() const;
 
     AmbienteDoServico ambiente_;
     QString pastaDaVerificacao_;            // this check's private folder, once made
@@ -115,4 +136,5 @@ private:
     Plataforma::PastaSegura estado_;           // the service's own folder, locked while a check runs
     std::vector<qint64> instaladoresDeixados_; // left running past their time limit, reaped once they end
     bool terminoPedido_ = false;
+    QString instaladorVisto_; // instaladorEmEspera() when the last check ended
 };

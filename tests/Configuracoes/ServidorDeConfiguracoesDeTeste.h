@@ -66,6 +66,10 @@ struct Roteiro {
     std::optional<QByteArray> resumo; // the package's own digest when not set
     bool silencioso = false;          // accepts, then says nothing
     qint64 cortaEm = -1;              // closes after this many bytes of the package
+    // One byte at a time, this many ms apart: a greeting that never ends, or
+    // the package.
+    int gotejaSaudacaoMs = 0;
+    int gotejaPacoteMs = 0;
 };
 
 // A configuration server on 127.0.0.1 (a free port), on a thread of its own
@@ -133,10 +137,28 @@ private:
         cliente.write(bytes);
         cliente.waitForBytesWritten(5000);
     }
+    // `bytes` one at a time (repeated without end when `semFim`), until the
+    // client leaves.
+    void goteja(QTcpSocket &cliente, const QByteArray &bytes, int intervaloMs, bool semFim) {
+        for (qsizetype i = 0; (semFim || i < bytes.size()) && !bytes.isEmpty(); ++i) {
+            if (isInterruptionRequested() || cliente.state() != QAbstractSocket::ConnectedState)
+                return;
+            envia(cliente, bytes.mid(i % bytes.size(), 1));
+            cliente.waitForReadyRead(intervaloMs); // also sees the client leave
+            while (cliente.canReadLine()) {
+                std::lock_guard trava(trava_);
+                linhas_ << cliente.readLine().trimmed();
+            }
+        }
+    }
     void atende(QTcpSocket &cliente) {
         if (roteiro_.silencioso) {
             while (!isInterruptionRequested() && cliente.state() == QAbstractSocket::ConnectedState)
                 cliente.waitForReadyRead(50);
+            return;
+        }
+        if (roteiro_.gotejaSaudacaoMs > 0) {
+            goteja(cliente, roteiro_.saudacao, roteiro_.gotejaSaudacaoMs, true);
             return;
         }
         envia(cliente, roteiro_.saudacao + "\r\n");
@@ -151,7 +173,12 @@ private:
                         roteiro_.resumo.value_or(md5(roteiro_.pacote)) + "\r\n" + tamanho + roteiro_.pacote;
                     if (roteiro_.cortaEm >= 0)
                         corpo.truncate(corpo.size() - roteiro_.pacote.size() + roteiro_.cortaEm);
-                    envia(cliente, corpo);
+                    if (roteiro_.gotejaPacoteMs > 0) {
+                        envia(cliente, corpo.left(corpo.size() - roteiro_.pacote.size()));
+                        goteja(cliente, roteiro_.pacote, roteiro_.gotejaPacoteMs, false);
+                    } else {
+                        envia(cliente, corpo);
+                    }
                 }
             }
         }

@@ -1,11 +1,14 @@
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -16,12 +19,15 @@
 // package of the next version is wrapped into a signed installer and
 // published on a loopback server; the update client downloads it; the
 // installed update service checks it and runs it; the next version is what
-// is installed afterwards. A tampered installer is refused first.
+// is installed afterwards. A tampered installer is refused first. Then the
+// manual update: the check on the menu downloads the version after that,
+// and the running service installs it within a minute, long before its
+// next three-hourly check, although automatic updates are switched off.
 class TstCadeiaDeAtualizacao : public QObject {
     Q_OBJECT
 
     QTemporaryDir pasta_;
-    QString raiz_, pacoteN_, pacoteN1_;
+    QString raiz_, pacoteN_, pacoteN1_, pacoteN2_;
 
     QString raiz(const QString &caminho) const { return raiz_ + caminho; }
     QString programa(const QString &nome) const { return raiz("/opt/Solvan ZA/") + nome; }
@@ -66,31 +72,58 @@ class TstCadeiaDeAtualizacao : public QObject {
         return Sto_GetFmtFileVersion(programa(nome), "%d.%d.%d.%d");
     }
 
-    // The installed service, started as systemd would start it, until its
-    // first check is over; the texts of its log lines.
-    QStringList rodaOServico() {
+    QString logDoServico() const { return cfg() + "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG"; }
+
+    // The installed service, started as systemd would start it.
+    void iniciaOServico(QProcess &servico) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("NORV_ZA_CONFIG_DIR", cfg());
         ambiente.insert("NORV_ZA_PROGRAM_FILES_DIR", raiz("/opt"));
         ambiente.insert("STATE_DIRECTORY", pasta_.filePath("estado"));
-        QProcess servico;
         servico.setProcessEnvironment(ambiente);
         servico.setProcessChannelMode(QProcess::ForwardedChannels);
         servico.start(programa("Solvan_ZA_Update_Service"),
                       {"-CONFIANCA:" + raiz("/etc/Solvan_ZA_Update_Service.conf")});
-        const QString log = cfg() + "SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG";
-        const int antes = textosDoArquivoDeLog(log).size();
-        const auto terminou = [&] {
-            const QStringList novas = textosDoArquivoDeLog(log).mid(antes);
-            return novas.contains("Deleta o arquivo hash MD5") || novas.join('\n').contains("Erro: ");
-        };
+    }
+
+    // Waits at most `limiteMs` for the service's log lines after the first
+    // `antes` to satisfy `pronto`; those lines.
+    QStringList esperaNoLog(int antes, const std::function<bool(const QStringList &)> &pronto, int limiteMs) {
         QElapsedTimer relogio;
         relogio.start();
-        while (!terminou() && relogio.elapsed() < 240000)
+        while (!pronto(textosDoArquivoDeLog(logDoServico()).mid(antes)) && relogio.elapsed() < limiteMs)
             QTest::qWait(200);
+        return textosDoArquivoDeLog(logDoServico()).mid(antes);
+    }
+
+    // The installed service until its first check is over; the texts of its
+    // log lines.
+    QStringList rodaOServico() {
+        const int antes = textosDoArquivoDeLog(logDoServico()).size();
+        QProcess servico;
+        iniciaOServico(servico);
+        const QStringList log = esperaNoLog(
+            antes,
+            [](const QStringList &novas) {
+                return novas.contains("Deleta o arquivo hash MD5") || novas.join('\n').contains("Erro: ");
+            },
+            240000);
         servico.terminate();
         servico.waitForFinished(30000);
-        return textosDoArquivoDeLog(log).mid(antes);
+        return log;
+    }
+
+    // Signs the package `pacote` into an installer; its bytes and MD5 file.
+    QPair<QByteArray, QByteArray> instaladorDe(const QString &pacote, const QString &certificados) {
+        const QString publicado = pasta_.filePath("publicado-" + QFileInfo(pacote).completeBaseName());
+        QStringList argumentos{pacote, certificados + "/assinante.pem", certificados + "/assinante.key",
+                               publicado};
+        for (const QString &opcao : opcoesDoDpkg())
+            argumentos << "--dpkg" << opcao;
+        if (executa(SOLVAN_EMPACOTADOR, argumentos) == "<falhou>")
+            return {};
+        return {leArquivo(publicado + "/Instala_Solvan_ZA.exe"),
+                leArquivo(publicado + "/Instala_Solvan_ZA.exe.MD5")};
     }
 
     void baixa(ServidorHttpDeTeste &servidor, const QByteArray &instalador, const QByteArray &md5) {
@@ -118,6 +151,7 @@ private slots:
     }
 
     void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
         if (::geteuid() != 0)
             QSKIP("installs packages: runs as root only");
         for (const char *ferramenta :
@@ -134,8 +168,10 @@ private slots:
 
         pacoteN_ = empacota("1.0.0.1");
         pacoteN1_ = empacota("1.0.0.2");
+        pacoteN2_ = empacota("1.0.0.3");
         QVERIFY(!pacoteN_.isEmpty());
         QVERIFY(!pacoteN1_.isEmpty());
+        QVERIFY(!pacoteN2_.isEmpty());
     }
 
     // What the package holds and says about itself.
@@ -155,6 +191,8 @@ private slots:
               "./usr/share/applications/solvan-za.desktop",
               "./usr/share/icons/hicolor/scalable/apps/solvan-za.svg"})
             QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
+        // Every destination is absolute: no empty prefix folder.
+        QVERIFY2(!conteudo.contains("./usr/local"), qPrintable(conteudo));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {
             QProcess lintian;
             lintian.start("lintian", {"--fail-on", "error", pacoteN_});
@@ -165,7 +203,20 @@ private slots:
 
     void cadeia() {
         // Version N installed: the program, the service, the shared folder.
-        QVERIFY(executa("dpkg", opcoesDoDpkg() + QStringList{"-i", pacoteN_}) != "<falhou>");
+        // The installation tells the administrator which group the users
+        // need, and where the update service's authority goes.
+        const QString saida =
+            QString::fromUtf8(executa("dpkg", opcoesDoDpkg() + QStringList{"-i", pacoteN_}));
+        QVERIFY(saida != "<falhou>");
+        const QString grupo = QFileInfo(cfg()).group();
+        QVERIFY2(
+            saida.contains("cada usuário que usa o Solvan precisa pertencer ao grupo \"" + grupo +
+                           "\" da pasta de configurações /var/lib/Norv_ZA (por exemplo: adduser <usuário> " +
+                           grupo + ";"),
+            qPrintable(saida));
+        QVERIFY2(saida.contains("AutoridadeCertificadora=/etc/Solvan_ZA_Update_Service.ca.pem); instale o "
+                                "certificado dela nesse caminho"),
+                 qPrintable(saida));
         QCOMPARE(instalado(), "1.0.0.1 install ok installed");
         QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.1");
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.1");
@@ -184,14 +235,8 @@ private slots:
         gravaArquivo(raiz("/etc/Solvan_ZA_Update_Service.conf"), confianca);
 
         // The installer of N+1.
-        const QString publicado = pasta_.filePath("publicado");
-        QStringList argumentos{pacoteN1_, certificados + "/assinante.pem", certificados + "/assinante.key",
-                               publicado};
-        for (const QString &opcao : opcoesDoDpkg())
-            argumentos << "--dpkg" << opcao;
-        QVERIFY(executa(SOLVAN_EMPACOTADOR, argumentos) != "<falhou>");
-        const QByteArray instalador = leArquivo(publicado + "/Instala_Solvan_ZA.exe");
-        const QByteArray md5 = leArquivo(publicado + "/Instala_Solvan_ZA.exe.MD5");
+        const auto [instalador, md5] = instaladorDe(pacoteN1_, certificados);
+        QVERIFY(!instalador.isEmpty());
         QCOMPARE(md5,
                  QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
 
@@ -223,8 +268,92 @@ private slots:
         QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe.MD5"));
         // The site's trust file stays as the site left it.
         QCOMPARE(leArquivo(raiz("/etc/Solvan_ZA_Update_Service.conf")), confianca);
+        QVERIFY(QFile::remove(cfg() + "UPDATE_OK.FLG")); // the program's next start reports it
+
+        atualizacaoManual(servidor, certificados);
+    }
+
+private:
+    // The manual update, automatic updates switched off: the service runs
+    // (its start-up check done, the next one three hours away); the check
+    // on the menu finds N+2, the user says yes, and N+2 is installed by the
+    // service within a minute.
+    void atualizacaoManual(ServidorHttpDeTeste &servidor, const QString &certificados) {
+        const auto [instalador, md5] = instaladorDe(pacoteN2_, certificados);
+        QVERIFY(!instalador.isEmpty());
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "1.0.0.2\r\n1.0.0.3\r\n"));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe",
+                        ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5", ServidorHttpDeTeste::Resposta::com(200, md5));
+        gravaArquivo(cfg() + "Solvan_ZA_update.ini",
+                     "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=false\r\n");
+
+        const int antes = textosDoArquivoDeLog(logDoServico()).size();
+        QProcess servico;
+        iniciaOServico(servico);
+        const auto paraOServico = qScopeGuard([&servico] {
+            servico.terminate();
+            servico.waitForFinished(30000);
+        });
+        QVERIFY(esperaNoLog(
+                    antes,
+                    [](const QStringList &novas) {
+                        return novas.contains("AtivarAtualizacoesAutomaticas_do_Aplicativo = False");
+                    },
+                    60000)
+                    .contains("AtivarAtualizacoesAutomaticas_do_Aplicativo = False"));
+
+        // The check on the menu, as the program runs it for its user.
+        qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(cfg()));
+        Norv_Testes::Esquece_Pasta_de_Configuracoes();
+        RespostasDeDialogos dialogos;
+        dialogos.responde(mrYes);
+        TForm_Janela_de_Atualizacoes janela;
+        janela.esperaEntreEtapasEmMs = 0;
+        ConfiguracoesDaAtualizacao configuracoes;
+        configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = "false";
+        configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
+        configuracoes.versaoAtual = versaoDoPrograma("Solvan_ZA");
+        QCOMPARE(configuracoes.versaoAtual, "1.0.0.2");
+        QVERIFY2(janela.Atualiza_Aplicativo_Manualmente(configuracoes),
+                 qPrintable(dialogos.mensagens().join('\n')));
+        QElapsedTimer desdeODownload;
+        desdeODownload.start();
+        QCOMPARE(dialogos.mensagens().size(), 2);
+        QCOMPARE(dialogos.mensagens().at(0),
+                 "Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+        QVERIFY2(
+            dialogos.mensagens().at(1).startsWith(
+                "A versão 1.0.0.3 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "
+                "minuto."),
+            qPrintable(dialogos.mensagens().at(1)));
+
+        // Within a minute the service checks it, and installs it.
+        qint64 chegada = -1;
+        const QStringList log = esperaNoLog(
+            antes,
+            [&](const QStringList &novas) {
+                if (chegada < 0 && novas.contains("Um instalador chegou à pasta; verificação imediata"))
+                    chegada = desdeODownload.elapsed();
+                return novas.contains("Deleta o pedido de atualização manual") ||
+                       novas.join('\n').contains("Erro: ");
+            },
+            240000);
+        qInfo("manual update: checked %lld ms after the download, installed after %lld ms", chegada,
+              desdeODownload.elapsed());
+        QVERIFY2(log.contains("Atualização bem sucedida"), qPrintable(log.join('\n')));
+        QVERIFY2(chegada >= 0 && chegada < 60000, qPrintable(QString::number(chegada)));
+        QVERIFY(log.contains("Atualização manual pedida pelo Solvan (UPDATE_MANUAL.FLG)"));
+        QCOMPARE(servico.state(), QProcess::Running);
+        QCOMPARE(instalado(), "1.0.0.3 install ok installed");
+        QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.3");
+        QVERIFY(QFile::exists(cfg() + "UPDATE_OK.FLG"));
+        for (const char *arquivo :
+             {"Instala_Solvan_ZA.exe", "Instala_Solvan_ZA.exe.MD5", "UPDATE_MANUAL.FLG"})
+            QVERIFY2(!QFile::exists(cfg() + arquivo), arquivo);
     }
 };
 
-QTEST_GUILESS_MAIN(TstCadeiaDeAtualizacao)
+QTEST_MAIN(TstCadeiaDeAtualizacao)
 #include "tst_cadeiadeatualizacao.moc"

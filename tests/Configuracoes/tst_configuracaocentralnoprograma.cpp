@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -180,6 +182,64 @@ private slots:
         QCOMPARE(leArquivo(cfg->arquivo("Mascaras/Normal.RTF")), QByteArray("{\\rtf1 central}"));
         QCOMPARE(Ultimo_Servidor_de_Configuracoes_Valido, compartilhada.path());
         Modo_Plugin = false;
+    }
+
+    // The user presses "Cancelar" in the update window while the principal
+    // server trickles its package: the request ends at once (not at its
+    // deadline), the redundant server is not asked, nothing is installed,
+    // and the button goes again. While the button shows, the user's input
+    // reaches the update window alone.
+    void cancelarEnquantoOServidorGoteja() {
+        Roteiro gotejado;
+        gotejado.pacote = pacote({{"Solvan_ZA.ini.UPDATE", IniCentral}});
+        gotejado.gotejaPacoteMs = 100;
+        ServidorDeTeste servidor(gotejado);
+        Roteiro redundante;
+        redundante.pacote = pacote({{"Solvan_ZA.ini.UPDATE", IniCentral}});
+        ServidorDeTeste servidorRedundante(redundante);
+        ligaServidores(servidor.porta(), servidorRedundante.porta());
+
+        QPushButton outraJanela(QStringLiteral("outra"));
+        outraJanela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outraJanela));
+        int cliquesNaOutra = 0;
+        connect(&outraJanela, &QPushButton::clicked, this, [&cliquesNaOutra] { ++cliquesNaOutra; });
+        TForm_Janela_de_Atualizacoes &janela = Form_Janela_de_Atualizacoes();
+        QSize tamanhoComCancelar;
+        QTimer usuario;
+        usuario.setInterval(300);
+        connect(&usuario, &QTimer::timeout, this, [&] {
+            if (janela.btnCancelar->isHidden())
+                return;
+            usuario.stop();
+            tamanhoComCancelar = janela.size();
+            QTest::mouseClick(&outraJanela, Qt::LeftButton);
+            QTest::mouseClick(janela.btnCancelar, Qt::LeftButton);
+        });
+        usuario.start();
+        QElapsedTimer relogio;
+        relogio.start();
+        ConfiguracaoCentralCapturada ambiente(*janelaPrincipal);
+        Atualiza_Configuracoes(ambiente);
+
+        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(cliquesNaOutra, 0);
+        QCOMPARE(tamanhoComCancelar, QSize(278, 176));
+        QVERIFY(janela.btnCancelar->isHidden());
+        QCOMPARE(janela.size(), QSize(278, 144));
+        QCOMPARE(servidorRedundante.conexoes(), 0);
+        QCOMPARE(leArquivo(cfg->arquivo("Solvan_ZA.ini")),
+                 QByteArray("[ConfiguracoesGerais]\r\nConclusaoPreferida=Local\r\n"));
+        QCOMPARE(log(), (QStringList{Pedido_Cancelado_pelo_Usuario("127.0.0.1", servidor.porta()),
+                                     "FALHA AO TENTAR OBTER CONFIGURACOES DO SERVIDOR 127.0.0.1@" +
+                                         servidor.porta()}));
+        const QStringList restos =
+            QDir(cfg->caminho())
+                .entryList({"*.UPDATE", "*.ZIP", ".*.novo"}, QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(restos.isEmpty(), qPrintable(restos.join(u' ')));
+        // Clicks reach other windows again.
+        QTest::mouseClick(&outraJanela, Qt::LeftButton);
+        QCOMPARE(cliquesNaOutra, 1);
     }
 
     // The session ends while a server says nothing: the request gives up

@@ -7,6 +7,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +184,19 @@ private slots:
         QVERIFY(!Configuracoes_Mamografia_ja_foram_aplicadas);
         QVERIFY(leArquivo(pasta->arquivo(QStringLiteral("SOLVAN.PRE"))).contains("Modelo do assistente"));
 
+        // The last page recalls what was written.
+        QStringList resumo;
+        for (const QGroupBox *grupo : j.PageControl1->currentWidget()->findChildren<QGroupBox *>())
+            if (grupo->title() == u"Configurações gravadas")
+                for (const QLabel *rotulo : grupo->findChildren<QLabel *>())
+                    resumo << rotulo->text();
+        QCOMPARE(resumo, (QStringList{"Modo de uso padrão:", "Modo INDEPENDENTE",
+                                      "Título dos laudos:", "Calibri 14, só letras maiúsculas, negrito",
+                                      "Texto dos laudos:", "Calibri 12", "Conclusão dos laudos:",
+                                      "\"SÍNTESE:\", em negrito", "Criar os laudos usando modelos:", "Sim",
+                                      "Unidades de medida:", "cm nos formulários, ml nos volumes",
+                                      "Ecogenicidade:", "hiper/hipo/anecoide"}));
+
         QVERIFY(!j.btVoltar->isEnabled());
         QCOMPARE(j.btAvancar->text(), QStringLiteral("Finalizar"));
         j.btAvancar->click();
@@ -338,7 +352,9 @@ private slots:
         if (paginaFinal >= 0)
             QCOMPARE(int(j.paginaAtual()), paginaFinal);
         QVERIFY(!QFile::exists(ini()));
-        QCOMPARE(Configuracoes_US_Mamas_ja_foram_aplicadas, pagina != Assistente::tpConclusao);
+        // Nothing was saved, so nothing was read again: the exam forms keep
+        // what they applied ("Finalizar" only repaints the main window).
+        QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
     }
 
     // "não exiba esse assistente novamente" says where to find it, closes,

@@ -162,7 +162,7 @@ private slots:
                            "pasta:edtServidorConfiguracoes=/mnt/configuracoes",
                            "rbRestricoesDeAcessoAdministradores"}
             << QStringList{"SIM", "Via rede local, na pasta \"/mnt/atualizacoes\"",
-                           "SIM, na pasta \"/mnt/configuracoes\"", "Somente administradores Windows"};
+                           "SIM, na pasta \"/mnt/configuracoes\"", "Somente administradores Linux"};
         QTest::newRow("sem atualizações, usuário autorizado")
             << QStringList{"rbAtualizarSolvanNAO", "rbRestricoesDeAcessoUsernameSolvan"}
             << QStringList{"NÃO", "N/A", "NÃO", usuario};
@@ -277,7 +277,7 @@ private slots:
         a.marca("rbRestricoesDeAcessoUsernameSolvan"); // "Não"
         QVERIFY(a.w<QRadioButton>("rbRestricoesDeAcessoTodos")->isChecked());
         const QString pergunta =
-            QStringLiteral("ATENÇÃO: após ativar esta função, somente um usuário Windows que "
+            QStringLiteral("ATENÇÃO: após ativar esta função, somente um usuário Linux que "
                            "seja administrador e possua o username ") +
             Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações. Confirma?");
         QCOMPARE(respostas.mensagens(), QStringList{pergunta});
@@ -379,7 +379,7 @@ private slots:
             QVERIFY(!a.w<QPushButton>("btVoltar")->isEnabled());
             QCOMPARE(a.w<QPushButton>("btAvancar")->text(), QStringLiteral("Finalizar"));
             QCOMPARE(a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas")->text(),
-                     QStringLiteral("     Iniciar teste"));
+                     QStringLiteral("Iniciar teste"));
             a.avanca();
             QVERIFY(!a.isVisible());
         }
@@ -422,7 +422,7 @@ private slots:
         abre(a);
         auto *iniciar = a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas");
         iniciar->click();
-        QCOMPARE(iniciar->text(), QStringLiteral("     Aguarde, testando configurações ..."));
+        QCOMPARE(iniciar->text(), QStringLiteral("Aguarde, testando configurações ..."));
         QVERIFY(!iniciar->isEnabled());
         QLabel *a1 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao01);
         QLabel *a3 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao03);
@@ -437,7 +437,7 @@ private slots:
 
         a.sondas->liberado = true;
         QTRY_VERIFY(!a.Testando());
-        QCOMPARE(iniciar->text(), QStringLiteral("     Repetir teste"));
+        QCOMPARE(iniciar->text(), QStringLiteral("Repetir teste"));
         QVERIFY(iniciar->isEnabled());
         QCOMPARE(a1->text(), QStringLiteral("O serviço de atualização automática do Solvan está ativado."));
         QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Atualizacao02)->text(),

@@ -83,17 +83,16 @@ private slots:
         QVERIFY(caixa(f, "chbRestringirConfiguracoesAosAdminstradores")->isChecked());
         QVERIFY(!caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->isChecked());
         QCOMPARE(caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->text(),
-                 QStringLiteral("Somente um administrador Windows com o username ") +
+                 QStringLiteral("Somente um administrador Linux com o username ") +
                      Usuario_Windows_Autorizado + QStringLiteral(" poderá ter acesso às configurações"));
         QCOMPARE(caixa(f, "chbAtivarAtualizacoesAutomaticas_do_Aplicativo")->toolTip(),
                  QStringLiteral("Busca, baixa e instala automaticamente versões novas do Solvan.\nEssa opção "
                                 "deverá funcionar mesmo se o usuário logado não possuir privilégios de "
                                 "administrador."));
-        QCOMPARE(
-            caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->toolTip(),
-            QStringLiteral("Somente um usuário Windows que possua privilégios de administrador e tenha o "
-                           "username ") +
-                Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações."));
+        QCOMPARE(caixa(f, "chbRestringirConfiguracoesAoUsuarioSolvan")->toolTip(),
+                 QStringLiteral("Somente um usuário Linux que possua privilégios de administrador e tenha o "
+                                "username ") +
+                     Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações."));
         QVERIFY(!f.Configuracoes_Alteradas());
     }
 
@@ -287,7 +286,7 @@ private slots:
     void restricoesDeAcesso() {
         const QString pergunta =
             QStringLiteral(
-                "ATENÇÃO: após ativar esta função, somente um usuário Windows que seja administrador "
+                "ATENÇÃO: após ativar esta função, somente um usuário Linux que seja administrador "
                 "e possua o username ") +
             Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações. Confirma?");
         RespostasDeDialogos respostas;

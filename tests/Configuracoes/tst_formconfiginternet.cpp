@@ -23,9 +23,16 @@ using Resposta = ServidorHttpDeTeste::Resposta;
 
 const QString Secao = QStringLiteral("ConfiguracoesInternet");
 const QString ConexaoOk = QStringLiteral("Teste de conexão: OK\n\r\n\r");
-const QString ConexaoFalhou = QStringLiteral("Teste de conexão: FALHOU\n\r\n\r");
 const QString DownloadOk = QStringLiteral("Teste de download: OK\n\r\n\r");
-const QString DownloadFalhou = QStringLiteral("Teste de download: FALHOU\n\r\n\r");
+
+// Both steps failed, each saying why.
+QString falhou(const QString &conexao, const QString &download) {
+    return QStringLiteral("Teste de conexão: FALHOU (%1)\n\r\n\rTeste de download: FALHOU (%2)\n\r\n\r")
+        .arg(conexao, download);
+}
+QString falhou(const QString &motivo) {
+    return falhou(motivo, motivo);
+}
 
 void limpaProxyDoAmbiente() {
     for (const char *nome :
@@ -268,7 +275,19 @@ private slots:
             << "/teste_de_acesso.jpg" << true
             << QStringLiteral("Teste de conexão: OK com método Indy e IpWorks\n\r\n\r"
                               "Teste de download: OK com método IPWorks\n\r\n\r");
-        QTest::newRow("arquivo ausente") << "/ausente.jpg" << false << ConexaoFalhou + DownloadFalhou;
+        QTest::newRow("arquivo ausente")
+            << "/ausente.jpg" << false
+            << falhou(QStringLiteral("o arquivo não existe no servidor, HTTP 404"));
+        QTest::newRow("erro do servidor")
+            << "/erro.jpg" << false << falhou(QStringLiteral("o servidor respondeu com o erro HTTP 500"));
+        QTest::newRow("sem resposta")
+            << "/mudo.jpg" << false << falhou(QStringLiteral("o tempo de espera se esgotou sem resposta"));
+        QTest::newRow("conexão recusada")
+            << "recusada" << false << falhou(QStringLiteral("a conexão foi recusada"));
+        QTest::newRow("endereço que não é da web")
+            << "ftp" << false
+            << falhou(QStringLiteral("o endereço não começa com \"http://\", \"https://\" ou \"www.\""),
+                      QStringLiteral("o endereço não começa com \"http://\" ou \"https://\""));
         QTest::newRow("endereço vazio") << "" << false << "";
     }
     void testeDeAcessoDireto() {
@@ -277,6 +296,10 @@ private slots:
         QFETCH(QString, relatorio);
         ServidorHttpDeTeste servidor;
         servidor.define("/teste_de_acesso.jpg", Resposta::com(200, "JPEG"));
+        servidor.define("/erro.jpg", Resposta::com(500));
+        Resposta muda;
+        muda.silencioso = true;
+        servidor.define("/mudo.jpg", muda);
         Usar_Servidor_Proxy = QStringLiteral("true"); // the settings in force: a proxy that does not exist
         EnderecoDoServidorProxy = QStringLiteral("127.0.0.1");
         Porta_do_Servidor_Proxy = QStringLiteral("1");
@@ -285,7 +308,12 @@ private slots:
         f.detalhes = detalhes;
         f.abre();
         f.c<QRadioButton>("rbNao_Usar_Servidor_Proxy")->click();
-        f.edtEnderecoParaTesteDeAcesso->setText(caminho.isEmpty() ? QString() : servidor.url(caminho));
+        QString endereco = caminho.isEmpty() ? QString() : servidor.url(caminho);
+        if (caminho == u"recusada") // nothing listens there
+            endereco = QStringLiteral("http://127.0.0.1:%1/teste_de_acesso.jpg").arg(portaLivre());
+        else if (caminho == u"ftp")
+            endereco = QStringLiteral("ftp://127.0.0.1:%1/teste_de_acesso.jpg").arg(servidor.porta());
+        f.edtEnderecoParaTesteDeAcesso->setText(endereco);
         f.btnTestarAcessoAInternet->click();
 
         QCOMPARE(respostas.mensagens(), relatorio.isEmpty() ? QStringList() : QStringList{relatorio});
@@ -295,14 +323,21 @@ private slots:
     }
 
     // Through a loopback proxy that asks for a password: the one typed in
-    // the form is the one tried.
+    // the form is the one tried, and a failure says what the proxy wanted.
     void testeDeAcessoPorProxyComSenha_data() {
+        QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("senha");
         QTest::addColumn<QString>("relatorio");
-        QTest::newRow("senha certa") << "Senha.Forte-1" << ConexaoOk + DownloadOk;
-        QTest::newRow("senha errada") << "Errada.2" << ConexaoFalhou + DownloadFalhou;
+        QTest::newRow("senha certa") << "usuario"
+                                     << "Senha.Forte-1" << ConexaoOk + DownloadOk;
+        QTest::newRow("senha errada")
+            << "usuario"
+            << "Errada.2" << falhou(QStringLiteral("o usuário e a senha foram recusados, HTTP 401"));
+        QTest::newRow("sem senha") << ""
+                                   << "" << falhou(QStringLiteral("o servidor proxy pediu usuário e senha"));
     }
     void testeDeAcessoPorProxyComSenha() {
+        QFETCH(QString, usuario);
         QFETCH(QString, senha);
         QFETCH(QString, relatorio);
         ServidorHttpDeTeste servidor;
@@ -315,7 +350,7 @@ private slots:
         Formulario f;
         f.abre();
         f.preenche("rbUsar_Servidor_Proxy", QStringLiteral("HTTP Proxy"), QStringLiteral("127.0.0.1"),
-                   QString::number(porta), QStringLiteral("usuario"), senha);
+                   QString::number(porta), usuario, senha);
         f.edtEnderecoParaTesteDeAcesso->setText(servidor.url(QStringLiteral("/teste_de_acesso.jpg")));
         f.btnTestarAcessoAInternet->click();
 
@@ -323,7 +358,24 @@ private slots:
         QCOMPARE(servidor.requisicoes().isEmpty(), relatorio != ConexaoOk + DownloadOk);
         QCOMPARE(Usar_Servidor_Proxy, QStringLiteral("auto")); // the settings in force did not change
         QCOMPARE(Senha_Do_Servidor_Proxy, QString());
-        QVERIFY(!leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).contains(senha.toUtf8()));
+        if (!senha.isEmpty())
+            QVERIFY(!leArquivo(pasta->arquivo(QStringLiteral("SOLVAN_LOG.LOG"))).contains(senha.toUtf8()));
+    }
+
+    // A proxy that refuses the connection is named as the one that refused.
+    void testeDeAcessoPorProxyRecusado() {
+        ServidorHttpDeTeste servidor;
+        servidor.define("/teste_de_acesso.jpg", Resposta::com(200, "JPEG"));
+        RespostasDeDialogos respostas;
+        Formulario f;
+        f.abre();
+        f.preenche("rbUsar_Servidor_Proxy", QStringLiteral("HTTP Proxy"), QStringLiteral("127.0.0.1"),
+                   QString::number(portaLivre()), QString(), QString());
+        f.edtEnderecoParaTesteDeAcesso->setText(servidor.url(QStringLiteral("/teste_de_acesso.jpg")));
+        f.btnTestarAcessoAInternet->click();
+        QCOMPARE(respostas.mensagens(),
+                 QStringList{falhou(QStringLiteral("a conexão com o servidor proxy foi recusada"))});
+        QVERIFY(servidor.requisicoes().isEmpty());
     }
 };
 

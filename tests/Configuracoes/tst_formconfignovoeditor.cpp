@@ -16,6 +16,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -242,6 +243,47 @@ private slots:
         QCOMPARE(lido(*pasta, Editor, QStringLiteral("PastaDefaultParaGravacaoDeLaudos")), esperada);
         QCOMPARE(PastaDefaultParaGravacaoDeLaudos, esperada);
         QCOMPARE(QFileInfo(nova).isDir(), digitada == nova && resposta == mrYes);
+        // The picker opened on the folder the edit held.
+        QCOMPARE(respostas.pedidos().value(0).tipo, TipoDeDialogo::Pasta);
+        QCOMPARE(respostas.pedidos().value(0).pastaInicial, raiz.path());
+        // A folder made for reports is the owner's and his group's only,
+        // whatever the umask.
+        if (QFileInfo(nova).isDir())
+            QCOMPARE(QFileInfo(nova).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                     QFile::Permissions(QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup));
+    }
+
+    // The template editor's background shows at a glance whether the
+    // template is used: teal to sky blue while "Usar um modelo de layout
+    // para os laudos" is checked, grey to silver while it is not, changing
+    // as the box is switched.
+    void fundoDoModeloSegueACaixa_data() {
+        QTest::addColumn<QString>("inserir");
+        QTest::newRow("usado ao abrir") << "true";
+        QTest::newRow("sem uso ao abrir") << "false";
+    }
+    void fundoDoModeloSegueACaixa() {
+        QFETCH(QString, inserir);
+        InserirCabecalhosNosLaudos = inserir;
+        RespostasDeDialogos respostas;
+        TFormConfigNovoEditor f;
+        abre(f);
+        const auto proxima = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
+                   qAbs(a.blue() - b.blue()) <= 12;
+        };
+        auto *caixa = f.controle<QCheckBox>(QStringLiteral("chbInserirCabecalhosNosLaudos"));
+        for (int vez = 0; vez < 3; ++vez) {
+            const std::pair<QColor, QColor> &esperado =
+                caixa->isChecked() ? Fundo_do_Modelo_em_Uso : Fundo_do_Modelo_sem_Uso;
+            const QImage fundo = f.editorDoModelo()->grab().toImage();
+            const QColor topo = fundo.pixelColor(2, 1), base = fundo.pixelColor(2, fundo.height() - 2);
+            QVERIFY2(proxima(topo, esperado.first), qPrintable(topo.name() + " " + esperado.first.name()));
+            QVERIFY2(proxima(base, esperado.second), qPrintable(base.name() + " " + esperado.second.name()));
+            caixa->click();
+        }
+        QCOMPARE(caixa->isChecked(), inserir != u"true");
     }
 
     // Without SOLVAN.PRE the template editor shows the shipped default

@@ -2,39 +2,37 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
-#include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
 
 const QString Pergunta =
     QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
-const QString Encerra = QStringLiteral("O Solvan será encerrado para permitir que você faça a atualização.");
 const QString SemAtualizacoes = QStringLiteral("Não existem atualizações disponíveis.");
 const QString SemArquivoRemoto = QStringLiteral(
     "Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada.");
-
-// Takes what would go to the browser.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Navegador() {
-        for (const char *esquema : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(esquema), this, "abre");
-    }
-    ~Navegador() override {
-        for (const char *esquema : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
-    }
-    QList<QUrl> abertos;
-public slots:
-    void abre(const QUrl &url) { abertos << url; }
-};
+const QString DownloadFalhou = QStringLiteral("O download da atualização falhou.");
+const QString Entregue = QStringLiteral(
+    "A versão 2.0.0.0 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um minuto.\r\n"
+    "Você pode continuar trabalhando: a instalação não fecha o Solvan. A versão nova passa a valer quando o "
+    "Solvan for fechado e aberto novamente.");
+const QString SemServico = QStringLiteral("A versão 2.0.0.0 do Solvan foi baixada, mas o serviço de "
+                                          "atualização (Solvan_ZA_Update_Svc), que é quem a "
+                                          "instala, não está em execução neste computador.\r\nPeça ao "
+                                          "administrador do computador que o inicie (por "
+                                          "exemplo, com o comando: systemctl enable --now "
+                                          "Solvan_ZA_Update_Svc); ele instala a versão baixada assim "
+                                          "que começa.");
+const QByteArray Instalador = QByteArrayLiteral("MZ instalador da versão nova");
+const QByteArray ResumoDoInstalador = QByteArrayLiteral("0123456789ABCDEF0123456789ABCDEF\r\n");
 
 } // namespace
 
@@ -43,86 +41,132 @@ class TstJanelaDeAtualizacoes : public QObject {
 
     // One manual check answered with `resposta`, program version 1.0.0.1.
     struct Verificacao {
-        Navegador navegador;
+        NavegadorDeTeste navegador;
         RespostasDeDialogos dialogos;
         TForm_Janela_de_Atualizacoes janela;
         ConfiguracoesDaAtualizacao configuracoes;
+        bool servicoEmExecucao = true;
 
         explicit Verificacao(int resposta) {
             dialogos.responde(resposta);
             janela.esperaEntreEtapasEmMs = 0;
+            janela.servicoEmExecucao = [this] {
+                return servicoEmExecucao;
+            };
             configuracoes.versaoAtual = "1.0.0.1";
         }
         bool executa() { return janela.Atualiza_Aplicativo_Manualmente(configuracoes); }
     };
+
+    // What the check left in the configuration folder, beside its log.
+    static QStringList arquivos(const PastaDeConfiguracoesTemporaria &cfg) {
+        QStringList lista =
+            QDir(cfg.caminho()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        lista.removeAll("SOLVAN_LOG.LOG");
+        return lista;
+    }
 
 private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
         Norv_Testes::Define_Tempos_Limite_de_Acesso_Remoto(2000, 1);
     }
+    void cleanup() { Texto_da_StatusBar.clear(); }
 
+    // The manual check never hands the installer to the browser: on this
+    // system the update service installs it, so the installer and its MD5
+    // file go where it looks, with the request that has it installed now.
     void verificacaoManual_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("arquivoDeVersao");
         QTest::addColumn<int>("resposta");
+        QTest::addColumn<int>("statusDoInstalador");
+        QTest::addColumn<bool>("servico");
         QTest::addColumn<QStringList>("mensagens");
-        QTest::addColumn<bool>("encerra");
-        QTest::newRow("newer, yes") << 200 << QByteArray("1.0.0.0\n2.0.0.0\n") << mrYes
-                                    << QStringList{Pergunta, Encerra} << true;
-        QTest::newRow("newer, no") << 200 << QByteArray("2.0.0.0") << mrNo << QStringList{Pergunta} << false;
-        QTest::newRow("same version")
-            << 200 << QByteArray("1.0.0.1\r\n") << mrYes << QStringList{SemAtualizacoes} << false;
-        QTest::newRow("empty line after the version")
-            << 200 << QByteArray("2.0.0.0\r\n\r\n") << mrYes << QStringList{SemAtualizacoes} << false;
+        QTest::addColumn<bool>("entregue");
+        QTest::newRow("newer, yes") << 200 << QByteArray("1.0.0.0\n2.0.0.0\n") << mrYes << 200 << true
+                                    << QStringList{Pergunta, Entregue} << true;
+        QTest::newRow("newer, yes, service not running")
+            << 200 << QByteArray("2.0.0.0\r\n") << mrYes << 200 << false << QStringList{Pergunta, SemServico}
+            << true;
+        QTest::newRow("newer, yes, installer missing") << 200 << QByteArray("2.0.0.0") << mrYes << 404 << true
+                                                       << QStringList{Pergunta, DownloadFalhou} << false;
+        QTest::newRow("newer, no") << 200 << QByteArray("2.0.0.0") << mrNo << 200 << true
+                                   << QStringList{Pergunta} << false;
+        QTest::newRow("same version") << 200 << QByteArray("1.0.0.1\r\n") << mrYes << 200 << true
+                                      << QStringList{SemAtualizacoes} << false;
+        QTest::newRow("empty line after the version") << 200 << QByteArray("2.0.0.0\r\n\r\n") << mrYes << 200
+                                                      << true << QStringList{SemAtualizacoes} << false;
         QTest::newRow("no version file")
-            << 404 << QByteArray() << mrYes << QStringList{SemArquivoRemoto} << false;
+            << 404 << QByteArray() << mrYes << 200 << true << QStringList{SemArquivoRemoto} << false;
     }
     void verificacaoManual() {
         QFETCH(int, status);
         QFETCH(QByteArray, arquivoDeVersao);
         QFETCH(int, resposta);
+        QFETCH(int, statusDoInstalador);
+        QFETCH(bool, servico);
         QFETCH(QStringList, mensagens);
-        QFETCH(bool, encerra);
+        QFETCH(bool, entregue);
         PastaDeConfiguracoesTemporaria cfg;
         ServidorHttpDeTeste servidor;
         servidor.define("/downloads/solvan_za_version.txt",
                         ServidorHttpDeTeste::Resposta::com(status, arquivoDeVersao));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe",
+                        ServidorHttpDeTeste::Resposta::com(statusDoInstalador, Instalador));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5",
+                        ServidorHttpDeTeste::Resposta::com(200, ResumoDoInstalador));
         gravaArquivo(cfg.arquivo("SOLVAN_ZA_VERSION.TXT"), "copia antiga");
         Verificacao verificacao(resposta);
+        verificacao.servicoEmExecucao = servico;
         verificacao.configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
 
-        QCOMPARE(verificacao.executa(), encerra);
+        QCOMPARE(verificacao.executa(), entregue);
         QCOMPARE(verificacao.dialogos.mensagens(), mensagens);
         if (mensagens.first() == Pergunta) {
             QCOMPARE(verificacao.dialogos.pedidos().first().titulo, "Confirmação");
             QCOMPARE(verificacao.dialogos.pedidos().first().botaoPadrao, 0); // "Sim"
         }
-        QCOMPARE(verificacao.navegador.abertos,
-                 encerra ? QList<QUrl>{QUrl(servidor.url("/downloads/Instala_Solvan_ZA.exe"))}
-                         : QList<QUrl>());
-        // The old copy of the version file is gone; the new one stays.
-        QCOMPARE(QDir(cfg.caminho()).entryList({"*.txt"}, QDir::Files),
-                 status == 200 ? QStringList{"solvan_za_version.txt"} : QStringList());
+        QVERIFY(verificacao.navegador.abertos.isEmpty());
+        // The old copy of the version file is gone; the new one stays, and
+        // beside it what the service installs, and nothing else.
+        QStringList esperados;
+        if (entregue)
+            esperados << "Instala_Solvan_ZA.exe"
+                      << "Instala_Solvan_ZA.exe.MD5";
+        if (entregue)
+            esperados << "UPDATE_MANUAL.FLG";
+        if (status == 200)
+            esperados << "solvan_za_version.txt";
+        QCOMPARE(arquivos(cfg), esperados);
+        if (entregue) {
+            QCOMPARE(leArquivo(cfg.arquivo("Instala_Solvan_ZA.exe")), Instalador);
+            QCOMPARE(leArquivo(cfg.arquivo("Instala_Solvan_ZA.exe.MD5")), ResumoDoInstalador);
+        }
+        const QString bar =
+            "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.";
+        QCOMPARE(Texto_da_StatusBar, entregue && servico ? bar : QString());
         QCOMPARE(verificacao.janela.Label1->text(),
-                 status == 200 ? "comparando versão..." : "conectando ao servidor...");
+                 mensagens.first() != Pergunta
+                     ? (status == 200 ? "comparando versão..." : "conectando ao servidor...")
+                 : resposta == mrYes ? "baixando a atualização..."
+                                     : "comparando versão...");
     }
 
+    // A shared update folder works the same: its files are copied.
     void pastaDeAtualizacoes() {
         PastaDeConfiguracoesTemporaria cfg;
         QTemporaryDir compartilhada;
-        gravaArquivo(compartilhada.filePath("solvan_za_version.txt"), "9.0.0.0\r\n");
+        gravaArquivo(compartilhada.filePath("solvan_za_version.txt"), "2.0.0.0\r\n");
+        gravaArquivo(compartilhada.filePath("Instala_Solvan_ZA.exe"), Instalador);
+        gravaArquivo(compartilhada.filePath("Instala_Solvan_ZA.exe.MD5"), ResumoDoInstalador);
         Verificacao verificacao(mrYes);
         verificacao.configuracoes.ServidorAtualizacoes = compartilhada.path();
         QVERIFY(verificacao.executa());
-        QCOMPARE(verificacao.navegador.abertos,
-                 QList<QUrl>{QUrl::fromLocalFile(compartilhada.filePath("Instala_Solvan_ZA.exe"))});
-    }
-
-    void enderecoRecusadoPeloNavegador() {
-        RespostasDeDialogos dialogos;
-        QVERIFY(!Abre_Download_da_Atualizacao("mailto:suporte@exemplo/"));
-        QCOMPARE(dialogos.mensagens(), QStringList{"O download da atualização falhou."});
+        QCOMPARE(verificacao.dialogos.mensagens(), (QStringList{Pergunta, Entregue}));
+        QVERIFY(verificacao.navegador.abertos.isEmpty());
+        QCOMPARE(leArquivo(cfg.arquivo("Instala_Solvan_ZA.exe")), Instalador);
+        QVERIFY(QFileInfo::exists(cfg.arquivo("UPDATE_MANUAL.FLG")));
     }
 
     void aparencia() {
@@ -132,6 +176,7 @@ private slots:
         QVERIFY(janela.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(janela.lblInfo->text(), "Aguarde...");
         QCOMPARE(janela.Label1->text(), "preparando...");
+        QVERIFY(janela.btnCancelar->isHidden());
         const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA_DE_ATUALIZACOES");
         if (!captura.isEmpty()) {
             janela.show();
@@ -139,6 +184,24 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&janela));
             QVERIFY(janela.grab().save(captura));
         }
+        // A wait that can be cancelled: the button below the globe, inside
+        // the window, which grows to hold it and shrinks back.
+        janela.Exibe_Cancelar(true);
+        QCOMPARE(janela.size(), QSize(278, 176));
+        QVERIFY(!janela.btnCancelar->isHidden());
+        QCOMPARE(janela.btnCancelar->text(), "Cancelar");
+        QVERIFY(janela.rect().contains(janela.btnCancelar->geometry()));
+        QVERIFY(janela.btnCancelar->geometry().top() > janela.Animate1->geometry().bottom());
+        if (!captura.isEmpty()) {
+            janela.Define_Progresso("Atualizando configurações...");
+            QVERIFY(janela.grab().save(QString(captura).replace(".png", "-cancelar.png")));
+        }
+        janela.btnCancelar->click();
+        QVERIFY(janela.Foi_Cancelado());
+        janela.Exibe_Cancelar(false);
+        QVERIFY(!janela.Foi_Cancelado());
+        QCOMPARE(janela.size(), QSize(278, 144));
+        QVERIFY(janela.btnCancelar->isHidden());
     }
 };
 

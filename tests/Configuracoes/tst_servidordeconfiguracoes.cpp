@@ -8,6 +8,7 @@
 #include "comum/ArquivosPlantados.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -201,6 +202,65 @@ private slots:
         if (!porta.isEmpty())
             QCOMPARE(servidor.conexoes(), 0); // refused before connecting
         QVERIFY(!QFile::exists(cfg_->arquivo("Solvan_ZA.ini.UPDATE")));
+    }
+
+    // A server that trickles its answer, a byte now and then (never silent
+    // for the read time-out), is cut off at the request's deadline: the
+    // failure is logged, nothing of the package is kept, and the request
+    // waits no longer.
+    void prazoDoPedido_data() {
+        QTest::addColumn<Roteiro>("roteiro");
+        Roteiro saudacao;
+        saudacao.gotejaSaudacaoMs = 100;
+        Roteiro pacoteGotejado;
+        pacoteGotejado.pacote = pacote(Configuracoes);
+        pacoteGotejado.gotejaPacoteMs = 100;
+        QTest::newRow("greeting that never ends") << saudacao;
+        QTest::newRow("package a byte at a time") << pacoteGotejado;
+    }
+    void prazoDoPedido() {
+        QFETCH(Roteiro, roteiro);
+        ServidorDeTeste servidor(roteiro);
+        TDataModule_Servidor_de_Configuracoes modulo;
+        modulo.tempoDeLeituraEmMs = 1000;
+        modulo.prazoDoPedidoEmMs = 1500;
+        RespostasDeDialogos dialogos;
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            const Vigia vigia("a configuration package request from a trickling server");
+            QVERIFY(!modulo.Solicitar_Configuracoes_a_um_Solvan_License_Server("127.0.0.1", servidor.porta(),
+                                                                               "ZA", "HW", false));
+        }
+        QVERIFY2(relogio.elapsed() >= 1500 && relogio.elapsed() < 5000,
+                 qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(log(), QStringList{noLog(FalhaDeConexao) + "O servidor 127.0.0.1@" + servidor.porta() +
+                                    " não concluiu o envio das configurações em 1.5 segundos."});
+        QCOMPARE(dialogos.mensagens(), QStringList());
+        QCOMPARE(arquivos(), QStringList{"SOLVAN_LOG.LOG"});
+    }
+
+    // A request that can be cancelled ends as soon as it is: logged, no
+    // message, nothing kept.
+    void pedidoCancelado() {
+        Roteiro roteiro;
+        roteiro.pacote = pacote(Configuracoes);
+        roteiro.gotejaPacoteMs = 100;
+        ServidorDeTeste servidor(roteiro);
+        TDataModule_Servidor_de_Configuracoes modulo;
+        QElapsedTimer relogio;
+        relogio.start();
+        modulo.cancelado = [&relogio] {
+            return relogio.elapsed() > 300;
+        };
+        RespostasDeDialogos dialogos;
+        QVERIFY(!modulo.Solicitar_Configuracoes_a_um_Solvan_License_Server("127.0.0.1", servidor.porta(),
+                                                                           "ZA", "HW", true));
+        QVERIFY2(relogio.elapsed() < 3000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(log(), QStringList{Pedido_Cancelado_pelo_Usuario("127.0.0.1", servidor.porta())});
+        QCOMPARE(dialogos.mensagens(), QStringList());
+        QCOMPARE(arquivos(), QStringList{"SOLVAN_LOG.LOG"});
+        QTRY_COMPARE(servidor.ultimaLinha(), QByteArray("DESCONECTAR"));
     }
 
     // What another user plants under the templates folder's name, the name

@@ -151,7 +151,8 @@ private slots:
             << QStringList{a1, ServicoAtivo,
                            a2, pastaOk,
                            a3, QStringLiteral("A3 vermelho: Instalador do Solvan ausente ou inacessível")}
-            << "Certifique-se de que o instalador do Solvan (EXE) encontra-se na RAIZ da pasta.";
+            << "Certifique-se de que o instalador do Solvan (Instala_Solvan_ZA.exe) encontra-se na RAIZ da "
+               "pasta.";
         QTest::newRow("sem MD5")
             << "true" << 0 << true << QStringList{ArquivosDaFonte[0], ArquivosDaFonte[2]}
             << QStringList{a1,

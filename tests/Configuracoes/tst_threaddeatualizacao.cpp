@@ -1,13 +1,22 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/ServidorHttpDeTeste.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,8 +28,8 @@ const QString JaBaixado = QStringLiteral("Download já foi efetuado previamente"
 const QString NaoBaixado = QStringLiteral("Download NÃO foi efetuado previamente, iniciando download...");
 const QString Falha = QStringLiteral("Falha no download do instalador novo");
 const QString Sucesso = QStringLiteral("Download do instalador novo bem sucedido");
-const QString Balao = QStringLiteral("Foi obtida uma versão nova do Solvan_ZA, que será instalada "
-                                     "automaticamente na próxima inicialização do Windows.");
+const QString Balao = QStringLiteral(
+    "Foi obtida uma versão nova do Solvan_ZA, que será instalada automaticamente em alguns instantes.");
 const QString Instalador = QStringLiteral("Instala_Solvan_ZA.exe");
 const QString MD5 = QStringLiteral("Instala_Solvan_ZA.exe.MD5");
 
@@ -30,6 +39,31 @@ QString versoes(const QString &ultima) {
 
 QByteArray md5(const QByteArray &dados) {
     return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper() + "\r\n";
+}
+
+mode_t modo(const QString &caminho) {
+    struct stat estado {};
+    ::lstat(QFile::encodeName(caminho).constData(), &estado);
+    return estado.st_mode & 07777;
+}
+
+// What a hostile source may serve in place of a file (besides what
+// Plantio plants in a source folder).
+enum class RespostaHostil {
+    CorpoSemFim,           // a body that never ends, as fast as it goes
+    CorpoGotejado,         // a byte now and then: never a silence long enough for the read time-out
+    TamanhoAnunciado,      // a length far over the limit, announced before the body
+    RedirecionaParaArquivo // a redirect to a file:// address of this machine
+};
+
+// Limits as the program has them, but small enough for a test to pass them
+// quickly, and deadlines of a second and a half.
+LimitesDaAtualizacao limitesDeTeste() {
+    LimitesDaAtualizacao limites;
+    limites.maiorInstalador = 64 * 1024;
+    limites.prazoDeArquivoPequenoEmMs = 1500;
+    limites.prazoDoInstaladorEmMs = 1500;
+    return limites;
 }
 
 // One machine: its configuration folder, and the maker's downloads folder
@@ -59,7 +93,32 @@ struct Maquina {
         c.enderecoDoFabricante = servidor.url(QStringLiteral("/downloads/"));
         c.versaoAtual = QStringLiteral("1.0.0.1");
         c.administrador = administrador;
+        c.limites = limitesDeTeste();
         return c;
+    }
+    // Every entry of the configuration folder, hidden ones (temporary files) included.
+    QStringList entradas() const {
+        return QDir(cfg.caminho())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+    }
+    // Whether any file of the configuration folder holds `dados`.
+    bool algumArquivoContem(const QByteArray &dados) const {
+        for (const QString &nome : entradas())
+            if (leArquivo(cfg.arquivo(nome)).contains(dados))
+                return true;
+        return false;
+    }
+
+    // A newer version whose installer trickles in (a byte every 50 ms), with
+    // the installer's deadline `prazoEmMs`; a thread fetching it runs.
+    QPointer<Thread_Atualiza_Solvan> baixaInstaladorGotejado(int prazoEmMs) {
+        publica("1.0.0.2");
+        ServidorHttpDeTeste::Resposta lenta = ServidorHttpDeTeste::Resposta::com(200, QByteArray(1000, 'x'));
+        lenta.gotejamentoMs = 50;
+        servidor.define("/downloads/" + Instalador.toLatin1(), lenta);
+        ConfiguracoesDaAtualizacao c = configuracoes(false);
+        c.limites.prazoDoInstaladorEmMs = prazoEmMs;
+        return Thread_Atualiza_Solvan::Create(c);
     }
 
     QStringList log() const { return textosDoArquivoDeLog(cfg.arquivo(QStringLiteral("SOLVAN_LOG.LOG"))); }
@@ -77,6 +136,7 @@ struct Maquina {
 } // namespace
 
 Q_DECLARE_METATYPE(ServidorHttpDeTeste::Resposta)
+Q_DECLARE_METATYPE(RespostaHostil)
 
 class TstThreadDeAtualizacao : public QObject {
     Q_OBJECT
@@ -144,7 +204,7 @@ private slots:
         Maquina maquina;
         Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
         const QString falha =
-            QStringLiteral("Não foi possível acessar remotamente o arquivo solvan_za_version.txt.");
+            QStringLiteral("Não foi possível acessar remotamente o arquivo solvan_za_version.txt");
         QCOMPARE(maquina.log(), (QStringList{falha, Inicio, FlagAusente, falha}));
         QCOMPARE(maquina.arquivos(), QStringList{"SOLVAN_LOG.LOG"});
     }
@@ -256,6 +316,167 @@ private slots:
         QCOMPARE(maquina.log().constLast(), Sucesso);
         QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), maquina.instalador);
         QCOMPARE(maquina.servidor.requisicoes().size(), 0);
+    }
+
+    // A source that another member of the group chose, hostile under
+    // either name: a link to a file outside the source (a file the user may
+    // read and that member may not), a pipe, a file or a body far over its
+    // limit, a body that trickles past its deadline, a redirect to a local
+    // file. Each ends in a refusal that is logged with the file and the
+    // reason, copies nothing from outside, leaves no file behind and never
+    // holds the thread.
+    void fonteHostil_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("local");
+        QTest::addColumn<Plantio>("plantio");
+        QTest::addColumn<RespostaHostil>("resposta");
+        const struct {
+            const char *nome;
+            RespostaHostil resposta;
+        } respostas[] = {
+            {"corpo sem fim", RespostaHostil::CorpoSemFim},
+            {"corpo gotejado", RespostaHostil::CorpoGotejado},
+            {"tamanho anunciado", RespostaHostil::TamanhoAnunciado},
+            {"redireciona para file://", RespostaHostil::RedirecionaParaArquivo},
+        };
+        for (const QString &nome : {QStringLiteral("solvan_za_version.txt"), Instalador}) {
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s, pasta: %s", qPrintable(nome), tipo.nome)
+                    << nome << true << tipo.plantio << RespostaHostil::CorpoSemFim;
+            for (const auto &resposta : respostas)
+                QTest::addRow("%s, servidor: %s", qPrintable(nome), resposta.nome)
+                    << nome << false << Plantio::Pipe << resposta.resposta;
+        }
+    }
+    void fonteHostil() {
+        QFETCH(QString, nome);
+        QFETCH(bool, local);
+        QFETCH(Plantio, plantio);
+        QFETCH(RespostaHostil, resposta);
+        Maquina maquina;
+        maquina.publica("1.0.0.2\r\n");
+        ConfiguracoesDaAtualizacao configuracoes = maquina.configuracoes(false);
+        QTemporaryDir fonte, fora;
+        std::optional<Plantado> plantado;
+        const QString segredo = fora.filePath(QStringLiteral("id_rsa"));
+        gravaArquivo(segredo, Plantado::ConteudoDeFora);
+        if (local) {
+            gravaArquivo(fonte.filePath(QStringLiteral("solvan_za_version.txt")), "1.0.0.2\r\n");
+            gravaArquivo(fonte.filePath(Instalador), maquina.instalador);
+            gravaArquivo(fonte.filePath(MD5), md5(maquina.instalador));
+            QVERIFY(QFile::remove(fonte.filePath(nome)));
+            plantado.emplace(plantio, fonte.filePath(nome));
+            configuracoes.ServidorAtualizacoes = fonte.path();
+        } else {
+            ServidorHttpDeTeste::Resposta hostil = ServidorHttpDeTeste::Resposta::com(200, "1.0.0.2\r\n");
+            switch (resposta) {
+            case RespostaHostil::CorpoSemFim:
+                hostil.semFim = true;
+                break;
+            case RespostaHostil::CorpoGotejado:
+                hostil.gotejamentoMs = 100;
+                hostil.corpo = QByteArray(1000, 'x');
+                break;
+            case RespostaHostil::TamanhoAnunciado:
+                hostil.tamanhoAnunciado = qint64(1) << 40;
+                break;
+            case RespostaHostil::RedirecionaParaArquivo:
+                hostil = ServidorHttpDeTeste::Resposta::com(
+                    302, {}, {{"Location", QUrl::fromLocalFile(segredo).toEncoded()}});
+                break;
+            }
+            maquina.servidor.define("/downloads/" + nome.toLatin1(), hostil);
+        }
+        QSignalSpy baloes(&AvisosDaAtualizacao::instancia(), &AvisosDaAtualizacao::balao);
+
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            const Vigia vigia("the update thread with a hostile source");
+            Thread_Atualiza_Solvan(configuracoes).Execute();
+        }
+        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
+
+        const QStringList log = maquina.log();
+        const QStringList recusas =
+            log.filter(QRegularExpression(QStringLiteral("^Erro: .* e foi recusado$")));
+        QCOMPARE(recusas.size(), 1);
+        QVERIFY2(recusas.first().contains(nome), qPrintable(recusas.first()));
+        const bool versao = nome.endsWith(QLatin1String(".txt"));
+        QCOMPARE(log.constLast(), versao ? QStringLiteral("Não foi possível acessar remotamente o arquivo "
+                                                          "solvan_za_version.txt")
+                                         : Falha);
+        QCOMPARE(baloes.size(), 0);
+        QCOMPARE(maquina.entradas(), versao ? QStringList{"SOLVAN_LOG.LOG"}
+                                            : (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
+        QVERIFY(!maquina.algumArquivoContem(Plantado::ConteudoDeFora));
+        if (plantado)
+            QVERIFY(plantado->foraIntacto());
+    }
+
+    // What the thread fetches stays private to the group until the update
+    // service has checked it.
+    void arquivosBaixadosSoParaOGrupo() {
+        Maquina maquina;
+        maquina.publica("1.0.0.2");
+        const mode_t anterior = ::umask(0);
+        Thread_Atualiza_Solvan(maquina.configuracoes(false)).Execute();
+        ::umask(anterior);
+        QCOMPARE(maquina.log().constLast(), Sucesso);
+        for (const QString &nome : {QStringLiteral("solvan_za_version.txt"), Instalador, MD5})
+            QCOMPARE(modo(maquina.cfg.arquivo(nome)), mode_t(0660));
+    }
+
+    // A FIFO planted under the installer's name in the configuration folder
+    // holds no version: the thread does not wait on it, and replaces it
+    // with the installer it fetches.
+    void pipeComONomeDoInstaladorNaPasta() {
+        Maquina maquina;
+        maquina.publica("1.0.0.2");
+        QCOMPARE(::mkfifo(QFile::encodeName(maquina.cfg.arquivo(Instalador)).constData(), 0666), 0);
+        {
+            const Vigia vigia("the update thread with a pipe as the installer");
+            Thread_Atualiza_Solvan(maquina.configuracoes(false)).Execute();
+        }
+        QCOMPARE(maquina.log().mid(3), (QStringList{NaoBaixado, Sucesso}));
+        QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), maquina.instalador);
+    }
+
+    // The end of the program does not wait for the thread: the installer it
+    // is still fetching goes from the folder at once, and nothing of it
+    // appears afterwards.
+    void downloadInterrompidoPeloFimDoPrograma() {
+        Maquina maquina;
+        const QPointer<Thread_Atualiza_Solvan> thread = maquina.baixaInstaladorGotejado(4000);
+        QVERIFY(thread);
+        const auto temporarios = [&] {
+            return maquina.entradas().filter(QRegularExpression("^\\..*\\.novo$"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(temporarios().size() == 2, 5000); // the installer's and its MD5's
+        Plataforma::descartaGravacoesInacabadas();
+        QCOMPARE(temporarios(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
+        QCOMPARE(maquina.entradas(), (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
+    }
+
+    // The session ends (SIGTERM) while the installer trickles in: the
+    // transfer stops at once instead of running to its deadline, and
+    // nothing is left.
+    void downloadInterrompidoPeloSinalDeTermino() {
+        Maquina maquina;
+        bool terminou = false;
+        Plataforma::TerminoPorSinal termino([&terminou] { terminou = true; });
+        const QPointer<Thread_Atualiza_Solvan> thread = maquina.baixaInstaladorGotejado(60000);
+        QVERIFY(thread);
+        QTRY_VERIFY_WITH_TIMEOUT(maquina.pedidosDoInstalador() == 1, 5000);
+        QElapsedTimer relogio;
+        relogio.start();
+        ::kill(::getpid(), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
+        QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
+        QVERIFY(terminou);
+        QCOMPARE(maquina.log().constLast(), Falha);
+        QCOMPARE(maquina.entradas(), (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
     }
 
     void umaThreadDeCadaVez() {

@@ -1,3 +1,4 @@
+#include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
 #include "Configuracoes/ui/FormConfigInternet.h"
 #include "Principal/Configuracoes.h"
@@ -33,6 +34,26 @@ void verificaQueNadaEstaCortado(const QWidget &janela, const QString &onde) {
                      qPrintable(onde + QStringLiteral(": ") + botao->text()));
 }
 
+// The page reads from its top: its first control right under the page's
+// edge and no gap between one control and the next where a control could
+// stand (nothing floats in an empty box).
+void verificaQueNadaFlutua(const QWidget &pagina, const QString &onde) {
+    QList<QRect> areas;
+    for (const QWidget *filho : pagina.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (filho->isVisibleTo(&pagina))
+            areas << filho->geometry();
+    QVERIFY2(!areas.isEmpty(), qPrintable(onde));
+    std::sort(areas.begin(), areas.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    QVERIFY2(areas.first().top() <= 20,
+             qPrintable(onde + QStringLiteral(": começa em %1").arg(areas.first().top())));
+    int fundo = areas.first().bottom();
+    for (const QRect &area : areas) {
+        QVERIFY2(area.top() - fundo <= 24,
+                 qPrintable(onde + QStringLiteral(": vão de %1 a %2").arg(fundo).arg(area.top())));
+        fundo = std::max(fundo, area.bottom());
+    }
+}
+
 // With SOLVAN_CAPTURAS set, each view is kept there as a PNG.
 void captura(QWidget &janela, const QString &nome) {
     const QString pasta = qEnvironmentVariable("SOLVAN_CAPTURAS");
@@ -56,21 +77,53 @@ private slots:
     }
     void cleanup() { pasta.reset(); }
 
+    // Every page whole and read from the top, at the wizard's one size; the
+    // template's page both without and with its editor.
     void cadaPaginaDoAssistenteInteira() {
         RespostasDeDialogos respostas;
         TFormAssistenteDeConfiguracoesZA assistente(nullptr, nullptr);
+        const QSize tamanho = assistente.size();
         assistente.show();
         QVERIFY(QTest::qWaitForWindowExposed(&assistente));
+        const auto confere = [&](const QString &nome) {
+            QTest::qWait(50);
+            QCOMPARE(assistente.size(), tamanho);
+            verificaQueNadaEstaCortado(assistente, nome);
+            verificaQueNadaFlutua(*assistente.PageControl1->currentWidget(), nome);
+            captura(assistente, QStringLiteral("assistente-") + nome);
+        };
         for (int pagina = TFormAssistenteDeConfiguracoesZA::tpPerguntaInicial;
              pagina <= TFormAssistenteDeConfiguracoesZA::tpConclusao; ++pagina) {
             assistente.mostraPagina(TFormAssistenteDeConfiguracoesZA::Pagina(pagina));
-            if (pagina == TFormAssistenteDeConfiguracoesZA::tpCabecalhoDosLaudos)
+            const QString nome = QStringLiteral("%1-%2").arg(pagina).arg(
+                assistente.PageControl1->currentWidget()->objectName());
+            if (pagina == TFormAssistenteDeConfiguracoesZA::tpCabecalhoDosLaudos) {
+                assistente.controle<QAbstractButton>(QStringLiteral("rbNaoInserirCabecalhosNosLaudos"))
+                    ->click();
+                confere(nome + QStringLiteral("-nao"));
                 assistente.controle<QAbstractButton>(QStringLiteral("rbInserirCabecalhosNosLaudos"))->click();
-            QTest::qWait(50);
-            const QString nome = assistente.PageControl1->currentWidget()->objectName();
-            verificaQueNadaEstaCortado(assistente, nome);
-            captura(assistente, QStringLiteral("assistente-%1-%2").arg(pagina).arg(nome));
+                confere(nome + QStringLiteral("-sim"));
+            } else {
+                confere(nome);
+            }
         }
+    }
+
+    // The advanced wizard's self-test page: its captions whole and centred
+    // on their buttons (no blanks kept in front for a glyph).
+    void autoTesteDoAssistenteAvancado() {
+        RespostasDeDialogos respostas;
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        TFormAssistenteDeConfiguracoesAdvancadas assistente;
+        assistente.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&assistente));
+        QTest::qWait(50);
+        verificaQueNadaEstaCortado(assistente, QStringLiteral("autoteste"));
+        for (const QAbstractButton *botao : assistente.findChildren<QAbstractButton *>())
+            QVERIFY2(botao->text() == botao->text().trimmed(), qPrintable(botao->text()));
+        captura(assistente, QStringLiteral("assistente-avancado-autoteste"));
+        assistente.close();
+        Iniciar_na_Pagina_de_Diagnostico = false;
     }
 
     void formularioDeInternetInteiro() {

@@ -142,6 +142,7 @@ private slots:
         QVERIFY(dialogo.Configuracoes_Alteradas());
         // Nothing in force changes before the save.
         QCOMPARE(TituloUSMamas, QStringLiteral("Ultrassonografia de Mamas"));
+        const int aplicacoes = formulario->aplicacoes;
 
         botao(dialogo, "btGravarConfiguracoesMamas")->click();
 
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(SLMamas, QStringLiteral("\\par\\par "));
 
         QVERIFY(!Configuracoes_US_Mamas_ja_foram_aplicadas);
-        QTRY_COMPARE(formulario->aplicacoes, 1); // the main window was made to repaint
+        QTRY_COMPARE(formulario->aplicacoes, aplicacoes + 1); // the main window was made to repaint
         QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
     }
 
@@ -643,8 +644,10 @@ private slots:
         QVERIFY(dialogo.Configuracoes_Alteradas());
         QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_US_Mamas()), antes);
         QCOMPARE(rodape.chamadas, QStringList{"carrega"});
-        QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
-        QCOMPARE(NomeDaFonte, QStringLiteral("Calibri")); // the main settings were read again
+        // The main settings were read again, so an exam form applies the
+        // settings in force anew: those of before.
+        QVERIFY(!Configuracoes_US_Mamas_ja_foram_aplicadas);
+        QCOMPARE(NomeDaFonte, QStringLiteral("Calibri"));
 
         // Closing asks again; "Não" closes without storing.
         respostas.responde(mrNo);

@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(TituloMamografia, QStringLiteral("Mamografia"));
         QCOMPARE(ConjugarMamografiasComUltrassom, QStringLiteral("false"));
 
+        const int aplicacoes = formulario->aplicacoes;
         botao(dialogo, "btGravarConfiguracoes")->click();
 
         QCOMPARE(respostas.mensagens(), QStringList{PerguntaDeGravacao});
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(rodape.chamadas, (QStringList{"carrega", "grava"}));
         QVERIFY(rodape.arquivoGravadoAntes);
         QVERIFY(!Configuracoes_Mamografia_ja_foram_aplicadas);
-        QTRY_COMPARE(formulario->aplicacoes, 1); // the main window was made to repaint
+        QTRY_COMPARE(formulario->aplicacoes, aplicacoes + 1); // the main window was made to repaint
     }
 
     // The stored settings as the dialog shows them.
@@ -409,7 +410,9 @@ private slots:
         QCOMPARE(Valores_das_Configuracoes_do_Exame(Exame_Mamografia()), antes);
         QCOMPARE(SLMmg, QStringLiteral("\\par "));
         QCOMPARE(rodape.chamadas, QStringList{"carrega"});
-        QVERIFY(Configuracoes_Mamografia_ja_foram_aplicadas);
+        // The main settings were read again, so an exam form applies the
+        // settings in force anew: those of before.
+        QVERIFY(!Configuracoes_Mamografia_ja_foram_aplicadas);
     }
 
     // Only the footer's editor changed: the dialog counts as modified.

@@ -4,6 +4,8 @@
 #include "Forms_Compartilhados/EstadoDoLaudoMamas.h"
 #include "Forms_Compartilhados/GeradorDeLaudoMamas.h"
 #include "Forms_Compartilhados/HospedeiroDeFormulario.h"
+#include "Forms_Compartilhados/ListasDoFormularioMamas.h"
+#include "Forms_Compartilhados/TextoDoLaudo.h"
 #include "Forms_Compartilhados/ui/CampoDeMedida.h"
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
@@ -976,21 +978,32 @@ private slots:
         QVERIFY(h.c("lblXCisto3")->isHidden());
     }
 
-    // The measures in the unit of the general settings.
+    // The measures in the unit of the general settings. The two measures
+    // already there (23 and 7 in the other unit) keep their length, and
+    // their colour; the untouched ones show the new unit's default, red.
     void unidade_data() {
         QTest::addColumn<QString>("unidade");
         QTest::addColumn<int>("casas");
         QTest::addColumn<double>("passo");
         QTest::addColumn<QString>("cisto");
         QTest::addColumn<QString>("nodulo");
+        QTest::addColumn<QString>("nodulo1");
+        QTest::addColumn<QString>("cisto1");
+        // 23 cm is beyond the millimetre range: the field holds it all the same.
         QTest::newRow("mm") << "mm" << 0 << 1.0 << "4"
-                            << "10";
+                            << "10"
+                            << "230"
+                            << "70";
         QTest::newRow("cm") << "cm" << 1 << 0.1 << "0,4"
-                            << "1";
+                            << "1"
+                            << "2,3"
+                            << "0,7";
         // An unknown unit keeps the kind and step (millimetres, as applied
-        // before) and resets to the millimetre values.
+        // before) and counts as millimetres.
         QTest::newRow("outra") << "pol" << 0 << 1.0 << "4"
-                               << "10";
+                               << "10"
+                               << "23"
+                               << "7";
     }
     void unidade() {
         QFETCH(QString, unidade);
@@ -998,6 +1011,8 @@ private slots:
         QFETCH(double, passo);
         QFETCH(QString, cisto);
         QFETCH(QString, nodulo);
+        QFETCH(QString, nodulo1);
+        QFETCH(QString, cisto1);
         // From the other unit (an unknown one follows millimetres).
         defineUnidade(unidade == QLatin1String("mm") ? QStringLiteral("cm") : QStringLiteral("mm"));
         Hospedeiro h;
@@ -1016,11 +1031,18 @@ private slots:
                 QStringLiteral("^nud(MamasCisto\\d|MamasAglomeradoCistos)"));
             const bool ehCisto = nomeDeCisto.match(campo->objectName()).hasMatch();
             cistos += ehCisto;
-            QCOMPARE(campo->text(), ehCisto ? cisto : nodulo);
+            const bool nodulo1Digitado = campo->objectName() == u"nudMamasNod1a";
+            const bool cisto1Digitado = campo->objectName() == u"nudMamasCisto1Medida";
+            QCOMPARE(campo->text(), nodulo1Digitado  ? nodulo1
+                                    : cisto1Digitado ? cisto1
+                                    : ehCisto        ? cisto
+                                                     : nodulo);
             QCOMPARE(campo->decimals(), casas);
             QCOMPARE(campo->singleStep(), passo);
-            QVERIFY(campo->Vermelho());
+            QCOMPARE(campo->Vermelho(), !nodulo1Digitado && !cisto1Digitado);
         }
+        // The report reads what the fields show, in the unit they show.
+        QCOMPARE(h.formulario->coletaAchados().Nodulos[0].nudMamasNoda, nodulo1);
         QCOMPARE(cistos, 10);
         QCOMPARE(h.c<QLabel>("lblUnidadeCisto2")->text(), unidade);
         QCOMPARE(h.c<QLabel>("lblUnidadeAglomeradoCistos")->text(), unidade);
@@ -1186,6 +1208,45 @@ private slots:
         h.janela.update();
         QTRY_VERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
         QCOMPARE(h.formulario->TerminologiaBIRADSAplicada(), QStringLiteral("false"));
+    }
+
+    // Whatever reads the settings again (a settings form, a wizard, an
+    // import) has the form show and use them at once, on screen or not:
+    // the unit, with a measure already typed converted to it, the exam's
+    // lists and paragraph spacing.
+    void releituraAplicaNaHora_data() {
+        QTest::addColumn<bool>("naTela");
+        QTest::newRow("na tela") << true;
+        QTest::newRow("em outra aba") << false;
+    }
+    void releituraAplicaNaHora() {
+        QFETCH(bool, naTela);
+        Hospedeiro h;
+        if (naTela)
+            h.mostra();
+        else
+            h.formulario->FormPaint(); // applied once, never shown since
+        QCOMPARE(h.c<QLabel>("lblUnidadeNod1")->text(), QStringLiteral("mm"));
+        CampoDeMedida *medida = h.m("nudMamasNod1a");
+        medida->setValue(15); // the physician's measure, in millimetres
+        QCOMPARE(h.formulario->coletaAchados().Nodulos[0].nudMamasNoda, QStringLiteral("15"));
+
+        gravaArquivo(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")),
+                     "[ConfiguracoesGerais]\r\nUnidadeAUsarNosFormularios=cm\r\n"
+                     "[ConfiguracoesMamas]\r\nUsarTerminologiaBIRADS=false\r\nSaltarLinhasMamas=true\r\n");
+        Le_Configuracoes_do_Arquivo_INI();
+        // No event has run since.
+        QVERIFY(Configuracoes_US_Mamas_ja_foram_aplicadas);
+        QCOMPARE(h.formulario->Unidade_em_uso_nos_Formularios_Mamas(), QStringLiteral("cm"));
+        QCOMPARE(h.c<QLabel>("lblUnidadeNod1")->text(), QStringLiteral("cm"));
+        QCOMPARE(medida->text(), QStringLiteral("1,5"));
+        QVERIFY(!medida->Vermelho());
+        QCOMPARE(h.m("nudMamasNod1b")->text(), QStringLiteral("1"));
+        QVERIFY(h.m("nudMamasNod1b")->Vermelho());
+        QCOMPARE(itens(h.cx("cbMamasNod1Ecogenicidade")), Ecogenicidades_de_Nodulo(false));
+        QCOMPARE(SLMamas, QStringLiteral("\\par\\par "));
+        QCOMPARE(h.formulario->coletaAchados().Nodulos[0].nudMamasNoda, QStringLiteral("1,5"));
+        QCOMPARE(Medida_do_Laudo(medida->text(), {}), QStringLiteral("1,5"));
     }
 
     void paineis() {

@@ -980,20 +980,27 @@ private slots:
         h.confere("chbMamografiaEspessamentoCutaneo desmarcado");
     }
 
-    // The measures in the unit of the general settings.
+    // The measures in the unit of the general settings. A measure already
+    // there keeps its length in the new unit (3 typed in one unit is 30 or
+    // 0,3 in the other) and its colour; the untouched ones show the new
+    // unit's default, still red.
     void unidade_data() {
         QTest::addColumn<QString>("unidade");
         QTest::addColumn<int>("casas");
         QTest::addColumn<double>("passo");
         QTest::addColumn<QString>("padrao");
-        QTest::newRow("mm") << "mm" << 0 << 1.0 << "10";
-        QTest::newRow("cm") << "cm" << 1 << 0.1 << "1";
+        QTest::addColumn<QString>("convertida");
+        QTest::newRow("mm") << "mm" << 0 << 1.0 << "10"
+                            << "30";
+        QTest::newRow("cm") << "cm" << 1 << 0.1 << "1"
+                            << "0,3";
     }
     void unidade() {
         QFETCH(QString, unidade);
         QFETCH(int, casas);
         QFETCH(double, passo);
         QFETCH(QString, padrao);
+        QFETCH(QString, convertida);
         defineUnidade(unidade == QLatin1String("mm") ? QStringLiteral("cm") : QStringLiteral("mm"));
         Hospedeiro h;
         h.mostra();
@@ -1003,10 +1010,11 @@ private slots:
         h.aplicaConfiguracoes();
         QCOMPARE(h.formulario->Unidade_em_uso_nos_Formularios(), unidade);
         for (CampoDeMedida *campo : h.formulario->findChildren<CampoDeMedida *>()) {
+            const bool digitada = campo->objectName() == u"nudMamasNod1cMamografia";
             QCOMPARE(campo->decimals(), casas);
             QCOMPARE(campo->singleStep(), passo);
-            QCOMPARE(campo->text(), padrao);
-            QVERIFY(campo->Vermelho());
+            QCOMPARE(campo->text(), digitada ? convertida : padrao);
+            QCOMPARE(campo->Vermelho(), !digitada);
         }
         for (const char *rotulo : {"Label6", "Label1", "Label44"})
             QCOMPARE(h.c<QLabel>(QLatin1String(rotulo))->text(), unidade);
@@ -1021,7 +1029,7 @@ private slots:
         QTest::keyClicks(medida,
                          unidade == QLatin1String("mm") ? QStringLiteral("15") : QStringLiteral("1,5"));
         QVERIFY(!medida->Vermelho());
-        QVERIFY(h.m("nudMamasNod1cMamografia")->Vermelho());
+        QVERIFY(h.m("nudMamografiaLinfonodoIM")->Vermelho());
         QCOMPARE(h.formulario->coletaAchados().Nodulos[1].nudMamasNodcMamografia,
                  unidade == QLatin1String("mm") ? QStringLiteral("15") : QStringLiteral("1,5"));
 

@@ -17,6 +17,7 @@
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LaudoConjugado.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
@@ -26,7 +27,10 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -209,6 +213,52 @@ private slots:
             QTest::qWait(200);
             QVERIFY(janela->janela.grab().save(arquivo));
         }
+    }
+
+    // The physician's line of MEDICOS.DAT reaches every form of the report
+    // exactly as typed: "CRM 12.345", never "CRM 12. 345", in the editor,
+    // the clipboard, the RTF, the DOCX and the PDF's text.
+    void assinaturaComRegistro() {
+        const QString medico = QStringLiteral("Dra. Ana Beatriz Souza, CRM 12.345");
+        const QString linha = QStringLiteral("Médico responsável: ") + medico;
+        gravaArquivo(pasta->arquivo(QStringLiteral("MEDICOS.DAT")), medico.toUtf8() + "\r\n");
+        AssinaturaIncluir = QStringLiteral("true");
+        RespostasDeDialogos respostas;
+        gera();
+        AssinaturaIncluir = QStringLiteral("false");
+        QVERIFY(respostas.pedidos().isEmpty());
+        // The line as the block writes it: the blank before \b0 stays after the name.
+        const QString linhaDoLaudo = linha + u' ';
+        QCOMPARE(paragrafos(janela->editor().documento().corpo()).constLast(), linhaDoLaudo);
+        Plataforma::Documento colado;
+        QVERIFY(Plataforma::leRtf(
+            colado, QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf"))));
+        QVERIFY(paragrafos(colado.corpo()).contains(linhaDoLaudo));
+
+        QTemporaryDir saida;
+        ArquivosDoEditor &arquivos = janela->aba->arquivos();
+        const QString rtf = saida.filePath(QStringLiteral("laudo.RTF"));
+        const QString docx = saida.filePath(QStringLiteral("laudo.DOCX"));
+        const QString pdf = saida.filePath(QStringLiteral("laudo.PDF"));
+        QString erro;
+        for (const auto &[arquivo, formato] :
+             {std::pair{rtf, FormatoDeLaudo::RTF}, {docx, FormatoDeLaudo::DOCX}, {pdf, FormatoDeLaudo::PDF}})
+            QVERIFY2(arquivos.Grava_Arquivo(arquivo, formato, &erro), qPrintable(erro));
+        QVERIFY(leArquivo(rtf).contains("CRM 12.345"));
+        Plataforma::Documento lido;
+        QVERIFY(Plataforma::leArquivoRtf(lido, rtf));
+        QVERIFY(paragrafos(lido.corpo()).contains(linhaDoLaudo));
+        Plataforma::Documento deWord;
+        QVERIFY2(janela->contexto().operacoes.leDocx(deWord, leArquivo(docx), &erro), qPrintable(erro));
+        QVERIFY(paragrafos(deWord.corpo()).contains(linhaDoLaudo));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(texto.contains(linha), qPrintable(texto));
     }
 
     void laudoConjugado() {

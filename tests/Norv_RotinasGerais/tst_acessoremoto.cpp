@@ -7,6 +7,7 @@
 #include "comum/ProcessoServidor.h"
 #include "comum/ServidorHttpDeTeste.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -62,6 +63,8 @@ bool geraCertificado(const QString &certificado, const QString &chave) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ServidorHttpDeTeste::Resposta)
 
 class TstAcessoRemoto : public QObject {
     Q_OBJECT
@@ -296,6 +299,49 @@ private slots:
         QCOMPARE(leArquivo(destino), QByteArray("versão anterior"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("baixado.txt")});
+    }
+
+    // A file refused (a body past its limit, announced or sent, a transfer
+    // past its deadline however it trickles, a redirect to a local file) is
+    // not asked for again by the next method: one request, the reason for
+    // the caller, nothing written.
+    void recusaEncerraODownload_data() {
+        QTest::addColumn<Resposta>("resposta");
+        QTest::addColumn<QString>("motivo");
+        Resposta semFim = Resposta::com(200, QByteArray(4096, 'z'));
+        semFim.semFim = true;
+        Resposta anunciado = Resposta::com(200, Conteudo);
+        anunciado.tamanhoAnunciado = qint64(1) << 40;
+        Resposta gotejado = Resposta::com(200, QByteArray(100, 'z'));
+        gotejado.gotejamentoMs = 100;
+        QTest::newRow("body without end") << semFim << "tem mais de 65536 bytes";
+        QTest::newRow("length announced") << anunciado << "tem mais de 65536 bytes";
+        QTest::newRow("trickling body") << gotejado << "não foi recebido inteiro em 1.5 segundos";
+        QTest::newRow("redirect to a local file")
+            << Resposta::com(302, {}, {{"Location", "file:///etc/passwd"}})
+            << "redireciona para \"file:///etc/passwd\", um endereço que não é aceito";
+    }
+    void recusaEncerraODownload() {
+        QFETCH(Resposta, resposta);
+        QFETCH(QString, motivo);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/arq", resposta);
+        QTemporaryDir pasta;
+        QString recusa;
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            Plataforma::GravacaoAtomica destino(pasta.filePath(QStringLiteral("arq")));
+            QVERIFY(destino.abre());
+            QVERIFY(!Faz_Download(servidor.url(QStringLiteral("/arq")), destino, true,
+                                  Limites_de_Download{65536, 1500}, &recusa));
+        }
+        QVERIFY2(relogio.elapsed() < 6000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(recusa, "\"" + servidor.url(QStringLiteral("/arq")) + "\" " + motivo);
+        QCOMPARE(requisicoesPara(servidor, "/arq"), 1);
+        QVERIFY(!Download_OK_Via_IpWorks && !Download_OK_Via_idHTTP && !Download_OK_Via_URLMon);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void servidorSilenciosoEsgotaOTempo() {

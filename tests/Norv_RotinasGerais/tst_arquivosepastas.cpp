@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,14 +122,23 @@ private slots:
         const QString origem = temporaria.filePath(QStringLiteral("cfg/Mascaras"));
         const QString destino = temporaria.filePath(QStringLiteral("exportado"));
         criaArvore(origem, {"Mamas.RTF", ".oculto", "sub/Outra.RTF", "vazia/"});
+        // A modification time of long ago, to the nanosecond.
+        const struct timespec antigo[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(origem + QStringLiteral("/Mamas.RTF")).constData(),
+                             antigo, 0),
+                 0);
         QVERIFY(QDir().mkpath(destino));
         QVERIFY(CopyAllFiles(origem, destino, false));
         QCOMPARE(conteudo(destino),
                  (QStringList{"Mascaras/", "Mascaras/.oculto", "Mascaras/Mamas.RTF", "Mascaras/sub/",
                               "Mascaras/sub/Outra.RTF", "Mascaras/vazia/"}));
         QCOMPARE(leArquivo(destino + QStringLiteral("/Mascaras/sub/Outra.RTF")), QByteArray("sub/Outra.RTF"));
-        QCOMPARE(QFileInfo(destino + QStringLiteral("/Mascaras/Mamas.RTF")).lastModified(),
-                 QFileInfo(origem + QStringLiteral("/Mamas.RTF")).lastModified());
+        struct stat copia {};
+        QCOMPARE(
+            ::stat(QFile::encodeName(destino + QStringLiteral("/Mascaras/Mamas.RTF")).constData(), &copia),
+            0);
+        QCOMPARE(copia.st_mtim.tv_sec, antigo[1].tv_sec);
+        QCOMPARE(copia.st_mtim.tv_nsec, antigo[1].tv_nsec);
     }
 
     void colisao_data() {

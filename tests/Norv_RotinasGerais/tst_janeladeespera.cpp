@@ -49,6 +49,43 @@ private slots:
         QCOMPARE(janela.status(), QStringLiteral("obtendo arquivo...  tentativa 2"));
     }
 
+    // The globe turns only while it is on screen: a window kept hidden for
+    // the whole run (the update window) never wakes the program.
+    void globoSoGiraNaTela() {
+        QWidget janela;
+        auto *globo = new GloboAnimado(&janela);
+        QVERIFY(!globo->girando());
+        int voltas = 0;
+        struct Contador : QObject {
+            int &voltas;
+            explicit Contador(int &v) : voltas(v) {}
+            bool eventFilter(QObject *, QEvent *evento) override {
+                voltas += evento->type() == QEvent::Timer ? 1 : 0;
+                return false;
+            }
+        } contador(voltas);
+        globo->installEventFilter(&contador);
+        QTest::qWait(300);
+        QCOMPARE(voltas, 0);
+
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(globo->girando());
+        QTRY_VERIFY(voltas >= 2);
+
+        janela.hide();
+        QVERIFY(!globo->girando());
+        voltas = 0;
+        QTest::qWait(300);
+        QCOMPARE(voltas, 0);
+
+        JanelaDeEspera espera({QStringLiteral("Janela_Aguarde_Faz_Download"), 45, false, QString()});
+        auto *doAguarde = espera.findChild<GloboAnimado *>(QStringLiteral("GLOBE"));
+        QVERIFY(doAguarde->girando());
+        espera.hide();
+        QVERIFY(!doAguarde->girando());
+    }
+
     // The installed window is up, with its status lines, while the transfer
     // runs, and gone when the call returns.
     void mostradaDuranteATransferencia() {

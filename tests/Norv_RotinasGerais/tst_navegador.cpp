@@ -1,5 +1,7 @@
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 
+#include "comum/AmbienteDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 
 #include <QtTest>
@@ -8,42 +10,83 @@ class TstNavegador : public QObject {
     Q_OBJECT
 
     std::unique_ptr<NavegadorDeTeste> navegador;
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> pasta;
+
+    QStringList log() const { return textosDoArquivoDeLog(pasta->arquivo("SOLVAN_LOG.LOG")); }
 
 private slots:
-    void initTestCase() { navegador = std::make_unique<NavegadorDeTeste>(); }
-    void cleanupTestCase() { navegador.reset(); }
-    void init() { navegador->abertos.clear(); }
+    void initTestCase() {
+        Identificador_da_Edicao = QStringLiteral("solvan_za");
+        pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
+        navegador = std::make_unique<NavegadorDeTeste>();
+    }
+    void cleanupTestCase() {
+        navegador.reset();
+        pasta.reset();
+    }
+    void init() {
+        navegador->abertos.clear();
+        QFile::remove(pasta->arquivo("SOLVAN_LOG.LOG"));
+    }
 
+    // Only web addresses reach the browser; every other kind (a setting any
+    // user of the shared folder may have changed) is refused and logged.
     void enderecos_data() {
         QTest::addColumn<QString>("endereco");
-        QTest::addColumn<bool>("abre");
-        QTest::addColumn<QString>("aberto");
-        QTest::newRow("http") << "http://exemplo.com.br/downloads/Instala_Solvan_ZA.exe" << true
+        QTest::addColumn<QString>("aberto"); // empty: refused
+        QTest::newRow("http") << "http://exemplo.com.br/downloads/Instala_Solvan_ZA.exe"
                               << "http://exemplo.com.br/downloads/Instala_Solvan_ZA.exe";
-        QTest::newRow("https com consulta")
-            << "https://exemplo.com.br/a?b=1&c=d e" << true << "https://exemplo.com.br/a?b=1&c=d%20e";
-        QTest::newRow("pasta compartilhada") << "/mnt/atualizacoes/Instala_Solvan_ZA.exe" << true
-                                             << "file:///mnt/atualizacoes/Instala_Solvan_ZA.exe";
-        QTest::newRow("sem esquema") << "www.exemplo.com.br" << true << "http://www.exemplo.com.br";
-        QTest::newRow("brancos nas pontas")
-            << "  http://exemplo.com.br/  " << true << "http://exemplo.com.br/";
-        QTest::newRow("aspas e ponto e virgula nao viram comando")
-            << "http://x.com/\";rm -rf ~;\"" << true << "http://x.com/%22;rm%20-rf%20~;%22";
-        QTest::newRow("javascript") << "javascript:alert(1)" << false << "";
-        QTest::newRow("mailto") << "mailto:a@b.com" << false << "";
-        QTest::newRow("vazio") << "" << false << "";
+        QTest::newRow("https com consulta") << "https://exemplo.com.br/a?b=1&c=d e"
+                                            << "https://exemplo.com.br/a?b=1&c=d%20e";
+        QTest::newRow("esquema em maiúsculas") << "HTTPS://exemplo.com.br/"
+                                               << "https://exemplo.com.br/";
+        QTest::newRow("sem esquema") << "www.exemplo.com.br"
+                                     << "http://www.exemplo.com.br";
+        QTest::newRow("brancos nas pontas") << "  http://exemplo.com.br/  "
+                                            << "http://exemplo.com.br/";
+        QTest::newRow("aspas e ponto e virgula nao viram comando") << "http://x.com/\";rm -rf ~;\""
+                                                                   << "http://x.com/%22;rm%20-rf%20~;%22";
+        QTest::newRow("caminho da máquina") << "/mnt/atualizacoes/Instala_Solvan_ZA.exe"
+                                            << "";
+        QTest::newRow("file") << "file:///etc/shadow"
+                              << "";
+        QTest::newRow("file em maiúsculas") << "FILE:///home/fulano/.ssh/id_rsa"
+                                            << "";
+        QTest::newRow("ftp") << "ftp://exemplo.com.br/Instala_Solvan_ZA.exe"
+                             << "";
+        QTest::newRow("smb") << "smb://servidor/atualizacoes/Instala_Solvan_ZA.exe"
+                             << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("mailto") << "mailto:a@b.com"
+                                << "";
+        QTest::newRow("http sem servidor") << "http:/etc/shadow"
+                                           << "";
+        QTest::newRow("vazio") << ""
+                               << "";
     }
     void enderecos() {
         QFETCH(QString, endereco);
-        QFETCH(bool, abre);
         QFETCH(QString, aberto);
-        QCOMPARE(Abre_com_Internet_Explorer(endereco), abre);
-        if (abre) {
+        QCOMPARE(Abre_com_Internet_Explorer(endereco), !aberto.isEmpty());
+        if (!aberto.isEmpty()) {
             QCOMPARE(navegador->abertos.size(), 1);
             QCOMPARE(navegador->abertos.first().toString(QUrl::FullyEncoded), aberto);
+            QVERIFY(log().isEmpty());
         } else {
             QVERIFY(navegador->abertos.isEmpty());
+            QCOMPARE(log(),
+                     QStringList{"Erro: o endereço \"" + endereco.trimmed() +
+                                 "\" não foi aberto no navegador: só endereços http e https são abertos"});
         }
+    }
+
+    // The program's own files and folders open by their path.
+    void arquivosDaMaquina() {
+        QVERIFY(Abre_Arquivo_da_Maquina("/opt/Solvan ZA/ajuda/index.html"));
+        QCOMPARE(navegador->abertos, QList<QUrl>{QUrl::fromLocalFile("/opt/Solvan ZA/ajuda/index.html")});
+        QVERIFY(!Abre_Arquivo_da_Maquina("ajuda/index.html"));
+        QCOMPARE(navegador->abertos.size(), 1);
     }
 };
 

@@ -1,7 +1,10 @@
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TstVersaoDoArquivo : public QObject {
     Q_OBJECT
@@ -28,6 +31,20 @@ private slots:
         QFETCH(QString, arquivo);
         QFETCH(QString, esperado);
         QCOMPARE(Sto_GetFmtFileVersion(arquivo, formato), esperado);
+        // The same from the file opened (as a file of the shared folder is).
+        QFile aberto(arquivo.isEmpty() ? QStringLiteral("/proc/self/exe") : arquivo);
+        if (aberto.open(QIODevice::ReadOnly))
+            QCOMPARE(Sto_GetFmtFileVersion(aberto, formato), esperado);
+    }
+
+    // A pipe under the name holds no version: it is never waited on (no
+    // one ever writes into it here).
+    void pipeNaoBloqueia() {
+        QTemporaryDir pasta;
+        const QString cano = pasta.filePath(QStringLiteral("Instala_Solvan_ZA.exe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(cano).constData(), 0600), 0);
+        const Vigia vigia("the version of a pipe");
+        QCOMPARE(Sto_GetFmtFileVersion(cano, formato), QString());
     }
 
     void formatos_data() {

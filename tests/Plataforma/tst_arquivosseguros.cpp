@@ -11,6 +11,9 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include <memory>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -221,8 +224,15 @@ private slots:
     // A read never follows a link, never waits on a pipe, never reads past
     // its limit: what is no plain file of a fitting size is refused and
     // reported.
-    void leituraRecusaOQueFoiPlantado_data() { linhasDePlantio(); }
+    void leituraRecusaOQueFoiPlantado_data() {
+        QTest::addColumn<QString>("leitor");
+        QTest::addColumn<Plantio>("plantio");
+        for (const char *leitor : {"le", "abre", "abre sem avisar"})
+            for (const TipoDePlantio &tipo : TiposDePlantio)
+                QTest::addRow("%s: %s", leitor, tipo.nome) << QString::fromLatin1(leitor) << tipo.plantio;
+    }
     void leituraRecusaOQueFoiPlantado() {
+        QFETCH(QString, leitor);
         QFETCH(Plantio, plantio);
         QTemporaryDir pasta;
         const QString nome = pasta.filePath(QStringLiteral("local.cfg"));
@@ -231,15 +241,140 @@ private slots:
         LeituraDeArquivo leitura;
         {
             const Vigia vigia("a read");
-            leitura = leSemSeguirLigacoes(nome, 1 << 20);
+            if (leitor == QLatin1String("le")) {
+                leitura = leSemSeguirLigacoes(nome, 1 << 20);
+            } else {
+                const ArquivoAberto aberto = abreSemSeguirLigacoes(
+                    nome, 1 << 20,
+                    leitor == QLatin1String("abre") ? AvisoDeEstranho::Avisar : AvisoDeEstranho::Calar);
+                QVERIFY(!aberto.arquivo);
+                QCOMPARE(aberto.estranho(), aberto.estado != LeituraDeArquivo::Estado::Lido);
+                leitura.estado = aberto.estado;
+                leitura.erro = aberto.erro;
+            }
         }
         QCOMPARE(leitura.estado, plantio == Plantio::GrandeDemais ? LeituraDeArquivo::Estado::GrandeDemais
                                                                   : LeituraDeArquivo::Estado::Recusado);
         QVERIFY(leitura.estranho());
         QVERIFY(leitura.bytes.isEmpty());
         QVERIFY(leitura.erro.contains(nome));
-        QCOMPARE(avisos.lista, QStringList{leitura.erro + QStringLiteral(" e não foi lido")});
+        QCOMPARE(avisos.lista, leitor == QLatin1String("abre sem avisar")
+                                   ? QStringList()
+                                   : QStringList{leitura.erro + QStringLiteral(" e não foi lido")});
         QVERIFY(plantado.foraIntacto());
+    }
+
+    // A file opened for reading: its size and modification time are those
+    // of the file, and what is read is its content.
+    void arquivoAberto() {
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("instalador"));
+        gravaArquivo(nome, "MZ conteúdo");
+        const struct timespec momento = {1000000000, 123456789};
+        const struct timespec momentos[2] = {momento, momento};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(nome).constData(), momentos, 0), 0);
+        const ArquivoAberto aberto =
+            PastaSegura::abre(pasta.path()).abreParaLeitura(QStringLiteral("instalador"), 100);
+        QVERIFY(aberto.aberto());
+        QCOMPARE(aberto.tamanho, qint64(QByteArray("MZ conteúdo").size()));
+        QCOMPARE(aberto.modificacao.tv_sec, momento.tv_sec);
+        QCOMPARE(aberto.modificacao.tv_nsec, momento.tv_nsec);
+        QCOMPARE(aberto.arquivo->readAll(), QByteArray("MZ conteúdo"));
+        QCOMPARE(PastaSegura::abre(pasta.path()).abreParaLeitura(QStringLiteral("instalador"), 5).estado,
+                 LeituraDeArquivo::Estado::GrandeDemais);
+        QCOMPARE(abreSemSeguirLigacoes(pasta.filePath(QStringLiteral("nada")), 5).estado,
+                 LeituraDeArquivo::Estado::Ausente);
+    }
+
+    // A write that keeps its source's modification time has it exactly, and
+    // a write that starts over keeps only what came after.
+    void modificacaoERecomeco() {
+        QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("copia"));
+        const struct timespec momento = {1000000000, 987654321};
+        {
+            GravacaoAtomica gravacao(nome);
+            gravacao.defineModificacao(momento);
+            QVERIFY(gravacao.abre());
+            QVERIFY(gravacao.escreve("primeira tentativa, mais longa"));
+            QVERIFY(gravacao.recomeca());
+            QVERIFY(gravacao.escreve("segunda"));
+            QVERIFY(gravacao.conclui());
+        }
+        QCOMPARE(leArquivo(nome), QByteArray("segunda"));
+        struct stat estado {};
+        QCOMPARE(::stat(QFile::encodeName(nome).constData(), &estado), 0);
+        QCOMPARE(estado.st_mtim.tv_sec, momento.tv_sec);
+        QCOMPARE(estado.st_mtim.tv_nsec, momento.tv_nsec);
+        QCOMPARE(entradas(pasta.path()), QStringList{QStringLiteral("copia")});
+    }
+
+    // At the end of the program the temporary files of writes still under
+    // way on other threads go at once (those of the calling thread stay), and
+    // such a write can no longer put its file in place.
+    void gravacoesInacabadasDescartadas() {
+        QTemporaryDir pasta;
+        const QString deOutra = pasta.filePath(QStringLiteral("instalador"));
+        const QString destaTarefa = pasta.filePath(QStringLiteral("local.cfg"));
+        GravacaoAtomica nestaTarefa(destaTarefa);
+        QVERIFY(nestaTarefa.abre());
+        std::unique_ptr<GravacaoAtomica> outra;
+        std::thread([&] {
+            outra = std::make_unique<GravacaoAtomica>(deOutra);
+            QVERIFY(outra->abre());
+            QVERIFY(outra->escreve("metade"));
+        }).join();
+        QCOMPARE(entradas(pasta.path()).size(), 2);
+        descartaGravacoesInacabadas();
+        QCOMPARE(entradas(pasta.path()), QStringList{nestaTarefa.temporario()});
+        QVERIFY(!outra->conclui());
+        outra.reset();
+        QVERIFY(nestaTarefa.escreve("x") && nestaTarefa.conclui());
+        QCOMPARE(entradas(pasta.path()), QStringList{QStringLiteral("local.cfg")});
+    }
+
+    // Temporary files whose writer is gone (killed while writing) go,
+    // whatever their age; one whose writer still holds it stays, and so does
+    // anything that is no temporary file of this layer.
+    void temporariosSemGravador() {
+        QTemporaryDir raiz;
+        const QString abandonado = raiz.filePath(QStringLiteral(".Instala_Solvan_ZA.exe.Ab3dE5gH.novo"));
+        const QString alheio = raiz.filePath(QStringLiteral(".outro.novo"));
+        const QString cano = raiz.filePath(QStringLiteral(".abas.ini.Zz9yX8wV.novo"));
+        gravaArquivo(abandonado, "metade");
+        gravaArquivo(alheio, "x");
+        QCOMPARE(::mkfifo(QFile::encodeName(cano).constData(), 0666), 0);
+        GravacaoAtomica emCurso(raiz.filePath(QStringLiteral("frases_ZA.FRS")));
+        QVERIFY(emCurso.abre());
+        // Another process holds its own temporary file.
+        const QString deOutroProcesso = raiz.filePath(QStringLiteral(".local.cfg.Qq1wE2rT.novo"));
+        gravaArquivo(deOutroProcesso, "x");
+        int pronto[2], fim[2];
+        QCOMPARE(::pipe(pronto), 0);
+        QCOMPARE(::pipe(fim), 0);
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            const int fd = ::open(QFile::encodeName(deOutroProcesso).constData(), O_RDONLY);
+            ::flock(fd, LOCK_EX);
+            char c = 0;
+            (void)::write(pronto[1], &c, 1);
+            (void)::read(fim[0], &c, 1); // holds it until the test is done
+            ::_exit(0);
+        }
+        char byte = 0;
+        QCOMPARE(::read(pronto[0], &byte, 1), ssize_t(1));
+        {
+            const Vigia vigia("the removal of abandoned temporary files");
+            PastaSegura::abre(raiz.path()).removeTemporariosSemGravador();
+        }
+        (void)::write(fim[1], &byte, 1);
+        ::waitpid(filho, nullptr, 0);
+        for (const int fd : {pronto[0], pronto[1], fim[0], fim[1]})
+            ::close(fd);
+        QStringList esperadas{QFileInfo(alheio).fileName(), QFileInfo(cano).fileName(),
+                              QFileInfo(deOutroProcesso).fileName(), emCurso.temporario()};
+        esperadas.sort();
+        QCOMPARE(entradas(raiz.path()), esperadas);
     }
 
     // Every writer replaces what was planted under the name by a file of its

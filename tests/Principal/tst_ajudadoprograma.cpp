@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +98,36 @@ private slots:
         (comando == 0 ? AjudadoSolvan1Click : Guiadeinciorpido4Click)(nullptr);
         QVERIFY(respostas.pedidos().isEmpty());
         QCOMPARE(navegador->abertos, QList<QUrl>{QUrl::fromLocalFile(Pasta_do_Programa() + arquivo)});
+    }
+
+    // When nothing opens them (no browser, no PDF reader on this desktop),
+    // the user reads why and where the file is, to open it by hand.
+    void ajudaEGuiaSemVisualizador_data() {
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("ajuda")
+            << 0 << QString::fromLatin1(Nomes::AjudaDoPrograma)
+            << "Não é possível exibir a janela de ajuda do Solvan.\nNenhum navegador abriu a "
+               "ajuda. Para lê-la, abra este arquivo em um navegador:\n";
+        QTest::newRow("guia")
+            << 1 << QString::fromLatin1(Nomes::GuiaDeInicioRapido)
+            << "Não é possível exibir o guia de início rápido.\nNenhum leitor de PDF abriu o "
+               "guia. Para lê-lo, abra este arquivo em um leitor de PDF:\n";
+    }
+    void ajudaEGuiaSemVisualizador() {
+        QFETCH(int, comando);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, mensagem);
+        // Only the web's addresses have a handler: the desktop takes no file.
+        navegador.reset();
+        const auto restaura = qScopeGuard([this] { navegador = std::make_unique<NavegadorDeTeste>(); });
+        NavegadorDeTeste web({QStringLiteral("http"), QStringLiteral("https")});
+        RespostasDeDialogos respostas;
+        (comando == 0 ? AjudadoSolvan1Click : Guiadeinciorpido4Click)(nullptr);
+        QVERIFY(web.abertos.isEmpty());
+        QCOMPARE(respostas.mensagens(), QStringList{mensagem + Pasta_do_Programa() + arquivo});
+        QCOMPARE(respostas.pedidos().value(0).tipo, TipoDeDialogo::Aviso);
     }
 
     // The history shipped with the program, whatever the current folder

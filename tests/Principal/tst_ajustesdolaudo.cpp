@@ -1,6 +1,8 @@
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/AjustesDoLaudo.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/ListaDeMedicos.h"
+#include "comum/AmbienteDeTeste.h"
 
 #include <QtTest>
 
@@ -151,6 +153,17 @@ private slots:
                                     << "um nódulo, dois nódulos, um cisto, dois cistos";
         QTest::newRow("certos ficam") << "uma imagem e dois nódulos"
                                       << "uma imagem e dois nódulos";
+        // A full stop between two digits belongs to a number.
+        QTest::newRow("milhar") << "CRM 12.345 e 1.000,0 cm"
+                                << "CRM 12.345 e 1.000,0 cm";
+        QTest::newRow("numero no fim da frase") << "BI-RADS 3.Presença"
+                                                << "BI-RADS 3. Presença";
+        QTest::newRow("frase que comeca com numero") << "normal.2 nódulos"
+                                                     << "normal. 2 nódulos";
+        QTest::newRow("numero antes do paragrafo") << R"(mede 2.\par)"
+                                                   << R"(mede 2.\par)";
+        QTest::newRow("so digitos ASCII") << "٣.٤"
+                                          << "٣. ٤";
     }
     void outrosAjustes() {
         QFETCH(QString, texto);
@@ -191,6 +204,62 @@ private slots:
     void quebrasDeLinha() {
         QFETCH(QString, texto);
         QTEST(ajustado(Troca_comandos_RTF_Par_por_Line, texto), "esperado");
+    }
+
+    // The physician's texts in the signature come out as typed while the
+    // block around them is adjusted as always (the two blanks before the
+    // name become one, the tab after its paragraph mark).
+    void assinaturaComoDigitada_data() {
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("medico");
+        QTest::newRow("registro com milhar") << "Médico responsável:"
+                                             << "Dra. Ana Beatriz Souza, CRM 12.345";
+        QTest::newRow("abreviatura antes da virgula") << "Médico responsável:"
+                                                      << "Dr. José Silva Jr., CRM 5.555";
+        QTest::newRow("sem branco apos o ponto") << "Assinado por:"
+                                                 << "Dr.João ( CRM 1.234 )";
+        QTest::newRow("palavras que os ajustes trocariam") << "Laudo de um imagem.Assinado:"
+                                                           << "Dr. Paulo hipoecogênico  Souza, 2 ml";
+        QTest::newRow("sem frase") << ""
+                                   << "Dra. Ana Souza, CRM 12.345";
+    }
+    void assinaturaComoDigitada() {
+        QFETCH(QString, frase);
+        QFETCH(QString, medico);
+        PastaDeConfiguracoesTemporaria pasta;
+        TerminologiaPreferidaEcogenicidade = QStringLiteral("anecóico");
+        UnidadeAUsarParaVolumes = QStringLiteral("cc");
+        IniciarParagrafosComTab = QStringLiteral("true");
+        AssinaturaIncluir = QStringLiteral("true");
+        MedicoSelecionadoIndex = QStringLiteral("-1");
+        // A report as the generators leave it before the adjustments: body,
+        // signature, end.
+        const auto relatorio = [](const QString &fraseDoLaudo, const QString &medicoDoLaudo) {
+            Insere_Parametros_Iniciais_do_Texto();
+            rtf_string += QStringLiteral(R"(\pard Cisto anecogênico de 2 ml.\par Exame normal.)");
+            FraseAssinatura = fraseDoLaudo;
+            QString erro;
+            QVERIFY2(Grava_Lista_de_Medicos({medicoDoLaudo}, &erro), qPrintable(erro));
+            Gera_Assinatura();
+            rtf_string += QStringLiteral(R"(\cf0\par\par })");
+            const AssinaturaResguardada resguardo;
+            Ajusta_Terminologia_Ecogenicidade();
+            Ajusta_Unidade_a_Usar_Para_Volumes();
+            Ajusta_Tabulacao();
+            Efetua_Outros_Ajustes_no_Texto();
+        };
+        // Texts no adjustment touches give the report's own bytes around them.
+        relatorio(QStringLiteral("FRASE"), QStringLiteral("MEDICO"));
+        QString esperado = rtf_string;
+        QVERIFY(esperado.contains(QStringLiteral(R"(\qr\par\tab FRASE \b MEDICO \b0 \par\pard)")));
+        esperado.replace(QStringLiteral("FRASE"), frase).replace(QStringLiteral("MEDICO"), medico);
+
+        relatorio(frase, medico);
+        QCOMPARE(rtf_string, esperado);
+        QCOMPARE(Textos_da_Assinatura_do_Laudo().medico, medico);
+        // A new report forgets the signature.
+        Insere_Parametros_Iniciais_do_Texto();
+        QVERIFY(Textos_da_Assinatura_do_Laudo().medico.isEmpty());
     }
 
     // The order the generators run them in, on a report body.

@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -732,6 +733,14 @@ private slots:
         const QTextBlock segundo = editor().documento().corpo()->begin().next();
         QVERIFY(Plataforma::temQuebraDePaginaAntes(segundo.blockFormat()));
         QCOMPARE(segundo.text(), QStringLiteral("cNn"));
+
+        // The editor's "Inserir" menu names its commands in Portuguese.
+        QStringList inserir;
+        for (const QMenu *menu : janela->aba->findChildren<QMenu *>())
+            if (menu->title() == u"&Inserir")
+                for (const QAction *acao : menu->actions())
+                    inserir << acao->text();
+        QCOMPARE(inserir.mid(0, 2), (QStringList{"Inserir Linha Horizontal", "Quebra de página"}));
     }
 
     // With the document component's own writers: saved files reopen with

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -126,8 +127,8 @@ QString fraseDoArquivo() {
 }
 
 const QString Exportadas = QStringLiteral("Configurações exportadas com êxito.");
-const QString SoAdministradoresOpcao = QStringLiteral(
-    "Esta opção só pode ser acessada por usuários do Windows com privilégios administrativos.");
+const QString SoAdministradoresOpcao =
+    QStringLiteral("Esta opção só pode ser acessada por usuários do Linux com privilégios administrativos.");
 
 } // namespace
 
@@ -225,10 +226,12 @@ private slots:
         QCOMPARE(legendas, (QStringList{"Importar também o banco de frases, caso presente [x]",
                                         "Importar também as referências rápidas, caso presentes [ ]",
                                         "Importar também as máscaras de laudo, caso presentes [ ]"}));
+        // One message tells all that was imported.
         QCOMPARE(
             mensagens(importacao),
-            (QStringList{"Configurações importadas com êxito.", "Referências rápidas importadas com êxito.",
-                         "Banco de frases importado com êxito.", "Máscaras de laudo importadas com êxito."}));
+            QStringList{"Configurações importadas com êxito.\nReferências rápidas importadas com êxito.\n"
+                        "Banco de frases importado com êxito.\nMáscaras de laudo importadas com êxito."});
+        QCOMPARE(importacao.pedidos().constLast().tipo, TipoDeDialogo::Informacao);
         const Arvore importado = arvore(cfg());
         QCOMPARE(apenas(importado, exportados), apenas(origem, exportados));
         // What the export does not carry stays as this machine had it.
@@ -237,6 +240,110 @@ private slots:
         QCOMPARE(importado.value("Mascaras/Propria.RTF"), anteriores.value("Mascaras/Propria.RTF"));
         QCOMPARE(NomeDaFonte, QStringLiteral("Arial A")); // the settings were read again
         QCOMPARE(textoDaFrase(), QStringLiteral("Cisto estável, acompanhado desde 2019."));
+    }
+
+    // What the export makes in the user's own folder gets the modes of any
+    // file he makes there (the umask's); what the import makes in the
+    // configuration folder is the group's: files 0664, folders 0775 with the
+    // folder's set-group-ID bit. Read back from the disk, under a umask that
+    // would narrow them.
+    void modosDoQueExportacaoEImportacaoCriam() {
+        const mode_t mascara = ::umask(022);
+        const auto restauraMascara = qScopeGuard([mascara] { ::umask(mascara); });
+        const auto modo = [](const QString &caminho) {
+            struct stat estado {};
+            return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 ? estado.st_mode : mode_t(0);
+        };
+        // Every entry below `raiz` with its mode (type bits and all).
+        const auto modos = [&modo](const QString &raiz) {
+            QMap<QString, mode_t> entradas;
+            QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString caminho = it.next();
+                entradas.insert(QDir(raiz).relativeFilePath(caminho), modo(caminho));
+            }
+            return entradas;
+        };
+        const auto esperados = [](const QMap<QString, mode_t> &entradas, mode_t arquivos, mode_t pastas) {
+            QMap<QString, mode_t> esperado;
+            for (auto it = entradas.begin(); it != entradas.end(); ++it)
+                esperado.insert(it.key(), S_ISDIR(it.value()) ? (S_IFDIR | pastas) : (S_IFREG | arquivos));
+            return esperado;
+        };
+
+        QVERIFY(::chmod(QFile::encodeName(pasta->caminho()).constData(), 02775) == 0);
+        grava(cfg(), configuracoes("A"));
+        gravaBancoDoMedico(QStringLiteral("Frase da máquina A."));
+        RespostasDeDialogos exportacao;
+        exportacao.responde(respondePergunta(mrOk, {{3, true}})).escolhePasta(destino());
+        Exportarconfiguraes1Click(&janela);
+        QCOMPARE(mensagens(exportacao), QStringList{Exportadas});
+        const QString exportada = destino(QStringLiteral("Config do Solvan_ZA"));
+        QCOMPARE(modo(exportada), mode_t(S_IFDIR | 0755));
+        const QMap<QString, mode_t> fora = modos(exportada);
+        QVERIFY(fora.contains("Mascaras/Antigas/Nodulo.RTF"));
+        QCOMPARE(fora, esperados(fora, 0644, 0755));
+
+        pasta.reset();
+        pasta = std::make_unique<PastaDeConfiguracoesTemporaria>();
+        QVERIFY(::chmod(QFile::encodeName(pasta->caminho()).constData(), 02775) == 0);
+        RespostasDeDialogos importacao;
+        importacao.responde(respondePergunta(mrYes, {{1, true}, {2, true}})).escolhePasta(exportada);
+        Importarconfiguraes1Click(&janela);
+        QVERIFY(!mensagens(importacao).value(0).contains(QStringLiteral("Não foi possível")));
+        const QMap<QString, mode_t> dentro = modos(pasta->caminho());
+        QVERIFY(dentro.contains("Mascaras/Antigas/Nodulo.RTF"));
+        QVERIFY(dentro.contains("frases_ZA.FRS"));
+        QVERIFY(dentro.contains("REFRAP.RTF"));
+        QCOMPARE(dentro, esperados(dentro, 0664, 02775));
+    }
+
+    // A new process's first folder and file dialogs open where the editor's
+    // do: the report folder, else the documents folder, else the user's home;
+    // never the folder the program happened to be started in.
+    void dialogosComecamOndeOsDoEditor_data() {
+        QTest::addColumn<bool>("comPastaDeLaudos");
+        QTest::newRow("na pasta dos laudos") << true;
+        QTest::newRow("sem ela, na pasta do usuário") << false;
+    }
+    void dialogosComecamOndeOsDoEditor() {
+        QFETCH(bool, comPastaDeLaudos);
+        QTemporaryDir casa;
+        const QByteArray casaAnterior = qgetenv("HOME");
+        const QString atual = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        QVERIFY(QDir::setCurrent(destino()));
+        const auto restaura = qScopeGuard([&] {
+            qputenv("HOME", casaAnterior);
+            QDir::setCurrent(atual);
+        });
+        const QString laudos = casa.path() + QStringLiteral("/Laudos");
+        QVERIFY(QDir().mkpath(laudos));
+        PastaDefaultParaGravacaoDeLaudos =
+            comPastaDeLaudos ? laudos : casa.path() + QStringLiteral("/nao_existe");
+        const QString esperada = comPastaDeLaudos ? laudos : casa.path();
+        grava(cfg(), {{"Solvan_ZA.ini", "[x]\r\n"}});
+
+        for (const auto &[comando, confirmacao] :
+             {std::pair{&Exportarconfiguraes1Click, mrOk}, std::pair{&Importarconfiguraes1Click, mrYes}}) {
+            RespostasDeDialogos respostas;
+            respostas.responde(respondePergunta(confirmacao)).escolhePasta({});
+            comando(&janela);
+            QCOMPARE(respostas.pedidos().value(1).tipo, TipoDeDialogo::Pasta);
+            QCOMPARE(respostas.pedidos().value(1).pastaInicial, esperada);
+        }
+        for (Comando comando : {&Exportarbancodefrases1Click, &Importarbancodefrases1Click}) {
+            RespostasDeDialogos respostas;
+            QString inicial;
+            respostas.responde(mrYes).responde([&inicial](const PedidoDeDialogo &pedido) {
+                if (auto *dialogo = qobject_cast<QFileDialog *>(pedido.formulario))
+                    inicial = dialogo->directory().absolutePath();
+                return RespostaDeDialogo{int(QDialog::Rejected), {}};
+            });
+            comando(&janela);
+            QCOMPARE(inicial, esperada);
+        }
     }
 
     // The export's choices: without the optional parts, into a folder of its
@@ -379,7 +486,7 @@ private slots:
         RespostasDeDialogos respostas;
         respostas.responde(respondePergunta(mrYes, {{0, false}}))
             .escolhePasta(destino())
-            .responde(mrOk) // "Configurações importadas com êxito."
+            .responde(mrOk) // "Configurações importadas com êxito.", then the question
             .responde(resposta);
         Importarconfiguraes1Click(&janela);
         const PedidoDeDialogo &pergunta = respostas.pedidos().constLast();
@@ -400,8 +507,9 @@ private slots:
         RespostasDeDialogos respostas;
         respostas.responde(respondePergunta(mrYes, {{2, true}})).escolhePasta(destino());
         Importarconfiguraes1Click(&janela);
-        QCOMPARE(mensagens(respostas), (QStringList{"Configurações importadas com êxito.",
-                                                    "Não foi possível importar as frases."}));
+        QCOMPARE(mensagens(respostas),
+                 QStringList{"Configurações importadas com êxito.\nNão foi possível importar as frases."});
+        QCOMPARE(respostas.pedidos().constLast().tipo, TipoDeDialogo::Aviso);
         QVERIFY(!QFile::exists(cfg("Mascaras/Laudo.RTF")));
     }
 
@@ -426,7 +534,7 @@ private slots:
         QTest::addColumn<Comando>("comando");
         QTest::addColumn<QString>("recusa");
         const QString funcao = QStringLiteral(
-            "Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+            "Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");
         QTest::newRow("importar configurações") << &Importarconfiguraes1Click << SoAdministradoresOpcao;
         QTest::newRow("importar frases") << &Importarbancodefrases1Click << SoAdministradoresOpcao;
         QTest::newRow("importar médicos") << &Importarlistademdicosassinantes1Click << SoAdministradoresOpcao;

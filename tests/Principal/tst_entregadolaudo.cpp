@@ -12,9 +12,11 @@
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/JanelaDeRtfBruto.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QClipboard>
@@ -276,6 +278,8 @@ private slots:
             QCOMPARE(area()->text(), QStringLiteral("antes"));
         }
         QCOMPARE(aviso(), avisoEsperado);
+        // A report on no clipboard is in nothing but the editor yet.
+        QCOMPARE(Laudo_Nao_Guardado(janela->contexto()), !copiado);
         QCOMPARE(botao()->isVisible(), plugin);
         if (!plugin)
             QCOMPARE(corDoAviso(), copiado ? QColor(0, 0, 255) : QColor(255, 0, 0));
@@ -371,6 +375,7 @@ private slots:
         Mostra_Aviso_do_Editor(janela->contexto(), QString(), Qt::black);
         digita(QStringLiteral("x"));
         QVERIFY(editor().modificado());
+        QVERIFY(Laudo_Nao_Guardado(janela->contexto()));
         QCOMPARE(botao()->isVisible(), paralelo);
         if (!paralelo) {
             QCOMPARE(aviso(), Aviso_Laudo_Nao_Salvo);
@@ -442,8 +447,36 @@ private slots:
         QCOMPARE(botao()->text(), Legenda_Copiar_Alteracoes);
         QVERIFY(!botao()->isVisible());
         QVERIFY(!editor().modificado());
+        QVERIFY(!Laudo_Nao_Guardado(janela->contexto()));
         QCOMPARE(aviso(), Aviso_Laudo_Copiado);
         QCOMPARE(corDoAviso(), QColor(0, 0, 255));
+    }
+
+    // A new report does not take the place of one that is nowhere else yet
+    // without keeping it among the day's backups, the physician's edits
+    // included; one already on the clipboard and untouched is not copied.
+    void novoLaudoGuardaOAnterior_data() {
+        QTest::addColumn<QString>("paralelo");
+        QTest::addColumn<bool>("editado");
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("independente") << "false" << false << true;
+        QTest::newRow("editado depois da cópia") << "true" << true << true;
+        QTest::newRow("copiado e intacto") << "true" << false << false;
+    }
+    void novoLaudoGuardaOAnterior() {
+        QFETCH(QString, paralelo);
+        QFETCH(bool, editado);
+        SolvanEmModoParalelo = paralelo;
+        entregaLaudo();
+        if (editado) {
+            editor().corpo()->moveCursor(QTextCursor::End);
+            digita(QStringLiteral(" Revisado."));
+        }
+        const QString anterior = Plataforma::textoSimples(editor().documento());
+        entregaLaudo();
+        QFETCH(bool, copia);
+        QCOMPARE(Textos_das_Copias_de_Laudo(pasta->caminho()), copia ? QStringList{anterior} : QStringList());
+        QCOMPARE(paragrafos(editor().documento().corpo()), ParagrafosEsperados + QStringList{QString()});
     }
 
     // In plug-in mode the button returns the report to the RIS after a

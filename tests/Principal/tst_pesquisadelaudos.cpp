@@ -7,8 +7,10 @@
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/PesquisaDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormPesquisaExamesAnteriores.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAction>
@@ -265,16 +267,54 @@ private slots:
         QVERIFY(!formulario.btnAbrirNoEditorDeLaudos()->isEnabled());
     }
 
+    // The count reads as Portuguese does: one file in the singular. The
+    // identifier's label keeps its blank after the comma.
+    void contagemDosEncontrados_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("contagem");
+        QTest::newRow("um") << "2017-05-09-10"
+                            << "1 arquivo encontrado.";
+        QTest::newRow("vários") << "2017-05-09"
+                                << "4 arquivos encontrados.";
+        QTest::newRow("nenhum") << "1999"
+                                << "0 arquivos encontrados.";
+    }
+    void contagemDosEncontrados() {
+        QFETCH(QString, data);
+        QFETCH(QString, contagem);
+        TFormPesquisaExamesAnteriores formulario(*janela->aba);
+        formulario.edtMascaraDePesquisaDeLaudosAnterioresData()->setText(data);
+        formulario.btnPesquisaExamesAnterioresClick();
+        QVERIFY(formulario.aguardaPesquisa(5000));
+        QCOMPARE(formulario.lblNumberFound()->text(), contagem);
+        QStringList rotulos;
+        for (const QLabel *rotulo : formulario.findChildren<QLabel *>())
+            rotulos << rotulo->text();
+        QVERIFY(rotulos.contains(QStringLiteral("Forneça o nome do paciente, CPF ou outro identificador")));
+    }
+
     // Opening the selected report in the editor asks first; "Sim" puts it
-    // there as a report to be saved under a name of its own.
+    // there as a report to be saved under a name of its own. A report in
+    // the editor not saved yet is offered to be saved instead: "Salvar"
+    // saves it first, "Não salvar" keeps a copy among the backups,
+    // "Cancelar" keeps it in the editor.
     void abreNoEditor_data() {
+        QTest::addColumn<bool>("naoSalvo");
         QTest::addColumn<int>("resposta");
-        QTest::newRow("Sim") << int(mrYes);
-        QTest::newRow("Não") << int(mrNo);
+        QTest::addColumn<bool>("abriu");
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("Sim") << false << int(mrYes) << true << false;
+        QTest::newRow("Não") << false << int(mrNo) << false << false;
+        QTest::newRow("não salvo, Salvar") << true << int(mrYes) << true << true;
+        QTest::newRow("não salvo, Não salvar") << true << int(mrNo) << true << true;
+        QTest::newRow("não salvo, Cancelar") << true << int(mrCancel) << false << false;
     }
     void abreNoEditor() {
+        QFETCH(bool, naoSalvo);
         QFETCH(int, resposta);
+        QFETCH(bool, abriu);
         QVERIFY(Plataforma::leRtf(janela->editor().documento(), rtf(QStringLiteral("Laudo em curso."))));
+        janela->contexto().laudoNaoGuardado = naoSalvo;
         Exigir_Salvar_Como = true;
         Nome_do_Arquivo_Aberto = QStringLiteral("/algum/arquivo.RTF");
         TFormPesquisaExamesAnteriores formulario(*janela->aba);
@@ -282,11 +322,27 @@ private slots:
         QVERIFY(formulario.aguardaPesquisa(5000));
         RespostasDeDialogos respostas;
         respostas.responde(resposta);
+        const QString salvo = raiz->path() + QStringLiteral("/salvo.RTF");
+        if (naoSalvo && resposta == mrYes)
+            respostas.escolheArquivo(salvo, 1); // "Salvar" of a report that needs a name
         formulario.btnAbrirNoEditorDeLaudosClick();
-        QCOMPARE(respostas.mensagens(),
-                 QStringList{"Deseja importar o exame selecionado no editor de laudos?"});
-        QCOMPARE(respostas.pedidos().value(0).botaoPadrao, 0); // "Sim"
-        const bool abriu = resposta == mrYes;
+        QCOMPARE(respostas.mensagens().value(0),
+                 naoSalvo ? Pergunta_Laudo_Nao_Salvo(QStringLiteral("abrir o exame selecionado"))
+                          : QStringLiteral("Deseja importar o exame selecionado no editor de laudos?"));
+        QCOMPARE(respostas.pedidos().value(0).botoes,
+                 naoSalvo ? Botoes_Laudo_Nao_Salvo
+                          : QStringList({QStringLiteral("Sim"), QStringLiteral("Não")}));
+        QCOMPARE(respostas.pedidos().value(0).botaoPadrao, 0); // "Salvar", "Sim"
+        if (naoSalvo && resposta == mrYes) {
+            Plataforma::Documento documento;
+            QVERIFY(Plataforma::leArquivoRtf(documento, salvo));
+            QCOMPARE(Plataforma::textoSimples(documento), QStringLiteral("Laudo em curso."));
+        }
+        // The report replaced is among the day's backups.
+        QFETCH(bool, copia);
+        QCOMPARE(Textos_das_Copias_de_Laudo(pasta->caminho()),
+                 copia ? QStringList{QStringLiteral("Laudo em curso.")} : QStringList());
+        QCOMPARE(janela->contexto().laudoNaoGuardado, naoSalvo && !abriu);
         QCOMPARE(Plataforma::textoSimples(janela->editor().documento()),
                  abriu ? QStringLiteral("Laudo 2017/Mes_04/SOUZA_2017-04-30.RTF")
                        : QStringLiteral("Laudo em curso."));

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,6 +88,39 @@ class TstPrograma : public QObject {
 
     // The first dialog of every start outside plug-in mode, accepted.
     static inline const QString AvisoLegalAceito = QStringLiteral("Formulario|Aviso legal||6");
+
+    // The program as installed, readable and runnable by every user: a copy
+    // in `pasta`; its path.
+    static QString instalaOPrograma(const QString &pasta) {
+        const QString programa = pasta + QStringLiteral("/Solvan_ZA");
+        if (!QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa) ||
+            ::chmod(QFile::encodeName(programa).constData(), 0755) != 0)
+            return {};
+        return programa;
+    }
+
+    // Makes `processo` start the program as the user `uid` whose only group
+    // is `gid` (as this process's own user when `uid` is its own), on the
+    // shared folder `compartilhada`, with `casa` as its home, working and
+    // runtime folder (`execucao` for the latter when given), its dialogs
+    // answered by the file "respostas" of the shared folder.
+    static void comoUsuario(QProcess &processo, uid_t uid, gid_t gid, const QString &compartilhada,
+                            const QString &casa, const QString &execucao = {}) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
+        ambiente.insert("HOME", casa);
+        ambiente.insert("XDG_RUNTIME_DIR", execucao.isEmpty() ? casa : execucao);
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
+        processo.setProcessEnvironment(ambiente);
+        processo.setWorkingDirectory(casa);
+        if (uid != ::geteuid())
+            processo.setChildProcessModifier([uid, gid] {
+                const gid_t grupos[] = {gid};
+                if (::setgroups(1, grupos) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(126);
+            });
+    }
 
     // The session ends (SIGTERM): the program asks nothing and ends within
     // a few seconds, with the exit code that says so.
@@ -192,6 +226,36 @@ private slots:
         terminaPeloSistema(*terceira);
     }
 
+    // The session ends (SIGTERM) while the update thread fetches an installer
+    // that trickles in from the update server: the program ends at once, and
+    // neither the installer nor its temporary file stays in the folder. The
+    // temporary file that a program killed while downloading left there was
+    // removed as the program started.
+    void sigtermDuranteODownloadDaAtualizacao() {
+        ServidorHttpDeTeste servidor;
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "1.0.0.0\r\n99.0.0.0\r\n"));
+        ServidorHttpDeTeste::Resposta lenta =
+            ServidorHttpDeTeste::Resposta::com(200, QByteArray(100000, 'x'));
+        lenta.gotejamentoMs = 50;
+        servidor.define("/downloads/Instala_Solvan_ZA.exe", lenta);
+        gravaArquivo(cfg("Solvan_ZA.ini"), "[ConfiguracoesAvancadas]\r\nServidorAtualizacoes=" +
+                                               servidor.url("/downloads").toLatin1() + "\r\n");
+        const QString deixado = QStringLiteral(".Instala_Solvan_ZA.exe.Ab3dE5gH.novo");
+        gravaArquivo(cfg(deixado), "metade de um download de outra vez");
+        const auto temporarios = [this] {
+            return QDir(cfg()).entryList({".*.novo"}, QDir::Files | QDir::Hidden | QDir::System);
+        };
+
+        auto programa = inicia({}, "respostas", "6\n");
+        QTRY_VERIFY_WITH_TIMEOUT(temporarios().size() == 2 && !temporarios().contains(deixado), 30000);
+        terminaPeloSistema(*programa);
+
+        QCOMPARE(temporarios(), QStringList());
+        QCOMPARE(QDir(cfg()).entryList({"Instala_Solvan_ZA*"}, QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(log().contains("= SOLVAN SENDO ENCERRADO PELO SISTEMA (sinal de término)."));
+    }
+
     // Central configuration from a shared folder: the program starts with
     // the reference's settings and phrase bank. The reference names another
     // shared folder, which holds nothing: once the start-up is over, the
@@ -256,10 +320,8 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(doUsuario).constData(), Usuario, Grupo), 0);
             QCOMPARE(::chmod(QFile::encodeName(doUsuario).constData(), 0700), 0);
         }
-        // The program as installed, readable by every user.
-        const QString programa = raiz + QStringLiteral("/Solvan_ZA");
-        QVERIFY(QFile::copy(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), programa));
-        QCOMPARE(::chmod(QFile::encodeName(programa).constData(), 0755), 0);
+        const QString programa = instalaOPrograma(raiz);
+        QVERIFY(!programa.isEmpty());
 
         // The other user: files of their own in the folder, and three locks
         // held until the end of the test.
@@ -303,22 +365,10 @@ private slots:
         });
 
         QProcess processo;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert("NORV_ZA_CONFIG_DIR", compartilhada);
-        ambiente.insert("HOME", casa);
-        ambiente.insert("XDG_RUNTIME_DIR", execucao);
-        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
         // The legal notice is accepted through a file of the shared folder.
         gravaArquivo(compartilhada + QStringLiteral("/respostas"), "6\n");
-        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
-        processo.setProcessEnvironment(ambiente);
+        comoUsuario(processo, Usuario, Grupo, compartilhada, casa, execucao);
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processo.setWorkingDirectory(casa);
-        processo.setChildProcessModifier([] {
-            const gid_t grupos[] = {Grupo};
-            if (::setgroups(1, grupos) != 0 || ::setgid(Grupo) != 0 || ::setuid(Usuario) != 0)
-                ::_exit(126);
-        });
         const QString log = compartilhada + QStringLiteral("/SOLVAN_LOG.LOG");
         QElapsedTimer tempo;
         tempo.start();
@@ -347,6 +397,105 @@ private slots:
         QCOMPARE(banco.groupId(), Grupo);
         QVERIFY(banco.permissions() & QFileDevice::WriteGroup);
         QVERIFY(QFileInfo::exists(compartilhada + QStringLiteral("/Backup/2020.01.01")));
+    }
+
+    // A user who cannot write the shared folder is told at once which folder
+    // and what the administrator must do, and the program ends without
+    // writing anything there. As root the program runs as "nobody", outside
+    // the folder's group or inside it while the group may not write; as any
+    // other user, on a folder made read-only.
+    void pastaSemPermissaoDeGravacao_data() {
+        QTest::addColumn<QString>("caso");
+        if (::geteuid() == 0) {
+            QTest::newRow("fora do grupo") << "fora do grupo";
+            QTest::newRow("grupo sem gravação") << "grupo sem gravação";
+        } else {
+            QTest::newRow("pasta só de leitura") << "pasta só de leitura";
+        }
+    }
+    void pastaSemPermissaoDeGravacao() {
+        QFETCH(QString, caso);
+        const QString raiz = pasta->path();
+        QVERIFY(::chmod(QFile::encodeName(raiz).constData(), 0755) == 0);
+        const QString compartilhada = raiz + QStringLiteral("/Norv_ZA");
+        QVERIFY(QDir().mkdir(compartilhada));
+        // The answers to its dialogs, and their record, which the user may
+        // write though the folder is closed to them.
+        gravaArquivo(compartilhada + QStringLiteral("/respostas"), "1\n1\n");
+        gravaArquivo(compartilhada + QStringLiteral("/respostas.dialogos"), {});
+        QCOMPARE(::chmod(QFile::encodeName(compartilhada + QStringLiteral("/respostas.dialogos")).constData(),
+                         0666),
+                 0);
+        const QString programa = instalaOPrograma(raiz);
+        QVERIFY(!programa.isEmpty());
+
+        QString usuario = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        QString grupo = QString::fromLocal8Bit(::getgrgid(::getegid())->gr_name);
+        uid_t uid = ::geteuid();
+        gid_t gid = ::getegid();
+        QString instrucao;
+        if (caso == u"pasta só de leitura") {
+            QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), 0555), 0);
+            instrucao =
+                QStringLiteral("Peça ao administrador do computador que dê ao grupo \"%1\" permissão de "
+                               "gravação nessa pasta (por exemplo, com o comando: chmod 2775 \"%2/\").")
+                    .arg(grupo, compartilhada);
+        } else {
+            // (Each look-up reuses the one static record of its kind.)
+            const passwd *ninguem = ::getpwnam("nobody");
+            if (!ninguem)
+                QSKIP("the account nobody is missing");
+            uid = ninguem->pw_uid;
+            const group *registro = ::getgrnam("users");
+            if (!registro)
+                QSKIP("the group users is missing");
+            const gid_t usuarios = registro->gr_gid;
+            registro = ::getgrnam("nogroup");
+            if (!registro)
+                QSKIP("the group nogroup is missing");
+            const gid_t nenhum = registro->gr_gid;
+            usuario = QStringLiteral("nobody");
+            grupo = QStringLiteral("users");
+            const bool noGrupo = caso == u"grupo sem gravação";
+            gid = noGrupo ? usuarios : nenhum;
+            QCOMPARE(::chown(QFile::encodeName(compartilhada).constData(), 0, usuarios), 0);
+            QCOMPARE(::chmod(QFile::encodeName(compartilhada).constData(), noGrupo ? 02755 : 02775), 0);
+            instrucao = noGrupo
+                            ? QStringLiteral("Peça ao administrador do computador que dê ao grupo \"users\" "
+                                             "permissão de gravação nessa pasta (por exemplo, com o comando: "
+                                             "chmod 2775 \"%1/\").")
+                                  .arg(compartilhada)
+                            : QStringLiteral("Peça ao administrador do computador que inclua o usuário "
+                                             "\"nobody\" no grupo \"users\", o grupo dessa pasta (por "
+                                             "exemplo, com o comando: adduser nobody users). Depois, saia da "
+                                             "sessão e entre novamente.");
+        }
+        const auto reabre =
+            qScopeGuard([compartilhada] { ::chmod(QFile::encodeName(compartilhada).constData(), 0755); });
+        const QStringList antes =
+            QDir(compartilhada).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QProcess processo;
+        comoUsuario(processo, uid, gid, compartilhada, raiz);
+        processo.start(programa, {QStringLiteral("-nosplash")});
+        QVERIFY(processo.waitForFinished(30000));
+        const QString erro = QString::fromUtf8(processo.readAllStandardError());
+        QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(processo.exitCode() == CodigoDeSaida::ErroNaInicializacao, qPrintable(erro));
+
+        const QString aviso =
+            QStringLiteral(
+                "O usuário \"%1\" não tem permissão para gravar na pasta de configurações \"%2/\", "
+                "onde o Solvan guarda as configurações, o banco de frases e o registro de eventos. "
+                "Sem ela, nada do que for feito no Solvan seria guardado.\r\n")
+                .arg(usuario, compartilhada) +
+            instrucao;
+        QCOMPARE(dialogos(QStringLiteral("Norv_ZA/respostas")),
+                 (QStringList{"Aviso|Aviso|" + aviso + "|1",
+                              QStringLiteral("Informacao|Informação|O aplicativo será encerrado agora.|1")}));
+        QVERIFY2(erro.contains(aviso), qPrintable(erro));
+        // Nothing was written there: no log, no settings, no phrase bank.
+        QCOMPARE(QDir(compartilhada).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);
     }
 
     void respostasSoDeArquivoDaPasta() {

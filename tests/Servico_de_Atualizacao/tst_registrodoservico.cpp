@@ -162,14 +162,31 @@ private slots:
         QCOMPARE(systemd.chamadas(), QStringList());
     }
 
+    // A failed registration leaves the unit folder as it found it: no unit
+    // of its own there to override the packaged one, an earlier one kept.
+    void falhaDoSystemctlEhRelatada_data() {
+        QTest::addColumn<QByteArray>("anterior"); // empty: none
+        QTest::newRow("sem unidade antes") << QByteArray();
+        QTest::newRow("com unidade antes") << QByteArray("[Unit]\nDescription=a do administrador\n");
+    }
     void falhaDoSystemctlEhRelatada() {
+        QFETCH(QByteArray, anterior);
         SystemdDeTeste systemd(1);
+        if (!anterior.isEmpty())
+            gravaArquivo(systemd.unidade(), anterior);
         const Saida saida = executa(Executavel, QStringList{"-INSTALL", "-SILENT"} + systemd.opcoes());
         QCOMPARE(saida.codigo, 1);
         QVERIFY(saida.erro.startsWith(
             QStringLiteral("Não foi possível instalar o serviço Solvan_ZA_Update_Svc: ")));
         QVERIFY(saida.erro.contains(QStringLiteral("falha simulada")));
-        QCOMPARE(systemd.chamadas(), QStringList{QStringLiteral("daemon-reload")});
+        QCOMPARE(systemd.chamadas(),
+                 (QStringList{QStringLiteral("daemon-reload"), QStringLiteral("daemon-reload")}));
+        if (anterior.isEmpty())
+            QCOMPARE(
+                QDir(systemd.unidades()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList());
+        else
+            QCOMPARE(leArquivo(systemd.unidade()), anterior);
     }
 
     // CMake's install step puts the program, the unit and the trust file's

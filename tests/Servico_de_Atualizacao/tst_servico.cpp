@@ -42,6 +42,9 @@ const QString Falhou = QStringLiteral("A tentativa de atualizar o aplicativo fal
 const QString DeletaInstalador = QStringLiteral("Deleta o instalador");
 const QString DeletaMD5 = QStringLiteral("Deleta o arquivo hash MD5");
 const QString Asteriscos = QString(49, QLatin1Char('*'));
+const QString PedidoManual = QStringLiteral("Atualização manual pedida pelo Solvan (UPDATE_MANUAL.FLG)");
+const QString DeletaPedido = QStringLiteral("Deleta o pedido de atualização manual");
+const QString Chegou = QStringLiteral("Um instalador chegou à pasta; verificação imediata");
 const QString OutraVerificacao =
     QStringLiteral("Outra verificação de atualização está em andamento (ou o "
                    "instalador dela ainda executa); esta verificação não foi feita");
@@ -422,6 +425,115 @@ private slots:
         QCOMPARE(
             QDir(maquina.pastaPrivada()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+    }
+
+    // The manual update's request (UPDATE_MANUAL.FLG beside the installer)
+    // has the installer checked as ever and installed even while automatic
+    // updates are switched off; it goes with the installer, whatever the
+    // outcome.
+    void pedidoManual_data() {
+        QTest::addColumn<QString>("instalador"); // empty: none
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QString>("flag");
+        const QStringList executado{
+            AssinaturaValida, versoes(QStringLiteral("1.5.0.0"), QStringLiteral("1.4.12.308")),
+            Valido,           Existe,
+            codigo(0),        Sucesso,
+            DeletaInstalador, DeletaMD5,
+            DeletaPedido};
+        QTest::newRow("chave false") << "valido"
+                                     << "false" << (QStringList{Desligada, PedidoManual} + executado)
+                                     << "UPDATE_OK.FLG";
+        QTest::newRow("chave True") << "valido"
+                                    << "True" << (QStringList{Desligada, PedidoManual} + executado)
+                                    << "UPDATE_OK.FLG";
+        QTest::newRow("chave ligada") << "valido"
+                                      << "true" << (QStringList{Ligada} + executado) << "UPDATE_OK.FLG";
+        QTest::newRow("adulterado, chave false")
+            << "adulterado"
+            << "false" << QStringList{Desligada, PedidoManual,     AssinaturaInvalida, SemAssinatura,
+                                      NaoExiste, DeletaInstalador, DeletaMD5,          DeletaPedido}
+            << "";
+        QTest::newRow("mesma versao, chave false")
+            << "mesma versao"
+            << "false" << QStringList{Desligada,
+                                      PedidoManual,
+                                      AssinaturaValida,
+                                      versoes(QStringLiteral("1.4.12.308"), QStringLiteral("1.4.12.308")),
+                                      NaoValido,
+                                      NaoExiste,
+                                      DeletaInstalador,
+                                      DeletaMD5,
+                                      DeletaPedido}
+            << "";
+        QTest::newRow("so o pedido, chave false")
+            << ""
+            << "false" << QStringList{Desligada, PedidoManual, NaoExiste, DeletaPedido} << "";
+    }
+    void pedidoManual() {
+        QFETCH(QString, instalador);
+        QFETCH(QString, chave);
+        QFETCH(QStringList, log);
+        QFETCH(QString, flag);
+        Maquina maquina(certificados());
+        if (!instalador.isEmpty())
+            coloca(maquina, instalador);
+        gravaArquivo(maquina.cfg() + QStringLiteral("update_manual.flg"), "xxx\r\n");
+        gravaArquivo(maquina.cfg() + QStringLiteral("Solvan_ZA_update.INI"),
+                     "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=" +
+                         chave.toUtf8() + "\r\n");
+        QCOMPARE(maquina.verifica(), QStringList{Asteriscos} + log);
+        QVERIFY(!QFile::exists(maquina.instalador()));
+        QVERIFY(!QFile::exists(maquina.arquivoMD5()));
+        QVERIFY(!QFile::exists(maquina.cfg() + QStringLiteral("update_manual.flg")));
+        for (const char *nome : {"UPDATE_OK.FLG", "UPDATE_FALHOU.FLG"})
+            QCOMPARE(QFile::exists(maquina.cfg() + QLatin1String(nome)), flag == QLatin1String(nome));
+    }
+
+    // Between the three-hourly checks the service looks at the folder: an
+    // installer that arrives (the MD5 file first, each under its own name
+    // at once, as the program leaves them) is checked at once, and only
+    // once while it stays as it is; the manual update's request that comes
+    // beside it later is a change, and the installer is then installed.
+    void instaladorQueChegaEhVerificadoLogo() {
+        Maquina maquina(certificados());
+        gravaArquivo(maquina.cfg() + QStringLiteral("Solvan_ZA_update.ini"),
+                     "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=false\r\n");
+        AmbienteDoServico ambiente{maquina.arquivoDeConfianca(), maquina.pastaPrivada()};
+        ambiente.intervaloEntreVistasEmMs = 50;
+        TSolvan_ZA_Update_Svc servico(ambiente);
+        servico.ServiceExecute();
+        const auto verificacoes = [&] {
+            return textosDoLog(maquina.cfg()).mid(2);
+        };
+        QCOMPARE(verificacoes(), (QStringList{Asteriscos, Desligada}));
+
+        const QByteArray dados = leArquivo(instaladores_.value(QStringLiteral("valido")));
+        const auto chega = [&](const QString &destino, const QByteArray &conteudo) {
+            const QString temporario = maquina.cfg() + QStringLiteral(".chegando");
+            gravaArquivo(temporario, conteudo);
+            QVERIFY(QFile::rename(temporario, destino));
+        };
+        chega(maquina.arquivoMD5(), ::md5(dados).toLatin1() + "\r\n");
+        QTest::qWait(300); // the MD5 file alone is no reason for a check
+        QCOMPARE(verificacoes().size(), 2);
+        chega(maquina.instalador(), dados);
+        QTRY_COMPARE_WITH_TIMEOUT(verificacoes().size(), 5, 5000);
+        QTest::qWait(500);
+        QCOMPARE(verificacoes(), (QStringList{Asteriscos, Desligada, Chegou, Asteriscos, Desligada}));
+        QVERIFY(QFile::exists(maquina.instalador()));
+
+        gravaArquivo(maquina.cfg() + QStringLiteral("UPDATE_MANUAL.FLG"), "xxx\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(verificacoes().contains(DeletaPedido), 30000);
+        const QStringList log = verificacoes();
+        QCOMPARE(log.mid(5, 4), (QStringList{Chegou, Asteriscos, Desligada, PedidoManual}));
+        QVERIFY(log.contains(Sucesso));
+        QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+        QVERIFY(!QFile::exists(maquina.instalador()));
+        QTest::qWait(300); // nothing is left to check
+        QCOMPARE(verificacoes(), log);
+        servico.ServiceStop();
     }
 
     // The installer runs from the service's private copy, never from the

@@ -169,9 +169,13 @@ void ServidorHttpDeTeste::atende(int conexao) {
         esperaParada(24 * 3600 * 1000);
         return;
     }
-    QByteArray cabecalhos =
-        "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' + motivo(resposta.status) +
-        "\r\nContent-Length: " + QByteArray::number(resposta.corpo.size()) + "\r\nConnection: close\r\n";
+    QByteArray cabecalhos = "HTTP/1.1 " + QByteArray::number(resposta.status) + ' ' +
+                            motivo(resposta.status) + "\r\nConnection: close\r\n";
+    if (!resposta.semFim)
+        cabecalhos += "Content-Length: " +
+                      QByteArray::number(resposta.tamanhoAnunciado >= 0 ? resposta.tamanhoAnunciado
+                                                                        : resposta.corpo.size()) +
+                      "\r\n";
     for (const auto &[nome, valor] : resposta.cabecalhos)
         cabecalhos += nome + ": " + valor + "\r\n";
     cabecalhos += "\r\n";
@@ -182,6 +186,20 @@ void ServidorHttpDeTeste::atende(int conexao) {
     if (resposta.paraNoMeioDoCorpo) {
         enviaTudo(conexao, cabecalhos + resposta.corpo.left(resposta.corpo.size() / 2));
         esperaParada(24 * 3600 * 1000);
+        return;
+    }
+    if (resposta.semFim || resposta.gotejamentoMs > 0) {
+        // Until the body ends (never, without an end) or the client leaves.
+        if (!enviaTudo(conexao, cabecalhos) || resposta.corpo.isEmpty())
+            return;
+        for (qint64 i = 0; resposta.semFim || i < resposta.corpo.size(); ++i) {
+            const QByteArray parte = resposta.gotejamentoMs > 0
+                                         ? resposta.corpo.mid(i % resposta.corpo.size(), 1)
+                                         : resposta.corpo;
+            if (!enviaTudo(conexao, parte) ||
+                (resposta.gotejamentoMs > 0 && esperaParada(resposta.gotejamentoMs)) || parar_)
+                return;
+        }
         return;
     }
     enviaTudo(conexao, cabecalhos + resposta.corpo);

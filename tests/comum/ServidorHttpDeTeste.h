@@ -26,6 +26,9 @@ public:
         int atrasoMs = 0;               // waits this long before answering
         bool silencioso = false;        // accepts and never answers
         bool paraNoMeioDoCorpo = false; // sends the headers and half the body, then nothing
+        bool semFim = false;          // no Content-Length, and the body over and over until the client leaves
+        int gotejamentoMs = 0;        // the body one byte at a time, this many ms apart
+        qint64 tamanhoAnunciado = -1; // the Content-Length sent instead of the body's own
 
         static Resposta com(int status, QByteArray corpo = {},
                             QList<QPair<QByteArray, QByteArray>> cabecalhos = {}) {

@@ -43,12 +43,32 @@ void ConfiguracaoCentralNoPrograma::Aguarda(int milissegundos) {
 bool ConfiguracaoCentralNoPrograma::Solicita_Configuracoes(const QString &endereco, const QString &porta,
                                                            const QString &modalidade,
                                                            const QString &identificador) {
-    return DataModule_Servidor_de_Configuracoes().Solicitar_Configuracoes_a_um_Solvan_License_Server(
+    TForm_Janela_de_Atualizacoes &janela = Form_Janela_de_Atualizacoes();
+    TDataModule_Servidor_de_Configuracoes &modulo = DataModule_Servidor_de_Configuracoes();
+    // Only a window the user sees offers "Cancelar" (none in plug-in mode).
+    const bool cancelavel = janela.isVisible();
+    struct Espera {
+        TForm_Janela_de_Atualizacoes &janela;
+        TDataModule_Servidor_de_Configuracoes &modulo;
+        ~Espera() {
+            modulo.cancelado = nullptr;
+            janela.Exibe_Cancelar(false);
+        }
+    } espera{janela, modulo};
+    if (cancelavel) {
+        janela.Exibe_Cancelar(true);
+        modulo.cancelado = [&janela] {
+            return janela.Foi_Cancelado();
+        };
+    }
+    const bool obtidas = modulo.Solicitar_Configuracoes_a_um_Solvan_License_Server(
         endereco, porta, modalidade, identificador, false);
+    cancelado_ = cancelado_ || (cancelavel && janela.Foi_Cancelado());
+    return obtidas;
 }
 
 bool ConfiguracaoCentralNoPrograma::Interrompido() const {
-    return Plataforma::terminoSolicitado();
+    return cancelado_ || Plataforma::terminoSolicitado();
 }
 
 void Aplica_Configuracao_Central(QWidget &janelaPrincipal) {

@@ -7,7 +7,8 @@ class QWidget;
 // The central configuration in the running program: the main window hidden
 // and shown again, the update window with the step's texts, pauses that
 // keep the windows painting, the configuration server's request (errors
-// logged, never shown). The step ends early when the session ends.
+// logged, never shown; while it waits, the update window's "Cancelar" ends
+// it). The step ends early when the session ends or the user cancelled.
 class ConfiguracaoCentralNoPrograma : public AmbienteDaConfiguracaoCentral {
 public:
     explicit ConfiguracaoCentralNoPrograma(QWidget &janelaPrincipal);
@@ -26,6 +27,7 @@ public:
 
 private:
     QWidget &janelaPrincipal_;
+    bool cancelado_ = false;
 };
 
 // The central configuration step of the program's start-up, with the main

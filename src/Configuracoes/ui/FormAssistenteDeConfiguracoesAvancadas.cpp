@@ -80,7 +80,7 @@ constexpr PaginaDeEscolha PaginasDeEscolha[] = {
      u"Quem poderá modificar as configurações do Solvan?",
      u"As configurações podem ficar abertas a todos os usuários, restritas aos administradores do "
      u"computador ou a um único administrador. As configurações avançadas exigem sempre um administrador.",
-     {{{u"rbRestricoesDeAcessoTodos", u"Todos os usuários Windows (padrão)"},
+     {{{u"rbRestricoesDeAcessoTodos", u"Todos os usuários Linux (padrão)"},
        {u"rbRestricoesDeAcessoAdministradores", u"Somente administradores"},
        {u"rbRestricoesDeAcessoUsernameSolvan", {}}}}}, // named after the authorised user
 };
@@ -99,7 +99,8 @@ constexpr QStringView NomesDasLinhas[] = {u"lblTesteAtualizacao01", u"lblTesteAt
 
 const QString Avancar = QStringLiteral("Avançar  =>");
 const QString Finalizar = QStringLiteral("Finalizar");
-const QString IniciarTeste = QStringLiteral("     Iniciar teste");
+// The captions stand centred on the button (they once left room for a glyph).
+const QString IniciarTeste = QStringLiteral("Iniciar teste");
 
 QLabel *titulo(const QString &texto, qreal escala) {
     auto *rotulo = new QLabel(texto);
@@ -523,8 +524,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::btnIniciarTesteDeConfiguracoesAva
         resultados_[i] = {};
         aplicaEstado(linhasDoTeste_[i], nullptr);
     }
-    btnIniciarTesteDeConfiguracoesAvancadas->setText(
-        QStringLiteral("     Aguarde, testando configurações ..."));
+    btnIniciarTesteDeConfiguracoesAvancadas->setText(QStringLiteral("Aguarde, testando configurações ..."));
     btnIniciarTesteDeConfiguracoesAvancadas->setEnabled(false);
     testando_ = true;
     TesteDasConfiguracoesAvancadas *teste =
@@ -533,7 +533,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::btnIniciarTesteDeConfiguracoesAva
             [this](const ResultadoDaLinha &resultado) { Protegido([&] { mostraLinha(resultado); }); });
     connect(teste, &TesteDasConfiguracoesAvancadas::concluido, this, [this] {
         testando_ = false;
-        btnIniciarTesteDeConfiguracoesAvancadas->setText(QStringLiteral("     Repetir teste"));
+        btnIniciarTesteDeConfiguracoesAvancadas->setText(QStringLiteral("Repetir teste"));
         btnIniciarTesteDeConfiguracoesAvancadas->setEnabled(true);
     });
 }

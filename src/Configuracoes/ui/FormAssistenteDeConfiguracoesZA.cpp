@@ -16,7 +16,6 @@
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/DeclaracaoDeConfiguracoes.h"
-#include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
@@ -25,7 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 using Assistente = TFormAssistenteDeConfiguracoesZA;
 using Temp = ConfiguracoesDoAssistente;
@@ -46,7 +49,9 @@ struct PaginaDoAssistente {
     QStringView nome;
     QStringView cabecalho;
     QStringView assunto;
-    QStringView texto = {}; // under the controls
+    QStringView texto = {};             // under the controls
+    bool ladoALado = false;             // the page's groups side by side (else one under the other)
+    QStringView grupoDasMarcacoes = {}; // the title of the group of the page's check boxes
 };
 
 const PaginaDoAssistente Paginas[] = {
@@ -61,15 +66,31 @@ const PaginaDoAssistente Paginas[] = {
      u"preferida. De preferência, estas escolhas devem ser feitas pelo próprio médico que vai laudar.\n\n"
      u"Clique em \"Avançar\" para começar, ou em \"Sair\" para fazer isso mais tarde."},
     {u"tpModoDeUsoPadrao", u"Assistente de Configurações Básicas (1/7)", u"Modo de uso padrão",
-     u"PARALELO: o Solvan gera os laudos para que você os transfira para outro software (RIS).\n"
-     u"INDEPENDENTE: você imprime ou salva os laudos a partir do próprio Solvan.\n\n"
      u"O modo pode ser alterado depois no menu Configurações > Configurações Gerais."},
-    {u"tpFormatacaoDoTitulo", u"Assistente de Configurações Básicas (2/7)", u"Título dos laudos"},
-    {u"tpFormatacaoDoLaudo", u"Assistente de Configurações Básicas (3/7)", u"Texto dos laudos"},
-    {u"tpFormatacaoDaConclusao", u"Assistente de Configurações Básicas (4/7)", u"Conclusão dos laudos"},
+    {u"tpFormatacaoDoTitulo",
+     u"Assistente de Configurações Básicas (2/7)",
+     u"Título dos laudos",
+     {},
+     true,
+     u"Estilo"},
+    {u"tpFormatacaoDoLaudo",
+     u"Assistente de Configurações Básicas (3/7)",
+     u"Texto dos laudos",
+     {},
+     true,
+     u"Parágrafos"},
+    {u"tpFormatacaoDaConclusao",
+     u"Assistente de Configurações Básicas (4/7)",
+     u"Conclusão dos laudos",
+     {},
+     true,
+     u"Título da conclusão"},
     {u"tpCabecalhoDosLaudos", u"Assistente de Configurações Básicas (5/7)",
      u"Criar os laudos usando modelos?"},
-    {u"tpUnidades", u"Assistente de Configurações Básicas (6/7)", u"Unidades de medida"},
+    {u"tpUnidades", u"Assistente de Configurações Básicas (6/7)", u"Unidades de medida",
+     u"As medidas digitadas nos formulários dos exames usam a primeira unidade; os volumes calculados são "
+     u"escritos nos laudos com a segunda.",
+     true},
     {u"tpTerminologiaEcogenicidade", u"Assistente de Configurações Básicas (7/7)", u"Ecogenicidade",
      u"* As expressões marcadas com asterisco são consideradas incorretas pelas normas do novo acordo "
      u"ortográfico."},
@@ -95,6 +116,16 @@ struct CampoDoAssistente {
     QStringView padrao = {}; // Escolhas: checked as the wizard opens (a text no button stands for keeps it)
     bool emLinha = false;    // Escolhas: side by side
     QStringView outra = {};  // Escolhas: the edit of the free text
+};
+
+// What a choice means, under its button.
+struct DescricaoDaEscolha {
+    QStringView nome;
+    QStringView texto;
+};
+constexpr DescricaoDaEscolha Descricoes[] = {
+    {u"rbModoParalelo", u"O Solvan gera os laudos para que você os transfira para outro software (RIS)."},
+    {u"rbModoIndependente", u"Você imprime ou salva os laudos a partir do próprio Solvan."},
 };
 
 constexpr EscolhaDoCampo Modos[] = {
@@ -143,12 +174,12 @@ using enum TipoDoCampo;
 const CampoDoAssistente Campos[] = {
     {&Temp::tempSolvanEmModoParalelo, tpModoDeUsoPadrao, Botoes, {}, {}, Modos, u"true"},
 
-    {&Temp::tempNomeDaFonteTitulo, tpFormatacaoDoTitulo, Fontes, u"JvFontComboBoxTitulo", u"Fonte:"},
+    {&Temp::tempNomeDaFonteTitulo, tpFormatacaoDoTitulo, Fontes, u"JvFontComboBoxTitulo", u"Família:"},
     {&Temp::tempTamanhoDaFonteTitulo,
      tpFormatacaoDoTitulo,
      Botoes,
      {},
-     u"Tamanho da fonte",
+     u"Tamanho",
      TamanhosDoTitulo,
      u"12",
      true},
@@ -158,15 +189,8 @@ const CampoDoAssistente Campos[] = {
     {&Temp::tempTituloSublinhado, tpFormatacaoDoTitulo, Marcacao, u"chbTituloSublinhado", u"sublinhado"},
     {&Temp::tempTituloItalico, tpFormatacaoDoTitulo, Marcacao, u"chbTituloItalico", u"itálico"},
 
-    {&Temp::tempNomeDaFonte, tpFormatacaoDoLaudo, Fontes, u"JvFontComboBoxLaudo", u"Fonte:"},
-    {&Temp::tempTamanhoDaFonte,
-     tpFormatacaoDoLaudo,
-     Botoes,
-     {},
-     u"Tamanho da fonte",
-     TamanhosDoLaudo,
-     u"12",
-     true},
+    {&Temp::tempNomeDaFonte, tpFormatacaoDoLaudo, Fontes, u"JvFontComboBoxLaudo", u"Família:"},
+    {&Temp::tempTamanhoDaFonte, tpFormatacaoDoLaudo, Botoes, {}, u"Tamanho", TamanhosDoLaudo, u"12", true},
     {&Temp::tempLaudoEmItalico, tpFormatacaoDoLaudo, Marcacao, u"chbLaudoEmItalico",
      u"texto inteiro em itálico"},
     {&Temp::tempIniciarParagrafosComTab, tpFormatacaoDoLaudo, Marcacao, u"chbIniciarParagrafosComTab",
@@ -215,6 +239,13 @@ const CampoDoAssistente Campos[] = {
      u"anecogênico"},
 };
 
+// What a layout template is, on its page.
+constexpr QStringView TextoDoModelo =
+    u"Um modelo de layout é o cabeçalho, o rodapé e o texto inicial que abrem cada laudo: o nome da clínica, "
+    u"o endereço, a numeração das páginas. Com \"Sim\", edite o modelo abaixo; ele pode ser alterado depois "
+    u"em "
+    u"Configurações > Configurações do Editor de Laudos.";
+
 const QString Calibri = QStringLiteral("Calibri");
 const QString True = QStringLiteral("true");
 
@@ -237,23 +268,42 @@ QLabel *rotulo(QStringView texto, qreal escala = 1.0, bool negrito = false) {
     return r;
 }
 
-// A preview: its caption and the sample in a white frame.
-QLabel *previa(QVBoxLayout *pagina, const QString &nome, const QString &titulo) {
-    pagina->addWidget(rotulo(titulo));
+// A preview: a group titled with its caption, the sample in a white frame
+// that takes the room the page leaves.
+QLabel *previa(QBoxLayout *coluna, const QString &nome, const QString &titulo, Qt::Alignment alinhamento) {
+    auto *grupo = new QGroupBox(titulo);
+    auto *dentro = new QVBoxLayout(grupo);
     auto *moldura = new QFrame;
     moldura->setFrameShape(QFrame::StyledPanel);
     moldura->setAutoFillBackground(true);
     QPalette paleta = moldura->palette();
     paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::WindowText, Qt::black);
     moldura->setPalette(paleta);
     auto *disposicao = new QVBoxLayout(moldura);
     auto *amostra = new QLabel;
     amostra->setObjectName(nome);
     amostra->setTextFormat(Qt::PlainText);
+    amostra->setAlignment(alinhamento);
     disposicao->addWidget(amostra);
-    pagina->addWidget(moldura);
+    dentro->addWidget(moldura, 1);
+    coluna->addWidget(grupo, 1);
     return amostra;
 }
+
+// One page of data, from the top: its heading and subject, the groups (one
+// under the other, or side by side), on the formatting pages the preview
+// (which takes the room left), the text under the controls. Without a
+// preview, nothing stretches but the space at the end: the page reads from
+// the top.
+struct DisposicaoDaPagina {
+    QVBoxLayout *pagina = nullptr;
+    QBoxLayout *controles = nullptr;
+    QFormLayout *fonte = nullptr; // the font picker's group: its sizes join it
+    QVBoxLayout *previa = nullptr;
+    QGridLayout *marcacoes = nullptr; // the group of the check boxes, once made
+    int caixas = 0;                   // check boxes in it
+};
 
 } // namespace
 
@@ -285,7 +335,10 @@ Assistente::TFormAssistenteDeConfiguracoesZA(ServicosDaJanelaPrincipal *servicos
     Ao_Clicar(btVoltar, [this] { btVoltarClick(); });
     connect(PageControl1, &QStackedWidget::currentChanged, this,
             [this](int pagina) { aoMostrarPagina(Pagina(pagina)); });
-    resize(780, 560);
+    // A wizard keeps one size from page to page: the tallest page's (the
+    // template's, its editor shown), at least the one it was designed at.
+    setFixedSize(sizeHint().expandedTo(QSize(747, 441)));
+    mostraModelo();
     mostraPagina(tpPerguntaInicial);
     aoMostrarPagina(tpPerguntaInicial);
 }
@@ -307,21 +360,24 @@ void Assistente::mostraPagina(Pagina pagina) {
     PageControl1->setCurrentIndex(pagina);
 }
 
+// The welcome: the greeting across the top, then the tutorial's cover beside
+// the three choices, the box for not showing it again under them.
 QWidget *Assistente::criaPaginaInicial() {
     auto *pagina = new QWidget;
-    auto *colunas = new QHBoxLayout(pagina);
+    auto *disposicao = new QVBoxLayout(pagina);
+    const PaginaDoAssistente &p = Paginas[tpPerguntaInicial];
+    disposicao->addWidget(rotulo(p.cabecalho, 1.8, true));
+    disposicao->addWidget(rotulo(p.assunto, 1.3, true));
+    disposicao->addWidget(rotulo(p.texto));
+    disposicao->addSpacing(8);
+
+    auto *colunas = new QHBoxLayout;
     auto *figura = new QLabel;
     figura->setPixmap(QPixmap(QStringLiteral(":/tutorial/0.png"))
-                          .scaled(300, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                          .scaled(380, 280, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     figura->setAlignment(Qt::AlignTop);
     colunas->addWidget(figura);
-
     auto *texto = new QVBoxLayout;
-    const PaginaDoAssistente &p = Paginas[tpPerguntaInicial];
-    texto->addWidget(rotulo(p.cabecalho, 1.8, true));
-    texto->addWidget(rotulo(p.assunto, 1.3, true));
-    texto->addWidget(rotulo(p.texto));
-    texto->addSpacing(12);
     const struct {
         const char *nome;
         QStringView texto;
@@ -363,28 +419,37 @@ QWidget *Assistente::criaPaginaInicial() {
     });
     texto->addWidget(chbNaoExibirAssistenteNovamente);
     colunas->addLayout(texto, 1);
+    disposicao->addLayout(colunas);
+    disposicao->addStretch();
     return pagina;
 }
 
 void Assistente::criaPaginas() {
-    QList<QVBoxLayout *> disposicoes;
-    for (const PaginaDoAssistente &p : Paginas) {
-        if (&p == &Paginas[tpPerguntaInicial]) {
+    std::vector<DisposicaoDaPagina> disposicoes(std::size(Paginas));
+    for (std::size_t i = 0; i < std::size(Paginas); ++i) {
+        const PaginaDoAssistente &p = Paginas[i];
+        if (i == tpPerguntaInicial) {
             QWidget *inicial = criaPaginaInicial();
             inicial->setObjectName(p.nome.toString());
             PageControl1->addWidget(inicial);
-            disposicoes.append(nullptr);
             continue;
         }
         auto *pagina = new QWidget;
         pagina->setObjectName(p.nome.toString());
-        auto *disposicao = new QVBoxLayout(pagina);
-        disposicao->addWidget(rotulo(p.cabecalho, 1.5, true));
+        DisposicaoDaPagina &d = disposicoes[i];
+        d.pagina = new QVBoxLayout(pagina);
+        d.pagina->addWidget(rotulo(p.cabecalho, 1.5, true));
         if (!p.assunto.isEmpty())
-            disposicao->addWidget(rotulo(p.assunto, 1.2, true));
-        disposicao->addSpacing(6);
+            d.pagina->addWidget(rotulo(p.assunto, 1.2, true));
+        d.pagina->addSpacing(6);
+        d.controles = p.ladoALado ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                  : static_cast<QBoxLayout *>(new QVBoxLayout);
+        d.pagina->addLayout(d.controles);
+        if (i == tpFormatacaoDoTitulo || i == tpFormatacaoDoLaudo || i == tpFormatacaoDaConclusao) {
+            d.previa = new QVBoxLayout;
+            d.pagina->addLayout(d.previa, 1);
+        }
         PageControl1->addWidget(pagina);
-        disposicoes.append(disposicao);
     }
 
     // The installed fonts; "Calibri", the program's default, always (a
@@ -395,33 +460,46 @@ void Assistente::criaPaginas() {
         familias.sort(Qt::CaseInsensitive);
     }
     for (const CampoDoAssistente &campo : Campos) {
-        QVBoxLayout *pagina = disposicoes[campo.pagina];
+        DisposicaoDaPagina &d = disposicoes[campo.pagina];
         switch (campo.tipo) {
         case Marcacao: {
+            if (!d.marcacoes) {
+                auto *grupo = new QGroupBox(Paginas[campo.pagina].grupoDasMarcacoes.toString());
+                d.marcacoes = new QGridLayout(grupo);
+                d.marcacoes->setAlignment(Qt::AlignTop);
+                d.controles->addWidget(grupo);
+            }
             auto *caixa = new QCheckBox(campo.texto.toString());
             caixa->setObjectName(campo.nome.toString());
             porNome_.insert(caixa->objectName(), caixa);
-            pagina->addWidget(caixa);
+            // Beside the font's group, two columns, as tall as its two rows.
+            const int colunas = d.fonte ? 2 : 1;
+            d.marcacoes->addWidget(caixa, d.caixas / colunas, d.caixas % colunas);
+            ++d.caixas;
             Ao_Clicar(caixa, [this, p = campo.pagina] { atualizaPrevia(p); });
             break;
         }
         case Fontes: {
-            auto *linha = new QHBoxLayout;
-            linha->addWidget(new QLabel(campo.texto.toString()));
+            auto *grupo = new QGroupBox(QStringLiteral("Fonte"));
+            d.fonte = new QFormLayout(grupo);
             auto *fonte = new QComboBox;
             fonte->setObjectName(campo.nome.toString());
             fonte->addItems(familias);
             porNome_.insert(fonte->objectName(), fonte);
-            linha->addWidget(fonte, 1);
-            linha->addStretch(1);
-            pagina->addLayout(linha);
+            d.fonte->addRow(campo.texto.toString(), fonte);
+            d.controles->addWidget(grupo, 1);
             Ao_Mudar(fonte, [this, p = campo.pagina] { atualizaPrevia(p); });
             break;
         }
         case Botoes: {
-            auto *grupo = new QGroupBox(campo.texto.toString());
+            // The font's sizes are a row of the font's group; other buttons
+            // a group of their own.
+            const bool daFonte = d.fonte && campo.emLinha;
+            QWidget *grupo = daFonte ? new QWidget : new QGroupBox(campo.texto.toString());
             QBoxLayout *botoes = campo.emLinha ? static_cast<QBoxLayout *>(new QHBoxLayout(grupo))
                                                : static_cast<QBoxLayout *>(new QVBoxLayout(grupo));
+            if (daFonte)
+                botoes->setContentsMargins(0, 0, 0, 0);
             auto *exclusivos = new QButtonGroup(grupo);
             for (const EscolhaDoCampo &escolha : campo.escolhas) {
                 auto *botao = new QRadioButton(escolha.texto.toString());
@@ -445,31 +523,42 @@ void Assistente::criaPaginas() {
                 } else {
                     botoes->addWidget(botao);
                 }
+                for (const DescricaoDaEscolha &descricao : Descricoes)
+                    if (descricao.nome == escolha.nome) {
+                        QLabel *texto = rotulo(descricao.texto);
+                        texto->setIndent(botao->sizeHint().height() + 4);
+                        botoes->addWidget(texto);
+                    }
             }
             if (campo.emLinha)
                 botoes->addStretch();
+            if (daFonte) {
+                d.fonte->addRow(campo.texto.toString() + u':', grupo);
+                break;
+            }
             if (campo.texto.isEmpty())
-                grupo->setFlat(true);
-            pagina->addWidget(grupo);
+                static_cast<QGroupBox *>(grupo)->setFlat(true);
+            d.controles->addWidget(grupo);
             break;
         }
         }
     }
 
     // The previews, the template editor and the texts under the controls.
-    lblPreviaDoTitulo = previa(disposicoes[tpFormatacaoDoTitulo], QStringLiteral("lblPreviaDoTitulo"),
-                               QStringLiteral("Prévia do título:"));
-    lblPreviaDoLaudo = previa(disposicoes[tpFormatacaoDoLaudo], QStringLiteral("lblPreviaDoLaudo"),
-                              QStringLiteral("Prévia do texto:"));
+    lblPreviaDoTitulo = previa(disposicoes[tpFormatacaoDoTitulo].previa, QStringLiteral("lblPreviaDoTitulo"),
+                               QStringLiteral("Prévia do título:"), Qt::AlignCenter);
+    lblPreviaDoLaudo = previa(disposicoes[tpFormatacaoDoLaudo].previa, QStringLiteral("lblPreviaDoLaudo"),
+                              QStringLiteral("Prévia do texto:"), Qt::AlignLeft | Qt::AlignTop);
     lblPreviaDaConclusao =
-        previa(disposicoes[tpFormatacaoDaConclusao], QStringLiteral("lblPreviaDaConclusao"),
-               QStringLiteral("Prévia da conclusão:"));
+        previa(disposicoes[tpFormatacaoDaConclusao].previa, QStringLiteral("lblPreviaDaConclusao"),
+               QStringLiteral("Prévia da conclusão:"), Qt::AlignLeft | Qt::AlignTop);
 
     PanelToolbar = new Plataforma::BarraDeFormatacao(Plataforma::BarraDeFormatacao::Tudo);
     PanelToolbar->setObjectName(QStringLiteral("PanelToolbar"));
     Define_Dialogos_da_Barra_de_Formatacao(*PanelToolbar);
     WPRichTextDoAssistente = new Plataforma::EditorDeLaudo;
     WPRichTextDoAssistente->setObjectName(QStringLiteral("WPRichTextDoAssistente"));
+    WPRichTextDoAssistente->setMinimumHeight(150);
     PanelToolbar->defineEditor(WPRichTextDoAssistente->vistaAtiva());
     comandosDoModelo_ =
         std::make_unique<ComandosDoModelo>(*WPRichTextDoAssistente, Operacoes_do_Documento(), this);
@@ -482,18 +571,41 @@ void Assistente::criaPaginas() {
         linhaDoModelo->addWidget(botao);
     }
     linhaDoModelo->addStretch();
-    disposicoes[tpCabecalhoDosLaudos]->addWidget(botoesDoModelo_);
-    disposicoes[tpCabecalhoDosLaudos]->addWidget(PanelToolbar);
-    disposicoes[tpCabecalhoDosLaudos]->addWidget(WPRichTextDoAssistente, 1);
+    QVBoxLayout *modelo = disposicoes[tpCabecalhoDosLaudos].pagina;
+    modelo->addWidget(rotulo(TextoDoModelo));
+    modelo->addWidget(botoesDoModelo_);
+    modelo->addWidget(PanelToolbar);
+    // The editor takes the page's room while it stands; without it, the
+    // stretch below does, and the page still reads from the top.
+    modelo->addWidget(WPRichTextDoAssistente, 1);
     for (const char *nome : {"rbInserirCabecalhosNosLaudos", "rbNaoInserirCabecalhosNosLaudos"})
         Ao_Clicar(controle<QRadioButton>(QString::fromLatin1(nome)), [this] { mostraModelo(); });
-    mostraModelo();
 
     for (int i = tpInicio; i <= tpConclusao; ++i) {
         if (!Paginas[i].texto.isEmpty())
-            disposicoes[i]->addWidget(rotulo(Paginas[i].texto));
-        if (i != tpCabecalhoDosLaudos)
-            disposicoes[i]->addStretch();
+            disposicoes[i].pagina->addWidget(rotulo(Paginas[i].texto));
+        // The start lists the steps ahead; the end recalls what was written.
+        if (i == tpInicio || i == tpConclusao) {
+            auto *grupo = new QGroupBox(i == tpInicio ? QStringLiteral("Etapas")
+                                                      : QStringLiteral("Configurações gravadas"));
+            auto *linhas = new QFormLayout(grupo);
+            for (int etapa = tpModoDeUsoPadrao; etapa <= tpTerminologiaEcogenicidade; ++etapa) {
+                QString assunto = Paginas[etapa].assunto.toString();
+                if (assunto.endsWith(u'?')) // "Criar os laudos usando modelos?"
+                    assunto.chop(1);
+                if (i == tpInicio) {
+                    linhas->addRow(QStringLiteral("%1/7").arg(etapa - tpModoDeUsoPadrao + 1),
+                                   new QLabel(assunto));
+                } else {
+                    auto *valor = new QLabel;
+                    valor->setWordWrap(true);
+                    resumo_.append(valor);
+                    linhas->addRow(assunto + u':', valor);
+                }
+            }
+            disposicoes[i].pagina->addWidget(grupo);
+        }
+        disposicoes[i].pagina->addStretch();
     }
 }
 
@@ -698,8 +810,6 @@ bool Assistente::efetuaGravacao() {
 void Assistente::btAvancarClick() {
     const Pagina pagina = paginaAtual();
     if (pagina == tpConclusao) {
-        Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-        Configuracoes_Mamografia_ja_foram_aplicadas = false;
         if (servicos_)
             servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
         fecha();
@@ -722,6 +832,11 @@ void Assistente::btVoltarClick() {
 }
 
 void Assistente::aoMostrarPagina(Pagina pagina) {
+    if (pagina == tpConclusao) {
+        const QStringList linhas = Resumo_do_Assistente(temp_);
+        for (qsizetype i = 0; i < resumo_.size(); ++i)
+            resumo_[i]->setText(linhas.value(i));
+    }
     btVoltar->setVisible(pagina != tpPerguntaInicial);
     btAvancar->setVisible(pagina != tpPerguntaInicial);
     btVoltar->setEnabled(pagina != tpConclusao);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
 
 #include <memory>
 
@@ -106,6 +107,8 @@ private:
     // "Novo", "Abrir..." and "Salvar como..." of the template editor.
     std::unique_ptr<ComandosDoModelo> comandosDoModelo_;
     QWidget *botoesDoModelo_ = nullptr;
+    // The last page's recall of what was written, one line per data page.
+    QList<QLabel *> resumo_;
     bool aberto_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/ui/DialogosDeArquivo.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QCheckBox>
@@ -52,8 +53,8 @@ constexpr CampoDeConfiguracao Campos[] = {
                  u"Pasta de onde as configurações, as frases e a lista de médicos são copiadas a cada "
                  u"inicialização, enquanto as atualizações automáticas de configurações estiverem ativadas."),
     Caixa(&RestringirConfiguracoesAosAdminstradores, Acesso, u"chbRestringirConfiguracoesAosAdminstradores",
-          u"Somente administradores Windows podem acessar configurações")
-        .comDica(u"Somente usuários do Windows que possuam privilégios de administrador poderão acessar as "
+          u"Somente administradores Linux podem acessar configurações")
+        .comDica(u"Somente usuários do Linux que possuam privilégios de administrador poderão acessar as "
                  u"configurações."),
     // Its caption and hint name the authorised user (set when the form is made).
     Caixa(&RestringirConfiguracoesAoUsuarioSolvan, Acesso, u"chbRestringirConfiguracoesAoUsuarioSolvan", {}),
@@ -69,7 +70,7 @@ bool Confirma_Restricao_ao_Usuario_Autorizado() {
 }
 
 void Escolhe_Pasta_Compartilhada(QLineEdit *edicao, const QString &titulo) {
-    const QString pasta = BrowseDialog(titulo);
+    const QString pasta = Escolhe_Pasta(titulo, edicao->text());
     if (!pasta.isEmpty())
         edicao->setText(pasta);
 }
@@ -89,13 +90,13 @@ TFormConfigAvancadas::TFormConfigAvancadas(ServicosDaJanelaPrincipal *servicos, 
           controle<QCheckBox>(QStringLiteral("chbRestringirConfiguracoesAoUsuarioSolvan"))),
       edtServidorAtualizacoes(controle<QLineEdit>(QStringLiteral("edtServidorAtualizacoes"))),
       edtServidorConfiguracoes(controle<QLineEdit>(QStringLiteral("edtServidorConfiguracoes"))) {
-    chbRestringirConfiguracoesAoUsuarioSolvan->setText(
-        QStringLiteral("Somente um administrador Windows com o "
-                       "username ") +
-        Usuario_Windows_Autorizado + QStringLiteral(" poderá ter acesso às configurações"));
+    chbRestringirConfiguracoesAoUsuarioSolvan->setText(QStringLiteral("Somente um administrador Linux com o "
+                                                                      "username ") +
+                                                       Usuario_Windows_Autorizado +
+                                                       QStringLiteral(" poderá ter acesso às configurações"));
     chbRestringirConfiguracoesAoUsuarioSolvan->setToolTip(
         QStringLiteral(
-            "Somente um usuário Windows que possua privilégios de administrador e tenha o username ") +
+            "Somente um usuário Linux que possua privilégios de administrador e tenha o username ") +
         Usuario_Windows_Autorizado + QStringLiteral(" poderá acessar as configurações."));
 
     Ao_Clicar(chbRestringirConfiguracoesAosAdminstradores,

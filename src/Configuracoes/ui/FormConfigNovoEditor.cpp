@@ -16,6 +16,7 @@
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/ui/BarraDeFormatacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/ListaDeMedicos.h"
 #include "Principal/PaginaPadrao.h"
@@ -24,11 +25,11 @@
 #include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/ContextoDoEditor.h"
+#include "Principal/ui/DialogosDeArquivo.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -335,10 +336,16 @@ void TFormConfigNovoEditor::criaModelo() {
     chbInserirCabecalhosNosLaudosClick();
 }
 
-// The toolbar shows, and the template is edited, only while it is used.
+// The toolbar shows, and the template is edited, only while it is used; its
+// background says so at a glance: teal to sky blue in use, grey to silver
+// when not.
 void TFormConfigNovoEditor::chbInserirCabecalhosNosLaudosClick() {
     const bool usado = controle<QCheckBox>(QStringLiteral("chbInserirCabecalhosNosLaudos"))->isChecked();
     ActionToolBarWPT->setVisible(usado);
+    if (usado)
+        WPRichTextConfigEditor->defineFundo(Fundo_do_Modelo_em_Uso.first, Fundo_do_Modelo_em_Uso.second);
+    else
+        WPRichTextConfigEditor->defineFundo(Fundo_do_Modelo_sem_Uso.first, Fundo_do_Modelo_sem_Uso.second);
     if (usado && isVisible())
         WPRichTextConfigEditor->corpo()->setFocus();
 }
@@ -437,8 +444,9 @@ void TFormConfigNovoEditor::WPAPageSetupExecute() {
 }
 
 void TFormConfigNovoEditor::btnEscolherPastaDeGravacaoDeLaudosClick() {
-    controle<QLineEdit>(QStringLiteral("edtPastaDefaultParaGravacaoDeLaudos"))
-        ->setText(BrowseDialog(QStringLiteral("Selecione a pasta onde os laudos devem ser gravados")));
+    auto *edicao = controle<QLineEdit>(QStringLiteral("edtPastaDefaultParaGravacaoDeLaudos"));
+    edicao->setText(
+        Escolhe_Pasta(QStringLiteral("Selecione a pasta onde os laudos devem ser gravados"), edicao->text()));
 }
 
 void TFormConfigNovoEditor::lbMedicosClick() {
@@ -565,8 +573,7 @@ bool TFormConfigNovoEditor::gravaConfiguracoes(QString *erro) {
                                           QStringLiteral("\" não existe.\r\n") +
                                           QStringLiteral("Deseja criá-la?"),
                                       Confirmacao, BotaoPadrao::Nao) == mrYes)
-        QDir().mkdir(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                QFile::WriteGroup | QFile::ExeGroup);
+        Cria_Pasta_Protegida(pasta); // reports hold patient data: the owner and the group only
     if (!pasta.isEmpty() && !QFileInfo(pasta).isDir())
         PastaDefaultParaGravacaoDeLaudos = pastaAoMostrar_;
 

@@ -4,8 +4,11 @@
 #include "Principal/ui/FormDeConfiguracoes.h"
 #include "Principal/ui/OperacoesDoDocumento.h"
 
+#include <QColor>
+
 #include <array>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,13 @@ class BarraDeFormatacao;
 class Documento;
 class EditorDeLaudo;
 } // namespace Plataforma
+
+// The template editor's background, top to bottom: while the template is
+// used (teal to sky blue) and while it is not (grey to silver).
+inline const std::pair<QColor, QColor> Fundo_do_Modelo_em_Uso{QColor(0x00, 0x80, 0x80),
+                                                              QColor(0xA6, 0xCA, 0xF0)};
+inline const std::pair<QColor, QColor> Fundo_do_Modelo_sem_Uso{QColor(0x80, 0x80, 0x80),
+                                                               QColor(0xC0, 0xC0, 0xC0)};
 
 // "Solvan - Configurações do Editor de Laudos": how reports leave the
 // editor. The rows: the layout template's switch, the saved reports' name

@@ -1,27 +1,38 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 
 #include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
-#include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
-constexpr qint64 MaiorArquivoDeVersao = 64 * 1024;
+// The window's client area, and with the button "Cancelar" below the globe.
+constexpr int AlturaDaJanela = 144;
+constexpr int AlturaComCancelar = 176;
 
 QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int pixels, const char *cor, int y) {
     auto *label = new QLabel(texto, pai);
@@ -40,6 +51,23 @@ void informa(const QString &mensagem) {
     Mostra_Mensagem(mensagem, TipoDeDialogo::Informacao);
 }
 
+// Runs `tarefa` on a thread of its own while the windows keep painting (the
+// user's input waits); its result. When the session ends meanwhile, false at
+// once: the transfer ends on its own, and nothing of it stays.
+bool executaEnquantoPinta(std::function<bool()> tarefa) {
+    // 0 while it runs, then 1 (true) or 2 (false).
+    const auto resultado = std::make_shared<std::atomic<int>>(0);
+    QThread *linha =
+        QThread::create([tarefa = std::move(tarefa), resultado] { *resultado = tarefa() ? 1 : 2; });
+    QEventLoop espera;
+    QObject::connect(linha, &QThread::finished, &espera, &QEventLoop::quit);
+    QObject::connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    linha->start();
+    // Ends when the thread does, or when the session ends every loop.
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    return *resultado == 1;
+}
+
 } // namespace
 
 TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
@@ -47,7 +75,7 @@ TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form_Janela_de_Atualizacoes"));
     setWindowTitle(QStringLiteral("Solvan"));
-    setFixedSize(278, 144);
+    setFixedSize(278, AlturaDaJanela);
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -58,9 +86,59 @@ TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
     Animate1 = new GloboAnimado(this);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->setGeometry(112, 88, 48, 45);
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar->setGeometry(94, AlturaDaJanela + 2, 90, 28);
+    btnCancelar->hide();
+    Ao_Clicar(btnCancelar, [this] { cancelado_ = true; });
 
+    centraliza();
+}
+
+void TForm_Janela_de_Atualizacoes::centraliza() {
     if (const QScreen *tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
+}
+
+void TForm_Janela_de_Atualizacoes::Exibe_Cancelar(bool exibir) {
+    cancelado_ = false;
+    if (exibir == !btnCancelar->isHidden())
+        return;
+    setFixedSize(278, exibir ? AlturaComCancelar : AlturaDaJanela);
+    btnCancelar->setVisible(exibir);
+    centraliza();
+    if (exibir)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+// While the wait can be cancelled, the program's events run: the user's
+// input goes to this window only (the others wait as before).
+bool TForm_Janela_de_Atualizacoes::eventFilter(QObject *alvo, QEvent *evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
+    if (const auto *widget = qobject_cast<const QWidget *>(alvo))
+        return widget->window() != this;
+    if (const auto *janela = qobject_cast<const QWindow *>(alvo))
+        return janela != windowHandle();
+    return false;
 }
 
 void TForm_Janela_de_Atualizacoes::Define_Progresso(const QString &texto) {
@@ -88,9 +166,9 @@ void TForm_Janela_de_Atualizacoes::Aguarda(int milissegundos) {
 bool TForm_Janela_de_Atualizacoes::Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente() {
     show();
     raise();
-    const bool encerrar = Atualiza_Aplicativo_Manualmente();
+    const bool entregue = Atualiza_Aplicativo_Manualmente();
     hide();
-    return encerrar;
+    return entregue;
 }
 
 bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente() {
@@ -101,26 +179,16 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const ConfiguracoesDaAtualizacao &configuracoes) {
     const QString fonte =
         Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante);
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
-    const QString local = Plataforma::localizaSemCaixa(pasta, N);
-    if (Plataforma::existeEntrada(local))
-        Plataforma::removeSemSeguirLigacoes(local);
 
     mostraEtapa(QStringLiteral("conectando ao servidor..."));
-    if (!Faz_Download(fonte + N, pasta + N, true, false, false)) {
+    const std::optional<QByteArray> conteudo = Baixa_Arquivo_de_Versao(fonte, N, configuracoes.limites);
+    if (!conteudo) {
         informa(QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. "
                                "Atualização abortada."));
         return false;
     }
-    const Plataforma::LeituraDeArquivo conteudo =
-        Plataforma::leSemSeguirLigacoes(pasta + N, MaiorArquivoDeVersao);
-    if (!conteudo.lido()) {
-        informa(QStringLiteral("Não foi possível acessar localmente o arquivo de informações de versão. "
-                               "Atualização abortada."));
-        return false;
-    }
-    const QString ultimaVersao = Ultima_Versao_do_Arquivo(conteudo.bytes);
+    const QString ultimaVersao = Ultima_Versao_do_Arquivo(*conteudo);
 
     mostraEtapa(QStringLiteral("comparando versão..."));
     if (Compara_Numeros_de_Versao(configuracoes.versaoAtual, ultimaVersao) != 2) {
@@ -131,19 +199,62 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
             QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?"),
             QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
         return false;
-    return Abre_Download_da_Atualizacao(fonte);
+    return Entrega_Atualizacao_ao_Servico(configuracoes, ultimaVersao);
+}
+
+bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
+    const ConfiguracoesDaAtualizacao &configuracoes, const QString &versao) {
+    // On this system only the update service, which runs as root, can
+    // install: the installer goes where it looks, with the request that has
+    // it installed now rather than at its next check.
+    const QString pasta = Descobre_Pasta_de_Configuracoes();
+    if (pasta.isEmpty())
+        return false;
+    const QString pedido = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::AtualizacaoManual));
+    Define_Progresso(QStringLiteral("baixando a atualização..."));
+    const bool baixado =
+        Plataforma::gravaSemSeguirLigacoes(pedido, QByteArrayLiteral("xxx\r\n"), Nomes::ModoCompartilhado) &&
+        executaEnquantoPinta([configuracoes] {
+            return Baixa_Instalador_e_MD5(
+                Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante),
+                configuracoes.limites);
+        });
+    if (!baixado) {
+        if (Plataforma::existeEntrada(pedido))
+            Plataforma::removeSemSeguirLigacoes(pedido);
+        Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)"));
+        informa(QStringLiteral("O download da atualização falhou."));
+        return false;
+    }
+    Alimenta_Log(
+        QStringLiteral("Atualização manual: instalador da versão %1 baixado para o serviço de atualização")
+            .arg(versao));
+    const bool servico =
+        servicoEmExecucao ? servicoEmExecucao() : SondasDoPrograma().servicoDeAtualizacaoEmExecucao();
+    if (!servico) {
+        informa(
+            QStringLiteral("A versão %1 do Solvan foi baixada, mas o serviço de atualização "
+                           "(%2), que é quem a instala, não está em execução neste computador.\r\n"
+                           "Peça ao administrador do computador que o inicie (por exemplo, com o comando: "
+                           "systemctl enable --now %2); ele instala a versão baixada assim que começa.")
+                .arg(versao, QString::fromLatin1(Nomes::ServicoDeAtualizacao)));
+        return true;
+    }
+    // The notice, when shown, is done with: the bar says what happens instead.
+    Texto_da_StatusBar =
+        QStringLiteral(
+            "A versão %1 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.")
+            .arg(versao);
+    emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+    informa(QStringLiteral(
+                "A versão %1 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "
+                "minuto.\r\nVocê pode continuar trabalhando: a instalação não fecha o Solvan. A versão "
+                "nova passa a valer quando o Solvan for fechado e aberto novamente.")
+                .arg(versao));
+    return true;
 }
 
 TForm_Janela_de_Atualizacoes &Form_Janela_de_Atualizacoes() {
     static TForm_Janela_de_Atualizacoes *janela = new TForm_Janela_de_Atualizacoes;
     return *janela;
-}
-
-bool Abre_Download_da_Atualizacao(const QString &fonte) {
-    if (!Abre_com_Internet_Explorer(Endereco_do_Instalador(fonte))) {
-        informa(QStringLiteral("O download da atualização falhou."));
-        return false;
-    }
-    informa(QStringLiteral("O Solvan será encerrado para permitir que você faça a atualização."));
-    return true;
 }

@@ -11,6 +11,7 @@
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -46,9 +47,20 @@ QString detalheDoErro(const QString &codigo) {
     return {};
 }
 
+// The user cancelled the request.
+struct Cancelado {};
+
+QString segundos(int ms) {
+    return QString::number(ms / 1000.0, 'f', 1);
+}
+
 class Conexao {
 public:
-    Conexao(const TDataModule_Servidor_de_Configuracoes &limites) : limites_(limites) {}
+    // `servidor` ("<address>@<port>") names the server in messages.
+    Conexao(const TDataModule_Servidor_de_Configuracoes &limites, QString servidor)
+        : limites_(limites), servidor_(std::move(servidor)) {
+        pedido_.start();
+    }
     // Every request ends its connection: what was written still reaches
     // the server, then the connection closes.
     ~Conexao() {
@@ -62,27 +74,23 @@ public:
 
     void conecta(const QString &host, quint16 porta) {
         socket_.connectToHost(host, porta, QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
-        QElapsedTimer relogio;
-        relogio.start();
-        while (!socket_.waitForConnected(fatia(relogio, limites_.tempoDeConexaoEmMs)))
-            if (socket_.state() == QAbstractSocket::UnconnectedState ||
-                relogio.elapsed() >= limites_.tempoDeConexaoEmMs)
-                throw FalhaDaConexao(socket_.errorString());
+        espera([this] { return socket_.state() == QAbstractSocket::ConnectedState; },
+               limites_.tempoDeConexaoEmMs, [this] { return socket_.errorString(); },
+               [this](int ms) { socket_.waitForConnected(ms); });
     }
     bool conectada() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
     void escreve(const QString &linha) {
         socket_.write(linha.toUtf8() + "\r\n");
-        while (socket_.bytesToWrite() > 0)
-            if (!socket_.waitForBytesWritten(limites_.tempoDeLeituraEmMs))
-                throw FalhaDaConexao(socket_.errorString());
+        espera([this] { return socket_.bytesToWrite() == 0; }, limites_.tempoDeLeituraEmMs,
+               [this] { return socket_.errorString(); }, [this](int ms) { socket_.waitForBytesWritten(ms); });
     }
 
     QString leLinha() {
         while (!socket_.canReadLine()) {
             if (socket_.bytesAvailable() > limites_.maiorLinha)
                 throw FalhaDaConexao(QStringLiteral("O servidor enviou uma linha longa demais."));
-            espera();
+            esperaLeitura();
         }
         QByteArray linha = socket_.readLine(limites_.maiorLinha + 2);
         if (!linha.endsWith('\n'))
@@ -93,38 +101,73 @@ public:
         return QString::fromUtf8(linha);
     }
 
-    // Reads exactly `tamanho` bytes into `dados`; what arrived stays there
-    // when the stream ends early.
+    // Reads exactly `tamanho` bytes into `dados`.
     void leBytes(QByteArray &dados, qint64 tamanho) {
         while (dados.size() < tamanho) {
             if (socket_.bytesAvailable() == 0)
-                espera();
+                esperaLeitura();
             dados += socket_.read(tamanho - dados.size());
         }
     }
 
+    // A last line for a server that is still there (never waiting long).
+    void despede(const QString &linha) {
+        if (!conectada())
+            return;
+        socket_.write(linha.toUtf8() + "\r\n");
+        socket_.waitForBytesWritten(1000);
+    }
+
 private:
-    void espera() {
+    // Until something more arrives, no longer than the read time-out.
+    void esperaLeitura() {
+        const qint64 antes = socket_.bytesAvailable();
+        espera([this, antes] { return socket_.bytesAvailable() > antes; }, limites_.tempoDeLeituraEmMs,
+               [this] {
+                   return socket_.error() == QAbstractSocket::SocketTimeoutError ||
+                                  socket_.state() == QAbstractSocket::ConnectedState
+                              ? QStringLiteral("O servidor não respondeu em %1 segundos.")
+                                    .arg(segundos(limites_.tempoDeLeituraEmMs))
+                              : socket_.errorString();
+               },
+               [this](int ms) { socket_.waitForReadyRead(ms); });
+    }
+
+    // Waits until `pronto`, in short slices: between them the program's
+    // events run (the wait window paints, and takes the user's click when
+    // the request can be cancelled), and the end of the session, the user's
+    // Cancel and the request's deadline are looked at. `limiteEmMs` bounds
+    // this wait; `motivo` says why the socket gave up.
+    void espera(const std::function<bool()> &pronto, int limiteEmMs, const std::function<QString()> &motivo,
+                const std::function<void(int)> &aguardaSocket) {
         QElapsedTimer relogio;
         relogio.start();
-        while (!socket_.waitForReadyRead(fatia(relogio, limites_.tempoDeLeituraEmMs))) {
-            if (socket_.error() != QAbstractSocket::SocketTimeoutError)
-                throw FalhaDaConexao(socket_.errorString());
-            if (relogio.elapsed() >= limites_.tempoDeLeituraEmMs)
-                throw FalhaDaConexao(QStringLiteral("O servidor não respondeu em %1 segundos.")
-                                         .arg(limites_.tempoDeLeituraEmMs / 1000.0, 0, 'f', 1));
+        const QEventLoop::ProcessEventsFlags eventos =
+            limites_.cancelado ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        while (!pronto()) {
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents(eventos);
+            if (Plataforma::terminoSolicitado())
+                throw FalhaDaConexao(QStringLiteral("O Solvan está sendo encerrado."));
+            if (limites_.cancelado && limites_.cancelado())
+                throw Cancelado{};
+            if (pedido_.elapsed() >= limites_.prazoDoPedidoEmMs)
+                throw FalhaDaConexao(QStringLiteral("O servidor %1 não concluiu o envio das configurações em "
+                                                    "%2 segundos.")
+                                         .arg(servidor_, segundos(limites_.prazoDoPedidoEmMs)));
+            if (pronto())
+                break;
+            if (socket_.state() == QAbstractSocket::UnconnectedState || relogio.elapsed() >= limiteEmMs)
+                throw FalhaDaConexao(motivo());
+            const qint64 resta =
+                std::min(limiteEmMs - relogio.elapsed(), limites_.prazoDoPedidoEmMs - pedido_.elapsed());
+            aguardaSocket(int(std::clamp<qint64>(resta, 1, 50)));
         }
     }
 
-    // The waits go in short slices, so that the end of the session never
-    // waits for a server that says nothing.
-    static int fatia(const QElapsedTimer &relogio, int limiteEmMs) {
-        if (Plataforma::terminoSolicitado())
-            throw FalhaDaConexao(QStringLiteral("O Solvan está sendo encerrado."));
-        return int(std::clamp<qint64>(limiteEmMs - relogio.elapsed(), 0, 200));
-    }
-
     const TDataModule_Servidor_de_Configuracoes &limites_;
+    const QString servidor_;
+    QElapsedTimer pedido_;
     QTcpSocket socket_;
 };
 
@@ -201,7 +244,7 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
             Mostra_Mensagem(texto, TipoDeDialogo::Informacao);
         Alimenta_Log(texto);
     };
-    Conexao conexao(*this);
+    Conexao conexao(*this, servidor);
     try {
         const quint16 porta = portaDoTexto(Porta_do_Servidor);
         conexao.conecta(IP_do_servidor, porta);
@@ -237,14 +280,10 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
             if (tamanho < 0 || tamanho > maiorPacote)
                 throw FalhaDaConexao(
                     QStringLiteral("O servidor anunciou um pacote de %1 bytes.").arg(tamanho));
+            // A package that does not arrive whole is not kept.
             QByteArray pacote;
             QString erro;
-            try {
-                conexao.leBytes(pacote, tamanho);
-            } catch (...) {
-                Plataforma::gravaSemSeguirLigacoes(arquivo, pacote, 0664); // a partial package stays
-                throw;
-            }
+            conexao.leBytes(pacote, tamanho);
             if (!Plataforma::gravaSemSeguirLigacoes(arquivo, pacote, 0664, &erro))
                 throw FalhaDaConexao(erro);
             const QString resumo = QString::fromLatin1(
@@ -260,14 +299,16 @@ bool TDataModule_Servidor_de_Configuracoes::Solicitar_Configuracoes_a_um_Solvan_
         }
     } catch (const RespostaInesperada &resposta) {
         relata(QStringLiteral("Resposta inesperada do servidor: \n\r") + resposta.linha);
+    } catch (const Cancelado &) {
+        Alimenta_Log(Pedido_Cancelado_pelo_Usuario(IP_do_servidor, Porta_do_Servidor));
     } catch (const std::exception &erro) {
         relata(QStringLiteral("Falha de conexão com o servidor: \n\r") + QString::fromUtf8(erro.what()));
     }
-    if (conexao.conectada()) {
-        try {
-            conexao.escreve(QStringLiteral("DESCONECTAR"));
-        } catch (...) {
-        }
-    }
+    conexao.despede(QStringLiteral("DESCONECTAR"));
     return false;
+}
+
+QString Pedido_Cancelado_pelo_Usuario(const QString &IP_do_servidor, const QString &Porta_do_Servidor) {
+    return QStringLiteral("PEDIDO DE CONFIGURACOES AO SERVIDOR ") + IP_do_servidor + QLatin1Char('@') +
+           Porta_do_Servidor + QStringLiteral(" CANCELADO PELO USUARIO");
 }

@@ -12,6 +12,7 @@
 
 namespace {
 const QColor CorVermelha(0xFF, 0x00, 0x00);
+constexpr double Maximo = 100;
 
 bool separador(QChar c) {
     return c == QLatin1Char(',') || c == QLatin1Char('.');
@@ -19,7 +20,7 @@ bool separador(QChar c) {
 } // namespace
 
 CampoDeMedida::CampoDeMedida(double base, QWidget *parent) : QDoubleSpinBox(parent), base_(base) {
-    setRange(0, 100);
+    setRange(0, Maximo);
     setDecimals(1);
     setSingleStep(0.1);
     setGroupSeparatorShown(false);
@@ -42,7 +43,21 @@ void CampoDeMedida::Ajusta_Unidade(const QString &unidade) {
 }
 
 void CampoDeMedida::Reinicia(int indice) {
+    setMaximum(Maximo);
     setValue(base_ * indice);
+}
+
+void CampoDeMedida::Muda_de_Unidade(const QString &unidade, double fator) {
+    const bool vermelho = vermelho_;
+    const double valor = value() * fator;
+    Ajusta_Unidade(unidade);
+    if (valor > maximum())
+        setMaximum(valor);
+    setValue(valor);
+    if (vermelho)
+        Pinta_de_Vermelho();
+    else
+        Pinta_de_Preto();
 }
 
 void CampoDeMedida::Pinta_de_Vermelho() {

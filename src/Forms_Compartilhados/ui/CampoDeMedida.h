@@ -30,8 +30,14 @@ public:
     // "cm": one decimal, step 0.1; "mm": whole numbers, step 1; any other
     // unit changes neither.
     void Ajusta_Unidade(const QString &unidade);
-    // The default value for the reset index (the base times `indice`).
+    // The default value for the reset index (the base times `indice`), in
+    // the range 0 to 100.
     void Reinicia(int indice);
+    // Into `unidade` (as Ajusta_Unidade), the value multiplied by `fator`
+    // (10 from "cm" to "mm", 0.1 back), so the length stays what was typed;
+    // the colour stays too. A length the range cannot hold in the new unit
+    // (12 cm is 120 mm) widens the range until the next reset.
+    void Muda_de_Unidade(const QString &unidade, double fator);
 
     // Red until the value changes, or black.
     void Pinta_de_Vermelho();

@@ -54,7 +54,6 @@ bool TFormConfigDeExame::gravaConfiguracoes(QString *erro) {
 void TFormConfigDeExame::aposGravar() {
     if (rodape_.grava)
         rodape_.grava();
-    *exame_.configuracoesAplicadas = false;
     if (servicos_)
         servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
 }

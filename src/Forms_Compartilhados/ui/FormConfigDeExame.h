@@ -18,9 +18,9 @@ inline constexpr std::array<EscolhaDoCampo, 2> Espacamentos_dos_Paragrafos = {{
 // pós-laudo" holding the editor of the exam's footer (<codigo>.PLD), loaded
 // as the dialog opens, emptied by "Resetar configurações" and saved after
 // the settings were written. A save writes the exam's keys in the exam's
-// order and reads the section again; then the findings form's applied flag
-// is cleared and the main window is made to repaint, so the form applies the
-// new settings.
+// order and reads the section again; the reading of the main settings that
+// follows makes the findings form apply them at once, and the main window
+// is repainted.
 class TFormConfigDeExame : public TFormDeConfiguracoes {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/AcumuladorRTF.h"
+#include "Principal/AvisoDeConfiguracoesLidas.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/DestinoDoLaudo.h"
 #include "Principal/ui/RolagemPelaRoda.h"
@@ -80,6 +81,12 @@ TFormDeExame::TFormDeExame(const DescritorDoExame &exame, ServicosDaJanelaPrinci
     CategoryPanelGroupD = new TCategoryPanelGroup;
     CategoryPanelGroupD->setObjectName(QStringLiteral("CategoryPanelGroupD"));
     criaBotoes();
+    // Settings read again while the program runs are shown and used at
+    // once, whether or not this form is on screen.
+    connect(&AvisoDeConfiguracoesLidas::instancia(), &AvisoDeConfiguracoesLidas::lidas, this, [this] {
+        if (montagem_)
+            FormPaint();
+    });
 }
 
 TFormDeExame::~TFormDeExame() = default;
@@ -145,8 +152,17 @@ void TFormDeExame::FormPaint() {
 }
 
 void TFormDeExame::Ajusta_Unidade_a_Usar_Nos_Formularios() {
+    const QString anterior = Unidade_em_uso_nos_Formularios_;
     Unidade_em_uso_nos_Formularios_ = UnidadeAUsarNosFormularios;
-    montagem_->ajustaUnidade(Unidade_em_uso_nos_Formularios_, Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+    if (anterior.isEmpty()) {
+        // The first application: the measures start at their defaults.
+        montagem_->ajustaUnidade(Unidade_em_uso_nos_Formularios_,
+                                 Indice_de_Reinicializacao_de_Valores_mm_ou_cm);
+        return;
+    }
+    // A measure already there keeps its length: 15 typed under "mm" reads
+    // 1,5 under "cm", so the report says what the physician measured.
+    montagem_->mudaDeUnidade(anterior, Unidade_em_uso_nos_Formularios_);
 }
 
 void TFormDeExame::Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit() {
@@ -219,7 +235,12 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
     gbComparacao->hide();
 
     Ao_Clicar(btnReiniciar, [this] { btnReiniciarClick(); });
-    Ao_Clicar(btnGerarLaudo, [this] { btnGerarLaudoClick(); });
+    Ao_Clicar(btnGerarLaudo, [this] {
+        // A report always follows the settings in force, in the unit the
+        // measure fields show.
+        FormPaint();
+        btnGerarLaudoClick();
+    });
     Ao_Clicar(lblConfiguracoes, [this] { lblConfiguracoesClick(); });
     Ao_Clicar(btnExpandirTodosPaineis, [this] {
         AbrePaineisExpansiveis();

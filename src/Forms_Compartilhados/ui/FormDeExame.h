@@ -32,10 +32,11 @@ class TFormDeExame : public QWidget {
 public:
     ~TFormDeExame() override;
 
-    // Applies the exam settings when they are not applied yet (every paint
-    // calls it): reads them, applies the exam's own (aplicaConfiguracoes),
-    // then the measures' unit when the general setting changed. An error is logged and shown
-    // once the paint is over.
+    // Applies the exam settings when they are not applied yet (every paint,
+    // every new reading of the settings and "  Gerar Laudo" call it): reads
+    // them, applies the exam's own (aplicaConfiguracoes), then the measures'
+    // unit when the general setting changed. An error is logged and shown
+    // once the event is over.
     void FormPaint();
     // Back to a new exam: the exam's own first (reiniciaExame), then every
     // control as its row's reset says, the unit labels, the comparison
@@ -56,8 +57,10 @@ public:
     // Reads the exam settings into their variables.
     void Le_Configuracoes_do_Arquivo_INI();
 
-    // Puts the measure fields in the unit of the general settings, at their
-    // defaults (values entered before are lost), in red.
+    // Puts the measure fields in the unit of the general settings: the first
+    // time at their defaults, in red; afterwards each keeps its length,
+    // converted to the new unit (15 under "mm" becomes 1,5 under "cm"), and
+    // its colour.
     void Ajusta_Unidade_a_Usar_Nos_Formularios();
     // Every measure field shows its text in red.
     void Define_Fonte_Vernelha_nos_Controles_TJvSpinEdit();

@@ -5,6 +5,7 @@
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/Configuracoes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -342,6 +343,14 @@ void MontagemDoFormulario::ajustaUnidade(const QString &unidade, int indice) {
     for (const Controle &c : controles_)
         if (descricoes_[c.linha].tipo == TipoDeControle::Medida)
             static_cast<CampoDeMedida *>(c.widget)->Pinta_de_Vermelho();
+}
+
+void MontagemDoFormulario::mudaDeUnidade(const QString &anterior, const QString &unidade) {
+    const double fator = Indice_de_Divisao_da_Unidade(unidade) / Indice_de_Divisao_da_Unidade(anterior);
+    for (const Controle &c : controles_)
+        if (descricoes_[c.linha].tipo == TipoDeControle::Medida)
+            static_cast<CampoDeMedida *>(c.widget)->Muda_de_Unidade(unidade, fator);
+    rotulaUnidade(unidade);
 }
 
 void MontagemDoFormulario::rotulaUnidade(const QString &unidade) {

@@ -73,6 +73,9 @@ public:
     // The measures in `unidade` ("cm" or "mm"), at their defaults for
     // `indice`, red; the unit labels showing it.
     void ajustaUnidade(const QString &unidade, int indice);
+    // The measures from the unit `anterior` to `unidade`, each keeping its
+    // length and its colour; the unit labels showing it.
+    void mudaDeUnidade(const QString &anterior, const QString &unidade);
     // The unit labels showing `unidade` (left as designed while it is empty).
     void rotulaUnidade(const QString &unidade);
     void reiniciaMedidas(int indice);

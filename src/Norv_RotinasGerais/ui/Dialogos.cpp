@@ -104,9 +104,10 @@ int Exibe_Mensagem(const PedidoDeDialogo &pedido) {
     QList<QPushButton *> botoes;
     for (qsizetype i = 0; i < pedido.botoes.size(); ++i) {
         const int resultado = pedido.resultados.value(i, mrOk);
-        const auto papel = resultado == mrYes  ? QMessageBox::YesRole
-                           : resultado == mrNo ? QMessageBox::NoRole
-                                               : QMessageBox::AcceptRole;
+        const auto papel = resultado == mrYes      ? QMessageBox::YesRole
+                           : resultado == mrNo     ? QMessageBox::NoRole
+                           : resultado == mrCancel ? QMessageBox::RejectRole
+                                                   : QMessageBox::AcceptRole;
         botoes.append(caixa.addButton(pedido.botoes.at(i), papel));
         // Escape means no (or cancel); the window frame still gives mrCancel.
         if (resultado == mrNo || resultado == mrCancel)
@@ -147,10 +148,11 @@ void Mostra_Mensagem(const QString &Mensagem, TipoDeDialogo tipo, const QString 
                                    QStringLiteral("OK")));
 }
 
-QString BrowseDialog(const QString &Titulo) {
+QString BrowseDialog(const QString &Titulo, const QString &pastaInicial) {
     PedidoDeDialogo pedido;
     pedido.tipo = TipoDeDialogo::Pasta;
     pedido.titulo = Titulo;
+    pedido.pastaInicial = pastaInicial;
     pedido.botoes = {QStringLiteral("OK"), QStringLiteral("Cancelar")};
     pedido.resultados = {mrOk, mrCancel};
     if (respondedor) {
@@ -159,7 +161,7 @@ QString BrowseDialog(const QString &Titulo) {
     }
     if (!podeMostrar(pedido))
         return {};
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, QString(),
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, pastaInicial,
                                              QFileDialog::ShowDirsOnly);
 }
 

@@ -38,6 +38,7 @@ struct PedidoDeDialogo {
     QList<int> resultados;    // the result of each button
     int botaoPadrao = 0;      // index of the button Enter chooses
     QDialog *formulario = {}; // the form, for TipoDeDialogo::Formulario
+    QString pastaInicial;     // the folder picker's first folder
 };
 
 // The answer in place of the user: a result (one of `resultados`, or mrCancel
@@ -66,8 +67,9 @@ void Exibir_Mensagem_Popup_mbClose(const QString &Mensagem, const QString &Titul
 // true for "Sim".
 bool Usuario_quer_Reinicializar_Formulario();
 
-// The folder picker: the chosen folder, or the empty text when cancelled.
-QString BrowseDialog(const QString &Titulo);
+// The folder picker, opened in `pastaInicial` (the desktop's choice when
+// empty): the chosen folder, or the empty text when cancelled.
+QString BrowseDialog(const QString &Titulo, const QString &pastaInicial = {});
 
 // An information, warning or error message with one button "OK". Without a
 // caption the standard one of its kind: "Informação", "Aviso" or "Erro".

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimerEvent>
 
 #include <cmath>
 
@@ -62,10 +63,23 @@ QString JanelaDeEspera::status() const {
 
 GloboAnimado::GloboAnimado(QWidget *pai) : QWidget(pai) {
     setObjectName(QStringLiteral("GLOBE"));
-    startTimer(80);
 }
 
-void GloboAnimado::timerEvent(QTimerEvent *) {
+void GloboAnimado::showEvent(QShowEvent *evento) {
+    QWidget::showEvent(evento);
+    relogio_.start(80, this);
+}
+
+void GloboAnimado::hideEvent(QHideEvent *evento) {
+    QWidget::hideEvent(evento);
+    relogio_.stop();
+}
+
+void GloboAnimado::timerEvent(QTimerEvent *evento) {
+    if (evento->timerId() != relogio_.timerId()) {
+        QWidget::timerEvent(evento);
+        return;
+    }
     fase_ = (fase_ + 1) % 24;
     update();
 }

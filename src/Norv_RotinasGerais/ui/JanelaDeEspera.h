@@ -2,6 +2,7 @@
 
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 
+#include <QBasicTimer>
 #include <QWidget>
 
 class QLabel;
@@ -20,17 +21,23 @@ private:
     QLabel *status_ = nullptr;
 };
 
-// A globe that keeps turning while the window waits.
+// A globe that keeps turning while the window waits. It turns only while
+// it is shown: a hidden window (the update window lives for the whole run)
+// never wakes the program.
 class GloboAnimado final : public QWidget {
     Q_OBJECT
 public:
     explicit GloboAnimado(QWidget *pai);
+    bool girando() const { return relogio_.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void timerEvent(QTimerEvent *) override;
+    void timerEvent(QTimerEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
 
 private:
+    QBasicTimer relogio_;
     int fase_ = 0;
 };
 

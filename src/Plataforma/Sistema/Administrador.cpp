@@ -27,6 +27,8 @@ std::optional<quint32> idDoGrupo(const char *nome) {
     return quint32(resultado->gr_gid);
 }
 
+} // namespace
+
 QList<quint32> gruposDoProcesso() {
     QList<quint32> grupos{quint32(getegid())};
     const int quantos = getgroups(0, nullptr);
@@ -38,8 +40,6 @@ QList<quint32> gruposDoProcesso() {
     }
     return grupos;
 }
-
-} // namespace
 
 bool credenciaisDeAdministrador(quint32 uidEfetivo, const QList<quint32> &gruposDoProcesso,
                                 const QList<quint32> &gruposDeAdministradores) {

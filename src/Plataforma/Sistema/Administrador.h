@@ -9,6 +9,10 @@ namespace Plataforma {
 // groups), as a logged-in session sees it.
 bool usuarioEhAdministrador();
 
+// The groups of the running process: its effective group and its
+// supplementary groups.
+QList<quint32> gruposDoProcesso();
+
 // The rule itself, for given credentials.
 bool credenciaisDeAdministrador(quint32 uidEfetivo, const QList<quint32> &gruposDoProcesso,
                                 const QList<quint32> &gruposDeAdministradores);

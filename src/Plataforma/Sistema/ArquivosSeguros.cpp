@@ -27,13 +27,13 @@ namespace Plataforma {
 
 namespace {
 
-struct AvisoDeEstranho {
+struct GanchoDeEstranho {
     std::mutex trava;
     std::function<void(const QString &)> funcao;
 };
 
-AvisoDeEstranho &avisoDeEstranho() {
-    static AvisoDeEstranho unico;
+GanchoDeEstranho &avisoDeEstranho() {
+    static GanchoDeEstranho unico;
     return unico;
 }
 
@@ -156,25 +156,35 @@ QString descricaoDoEstranho(const QString &caminho, mode_t modo) {
     return QStringLiteral("\"%1\" não é um arquivo comum").arg(caminho);
 }
 
-// Reads the regular file open as `fd` (named `caminho` in messages).
-LeituraDeArquivo leDescritor(int fd, const QString &caminho, qint64 limite) {
-    LeituraDeArquivo leitura;
-    struct stat estado {};
+// Whether `fd` is a regular file of at most `limite` bytes (its state in
+// `estado`); when not, `leitura` says why.
+bool confereDescritor(int fd, const QString &caminho, qint64 limite, LeituraDeArquivo &leitura,
+                      struct stat &estado) {
     if (::fstat(fd, &estado) != 0) {
         leitura.estado = LeituraDeArquivo::Estado::Falhou;
         leitura.erro = QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(errno));
-        return leitura;
+        return false;
     }
     if (!S_ISREG(estado.st_mode)) {
         leitura.estado = LeituraDeArquivo::Estado::Recusado;
         leitura.erro = descricaoDoEstranho(caminho, estado.st_mode);
-        return leitura;
+        return false;
     }
     if (limite >= 0 && estado.st_size > limite) {
         leitura.estado = LeituraDeArquivo::Estado::GrandeDemais;
         leitura.erro = QStringLiteral("\"%1\" tem mais de %2 bytes").arg(caminho).arg(limite);
-        return leitura;
+        return false;
     }
+    return true;
+}
+
+// Reads the regular file open as `fd` (named `caminho` in messages).
+LeituraDeArquivo leDescritor(int fd, const QString &caminho, qint64 limite) {
+    LeituraDeArquivo leitura;
+    struct stat estado {};
+    if (!confereDescritor(fd, caminho, limite, leitura, estado))
+        return leitura;
+    leitura.modificacao = estado.st_mtim;
     leitura.bytes.reserve(qsizetype(estado.st_size));
     if (!leTudo(fd, leitura.bytes, limite)) {
         const int numero = errno;
@@ -195,24 +205,28 @@ LeituraDeArquivo leDescritor(int fd, const QString &caminho, qint64 limite) {
 
 // Opens `nome` of the folder `pasta` (-1 for `nome` as a path) for reading
 // without following a link and without blocking on a pipe.
-int abreParaLeitura(int pasta, const QByteArray &nome) {
+int abreSemBloquear(int pasta, const QByteArray &nome) {
     return ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-LeituraDeArquivo leNome(int pasta, const QString &nome, const QString &caminho, qint64 limite) {
-    LeituraDeArquivo leitura;
+// Opens `nome` of `pasta` when it is a regular file of at most `limite`
+// bytes: the descriptor, with the file's state in `estado`; else -1, with
+// `leitura` saying why (reported to the handler when it is no file of ours
+// and `aviso` asks for it).
+int abreNome(int pasta, const QString &nome, const QString &caminho, qint64 limite, LeituraDeArquivo &leitura,
+             struct stat &estado, AvisoDeEstranho aviso) {
     const QByteArray nomeCodificado = QFile::encodeName(nome);
-    Fd arquivo(abreParaLeitura(pasta, nomeCodificado));
+    Fd arquivo(abreSemBloquear(pasta, nomeCodificado));
     if (arquivo.get() < 0) {
         const int numero = errno;
         if (numero == ENOENT) {
             leitura.estado = LeituraDeArquivo::Estado::Ausente;
-            return leitura;
+            return -1;
         }
-        struct stat estado {};
+        struct stat entrada {};
         if (numero == ELOOP || numero == ENXIO || numero == EWOULDBLOCK ||
-            (::fstatat(pasta, nomeCodificado.constData(), &estado, AT_SYMLINK_NOFOLLOW) == 0 &&
-             !S_ISREG(estado.st_mode))) {
+            (::fstatat(pasta, nomeCodificado.constData(), &entrada, AT_SYMLINK_NOFOLLOW) == 0 &&
+             !S_ISREG(entrada.st_mode))) {
             leitura.estado = LeituraDeArquivo::Estado::Recusado;
             leitura.erro = numero == ELOOP ? descricaoDoEstranho(caminho, S_IFLNK)
                                            : QStringLiteral("\"%1\" não é um arquivo comum").arg(caminho);
@@ -221,12 +235,49 @@ LeituraDeArquivo leNome(int pasta, const QString &nome, const QString &caminho, 
             leitura.erro =
                 QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
         }
-    } else {
-        leitura = leDescritor(arquivo.get(), caminho, limite);
+    } else if (confereDescritor(arquivo.get(), caminho, limite, leitura, estado)) {
+        leitura.estado = LeituraDeArquivo::Estado::Lido;
+        return arquivo.solta();
     }
+    if (leitura.estranho() && aviso == AvisoDeEstranho::Avisar)
+        avisa(leitura.erro + QStringLiteral(" e não foi lido"));
+    return -1;
+}
+
+LeituraDeArquivo leNome(int pasta, const QString &nome, const QString &caminho, qint64 limite) {
+    LeituraDeArquivo leitura;
+    struct stat estado {};
+    Fd arquivo(abreNome(pasta, nome, caminho, limite, leitura, estado, AvisoDeEstranho::Avisar));
+    if (arquivo.get() < 0)
+        return leitura;
+    leitura = leDescritor(arquivo.get(), caminho, limite);
+    // It grew past the limit while it was read.
     if (leitura.estranho())
         avisa(leitura.erro + QStringLiteral(" e não foi lido"));
     return leitura;
+}
+
+ArquivoAberto abreArquivo(int pasta, const QString &nome, const QString &caminho, qint64 limite,
+                          AvisoDeEstranho aviso) {
+    ArquivoAberto aberto;
+    LeituraDeArquivo leitura;
+    struct stat estado {};
+    const int fd = abreNome(pasta, nome, caminho, limite, leitura, estado, aviso);
+    aberto.estado = leitura.estado;
+    aberto.erro = leitura.erro;
+    if (fd < 0)
+        return aberto;
+    auto arquivo = std::make_unique<QFile>();
+    if (!arquivo->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        aberto.estado = LeituraDeArquivo::Estado::Falhou;
+        aberto.erro = QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, arquivo->errorString());
+        return aberto;
+    }
+    aberto.arquivo = std::move(arquivo);
+    aberto.tamanho = estado.st_size;
+    aberto.modificacao = estado.st_mtim;
+    return aberto;
 }
 
 QString letrasAleatorias(int quantas) {
@@ -384,24 +435,24 @@ PastaSegura PastaSegura::subpasta(const QString &nome, QString *erro) const {
     return sub;
 }
 
-PastaSegura PastaSegura::criaSubpasta(const QString &nome, mode_t modo, QString *erro) const {
+PastaSegura PastaSegura::criaSubpasta(const QString &nome, std::optional<mode_t> modo, QString *erro) const {
     if (!valida() || !nomeSimples(nome)) {
         defineErro(erro, QStringLiteral("\"%1\" não é uma pasta").arg(caminhoDe(nome)));
         return {};
     }
-    const bool criada = ::mkdirat(fd_->fd, QFile::encodeName(nome).constData(), 0700) == 0;
+    const bool criada = ::mkdirat(fd_->fd, QFile::encodeName(nome).constData(), modo ? 0700 : 0777) == 0;
     if (!criada && errno != EEXIST) {
         defineErro(erro, QStringLiteral("não foi possível criar a pasta \"%1\": %2")
                              .arg(caminhoDe(nome), textoDoErro(errno)));
         return {};
     }
     PastaSegura sub = subpasta(nome, erro);
-    if (criada && sub.valida()) {
+    if (criada && modo && sub.valida()) {
         // Made 0700 first, so no one else could enter it before it had its
         // mode; the umask does not narrow what is set here.
         struct stat deste {};
         const mode_t grupo = ::fstat(fd_->fd, &deste) == 0 ? (deste.st_mode & S_ISGID) : 0;
-        (void)::fchmod(sub.fd(), grupo | (modo & 07777));
+        (void)::fchmod(sub.fd(), grupo | (*modo & 07777));
     }
     return sub;
 }
@@ -461,6 +512,16 @@ LeituraDeArquivo PastaSegura::le(const QString &nome, qint64 limite) const {
         return leitura;
     }
     return leNome(fd_->fd, nome, caminhoDe(nome), limite);
+}
+
+ArquivoAberto PastaSegura::abreParaLeitura(const QString &nome, qint64 limite, AvisoDeEstranho aviso) const {
+    if (!valida() || !nomeSimples(nome)) {
+        ArquivoAberto aberto;
+        aberto.estado = LeituraDeArquivo::Estado::Falhou;
+        aberto.erro = QStringLiteral("\"%1\" não nomeia um arquivo").arg(caminhoDe(nome));
+        return aberto;
+    }
+    return abreArquivo(fd_->fd, nome, caminhoDe(nome), limite, aviso);
 }
 
 bool PastaSegura::grava(const QString &nome, const QByteArray &dados, std::optional<mode_t> modo,
@@ -532,7 +593,57 @@ void PastaSegura::removeTemporariosAbandonados(qint64 idadeEmSegundos) const {
     }
 }
 
+void PastaSegura::removeTemporariosSemGravador() const {
+    for (const QString &nome : entradas()) {
+        if (!ehTemporario(nome))
+            continue;
+        const QByteArray nomeCodificado = QFile::encodeName(nome);
+        Fd arquivo(abreSemBloquear(fd_->fd, nomeCodificado));
+        struct stat aberto {
+        }, atual{};
+        if (arquivo.get() < 0 || ::fstat(arquivo.get(), &aberto) != 0 || !S_ISREG(aberto.st_mode) ||
+            ::flock(arquivo.get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // not ours to judge, or its writer is still at work
+        // Still the file that was judged.
+        if (::fstatat(fd_->fd, nomeCodificado.constData(), &atual, AT_SYMLINK_NOFOLLOW) == 0 &&
+            atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino)
+            (void)::unlinkat(fd_->fd, nomeCodificado.constData(), 0);
+    }
+}
+
 // ------------------------------------------------------------ GravacaoAtomica
+
+namespace {
+
+// The writes of the process still under way, so the end of the program can
+// remove their temporary files (a download on a worker thread would
+// otherwise leave one, since the process does not wait for that thread).
+struct GravacoesEmCurso {
+    struct Aberta {
+        PastaSegura pasta;
+        QString temporario;
+        std::thread::id tarefa; // the thread that writes it
+    };
+    std::mutex trava;
+    std::map<const GravacaoAtomica *, Aberta> abertas;
+};
+
+GravacoesEmCurso &gravacoesEmCurso() {
+    static GravacoesEmCurso unicas;
+    return unicas;
+}
+
+} // namespace
+
+void descartaGravacoesInacabadas() {
+    GravacoesEmCurso &gravacoes = gravacoesEmCurso();
+    std::lock_guard trava(gravacoes.trava);
+    for (auto &[gravacao, aberta] : gravacoes.abertas) {
+        (void)gravacao;
+        if (aberta.tarefa != std::this_thread::get_id())
+            (void)::unlinkat(aberta.pasta.fd(), QFile::encodeName(aberta.temporario).constData(), 0);
+    }
+}
 
 GravacaoAtomica::GravacaoAtomica(PastaSegura pasta, const QString &nome, std::optional<mode_t> modo)
     : pasta_(std::move(pasta)), nome_(nome), modo_(modo) {}
@@ -543,8 +654,12 @@ GravacaoAtomica::GravacaoAtomica(const QString &caminho, std::optional<mode_t> m
 
 GravacaoAtomica::~GravacaoAtomica() {
     arquivo_.reset();
-    if (!temporario_.isEmpty())
+    GravacoesEmCurso &gravacoes = gravacoesEmCurso();
+    std::lock_guard trava(gravacoes.trava);
+    if (gravacoes.abertas.erase(this) > 0)
         (void)::unlinkat(pasta_.fd(), QFile::encodeName(temporario_).constData(), 0);
+    if (trava_ >= 0)
+        ::close(trava_);
 }
 
 bool GravacaoAtomica::abre() {
@@ -558,6 +673,8 @@ bool GravacaoAtomica::abre() {
         return false;
     }
     const QString caminho = pasta_.caminhoDe(nome_);
+    GravacoesEmCurso &gravacoes = gravacoesEmCurso();
+    std::unique_lock registro(gravacoes.trava);
     int fd = -1;
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
         temporario_ = QLatin1Char('.') + nome_.left(40) + QLatin1Char('.') +
@@ -566,12 +683,29 @@ bool GravacaoAtomica::abre() {
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
+        if (fd < 0)
+            continue;
+        // The lock tells whoever cleans the folder that this file's writer
+        // is alive; it lasts until the file has its name (held through a
+        // second descriptor, so closing the file does not end it). Should a
+        // cleaning have locked the new file first (it judged it abandoned in
+        // the instant before), the file is left to it and another is made.
+        // Where there are no locks, the file goes on without one.
+        trava_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (trava_ >= 0 && ::flock(trava_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(std::exchange(trava_, -1));
+            ::close(std::exchange(fd, -1));
+            errno = EEXIST;
+        }
     }
     if (fd < 0) {
         erro_ = QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno));
         temporario_.clear();
         return false;
     }
+    gravacoes.abertas[this] = {pasta_, temporario_, std::this_thread::get_id()};
+    registro.unlock();
+
     mode_t modo = 0;
     if (modo_) {
         modo = *modo_;
@@ -598,7 +732,7 @@ bool GravacaoAtomica::abre() {
     return true;
 }
 
-QIODevice *GravacaoAtomica::dispositivo() {
+QFile *GravacaoAtomica::dispositivo() {
     return arquivo_.get();
 }
 
@@ -613,13 +747,29 @@ bool GravacaoAtomica::escreve(const QByteArray &dados) {
     return true;
 }
 
+bool GravacaoAtomica::recomeca() {
+    if (!arquivo_)
+        return false;
+    if (!arquivo_->resize(0) || !arquivo_->seek(0)) {
+        erro_ = QStringLiteral("não foi possível gravar \"%1\": %2")
+                    .arg(pasta_.caminhoDe(nome_), arquivo_->errorString());
+        return false;
+    }
+    return true;
+}
+
 bool GravacaoAtomica::conclui() {
     if (!arquivo_)
         return false;
     const QString caminho = pasta_.caminhoDe(nome_);
-    auto *arquivo = static_cast<QFile *>(arquivo_.get());
-    const bool escrito =
-        arquivo->flush() && arquivo->error() == QFileDevice::NoError && ::fsync(arquivo->handle()) == 0;
+    QFile *arquivo = arquivo_.get();
+    bool escrito = arquivo->flush() && arquivo->error() == QFileDevice::NoError;
+    // After the last write, which would change it again.
+    if (escrito && modificacao_) {
+        const struct timespec momentos[2] = {{0, UTIME_OMIT}, *modificacao_};
+        escrito = ::futimens(arquivo->handle(), momentos) == 0;
+    }
+    escrito = escrito && ::fsync(arquivo->handle()) == 0;
     const int numero = errno;
     arquivo_.reset();
     if (!escrito) {
@@ -633,12 +783,21 @@ bool GravacaoAtomica::conclui() {
         erro_ = QStringLiteral("não foi possível gravar \"%1\": é uma pasta").arg(caminho);
         return false;
     }
-    if (::renameat(pasta_.fd(), QFile::encodeName(temporario_).constData(), pasta_.fd(), nome.constData()) !=
-        0) {
-        erro_ = QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno));
-        return false;
+    {
+        // Either the end of the program removed the temporary file first, and
+        // the rename fails, or the file is in place before it looks.
+        GravacoesEmCurso &gravacoes = gravacoesEmCurso();
+        std::lock_guard registro(gravacoes.trava);
+        if (::renameat(pasta_.fd(), QFile::encodeName(temporario_).constData(), pasta_.fd(),
+                       nome.constData()) != 0) {
+            erro_ = QStringLiteral("não foi possível gravar \"%1\": %2").arg(caminho, textoDoErro(errno));
+            return false;
+        }
+        gravacoes.abertas.erase(this);
     }
     temporario_.clear();
+    if (trava_ >= 0)
+        ::close(std::exchange(trava_, -1));
     if (havia && !S_ISREG(anterior.st_mode))
         avisa(descricaoDoEstranho(caminho, anterior.st_mode) + QStringLiteral(" e foi substituído"));
     return true;
@@ -646,19 +805,40 @@ bool GravacaoAtomica::conclui() {
 
 // ------------------------------------------------------------- by path
 
+namespace {
+
+// Why the file `caminho` whose folder could not be opened was not read.
+LeituraDeArquivo semAPasta(const QString &caminho, const QString &erro) {
+    LeituraDeArquivo leitura;
+    // A folder that is not there holds no file either.
+    leitura.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
+                                                                   : LeituraDeArquivo::Estado::Ausente;
+    if (leitura.estado == LeituraDeArquivo::Estado::Falhou)
+        leitura.erro = erro;
+    return leitura;
+}
+
+} // namespace
+
 LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite) {
     QString nome, erro;
     const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);
-    if (!pasta.valida()) {
-        LeituraDeArquivo leitura;
-        // A folder that is not there holds no file either.
-        leitura.estado = QFileInfo(QFileInfo(caminho).path()).exists() ? LeituraDeArquivo::Estado::Falhou
-                                                                       : LeituraDeArquivo::Estado::Ausente;
-        if (leitura.estado == LeituraDeArquivo::Estado::Falhou)
-            leitura.erro = erro;
-        return leitura;
-    }
+    if (!pasta.valida())
+        return semAPasta(caminho, erro);
     return leNome(pasta.fd(), nome, caminho, limite);
+}
+
+ArquivoAberto abreSemSeguirLigacoes(const QString &caminho, qint64 limite, AvisoDeEstranho aviso) {
+    QString nome, erro;
+    const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);
+    if (!pasta.valida()) {
+        const LeituraDeArquivo leitura = semAPasta(caminho, erro);
+        ArquivoAberto aberto;
+        aberto.estado = leitura.estado;
+        aberto.erro = leitura.erro;
+        return aberto;
+    }
+    return abreArquivo(pasta.fd(), nome, caminho, limite, aviso);
 }
 
 bool gravaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, std::optional<mode_t> modo,
@@ -811,7 +991,7 @@ TravaDaPasta::~TravaDaPasta() {
 
 ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino, QString *erro,
                                         qint64 maior) {
-    Fd fonte(abreParaLeitura(AT_FDCWD, QFile::encodeName(origem)));
+    Fd fonte(abreSemBloquear(AT_FDCWD, QFile::encodeName(origem)));
     if (fonte.get() < 0) {
         defineErro(erro,
                    errno == ELOOP
@@ -957,7 +1137,7 @@ int abreArquivoProtegido(const QString &caminho, QString *real, QString *motivo)
         defineErro(motivo, QStringLiteral("\"%1\" não existe").arg(caminho));
         return -1;
     }
-    Fd arquivo(abreParaLeitura(AT_FDCWD, QFile::encodeName(*real)));
+    Fd arquivo(abreSemBloquear(AT_FDCWD, QFile::encodeName(*real)));
     struct stat estado {};
     if (arquivo.get() < 0 || ::fstat(arquivo.get(), &estado) != 0 || !S_ISREG(estado.st_mode)) {
         defineErro(motivo, QStringLiteral("\"%1\" não é um arquivo comum").arg(caminho));

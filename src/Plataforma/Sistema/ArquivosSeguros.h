@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <sys/types.h>
-
-class QIODevice;
 
 // The one way to files in a folder that other users may write (the shared
 // configuration folder, written by every user of a group, and read and
@@ -43,7 +43,8 @@ struct LeituraDeArquivo {
     };
     Estado estado = Estado::Ausente;
     QByteArray bytes;
-    QString erro; // why it was not read (empty when read or missing)
+    QString erro;                   // why it was not read (empty when read or missing)
+    struct timespec modificacao {}; // of the file read
 
     bool lido() const { return estado == Estado::Lido; }
     // What stands under the name is not a file this program could have
@@ -54,6 +55,29 @@ struct LeituraDeArquivo {
 // A file larger than this is not read by callers that give no limit of
 // their own (documents the user opens).
 inline constexpr qint64 LimitePadraoDeLeitura = qint64(256) << 20;
+
+// A regular file opened for reading, for readers that take only the parts
+// they need or stream (a program's version, a large copy). `arquivo` is open
+// (read-only) exactly when `estado` is Lido; `tamanho` and `modificacao` are
+// those of the file opened.
+struct ArquivoAberto {
+    LeituraDeArquivo::Estado estado = LeituraDeArquivo::Estado::Ausente;
+    QString erro;
+    std::unique_ptr<QFile> arquivo;
+    qint64 tamanho = 0;
+    struct timespec modificacao {};
+
+    bool aberto() const { return estado == LeituraDeArquivo::Estado::Lido; }
+    bool estranho() const {
+        return estado == LeituraDeArquivo::Estado::Recusado ||
+               estado == LeituraDeArquivo::Estado::GrandeDemais;
+    }
+};
+
+// Whether what is refused is also reported to the handler of
+// defineAvisoDeArquivoEstranho: files of the shared folder are; a caller
+// reading a folder of its own choice may report a refusal itself.
+enum class AvisoDeEstranho { Avisar, Calar };
 
 // Who hears of something other than a plain file found under a name the
 // program reads or replaces (the message is Portuguese, without a final full
@@ -79,10 +103,12 @@ public:
     QString caminhoDe(const QString &nome) const { return caminho_ + nome; }
 
     // The folder `nome` of this one, only when it is a real folder (never a
-    // link to one). With `criar`, it is made with `modo` when missing (the
-    // set-group-ID bit of this folder passed on, whatever the umask).
+    // link to one). criaSubpasta makes it first when missing: with `modo`,
+    // exactly that mode whatever the umask (the set-group-ID bit of this
+    // folder passed on); without, 0777 less the umask, as any program makes
+    // a folder in the user's own.
     PastaSegura subpasta(const QString &nome, QString *erro = nullptr) const;
-    PastaSegura criaSubpasta(const QString &nome, mode_t modo, QString *erro = nullptr) const;
+    PastaSegura criaSubpasta(const QString &nome, std::optional<mode_t> modo, QString *erro = nullptr) const;
 
     enum class Tipo { Nenhum, Arquivo, Pasta, Ligacao, Outro };
     // What stands under `nome`, without following a link.
@@ -97,6 +123,9 @@ public:
 
     // Reads the regular file `nome` of at most `limite` bytes.
     LeituraDeArquivo le(const QString &nome, qint64 limite) const;
+    // Opens it, by the same rules, without reading it.
+    ArquivoAberto abreParaLeitura(const QString &nome, qint64 limite,
+                                  AvisoDeEstranho aviso = AvisoDeEstranho::Avisar) const;
     // Replaces `nome` by a file holding `dados`. `modo` is the new file's
     // mode; without it, a regular file of this process's user that stands
     // under the name keeps its mode, and a new one gets 0666 less the umask.
@@ -115,6 +144,10 @@ public:
     // The temporary files of unfinished writes (a process that died while
     // writing) older than `idadeEmSegundos`, removed.
     void removeTemporariosAbandonados(qint64 idadeEmSegundos) const;
+    // The temporary files whose writer is gone, whatever their age: a writer
+    // holds a lock on its temporary file until the file is in place, and a
+    // process that ended (killed, or cut short) holds none.
+    void removeTemporariosSemGravador() const;
 
     int fd() const;
 
@@ -128,6 +161,9 @@ private:
 // A file written in one piece, for writers that stream (PDF, downloads):
 // the data go to a fresh file of a unique name in the folder, and conclui()
 // renames it over the name. Destroyed without conclui(), nothing changes.
+// The writer holds a lock on the temporary file while it lives (see
+// removeTemporariosSemGravador), and descartaGravacoesInacabadas() removes
+// the temporary files of every write still under way.
 class GravacaoAtomica {
 public:
     GravacaoAtomica(PastaSegura pasta, const QString &nome, std::optional<mode_t> modo = {});
@@ -141,8 +177,15 @@ public:
     // cannot be made.
     bool abre();
     // Where to write, once open.
-    QIODevice *dispositivo();
+    QFile *dispositivo();
     bool escreve(const QByteArray &dados);
+    // Drops what was written so far (a transfer that starts over).
+    bool recomeca();
+    // The file takes this modification time when it is put in place (a copy
+    // keeps its source's), set on the file itself before it takes its name.
+    void defineModificacao(const struct timespec &momento) { modificacao_ = momento; }
+    // The temporary file's name in the folder while the write is open.
+    const QString &temporario() const { return temporario_; }
     // Puts the file in place. False, with the reason in erro(), when the
     // data could not all be written or the rename failed: the previous file
     // is then untouched.
@@ -154,13 +197,24 @@ private:
     QString nome_;
     std::optional<mode_t> modo_;
     QString temporario_;
-    std::unique_ptr<QIODevice> arquivo_;
+    std::unique_ptr<QFile> arquivo_;
+    int trava_ = -1; // a second description of the temporary file, holding its lock
+    std::optional<struct timespec> modificacao_;
     QString erro_;
 };
+
+// The end of the program (a normal close, or the session ending), which
+// does not wait for its worker threads: the temporary files of the writes
+// still under way on other threads (a download) are removed at once. Such a
+// write fails when it concludes, so nothing of it appears; what a thread
+// begins after this is left to removeTemporariosSemGravador at the next start.
+void descartaGravacoesInacabadas();
 
 // The operations of PastaSegura on a path: its folder as given, its name
 // never followed.
 LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite = LimitePadraoDeLeitura);
+ArquivoAberto abreSemSeguirLigacoes(const QString &caminho, qint64 limite,
+                                    AvisoDeEstranho aviso = AvisoDeEstranho::Avisar);
 bool gravaSemSeguirLigacoes(const QString &caminho, const QByteArray &dados, std::optional<mode_t> modo = {},
                             QString *erro = nullptr);
 bool removeSemSeguirLigacoes(const QString &caminho, QString *erro = nullptr);

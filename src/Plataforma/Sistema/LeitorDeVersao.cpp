@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Plataforma {
 
 namespace {
@@ -62,23 +66,41 @@ private:
 
 class FonteDeArquivo : public Fonte {
 public:
-    explicit FonteDeArquivo(const QString &caminho) : arquivo_(caminho) {
-        if (arquivo_.open(QIODevice::ReadOnly))
-            tamanho_ = arquivo_.size();
+    // The regular file `caminho` (a link to one is followed: the running
+    // program is read through /proc/self/exe). Opened without blocking, so a
+    // pipe under the name never holds the reader.
+    explicit FonteDeArquivo(const QString &caminho) : arquivo_(&proprio_) {
+        const int fd =
+            ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat estado {};
+        if (fd < 0)
+            return;
+        if (::fstat(fd, &estado) != 0 || !S_ISREG(estado.st_mode) ||
+            !proprio_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return;
+        }
+        tamanho_ = estado.st_size;
     }
-    bool aberto() const { return arquivo_.isOpen(); }
+    // A file already open (through the safe file layer).
+    explicit FonteDeArquivo(QFile &aberto) : arquivo_(&aberto) {
+        if (aberto.isOpen())
+            tamanho_ = aberto.size();
+    }
+    bool aberto() const { return arquivo_->isOpen(); }
     qint64 tamanho() const override { return tamanho_; }
     std::optional<QByteArray> le(qint64 posicao, qint64 quantos) override {
-        if (!contem(posicao, quantos) || !arquivo_.seek(posicao))
+        if (!contem(posicao, quantos) || !arquivo_->seek(posicao))
             return std::nullopt;
-        QByteArray dados = arquivo_.read(quantos);
+        QByteArray dados = arquivo_->read(quantos);
         if (dados.size() != quantos)
             return std::nullopt; // the file shrank meanwhile
         return dados;
     }
 
 private:
-    QFile arquivo_;
+    QFile proprio_;
+    QFile *arquivo_;
     qint64 tamanho_ = 0;
 };
 
@@ -379,6 +401,16 @@ std::optional<QByteArray> recursoDoArquivo(const QString &caminho, quint32 tipo,
     if (!inicio || !inicio->startsWith("MZ"))
         return std::nullopt;
     return ImagemPE(fonte).recurso(tipo, nomePreferido, maior);
+}
+
+std::optional<BlocoDeVersao> leVersaoDoArquivoAberto(QFile &arquivo) {
+    FonteDeArquivo fonte(arquivo);
+    if (!fonte.aberto())
+        return std::nullopt;
+    const auto bloco = blocoDaFonte(fonte);
+    if (!bloco)
+        return std::nullopt;
+    return BlocoDeVersao::interpreta(*bloco);
 }
 
 std::optional<BlocoDeVersao> leVersaoDoArquivo(const QString &caminho) {

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QFile;
+
 #include <optional>
 
 namespace Plataforma {
@@ -34,7 +36,11 @@ std::optional<QByteArray> recursoDoArquivo(const QString &caminho, quint32 tipo,
                                            qint64 maior = 1LL << 30);
 
 // The block of the file, interpreted (BlocoDeVersao::interpreta).
-// An empty `caminho` means the running executable.
+// An empty `caminho` means the running executable. Only a regular file is
+// read (a link to one is followed); a pipe under the name is never waited on.
 std::optional<BlocoDeVersao> leVersaoDoArquivo(const QString &caminho);
+// The same for a file already open for reading (in a shared folder, opened
+// through the safe file layer).
+std::optional<BlocoDeVersao> leVersaoDoArquivoAberto(QFile &arquivo);
 
 } // namespace Plataforma

@@ -11,6 +11,8 @@ namespace {
 
 // systemctl talks to the service manager only; a minute is far more than it needs.
 constexpr int LimiteDoSystemctl = 60 * 1000;
+// A unit file is a few lines.
+constexpr qint64 MaiorArquivoDeUnidade = 64 * 1024;
 
 QString arquivoDaUnidade(const QString &nome, const GerenciadorDeServicos &gerenciador) {
     return gerenciador.pastaDeUnidades + QLatin1Char('/') + nome + QStringLiteral(".service");
@@ -66,11 +68,21 @@ QString textoDaUnidade(const DescricaoDoServico &servico) {
 bool registraServico(const DescricaoDoServico &servico, const GerenciadorDeServicos &gerenciador,
                      QString *erro) {
     const QString unidade = servico.nome + QStringLiteral(".service");
-    if (!gravaSemSeguirLigacoes(arquivoDaUnidade(servico.nome, gerenciador), textoDaUnidade(servico).toUtf8(),
-                                0644, erro))
+    const QString arquivo = arquivoDaUnidade(servico.nome, gerenciador);
+    const LeituraDeArquivo anterior = leSemSeguirLigacoes(arquivo, MaiorArquivoDeUnidade);
+    if (!gravaSemSeguirLigacoes(arquivo, textoDaUnidade(servico).toUtf8(), 0644, erro))
         return false;
-    return systemctl(gerenciador, {QStringLiteral("daemon-reload")}, erro) &&
-           systemctl(gerenciador, {QStringLiteral("enable"), unidade}, erro);
+    if (systemctl(gerenciador, {QStringLiteral("daemon-reload")}, erro) &&
+        systemctl(gerenciador, {QStringLiteral("enable"), unidade}, erro))
+        return true;
+    // A unit left behind in the administrator's folder would override the
+    // packaged one: what stood there before comes back.
+    if (anterior.lido())
+        gravaSemSeguirLigacoes(arquivo, anterior.bytes, 0644);
+    else
+        removeSemSeguirLigacoes(arquivo);
+    systemctl(gerenciador, {QStringLiteral("daemon-reload")}, nullptr);
+    return false;
 }
 
 bool removeServico(const QString &nome, const GerenciadorDeServicos &gerenciador, QString *erro) {

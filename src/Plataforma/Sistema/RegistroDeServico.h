@@ -32,7 +32,8 @@ QString textoDaUnidade(const DescricaoDoServico &servico);
 QString argumentoDeUnidade(const QString &argumento);
 
 // Writes the unit file, reloads systemd and enables the unit (it starts
-// with the next boot). False, with the reason in `erro`, on any failure.
+// with the next boot). False, with the reason in `erro`, on any failure;
+// the unit folder then holds what it held before.
 bool registraServico(const DescricaoDoServico &servico, const GerenciadorDeServicos &gerenciador,
                      QString *erro = nullptr);
 

@@ -1,6 +1,7 @@
 #include "Plataforma/ui/EditorDeLaudo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLinearGradient>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -166,7 +167,25 @@ EditorDeLaudo::EdicaoProgramatica::~EdicaoProgramatica() {
 
 void EditorDeLaudo::resizeEvent(QResizeEvent *evento) {
     QWidget::resizeEvent(evento);
+    pintaFundo();
     disposicao();
+}
+
+void EditorDeLaudo::defineFundo(const QColor &topo, const QColor &base) {
+    fundo_ = std::make_pair(topo, base);
+    pintaFundo();
+}
+
+// The shade spans the editor's height, so it follows every resize.
+void EditorDeLaudo::pintaFundo() {
+    if (!fundo_)
+        return;
+    QLinearGradient degrade(0, 0, 0, std::max(1, height()));
+    degrade.setColorAt(0, fundo_->first);
+    degrade.setColorAt(1, fundo_->second);
+    QPalette mesa = palette();
+    mesa.setBrush(QPalette::Window, degrade);
+    setPalette(mesa);
 }
 
 // The column is the paper's width where there is room; narrower, margins

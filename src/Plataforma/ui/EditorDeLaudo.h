@@ -3,7 +3,11 @@
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/ui/VistaDeTexto.h"
 
+#include <QColor>
 #include <QWidget>
+
+#include <optional>
+#include <utility>
 
 namespace Plataforma {
 
@@ -54,6 +58,10 @@ public:
     // Lays the three parts out again.
     void reformata();
 
+    // The desk around the page shaded from `topo` at the top to `base` at
+    // the bottom (a plain grey desk until this is called).
+    void defineFundo(const QColor &topo, const QColor &base);
+
     // While one lives, changes of the document are the program's own: they
     // raise no alteradoPeloUsuario(). Nests.
     class EdicaoProgramatica {
@@ -84,6 +92,7 @@ protected:
 
 private:
     void disposicao();
+    void pintaFundo();
     void atualizaVisibilidade();
     void conecta(VistaDeTexto *vista);
 
@@ -94,6 +103,7 @@ private:
     VistaDeTexto *rodape_ = nullptr;
     ParteDoDocumento parte_ = ParteDoDocumento::Corpo;
     int edicoesProgramaticas_ = 0;
+    std::optional<std::pair<QColor, QColor>> fundo_;
 };
 
 } // namespace Plataforma

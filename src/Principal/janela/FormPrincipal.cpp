@@ -342,7 +342,13 @@ std::optional<int> TFormPrincipal::FormCreate() {
         Pausa(100);
     }
     splash_->ProgressBar1->setVisible(false);
+    const bool splashNaTela = splash_->isVisible();
     OcultaSplash();
+    // A trial ends by itself whatever else the command line says: without a
+    // splash screen (nosplash, plugin) none of its tasks runs, but the test
+    // mode does.
+    if (Modo_de_Teste && !splashNaTela)
+        Executa_Rotinas_de_Teste();
 
     Carrega_Mascaras_de_Laudo_do_Usuario();
 
@@ -500,6 +506,10 @@ void TFormPrincipal::encerraPeloSistema() {
 int TFormPrincipal::codigoDeSaida(int codigoDoLaco) const {
     if (encerradoPeloSistema_)
         return CodigoDeSaida::EncerradoPeloSistema;
+    // A trial says how it went, also in plug-in mode (no report is returned
+    // to a RIS then).
+    if (codigoDoModoDeTeste_)
+        return *codigoDoModoDeTeste_;
     if (Modo_Plugin && !Laudo_Devolvido_ao_RIS)
         return CodigoDeSaida::LaudoNaoDevolvido;
     return codigoDoLaco;
@@ -573,7 +583,11 @@ void TFormPrincipal::closeEvent(QCloseEvent *evento) {
 }
 
 bool TFormPrincipal::FormCloseQuery() {
-    if (!Modo_Plugin || Laudo_Devolvido_ao_RIS)
+    // Outside plug-in mode a report not yet saved is offered to be saved,
+    // and kept among the backups when it is not.
+    if (!Modo_Plugin)
+        return tpEditorDeLaudosWPTools->arquivos().Libera_o_Laudo(QStringLiteral("fechar o Solvan"));
+    if (Laudo_Devolvido_ao_RIS)
         return true;
     if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_ao_Fechar_sem_Devolver, QStringLiteral("Confirmação"),
                                       BotaoPadrao::Sim) != mrYes)
@@ -593,6 +607,9 @@ void TFormPrincipal::FormClose() {
 }
 
 void TFormPrincipal::Conclui_Fechamento() {
+    // The worker threads are not waited for: what they are still writing
+    // (a download) goes now, so nothing half-written stays in the folder.
+    Plataforma::descartaGravacoesInacabadas();
     GravaConfiguracoesLocais(*this);
     if (!Modo_Plugin)
         Grava_Abas_Ocultas();
@@ -693,7 +710,8 @@ void TFormPrincipal::Executa_Rotinas_de_Teste() {
             return;
         if (vigiaDoTeste_)
             falhas += vigiaDoTeste_->falhas();
-        QCoreApplication::exit(falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste);
+        codigoDoModoDeTeste_ = falhas == 0 ? CodigoDeSaida::Normal : CodigoDeSaida::FalhaNoModoDeTeste;
+        QCoreApplication::exit(*codigoDoModoDeTeste_);
     });
 }
 
@@ -876,8 +894,9 @@ void TFormPrincipal::SobreoSolvan1Click() {
 }
 
 void TFormPrincipal::Verificaratualizaes1Click() {
-    if (Form_Janela_de_Atualizacoes().Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente())
-        close();
+    // The update service installs what the check downloads, without the
+    // program having to end: the user goes on working.
+    Form_Janela_de_Atualizacoes().Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente();
 }
 
 void TFormPrincipal::Monta_Status_Bar() {
@@ -920,10 +939,10 @@ void TFormPrincipal::Atualiza_Aviso_da_StatusBar() {
 }
 
 void TFormPrincipal::StatusBar1Click() {
-    if (Texto_da_StatusBar != Aviso_de_Atualizacao_Disponivel)
-        return;
-    if (Abre_Download_da_Atualizacao(URL_Para_Download))
-        close();
+    // The notice offers to download and install the new version: the same
+    // as the manual check, which asks before it downloads.
+    if (Texto_da_StatusBar == Aviso_de_Atualizacao_Disponivel)
+        Verificaratualizaes1Click();
 }
 
 void TFormPrincipal::StatusBar1DblClick(Qt::KeyboardModifiers teclas) {

@@ -184,7 +184,10 @@ private:
     void Exibe_na_Frente();
     void FormShow();
     void FormActivate();
-    // FormCloseQuery: false keeps the window open.
+    // FormCloseQuery: false keeps the window open. Outside plug-in mode a
+    // report not yet saved asks whether to save it, not to save it (a copy
+    // kept among the backups) or to go back; in plug-in mode, until the
+    // report is returned, whether to return it and close.
     bool FormCloseQuery();
     void FormClose();
     // The close steps after the log line: machine-local settings, hidden
@@ -221,7 +224,8 @@ private:
     bool fechamentoPendente_ = false;
     bool encerradoPeloSistema_ = false;
     bool ajudaExibida_ = false;
-    bool inicioDoTesteRegistrado_ = false; // the test log's first lines, written at the start
+    bool inicioDoTesteRegistrado_ = false;   // the test log's first lines, written at the start
+    std::optional<int> codigoDoModoDeTeste_; // the end of a trial: its own exit code
     bool cursorDeEspera_ = false;
 };
 

@@ -48,7 +48,7 @@ std::vector<ItemDoMenu> declaracao() {
         Separador(),
         Comando(u"Configurações Gerais", u"ConfiguraesGerais1",
                 [](J &j) { TFormConfigGerais::Executa(&j.servicos(), &j); }),
-        Comando(u"Configurações de acesso à Intermet", u"ConfiguraesdeacessoIntermet1",
+        Comando(u"Configurações de acesso à Internet", u"ConfiguraesdeacessoIntermet1",
                 [](J &j) { Abre_Configuracoes_de_Internet(&j.servicos(), &j); }),
         Comando(u"Configurações do Editor de Laudos", u"ConfiguraesdoEditordeLaudos1",
                 [](J &j) {

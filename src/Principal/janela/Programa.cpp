@@ -8,6 +8,7 @@
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Principal/CodigosDeSaida.h"
@@ -68,6 +69,10 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
     // Ends the program when the folder is missing.
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     Instala_Respostas_Automaticas_de_Teste();
+    // A user who cannot write the shared folder (one outside its group)
+    // could keep nothing: told at once, as for a missing folder.
+    if (!Verifica_Gravacao_na_Pasta_de_Configuracoes())
+        return CodigoDeSaida::ErroNaInicializacao;
 
     // One instance per user (and configuration folder), locked where no
     // other user can write; when the lock cannot be had at all, the program
@@ -84,6 +89,11 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
             TipoDeDialogo::Aviso);
         return CodigoDeSaida::OutraInstancia;
     }
+    // What a program killed while writing (a download cut short) left in
+    // the folder; writes still under way in other programs (another user's)
+    // hold their temporary files locked and stay.
+    if (instancia.estado() == Plataforma::InstanciaUnica::Estado::Obtida)
+        Plataforma::PastaSegura::abre(pasta).removeTemporariosSemGravador();
 
     TFormPrincipal FormPrincipal(argumentos);
     // The session ending never waits for an answer: the report is kept and

@@ -260,8 +260,9 @@ void AbaDoEditorDeLaudos::criaComandos() {
     QAction *negrito = novaAcao(QStringLiteral("Negrito"), QStringLiteral("Negrito"),
                                 [&arquivos] { arquivos.ActionCustomWPNegritoExecute(); });
     negrito->setShortcut(QKeySequence::Bold);
-    QAction *quebra = novaAcao(QStringLiteral("Pagebreak"), QStringLiteral("Inserir uma quebra de página"),
-                               [&arquivos] { arquivos.WPAMovePagebreak1AfterExecute(); });
+    QAction *quebra =
+        novaAcao(QStringLiteral("Quebra de página"), QStringLiteral("Inserir uma quebra de página"),
+                 [&arquivos] { arquivos.WPAMovePagebreak1AfterExecute(); });
     quebra->setIcon(iconeDeQuebra());
     quebra->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     QAction *configEditor = novaAcao(QStringLiteral("Configurações do editor"),

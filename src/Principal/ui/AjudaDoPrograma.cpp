@@ -8,24 +8,32 @@
 #include "Principal/ui/FormOQueHaDeNovo.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// Opens a file of the program's folder in the desktop's viewer; false (and
-// logged) when it is missing or no viewer takes it.
-bool abreArquivoDoPrograma(const QString &arquivo) {
-    if (QFileInfo(arquivo).isFile() && Abre_com_Internet_Explorer(arquivo))
-        return true;
+// Opens a file of the program's folder in the desktop's viewer. When it
+// cannot, the user is told why and where the file is, so he can open it by
+// hand: `titulo` says what could not be shown, `semVisualizador` what
+// failed when the file is there but nothing opened it.
+void abreArquivoDoPrograma(const QString &arquivo, const QString &titulo, const QString &semVisualizador) {
+    const bool existe = QFileInfo(arquivo).isFile();
+    if (existe && Abre_Arquivo_da_Maquina(arquivo))
+        return;
     Alimenta_Log(QStringLiteral("Erro: não foi possível abrir \"%1\"").arg(arquivo));
-    return false;
+    const QString motivo = existe ? semVisualizador : QStringLiteral("O arquivo não foi encontrado:");
+    Mostra_Mensagem(titulo + u'\n' + motivo + u'\n' + QDir::toNativeSeparators(arquivo),
+                    TipoDeDialogo::Aviso);
 }
 
 } // namespace
 
 void AjudadoSolvan1Click(QWidget *) {
-    if (!abreArquivoDoPrograma(Arquivo_de_Ajuda()))
-        Mostra_Mensagem(QStringLiteral("Não é possível exibir a janela de ajuda do Solvan."));
+    abreArquivoDoPrograma(
+        Arquivo_de_Ajuda(), QStringLiteral("Não é possível exibir a janela de ajuda do Solvan."),
+        QStringLiteral("Nenhum navegador abriu a ajuda. Para lê-la, abra este arquivo em um "
+                       "navegador:"));
 }
 
 void Oquehdenovo1Click(QWidget *pai) {
@@ -34,7 +42,10 @@ void Oquehdenovo1Click(QWidget *pai) {
 }
 
 void Guiadeinciorpido4Click(QWidget *) {
-    abreArquivoDoPrograma(Guia_de_Inicio_Rapido());
+    abreArquivoDoPrograma(
+        Guia_de_Inicio_Rapido(), QStringLiteral("Não é possível exibir o guia de início rápido."),
+        QStringLiteral("Nenhum leitor de PDF abriu o guia. Para lê-lo, abra este arquivo em um "
+                       "leitor de PDF:"));
 }
 
 void Aprendaausarem1minuto1Click(QWidget *pai) {

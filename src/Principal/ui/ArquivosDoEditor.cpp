@@ -79,6 +79,9 @@ void ArquivosDoEditor::focaEditor() {
 }
 
 void ArquivosDoEditor::avisaSalvo() {
+    // The report is in a file now; an edit from here on is a new change.
+    contexto_.laudoNaoGuardado = false;
+    contexto_.WPRichText1->defineModificado(false);
     if (!Modo_Plugin && SolvanEmModoParalelo == u"false")
         Mostra_Aviso_do_Editor(contexto_, Aviso_Laudo_Salvo, Cor_Aviso_Cinza);
 }
@@ -117,18 +120,16 @@ bool ArquivosDoEditor::Grava_Arquivo(const QString &arquivo, FormatoDeLaudo form
     return false;
 }
 
-void ArquivosDoEditor::ActionSalvarExecute() {
-    if (Exigir_Salvar_Como) {
-        WPASaveAs1Execute();
-        return;
-    }
+bool ArquivosDoEditor::ActionSalvarExecute() {
+    if (Exigir_Salvar_Como)
+        return WPASaveAs1Execute();
     const QString base = PastaDefaultParaGravacaoDeLaudos;
     if (base.isEmpty()) {
         Mostra_Mensagem(
             QStringLiteral("Nenhuma pasta default foi definida pelo usuário para gravação dos laudos.\n\r"
                            "Use o botão \"Salvar como\" para escolher uma pasta para gravar o laudo, ou "
                            "defina uma pasta default nas configurações do Editor de Laudos."));
-        return;
+        return false;
     }
     if (!QFileInfo(base).isDir() &&
         Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"") + base +
@@ -138,7 +139,7 @@ void ArquivosDoEditor::ActionSalvarExecute() {
         Mostra_Mensagem(
             QStringLiteral("Não foi possível criar a pasta ") + base +
             QStringLiteral("\n\rUse o botão \"Salvar como\" e escolha outra pasta para gravar o laudo."));
-        return;
+        return false;
     }
 
     const QDateTime agora = Agora_do_Editor();
@@ -154,7 +155,7 @@ void ArquivosDoEditor::ActionSalvarExecute() {
     const std::optional<QString> nome = nomeDoLaudo();
     if (!nome) {
         Mostra_Mensagem(QStringLiteral("Gravação cancelada pelo usuário."));
-        return;
+        return false;
     }
     try {
         for (const ArquivoDeLaudo &arquivo : Arquivos_do_Laudo(pasta, *nome, FormatoDeArquivoDosLaudos)) {
@@ -165,10 +166,12 @@ void ArquivosDoEditor::ActionSalvarExecute() {
         Mostra_Mensagem(QStringLiteral("Laudo salvo com sucesso na pasta ") + pasta);
         avisaSalvo();
         Cria_Copia_Backup_do_Laudo(pasta + u'/' + *nome);
+        return true;
     } catch (const std::exception &erro) {
         Alimenta_Log(QStringLiteral("Erro: ") + mensagem(erro));
         Mostra_Mensagem(QStringLiteral("Erro ao salvar o laudo: ") + mensagem(erro));
     }
+    return false;
 }
 
 bool ArquivosDoEditor::WPASaveAs1Execute() {
@@ -266,14 +269,19 @@ void ArquivosDoEditor::ExportarPDFExecute() {
 }
 
 bool ArquivosDoEditor::Abre_Arquivo(const QString &arquivo, QString *erro) {
-    return Le_Arquivo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, arquivo, erro);
+    if (!Le_Arquivo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, arquivo, erro))
+        return false;
+    contexto_.laudoNaoGuardado = false; // the report is that file
+    return true;
 }
 
-// Both open commands: the file the user picks replaces the document; one
-// that cannot be read is reported and the document stays as it was.
+// Both open commands: the file the user picks replaces the document (a
+// report not yet saved is offered to be saved first, and kept among the
+// backups when it is not); one that cannot be read is reported and the
+// document stays as it was.
 void ArquivosDoEditor::abreArquivoEscolhido(const PedidoDeArquivo &pedido) {
     const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, janela());
-    if (!escolhido)
+    if (!escolhido || !Libera_o_Laudo(QStringLiteral("abrir outro arquivo")))
         return;
     QString erro;
     if (!Abre_Arquivo(escolhido->caminho, &erro)) {
@@ -312,6 +320,8 @@ void ArquivosDoEditor::ActionNovoExecute() {
                                       BotaoPadrao::Sim) == mrYes &&
         !WPASaveAs1Execute())
         return;
+    Guarda_Copia_se_Nao_Guardado(contexto_);
+    contexto_.laudoNaoGuardado = false;
     Exigir_Salvar_Como = true;
     Nome_do_Arquivo_Aberto.clear();
     EditorDeLaudo &editor = *contexto_.WPRichText1;
@@ -425,12 +435,60 @@ QString ArquivosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &Nome) {
 }
 
 QString ArquivosDoEditor::Guarda_Copia_do_Laudo() {
-    if (contexto_.WPRichText1->documento().corpo()->isEmpty())
+    return ::Guarda_Copia_do_Laudo(contexto_.WPRichText1->documento());
+}
+
+QString Guarda_Copia_do_Laudo(const Plataforma::Documento &documento) {
+    if (documento.corpo()->isEmpty())
         return {};
     const QString nome = Modo_Plugin ? Nome_Base_do_Retorno(Dados_do_Estudo)
                                      : Nome_Base_do_Laudo(FormatoNomeDoArquivoDeLaudo, Ultimo_Tipo_de_Exame,
                                                           Agora_do_Editor());
-    return Cria_Copia_Backup_do_Laudo(nome);
+    return Cria_Copia_Backup(documento, nome);
+}
+
+bool ArquivosDoEditor::Libera_o_Laudo(const QString &acao) {
+    if (!Laudo_Nao_Guardado(contexto_))
+        return true;
+    PedidoDeDialogo pedido;
+    pedido.tipo = TipoDeDialogo::Pergunta;
+    pedido.titulo = Confirmacao;
+    pedido.mensagem = Pergunta_Laudo_Nao_Salvo(acao);
+    pedido.botoes = Botoes_Laudo_Nao_Salvo;
+    pedido.resultados = {mrYes, mrNo, mrCancel};
+    pedido.botaoPadrao = 0;
+    switch (Exibe_Mensagem(pedido)) {
+    case mrYes:
+        return ActionSalvarExecute();
+    case mrNo:
+        break;
+    default:
+        return false;
+    }
+    // What replaces or closes the report starts afresh; until then (a file
+    // that cannot be read, say) the report stays as it is.
+    return !Guarda_Copia_do_Laudo().isEmpty() ||
+           Exibir_Mensagem_Popup_mbYesNo(
+               QStringLiteral(
+                   "Não foi possível guardar uma cópia do laudo (o motivo está no log do Solvan).\r\n"
+                   "Deseja descartá-lo mesmo assim?"),
+               Confirmacao, BotaoPadrao::Nao) == mrYes;
+}
+
+bool Laudo_Nao_Guardado(const ContextoDoEditor &contexto) {
+    return (contexto.laudoNaoGuardado || contexto.WPRichText1->modificado()) &&
+           !contexto.WPRichText1->documento().corpoVazio();
+}
+
+void Guarda_Copia_se_Nao_Guardado(const ContextoDoEditor &contexto) {
+    if (Laudo_Nao_Guardado(contexto))
+        Guarda_Copia_do_Laudo(contexto.WPRichText1->documento());
+}
+
+QString Pergunta_Laudo_Nao_Salvo(const QString &acao) {
+    return QStringLiteral("O laudo do editor possui modificações que ainda não foram salvas.\r\n"
+                          "Deseja salvá-lo antes de ") +
+           acao + u'?';
 }
 
 QString ArquivosDoEditor::TentaDescobrirIdentificadorDoPaciente() const {

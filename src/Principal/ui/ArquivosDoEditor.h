@@ -4,6 +4,7 @@
 #include "Principal/ui/ContextoDoEditor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,8 +28,9 @@ public:
     // "Salvar": as "Salvar como" while Exigir_Salvar_Como; otherwise into
     // PastaDefaultParaGravacaoDeLaudos (organised by OrganizacaoDePastas),
     // under the automatic report name, in the formats of
-    // FormatoDeArquivoDosLaudos, then a backup copy.
-    void ActionSalvarExecute();
+    // FormatoDeArquivoDosLaudos, then a backup copy. True when the document
+    // was written.
+    bool ActionSalvarExecute();
     // "Salvar como": true when the document was written.
     bool WPASaveAs1Execute();
     // "Exportar PDF".
@@ -50,7 +52,7 @@ public:
     // "Verificar ortografia", "Configurações de ortografia".
     void ActionVerificarOrtografiaComAddict4Execute();
     void ActionConfiguracoesDeOrtografiaAddict4Execute();
-    // "Inserir Linha Horizontal", "Negrito", "Pagebreak".
+    // "Inserir Linha Horizontal", "Negrito", "Quebra de página".
     void ActionInserirLinhaHorizontalExecute();
     void ActionCustomWPNegritoExecute();
     void WPAMovePagebreak1AfterExecute();
@@ -66,6 +68,15 @@ public:
     // in plug-in mode, else under the automatic report name: the copy's
     // path, or empty when the document is empty or no copy could be made.
     QString Guarda_Copia_do_Laudo();
+
+    // Before the report in the editor is closed or replaced: true when it
+    // may go. A report that is nowhere else yet (Laudo_Nao_Guardado) asks
+    // first, under "Confirmação", whether to save it before `acao` ("fechar
+    // o Solvan", ...): "Salvar" (the default) saves it as "Salvar" does and
+    // lets it go once written; "Não salvar" keeps a copy among the day's
+    // backups and lets it go (when even the copy fails, only after a second
+    // question); "Cancelar", Escape or the window frame keep it.
+    bool Libera_o_Laudo(const QString &acao);
     QString TentaDescobrirIdentificadorDoPaciente() const;
 
     // The file (RTF, DOCX, or else plain text) into the editor; false, with
@@ -86,6 +97,28 @@ private:
 
     ContextoDoEditor &contexto_;
 };
+
+// The question of Libera_o_Laudo, completed by what follows ("fechar o
+// Solvan"), and its three buttons.
+QString Pergunta_Laudo_Nao_Salvo(const QString &acao);
+inline const QStringList Botoes_Laudo_Nao_Salvo = {QStringLiteral("Salvar"), QStringLiteral("Não salvar"),
+                                                   QStringLiteral("Cancelar")};
+
+// Whether the editor holds a report that is nowhere else yet: handed off
+// onto no clipboard, or edited by the user, and neither saved, exported nor
+// copied with the button since (a file opened and "Novo" start afresh).
+// Closing or replacing such a report keeps a copy among the backups first.
+bool Laudo_Nao_Guardado(const ContextoDoEditor &contexto);
+
+// The editor's report among the day's backups (Guarda_Copia_do_Laudo) when
+// it is nowhere else yet, before something replaces it without asking: a
+// new report handed off, "Novo" answered "Não".
+void Guarda_Copia_se_Nao_Guardado(const ContextoDoEditor &contexto);
+
+// `documento` among the day's backups, under the return name in plug-in
+// mode, else under the automatic report name: the copy's path, or empty
+// when the document is empty or no copy could be made.
+QString Guarda_Copia_do_Laudo(const Plataforma::Documento &documento);
 
 // A copy of `documento`, as RTF, among the day's backups under `Nome`
 // (Caminho_do_Backup): the copy's path, or empty when it failed (the reason

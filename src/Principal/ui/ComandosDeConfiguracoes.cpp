@@ -37,10 +37,10 @@ const QString GravacaoCancelada = QStringLiteral("A gravação foi cancelada.");
 const QString ImportacaoCancelada = QStringLiteral("A importação foi cancelada.");
 const QString ExportacaoCancelada = QStringLiteral("A exportação foi cancelada.");
 const QString ArquivoGravado = QStringLiteral("Arquivo gravado com sucesso.");
-const QString SomenteAdministradoresOpcao = QStringLiteral(
-    "Esta opção só pode ser acessada por usuários do Windows com privilégios administrativos.");
-const QString SomenteAdministradoresFuncao = QStringLiteral(
-    "Esta função só pode ser acessada por usuários do Windows com privilégios administrativos.");
+const QString SomenteAdministradoresOpcao =
+    QStringLiteral("Esta opção só pode ser acessada por usuários do Linux com privilégios administrativos.");
+const QString SomenteAdministradoresFuncao =
+    QStringLiteral("Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");
 
 const QString FiltroDeFrases = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*");
 const QString FiltroDeMedicos = QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*");
@@ -165,6 +165,7 @@ void exportaArquivo(const ExportacaoDeArquivo &exportacao, QWidget *janela) {
     pedido.filtros = exportacao.filtro;
     pedido.extensaoPadrao = exportacao.extensao;
     pedido.nomeProposto = exportacao.arquivo;
+    pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos; // where the editor's dialogs start
     const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Salvar(pedido, janela);
     if (!escolhido) {
         Mostra_Mensagem(GravacaoCancelada);
@@ -203,6 +204,7 @@ void importaArquivo(const ImportacaoDeArquivo &importacao, QWidget *janela) {
     pedido.filtros = importacao.filtro;
     pedido.extensaoPadrao = importacao.extensao;
     pedido.nomeProposto = importacao.arquivo;
+    pedido.pastaInicial = PastaDefaultParaGravacaoDeLaudos;
     const std::optional<ArquivoEscolhido> escolhido = Escolhe_Arquivo_Para_Abrir(pedido, janela);
     if (!escolhido) {
         Mostra_Mensagem(ImportacaoCancelada);
@@ -220,38 +222,53 @@ void importaArquivo(const ImportacaoDeArquivo &importacao, QWidget *janela) {
     }
 }
 
+// What a settings import did, one line each, for the one message that ends
+// it.
+struct RelatorioDaImportacao {
+    QStringList linhas;
+    bool falhou = false;
+
+    void sucesso(const QString &texto) { linhas << texto; }
+    void falha(const QString &texto, const std::exception &erro) {
+        registraFalha(erro);
+        linhas << texto;
+        falhou = true;
+    }
+    void mostra() const {
+        Mostra_Mensagem(linhas.join(u'\n'), falhou ? TipoDeDialogo::Aviso : TipoDeDialogo::Informacao);
+    }
+};
+
 // Steps 8 to 10 of the settings import: the quick references, the phrase
 // bank and the templates, each as chosen. A phrase bank that cannot be
 // imported ends the import before the templates.
-void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta) {
+void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta,
+                      RelatorioDaImportacao &relatorio) {
     const QString referencias = nome(Nomes::ReferenciasRapidas);
     if (pergunta.marcada(1) && Plataforma::existeSemCaixa(origem, referencias)) {
         try {
             Importa_Arquivo_de_Configuracoes(Plataforma::localizaSemCaixa(origem, referencias), referencias);
-            Mostra_Mensagem(QStringLiteral("Referências rápidas importadas com êxito."));
+            relatorio.sucesso(QStringLiteral("Referências rápidas importadas com êxito."));
         } catch (const ErroDeCopia &erro) {
-            registraFalha(erro);
-            Mostra_Mensagem(QStringLiteral("Não foi possível importar as referências rápidas."));
+            relatorio.falha(QStringLiteral("Não foi possível importar as referências rápidas."), erro);
         }
     }
     if (pergunta.marcada(0)) {
         try {
             Importa_Banco_de_Frases(Plataforma::localizaSemCaixa(origem, nome(Nomes::BancoDeFrases)));
-            Mostra_Mensagem(QStringLiteral("Banco de frases importado com êxito."));
+            relatorio.sucesso(QStringLiteral("Banco de frases importado com êxito."));
         } catch (const ErroDeCopia &erro) {
-            registraFalha(erro);
-            Mostra_Mensagem(QStringLiteral("Não foi possível importar as frases."));
+            relatorio.falha(QStringLiteral("Não foi possível importar as frases."), erro);
             return;
         }
     }
     if (pergunta.marcada(2) && Tem_Pasta_de_Mascaras(origem)) {
         try {
-            Copia_Pasta_de_Mascaras(origem, Descobre_Pasta_de_Configuracoes());
-            Mostra_Mensagem(QStringLiteral("Máscaras de laudo importadas com êxito."));
+            Importa_Pasta_de_Mascaras(origem);
+            relatorio.sucesso(QStringLiteral("Máscaras de laudo importadas com êxito."));
             Carrega_Mascaras_de_Laudo_do_Usuario();
         } catch (const ErroDeCopia &erro) {
-            registraFalha(erro);
-            Mostra_Mensagem(QStringLiteral("Não foi possível importar as máscaras de laudo."));
+            relatorio.falha(QStringLiteral("Não foi possível importar as máscaras de laudo."), erro);
         }
     }
 }
@@ -274,7 +291,8 @@ void Exportarconfiguraes1Click(QWidget *janela) {
             return;
         }
         QString destino =
-            BrowseDialog(QStringLiteral("Escolha o local onde serão gravados os arquivos de configurações:"));
+            Escolhe_Pasta(QStringLiteral("Escolha o local onde serão gravados os arquivos de configurações:"),
+                          PastaDefaultParaGravacaoDeLaudos);
         if (destino.isEmpty()) {
             Mostra_Mensagem(ExportacaoCancelada);
             return;
@@ -321,8 +339,9 @@ void Importarconfiguraes1Click(QWidget *janela) {
             Mostra_Mensagem(ImportacaoCancelada);
             return;
         }
-        const QString origem = BrowseDialog(
-            QStringLiteral("Escolha a pasta de onde serão importados os arquivos de configurações:"));
+        const QString origem = Escolhe_Pasta(
+            QStringLiteral("Escolha a pasta de onde serão importados os arquivos de configurações:"),
+            PastaDefaultParaGravacaoDeLaudos);
         if (origem.isEmpty()) {
             Mostra_Mensagem(ImportacaoCancelada);
             return;
@@ -342,8 +361,13 @@ void Importarconfiguraes1Click(QWidget *janela) {
             Mostra_Mensagem(QStringLiteral("Não foi possível importar as configurações."));
             return;
         }
-        Mostra_Mensagem(QStringLiteral("Configurações importadas com êxito."));
+        RelatorioDaImportacao relatorio;
+        relatorio.sucesso(QStringLiteral("Configurações importadas com êxito."));
         Le_Configuracoes_do_Arquivo_INI();
+        // One message tells all that was imported; then the question the
+        // imported settings raise.
+        importaOpcionais(origem, pergunta, relatorio);
+        relatorio.mostra();
         if (!ServidorConfiguracoes.isEmpty() && AtualizacaoAutomaticas_de_Configuracoes != u"true" &&
             Exibir_Mensagem_Popup_mbYesNo(
                 QStringLiteral(
@@ -353,7 +377,6 @@ void Importarconfiguraes1Click(QWidget *janela) {
                 Confirmacao, BotaoPadrao::Sim) == mrYes)
             // Reaches local.cfg when the program closes normally.
             AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("true");
-        importaOpcionais(origem, pergunta);
     });
 }
 
@@ -428,6 +451,6 @@ void btnAbrirPastaDeBackupClick() {
     const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
     const QString backup = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeBackup));
     if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta ||
-        !Abre_com_Internet_Explorer(pasta.caminhoDe(backup)))
+        !Abre_Arquivo_da_Maquina(pasta.caminhoDe(backup)))
         Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
 }

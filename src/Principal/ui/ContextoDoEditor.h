@@ -46,6 +46,12 @@ struct ContextoDoEditor {
     std::function<void()> abreConfiguracoesDoEditor;
     // The modifier keys held now.
     std::function<Qt::KeyboardModifiers()> teclasModificadoras;
+
+    // Whether the report handed off went on no clipboard (independent mode,
+    // plug-in mode) and has not been saved, exported or copied since. With
+    // the editor's modified flag (the user's edits since then), it tells a
+    // report that is nowhere else yet (Laudo_Nao_Guardado, ArquivosDoEditor.h).
+    bool laudoNaoGuardado = false;
 };
 
 // Texts of the notice under the editor and of its button (a line feed and a

@@ -55,10 +55,18 @@ std::optional<ArquivoEscolhido> executa(QFileDialog &dialogo, const PedidoDeArqu
 } // namespace
 
 QString Pasta_Inicial_do_Dialogo(const QString &pastaPedida) {
-    for (const QString &pasta : {pastaPedida, ultimaPasta()})
+    for (const QString &pasta :
+         {pastaPedida, ultimaPasta(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
         if (!pasta.isEmpty() && QFileInfo(pasta).isDir())
             return pasta;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::homePath();
+}
+
+QString Escolhe_Pasta(const QString &titulo, const QString &pastaPedida) {
+    const QString pasta = BrowseDialog(titulo, Pasta_Inicial_do_Dialogo(pastaPedida));
+    if (!pasta.isEmpty())
+        ultimaPasta() = pasta;
+    return pasta;
 }
 
 QStringList Filtros_de_Arquivo(const QString &filtrosDoWindows) {

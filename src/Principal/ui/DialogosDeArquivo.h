@@ -29,10 +29,16 @@ struct ArquivoEscolhido {
 };
 
 // The folder a file dialog starts in: `pastaPedida` when it is a folder,
-// else the folder of the last file chosen in any of the program's file
-// dialogs, else the user's documents folder. A proposed name given with its
-// full path starts the dialog in that file's folder instead.
+// else the folder of the last file or folder chosen in any of the program's
+// file and folder dialogs, else the user's documents folder, else his home
+// (never the folder the program happened to be started in). A proposed name
+// given with its full path starts the dialog in that file's folder instead.
 QString Pasta_Inicial_do_Dialogo(const QString &pastaPedida);
+
+// The folder picker (BrowseDialog) opened where the file dialogs open
+// (Pasta_Inicial_do_Dialogo): the chosen folder, or the empty text when
+// cancelled.
+QString Escolhe_Pasta(const QString &titulo, const QString &pastaPedida);
 
 // The filters of a Windows filter text as Qt names them ("Microsoft Word
 // (*.DOCX)"). Patterns match without regard to letter case.

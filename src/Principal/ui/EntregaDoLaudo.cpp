@@ -121,6 +121,8 @@ void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(QString rtf, const QStrin
         if (QClipboard *area = areaDeTransferencia())
             area->clear();
 
+    // A report the physician had not kept yet is not lost to the new one.
+    Guarda_Copia_se_Nao_Guardado(contexto_);
     {
         EditorDeLaudo::EdicaoProgramatica programatica(editor);
         editor.limpa();
@@ -171,6 +173,7 @@ void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(QString rtf, const QStrin
 
     if (copiar)
         copiaParaAreaDeTransferencia();
+    contexto_.laudoNaoGuardado = !copiar;
 
     Ultimo_Tipo_de_Exame = TipoDeExame;
     QTextCursor inicio(editor.documento().corpo());
@@ -344,6 +347,7 @@ void EntregaDoLaudo::btnGerarLaudoNovoEditorClick() {
         botao->setText(Legenda_Copiar_Alteracoes);
         botao->setVisible(false);
         editor.defineModificado(false);
+        contexto_.laudoNaoGuardado = false;
         Mostra_Aviso_do_Editor(contexto_, Aviso_Laudo_Copiado, Cor_Aviso_Azul);
         copiando_ = false;
         return;

@@ -3,7 +3,6 @@
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Principal/Configuracoes.h"
-#include "Principal/EstadoDoPrograma.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 #include "Principal/ui/ListaDeParagrafos.h"
 #include "Principal/ui/RolagemPelaRoda.h"
@@ -440,8 +439,7 @@ bool TFormDeConfiguracoes::gravaConfiguracoes(QString *erro) {
 }
 
 void TFormDeConfiguracoes::aposGravar() {
-    Configuracoes_US_Mamas_ja_foram_aplicadas = false;
-    Configuracoes_Mamografia_ja_foram_aplicadas = false;
+    // The reading after the save has made the exam forms apply the settings.
     if (servicos_)
         servicos_->PiscaAJanelaParaAplicarNovasConfiguracoes();
 }

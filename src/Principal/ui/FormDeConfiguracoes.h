@@ -88,9 +88,8 @@ protected:
     // rows' keys, in the rows' order, each to its file and section.
     virtual bool gravaConfiguracoes(QString *erro);
     // What follows a save that was written (the main settings are read
-    // again before): by default the exam forms are made to apply the
-    // settings again (their applied flags cleared, the main window
-    // repainted).
+    // again before, which makes the exam forms apply them): by default the
+    // main window is repainted.
     virtual void aposGravar();
 
     // The scroll box at its top, with the focus.

@@ -151,7 +151,7 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(const QString &nomeDaMascara, QWidget
             "Nesta janela você cria e guarda máscaras de laudo pessoais, para inserir no editor de laudos "
             "pelo menu \"Máscaras de laudo\".\n") +
             QStringLiteral(
-                "(NOTA: somente usuários Windows com poderes de administrador podem alterar estas máscaras)"),
+                "(NOTA: somente usuários Linux com poderes de administrador podem alterar estas máscaras)"),
         this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setWordWrap(true);
@@ -377,9 +377,11 @@ void Insere_Mascara_de_Laudo(const QString &legenda, AbaDoEditorDeLaudos &aba) {
         Aplica_Configuracoes_de_Pagina_Padrao(editor);
     }
     Ativa_Aba_do_Editor(aba.contexto());
-    if (Ativa(SolvanEmModoParalelo) && !Modo_Plugin) {
+    const bool copiar = Ativa(SolvanEmModoParalelo) && !Modo_Plugin;
+    if (copiar) {
         aba.entrega().Copia_Editor_para_a_Area_de_Transferencia();
         editor.defineModificado(false);
     }
+    aba.contexto().laudoNaoGuardado = !copiar;
     editor.corpo()->setTextCursor(QTextCursor(documento.corpo()));
 }

@@ -121,7 +121,7 @@ void TFormPesquisaExamesAnteriores::criaControles() {
     edtData_ = new QLineEdit(this);
     edtData_->setObjectName(QStringLiteral("edtMascaraDePesquisaDeLaudosAnterioresData"));
     auto *rotuloIdentificador =
-        new QLabel(QStringLiteral("Forneça o nome do paciente,CPF ou outro identificador"), this);
+        new QLabel(QStringLiteral("Forneça o nome do paciente, CPF ou outro identificador"), this);
     rotuloIdentificador->setBuddy(edtIdentificador_);
     auto *rotuloData = new QLabel(QStringLiteral("Data do exame"), this);
     rotuloData->setBuddy(edtData_);
@@ -304,7 +304,11 @@ void TFormPesquisaExamesAnteriores::esvaziaResultados() {
 }
 
 void TFormPesquisaExamesAnteriores::mostraContagem() {
-    lblNumberFound_->setText(QString::number(encontrados_.size()) + QStringLiteral(" arquivos encontrados."));
+    // "1 arquivo encontrado.", "0 arquivos encontrados.", "4 arquivos encontrados."
+    const qsizetype quantos = encontrados_.size();
+    lblNumberFound_->setText(QString::number(quantos) + (quantos == 1
+                                                             ? QStringLiteral(" arquivo encontrado.")
+                                                             : QStringLiteral(" arquivos encontrados.")));
 }
 
 void TFormPesquisaExamesAnteriores::btnPesquisaExamesAnterioresClick() {
@@ -389,10 +393,18 @@ void TFormPesquisaExamesAnteriores::selecionaLinha(int linha) {
 
 void TFormPesquisaExamesAnteriores::btnAbrirNoEditorDeLaudosClick() {
     const QString arquivo = arquivoSelecionado();
-    if (arquivo.isEmpty() || Exibir_Mensagem_Popup_mbYesNo(
-                                 QStringLiteral("Deseja importar o exame selecionado no editor de laudos?"),
-                                 Confirmacao, BotaoPadrao::Sim) != mrYes)
+    if (arquivo.isEmpty())
         return;
+    // A report not yet saved is offered to be saved first (its question
+    // stands for the usual one); otherwise the usual question.
+    if (Laudo_Nao_Guardado(aba_.contexto())) {
+        if (!aba_.arquivos().Libera_o_Laudo(QStringLiteral("abrir o exame selecionado")))
+            return;
+    } else if (Exibir_Mensagem_Popup_mbYesNo(
+                   QStringLiteral("Deseja importar o exame selecionado no editor de laudos?"), Confirmacao,
+                   BotaoPadrao::Sim) != mrYes) {
+        return;
+    }
     QString erro;
     if (!aba_.arquivos().Abre_Arquivo(arquivo, &erro)) {
         // The report being written stays as it was.

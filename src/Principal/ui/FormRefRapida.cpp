@@ -43,7 +43,7 @@ TFormRefRapida::TFormRefRapida(QWidget *parent)
 
     Label1 =
         new QLabel(QStringLiteral("Use esta janela para criar e armazenar referências para uso diário, como "
-                                  "tabelas de valores normais e fórmulas. \n(NOTA: somente usuários Windows "
+                                  "tabelas de valores normais e fórmulas. \n(NOTA: somente usuários Linux "
                                   "com poderes de administrador podem alterar estas referências)"),
                    this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -19,8 +19,10 @@
 #include "Principal/RetornoAoRIS.h"
 #include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAction>
@@ -35,6 +37,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -134,6 +138,26 @@ class TstFormPrincipal : public QObject {
         rtf_string += QStringLiteral("\\par\\par Ausência de nódulos sólidos ou císticos.");
         janela->tpEditorDeLaudosWPTools->entrega().Copia_rtf_string_para_o_Clipboard(rtf_string,
                                                                                      QStringLiteral("MAMAS"));
+    }
+
+    // The physician adds a word at the end of the report.
+    void editaLaudo() {
+        QTextEdit *vista = janela->tpEditorDeLaudosWPTools->WPRichText1()->vistaAtiva();
+        vista->moveCursor(QTextCursor::End);
+        QTest::keyClicks(vista, " Revisado");
+    }
+
+    // The event loop as the program runs it, the session's SIGTERM handled
+    // as the program handles it, after `gatilho`: the loop's code, or -1
+    // when the program did not end within 20 s.
+    int executaAteTerminar(const std::function<void()> &gatilho) {
+        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
+        QTimer::singleShot(0, gatilho);
+        QTimer prazo;
+        prazo.setSingleShot(true);
+        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        prazo.start(20'000);
+        return QCoreApplication::exec();
     }
 
 private slots:
@@ -497,6 +521,96 @@ private slots:
                 linhas.indexOf("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
     }
 
+    // Outside plug-in mode, closing the window with a report that is
+    // nowhere else yet (independent mode, or edited after the copy of
+    // parallel mode) asks first: "Salvar" saves it and closes, "Não salvar"
+    // keeps a copy among the backups and closes, "Cancelar" (or the window
+    // frame) keeps the program open with the report. A report already on
+    // the clipboard and untouched closes without a question.
+    void fecharComLaudoNaoSalvo_data() {
+        QTest::addColumn<bool>("paralelo");
+        QTest::addColumn<bool>("editado");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<bool>("fecha");
+        QTest::addColumn<bool>("salvo");
+        QTest::addColumn<bool>("copia");
+        QTest::newRow("independente, Salvar") << false << false << int(mrYes) << true << true << true << true;
+        QTest::newRow("independente, Não salvar")
+            << false << false << int(mrNo) << true << true << false << true;
+        QTest::newRow("independente, Cancelar")
+            << false << true << int(mrCancel) << true << false << false << false;
+        QTest::newRow("paralelo, copiado")
+            << true << false << int(mrCancel) << false << true << false << false;
+        QTest::newRow("paralelo, editado depois, Não salvar")
+            << true << true << int(mrNo) << true << true << false << true;
+    }
+    void fecharComLaudoNaoSalvo() {
+        QFETCH(bool, paralelo);
+        QFETCH(bool, editado);
+        QFETCH(int, resposta);
+        QTemporaryDir laudos;
+        gravaArquivo(
+            pasta->arquivo("Solvan_ZA.ini"),
+            "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=" + QByteArray(paralelo ? "true" : "false") +
+                "\r\n[ConfiguracoesEditorDeLaudos]\r\nPastaDefaultParaGravacaoDeLaudos=" +
+                laudos.path().toUtf8() +
+                "\r\nOrganizacaoDePastas=0\r\nSolicitarIdentificador=nao\r\n"
+                "FormatoDeArquivoDosLaudos=rtf\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        entregaLaudo();
+        QCOMPARE(Laudo_Nao_Guardado(janela->tpEditorDeLaudosWPTools->contexto()), !paralelo);
+        janela->tpEditorDeLaudosWPTools->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
+        QCoreApplication::processEvents();
+        QCOMPARE(Laudo_Nao_Guardado(janela->tpEditorDeLaudosWPTools->contexto()), !paralelo);
+        if (!paralelo)
+            QVERIFY(janela->tpEditorDeLaudosWPTools->lblAvisoDoNovoEditor()->text().contains(
+                "O laudo acima possui modificações que ainda não foram salvas"));
+        if (editado)
+            editaLaudo();
+        respostas->responde(resposta);
+        QTEST(janela->close(), "fecha");
+        QFETCH(bool, pergunta);
+        if (pergunta) {
+            const PedidoDeDialogo primeiro = respostas->pedidos().value(0);
+            QCOMPARE(primeiro.mensagem, Pergunta_Laudo_Nao_Salvo(QStringLiteral("fechar o Solvan")));
+            QCOMPARE(primeiro.titulo, QString("Confirmação"));
+            QCOMPARE(primeiro.botoes, Botoes_Laudo_Nao_Salvo);
+            QCOMPARE(primeiro.botaoPadrao, 0);
+        } else {
+            QVERIFY(respostas->pedidos().isEmpty());
+        }
+        QFETCH(bool, fecha);
+        QCOMPARE(log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"), fecha);
+        QFETCH(bool, salvo);
+        QCOMPARE(QDir(laudos.path()).entryList({"*.RTF"}, QDir::Files).size(), salvo ? 1 : 0);
+        // The copy holds the report as it stood, the physician's edit included.
+        QFETCH(bool, copia);
+        const QStringList copias = Textos_das_Copias_de_Laudo(pasta->caminho());
+        QCOMPARE(copias.size(), copia ? 1 : 0);
+        if (copia)
+            QVERIFY(copias.first().contains(editado ? "Revisado" : "Ausência de nódulos"));
+        QCOMPARE(janela->isVisible(), !fecha);
+    }
+
+    // The session's end (SIGTERM) with a report not saved: nothing is asked,
+    // the report goes among the backups, the program ends.
+    void sigtermComLaudoNaoSalvo() {
+        gravaArquivo(pasta->arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=false\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        entregaLaudo();
+        editaLaudo();
+        const int laco = executaAteTerminar([] { ::kill(::getpid(), SIGTERM); });
+        QVERIFY2(laco != -1, "o programa não terminou");
+        QCOMPARE(janela->codigoDeSaida(laco), int(CodigoDeSaida::EncerradoPeloSistema));
+        QVERIFY(respostas->pedidos().isEmpty());
+        const QStringList copias = Textos_das_Copias_de_Laudo(pasta->caminho());
+        QCOMPARE(copias.size(), 1);
+        QVERIFY(copias.first().contains("Revisado"));
+        QVERIFY(log().contains("SOLVAN SENDO ENCERRADO PELO SISTEMA"));
+    }
+
     void avisoLegalRecusado() {
         respostaDoAvisoLegal = mrNo;
         const std::optional<int> codigo = inicia({});
@@ -560,6 +674,9 @@ private slots:
         QVERIFY(Ajuda_da_Linha_de_Comando.startsWith(
             "Parâmetros válidos de linha de comando:\r\n\r\n-help - exibe"));
         QVERIFY(Ajuda_da_Linha_de_Comando.endsWith("\r\nEx: -nome:\"Fulano de Tal\""));
+        QVERIFY(Ajuda_da_Linha_de_Comando.contains("\r\n\r\nNota: parâmetros com valores devem usar a "
+                                                   "sintaxe \"-parâmetro:valor\". Se o valor possui "
+                                                   "espaços, ele deve ser circundado por aspas.\r\n"));
         QLabel outra;
         outra.show();
         outra.activateWindow();
@@ -627,8 +744,7 @@ private slots:
         // the error is read and the way out taken.
         respostas->responde(mrYes).responde(mrOk).responde(mrYes);
 
-        Plataforma::TerminoPorSinal termino([this] { janela->encerraPeloSistema(); });
-        QTimer::singleShot(0, [&] {
+        const int laco = executaAteTerminar([&] {
             if (gatilho == "botão")
                 janela->tpEditorDeLaudosWPTools->btnGerarLaudoNovoEditor()->click();
             else if (gatilho == "fechar")
@@ -636,11 +752,6 @@ private slots:
             else
                 ::kill(::getpid(), SIGTERM);
         });
-        QTimer prazo;
-        prazo.setSingleShot(true);
-        connect(&prazo, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        prazo.start(20'000);
-        const int laco = QCoreApplication::exec();
         QVERIFY2(laco != -1, "o programa não terminou");
         QTEST(janela->codigoDeSaida(laco), "codigo");
 

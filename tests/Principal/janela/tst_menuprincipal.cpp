@@ -1,5 +1,6 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -84,7 +86,7 @@ const QList<QPair<QString, QStringList>> MenuDaEdicao = {
       "Assistente de Configurações avançadas",
       "-",
       "Configurações Gerais",
-      "Configurações de acesso à Intermet",
+      "Configurações de acesso à Internet",
       "Configurações do Editor de Laudos",
       "Configurações Avançadas (modo manual)",
       "-",
@@ -212,11 +214,10 @@ private slots:
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("recusa");
         const QString admins = QStringLiteral(
-            "Este menu só pode ser acessado por usuários do Windows com privilégios administrativos.");
-        const QString nome =
-            QStringLiteral("Este menu só pode ser acessado por um administrador Windows com o "
-                           "username ") +
-            Usuario_Windows_Autorizado + QStringLiteral(". Usuário atual: ");
+            "Este menu só pode ser acessado por usuários do Linux com privilégios administrativos.");
+        const QString nome = QStringLiteral("Este menu só pode ser acessado por um administrador Linux com o "
+                                            "username ") +
+                             Usuario_Windows_Autorizado + QStringLiteral(". Usuário atual: ");
         QTest::newRow("sem restrição") << "false"
                                        << "false" << false << "maria"
                                        << "";
@@ -261,7 +262,7 @@ private slots:
         QMenu *configuracoes = janela->menu("MenuConfigUS");
         configuracoes->popup(QPoint(10, 10));
         QTRY_COMPARE(respostas->mensagens(),
-                     QStringList{"Este menu só pode ser acessado por usuários do Windows com privilégios "
+                     QStringList{"Este menu só pode ser acessado por usuários do Linux com privilégios "
                                  "administrativos."});
         QCOMPARE(respostas->pedidos().first().tipo, TipoDeDialogo::Informacao);
         QTRY_VERIFY(!configuracoes->isVisible());
@@ -366,11 +367,16 @@ private slots:
     }
 
     // The update thread's notice: drawn red and bold only for the update
-    // text; a click then downloads it and closes the window, otherwise it
-    // does nothing.
+    // text; a click then runs the manual check (which downloads it for the
+    // update service) and the program stays open; otherwise it does nothing.
     void avisoDaStatusBar() {
         inicia();
         NavegadorDeTeste navegador;
+        QTemporaryDir fonte; // an update folder without a version file
+        const QString servidorAnterior = ServidorAtualizacoes;
+        ServidorAtualizacoes = fonte.path();
+        const auto restaura = qScopeGuard([servidorAnterior] { ServidorAtualizacoes = servidorAnterior; });
+        Form_Janela_de_Atualizacoes().esperaEntreEtapasEmMs = 0;
         QLabel *aviso = janela->lblAvisoDaStatusBar;
         Texto_da_StatusBar = QStringLiteral("Verificando atualizações...");
         emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
@@ -378,21 +384,21 @@ private slots:
         QVERIFY(!aviso->font().bold());
         QVERIFY(aviso->palette().color(QPalette::WindowText) != QColor(Qt::red));
         QTest::mouseClick(janela->StatusBar1, Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
-        QVERIFY(navegador.abertos.isEmpty());
+        QVERIFY(respostas->mensagens().isEmpty());
         QVERIFY(janela->isVisible());
 
         Texto_da_StatusBar = Aviso_de_Atualizacao_Disponivel;
-        URL_Para_Download = QStringLiteral("http://127.0.0.1:9/atualizacoes/");
+        URL_Para_Download = fonte.path() + QStringLiteral("/");
         emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
         QVERIFY(aviso->font().bold());
         QCOMPARE(aviso->palette().color(QPalette::WindowText), QColor(Qt::red));
         QTest::mouseClick(janela->StatusBar1, Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
-        QCOMPARE(navegador.abertos.size(), 1);
-        QVERIFY(navegador.abertos.first().toString().startsWith(URL_Para_Download + "Instala_"));
         QCOMPARE(respostas->mensagens(),
-                 QStringList{"O Solvan será encerrado para permitir que você faça a atualização."});
-        QVERIFY(!janela->isVisible());
-        QVERIFY(log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+                 QStringList{"Não foi possível acessar remotamente o arquivo de informações de versão. "
+                             "Atualização abortada."});
+        QVERIFY(navegador.abertos.isEmpty());
+        QVERIFY(janela->isVisible());
+        QVERIFY(!log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
     }
 
     void baloesDaAtualizacao() {

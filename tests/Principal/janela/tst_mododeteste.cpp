@@ -146,6 +146,54 @@ private slots:
         QVERIFY(!eventos.contains(QLatin1String("VOLUNTARIAMENTE")));
     }
 
+    // A trial ends by itself, with 0, whatever else the command line says:
+    // without a splash screen, and in plug-in mode, whose tasks at the end of
+    // the splash screen never run. The update source is a local folder, the
+    // configuration server and the central configuration are off: nothing
+    // leaves the machine.
+    void terminaComQualquerOpcao_data() {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("rodadas");
+        QTest::addColumn<int>("janelasNoInicio"); // the legal notice, unless in plug-in mode
+        QTest::newRow("sem splash") << QStringList{"-nosplash", "-TESTMODE:1"} << 1 << 1;
+        QTest::newRow("sem splash, só o mouse") << QStringList{"-TESTMODE2", "-nosplash"} << 0 << 1;
+        QTest::newRow("plug-in") << QStringList{"-plugin", "-TESTMODE:1"} << 1 << 0;
+    }
+    void terminaComQualquerOpcao() {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, rodadas);
+        QFETCH(int, janelasNoInicio);
+        const QString atualizacoes = casa->path() + QStringLiteral("/atualizacoes");
+        QVERIFY(QDir().mkpath(atualizacoes));
+        gravaArquivo(cfg("Solvan_ZA.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Calibri\r\n"
+                                           "[ConfiguracoesAvancadas]\r\nServidorAtualizacoes=" +
+                                               QFile::encodeName(atualizacoes) +
+                                               "\r\nServidorConfiguracoes=\r\n"
+                                               "[ConfiguracoesInternet]\r\nUsar_Servidor_Proxy=false\r\n");
+        gravaArquivo(cfg("Solvan_ZA_sls.cfg"),
+                     "[ConfiguracoesSolvanLicenseServer]\r\nUsarSolvanLicenseServer=false\r\n"
+                     "EnderecoIpDoSolvanLicenseServerPrincipal=127.0.0.1\r\n"
+                     "EnderecoIpDoSolvanLicenseServerRedundante=127.0.0.1\r\n");
+        gravaArquivo(cfg("local.cfg"),
+                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=false\r\n");
+
+        auto programa = inicia(argumentos, QStringLiteral("offscreen"));
+        const bool terminou = programa->waitForFinished(90000);
+        if (!terminou)
+            programa->kill();
+        const QStringList log = textosDoArquivoDeLog(logDeTeste());
+        QVERIFY2(terminou, qPrintable(log.join(u'\n')));
+        QCOMPARE(programa->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(programa->exitCode() == CodigoDeSaida::Normal, qPrintable(log.join(u'\n')));
+        QVERIFY(log.size() >= 3);
+        QCOMPARE(log.at(1), QStringLiteral("Iniciando teste com %1 repetições...").arg(rodadas));
+        QCOMPARE(log.mid(2, janelasNoInicio),
+                 QStringList(janelasNoInicio, QStringLiteral("Uma janela modal surgiu e foi encerrada")));
+        QCOMPARE(log.last(), QStringLiteral("Encerrando teste..."));
+        QCOMPARE(log.count(QStringLiteral("Página ativa = tp_Mamografia")), rodadas);
+        QCOMPARE(log.count(QStringLiteral("Página ativa = tp_US_Mamas")), rodadas);
+    }
+
     // The session ends in the middle of a trial: the program asks nothing,
     // stops clicking and ends at once, saying so.
     void encerradoPeloSistemaNoMeio() {

@@ -33,6 +33,31 @@ class TstProgramaComConfiguracaoCentral : public QObject {
         QVERIFY(janela.grab().save(arquivo));
     }
 
+    // This machine takes its settings from `compartilhada`, whose main
+    // settings file holds `gerais` (section "ConfiguracoesGerais") besides
+    // the folder's own name.
+    static void ligaConfiguracaoCentral(const PastaDeConfiguracoesTemporaria &pasta,
+                                        const QTemporaryDir &compartilhada, const QByteArray &gerais = {}) {
+        const QByteArray referencia = QFile::encodeName(compartilhada.path());
+        gravaArquivo(compartilhada.filePath("SOLVAN_ZA.INI"),
+                     (gerais.isEmpty() ? QByteArray() : "[ConfiguracoesGerais]\r\n" + gerais) +
+                         "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
+        gravaArquivo(pasta.arquivo("local.cfg"),
+                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=true\r\n");
+        gravaArquivo(pasta.arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
+    }
+
+    // The main window started, the legal notice accepted, the central
+    // configuration applied and its window gone.
+    static void inicia(TFormPrincipal &janela, RespostasDeDialogos &respostas) {
+        respostas.responde(mrYes); // the legal notice
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(Configuracoes_Centralizadas_Aplicadas);
+        QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
+    }
+
 private slots:
     void initTestCase() {
         Identificador_da_Edicao = QStringLiteral("solvan_za");
@@ -43,29 +68,19 @@ private slots:
         PastaDeConfiguracoesTemporaria pasta;
         RespostasDeDialogos respostas;
         QTemporaryDir compartilhada;
-        const QByteArray referencia = QFile::encodeName(compartilhada.path());
-        gravaArquivo(
-            compartilhada.filePath("SOLVAN_ZA.INI"),
-            "[ConfiguracoesGerais]\r\nConclusaoPreferida=Opinião\r\nUnidadeAUsarNosFormularios=cm\r\n"
-            "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" +
-                referencia + "\r\n");
+        ligaConfiguracaoCentral(pasta, compartilhada,
+                                "ConclusaoPreferida=Opinião\r\nUnidadeAUsarNosFormularios=cm\r\n");
         gravaArquivo(
             compartilhada.filePath("frases_ZA.FRS"),
             "<XML_Configuration>"
             "<Frases_Mamas Frase__Inicial_Laudo_Mamas=\"Mamas de contornos centrais.\"/>"
             "<Frases_Mamografia Frase_Mamografia_Observacao_Personalizada_1=\"Observação central.\"/>"
             "</XML_Configuration>");
-        gravaArquivo(pasta.arquivo("local.cfg"),
-                     "[ConfiguracoesLocais]\r\nAtualizacaoAutomaticas_de_Configuracoes=true\r\n");
-        gravaArquivo(pasta.arquivo("Solvan_ZA.ini"),
-                     "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + referencia + "\r\n");
 
         TFormPrincipal janela({QStringLiteral("-nosplash")});
-        respostas.responde(mrYes); // the legal notice
-        QVERIFY(!janela.FormCreate());
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QVERIFY(Configuracoes_Centralizadas_Aplicadas);
-        QVERIFY(!Form_Janela_de_Atualizacoes().isVisible());
+        inicia(janela, respostas);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(respostas.mensagens().mid(1), QStringList()); // after the legal notice
 
         // The mammography form: the unit and the custom observation of the
@@ -92,6 +107,37 @@ private slots:
         QVERIFY2(laudo.contains(QStringLiteral("OPINIÃO:")), qPrintable(laudo));
         QVERIFY(!laudo.contains(QStringLiteral("Mamas de morfologia normal e contornos regulares.")));
         captura(janela, QStringLiteral("laudo"));
+    }
+
+    // An idle program sleeps until something happens: once started against
+    // a shared folder (the update window showed its turning globe, then
+    // hid), with both exam forms, the main thread gets no timer in a second
+    // but, at most, the text cursor's blink (an animation on screen).
+    void ociosoNaoAcorda() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        QTemporaryDir compartilhada;
+        ligaConfiguracaoCentral(pasta, compartilhada);
+
+        TFormPrincipal janela({QStringLiteral("-nosplash")});
+        inicia(janela, respostas);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::qWait(1000); // what the start-up left to do
+
+        struct Despertares : QObject {
+            QStringList receptores;
+            bool eventFilter(QObject *receptor, QEvent *evento) override {
+                if (evento->type() == QEvent::Timer)
+                    receptores << QString::fromLatin1(receptor->metaObject()->className()) + u' ' +
+                                      receptor->objectName();
+                return false;
+            }
+        } despertares;
+        qApp->installEventFilter(&despertares);
+        QTest::qWait(1000);
+        qApp->removeEventFilter(&despertares);
+        QVERIFY2(despertares.receptores.size() <= 3, qPrintable(despertares.receptores.join(u'\n')));
     }
 };
 

@@ -171,6 +171,13 @@ QImage slide(int numero, const QString &titulo, const QString &texto, const QIma
     QSize recorte = (QSizeF(quadro.size()) / 0.85).toSize().expandedTo(destaque.size() + QSize(40, 40));
     recorte = recorte.boundedTo(tela.size());
     recorte = quadro.size().scaled(recorte, Qt::KeepAspectRatioByExpanding).boundedTo(tela.size());
+    // A part that would leave only a strip of the window out shows it whole
+    // that way: a crop near the window's edge would cut the controls on its
+    // other side in half.
+    if (recorte.width() * 4 > tela.width() * 3)
+        recorte.setWidth(tela.width());
+    if (recorte.height() * 4 > tela.height() * 3)
+        recorte.setHeight(tela.height());
     QRect origem(QPoint(), recorte);
     origem.moveCenter(destaque.center());
     origem.moveLeft(qBound(0, origem.left(), tela.width() - origem.width()));

@@ -1,0 +1,88 @@
+#include "Configuracoes/DownloadDeAtualizacoes.h"
+
+#include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/Log.h"
+#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
+using Plataforma::GravacaoAtomica;
+using Plataforma::PastaSegura;
+
+namespace {
+
+void registraRecusa(const QString &recusa) {
+    if (!recusa.isEmpty())
+        Alimenta_Log(QStringLiteral("Erro: ") + recusa + QStringLiteral(" e foi recusado"));
+}
+
+PastaSegura pastaDeConfiguracoes() {
+    const QString caminho = Descobre_Pasta_de_Configuracoes();
+    return caminho.isEmpty() ? PastaSegura() : PastaSegura::abre(caminho);
+}
+
+// Opens the write of `nome` (spelled as the folder already spells it).
+bool abre(GravacaoAtomica &gravacao) {
+    if (gravacao.abre())
+        return true;
+    Alimenta_Log(QStringLiteral("Erro: ") + gravacao.erro());
+    return false;
+}
+
+// Fetches `url` into the open write `destino`, within `maior` bytes and
+// `prazoEmMs`; a refusal is logged.
+bool baixa(const QString &url, GravacaoAtomica &destino, qint64 maior, int prazoEmMs) {
+    QString recusa;
+    const bool baixado = Faz_Download(url, destino, true, Limites_de_Download{maior, prazoEmMs}, &recusa);
+    registraRecusa(recusa);
+    return baixado;
+}
+
+} // namespace
+
+std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QString &nome,
+                                                  const LimitesDaAtualizacao &limites) {
+    const PastaSegura pasta = pastaDeConfiguracoes();
+    if (!pasta.valida())
+        return std::nullopt;
+    pasta.removeArquivo(pasta.nomeSemCaixa(nome));
+    GravacaoAtomica copia(pasta, nome, Nomes::ModoDeDownload);
+    if (!abre(copia) ||
+        !baixa(fonte + nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs))
+        return std::nullopt;
+    // What was fetched, read before it takes its name (the name is anyone's
+    // to replace once it is in place).
+    copia.dispositivo()->flush();
+    const Plataforma::LeituraDeArquivo conteudo = pasta.le(copia.temporario(), limites.maiorArquivoDeVersao);
+    if (!conteudo.lido() || !copia.conclui())
+        return std::nullopt;
+    return conteudo.bytes;
+}
+
+bool Baixa_Instalador_e_MD5(const QString &fonte, const LimitesDaAtualizacao &limites,
+                            const std::function<void()> &entreAsRenomeacoes) {
+    const PastaSegura pasta = pastaDeConfiguracoes();
+    if (!pasta.valida())
+        return false;
+    const QString nomeDoInstalador = pasta.nomeSemCaixa(Nome_do_Instalador());
+    const QString nomeDoMD5 = pasta.nomeSemCaixa(Nome_do_Instalador() + QStringLiteral(".MD5"));
+    GravacaoAtomica instalador(pasta, nomeDoInstalador, Nomes::ModoDeDownload);
+    GravacaoAtomica md5(pasta, nomeDoMD5, Nomes::ModoDeDownload);
+    if (!abre(instalador) || !abre(md5) ||
+        !baixa(fonte + Nome_do_Instalador(), instalador, limites.maiorInstalador,
+               limites.prazoDoInstaladorEmMs) ||
+        !baixa(fonte + Nome_do_Instalador() + QStringLiteral(".MD5"), md5, limites.maiorArquivoMD5,
+               limites.prazoDeArquivoPequenoEmMs))
+        return false;
+    md5.dispositivo()->flush();
+    const Plataforma::LeituraDeArquivo resumo = pasta.le(md5.temporario(), limites.maiorArquivoMD5);
+    if (!resumo.lido() || !md5.conclui())
+        return false;
+    if (entreAsRenomeacoes)
+        entreAsRenomeacoes();
+    if (!instalador.conclui())
+        return false;
+    if (!pasta.existe(nomeDoMD5))
+        return pasta.grava(nomeDoMD5, resumo.bytes, Nomes::ModoDeDownload);
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Principal/AvisoDeConfiguracoesLidas.h"
+
+AvisoDeConfiguracoesLidas &AvisoDeConfiguracoesLidas::instancia() {
+    static AvisoDeConfiguracoesLidas aviso;
+    return aviso;
+}
