@@ -10,7 +10,7 @@ PACOTES_DE_COMPILACAO=(
 
 PACOTES_DE_TESTE=(
     xvfb xauth xclip pandoc poppler-utils python3 python3-docx clang-format
-    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev
+    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev iproute2 strace
 )
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -53,4 +53,19 @@ compila() {
     local alvo
     for alvo in "$@"; do alvos+=(--target "$alvo"); done
     cmake --build "$pasta" --parallel "$(nproc)" "${alvos[@]}"
+}
+
+# Runs a command (the tests) where no packet can leave the machine: in a
+# network namespace of its own with only loopback, its names answered by a
+# name server of ours that counts the queries (scripts/isolado.sh). Making
+# one takes root; without it the command runs with the machine's network,
+# and says so.
+roda_sem_rede() {
+    if [ "$(id -u)" -eq 0 ] && unshare --net --mount true 2>/dev/null; then
+        echo "Testes isolados da rede: só a loopback; as consultas de nomes são contadas."
+        unshare --net --mount -- "$RAIZ/scripts/isolado.sh" "$@"
+    else
+        echo "AVISO: sem namespace de rede (precisa de root e de unshare): os testes rodam com a rede da máquina."
+        "$@"
+    fi
 }

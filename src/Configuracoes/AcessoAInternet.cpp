@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 Configuracoes_de_Proxy Proxy_Escolhido(const Configuracoes_de_Proxy &noFormulario) {
-    if (noFormulario.usar != QStringView(SemProxy))
+    if (noFormulario.usar != SemProxy)
         return noFormulario;
     Configuracoes_de_Proxy direto;
-    direto.usar = QString::fromUtf16(SemProxy);
-    direto.tipo = QString::fromUtf16(TipoDeProxyPadrao);
+    direto.usar = SemProxy.toString();
+    direto.tipo = TipoDeProxyPadrao.toString();
     return direto;
 }
 

@@ -3,15 +3,18 @@
 #include "Norv_RotinasGerais/ConfiguracaoDeProxy.h"
 
 #include <QString>
+#include <QStringView>
 
 // What the Internet settings form does beyond showing its controls, without
 // widgets: the proxy as it is stored, and the connection test.
 
-// The proxy modes the form offers, as stored in Usar_Servidor_Proxy.
-inline constexpr char16_t ProxyAutomatico[] = u"auto";
-inline constexpr char16_t SemProxy[] = u"false";
-inline constexpr char16_t ComProxy[] = u"true";
-inline constexpr char16_t TipoDeProxyPadrao[] = u"HTTP Proxy";
+// The proxy modes the form offers, as stored in Usar_Servidor_Proxy. Views
+// of literals, so that the form's tables take them in constant expressions
+// even where UBSan checks pointers for null.
+inline constexpr QStringView ProxyAutomatico = u"auto";
+inline constexpr QStringView SemProxy = u"false";
+inline constexpr QStringView ComProxy = u"true";
+inline constexpr QStringView TipoDeProxyPadrao = u"HTTP Proxy";
 
 // The proxy to store or to try for the form's choice: without a proxy the
 // host, port, user and password are empty and the type is "HTTP Proxy";

@@ -4,12 +4,18 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
+#include "Principal/MensagemDeFeedback.h"
 
 #ifndef SOLVAN_ENDERECO_DE_DOWNLOADS
 #define SOLVAN_ENDERECO_DE_DOWNLOADS "http://www.norv.com.br/downloads/"
 #endif
 
-QString Endereco_de_Downloads_do_Fabricante = QStringLiteral(SOLVAN_ENDERECO_DE_DOWNLOADS);
+// Moves with the maker's site when the environment replaces it (tests).
+QString Endereco_de_Downloads_do_Fabricante = [] {
+    const QString outro = Endereco_do_Fabricante_no_Ambiente();
+    return outro.isEmpty() ? QStringLiteral(SOLVAN_ENDERECO_DE_DOWNLOADS)
+                           : outro + QStringLiteral("/downloads/");
+}();
 QString Texto_da_StatusBar;
 QString URL_Para_Download;
 

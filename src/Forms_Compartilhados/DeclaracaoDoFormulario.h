@@ -46,8 +46,12 @@ using ValorDoAchado = std::variant<bool, QString, QDate>;
 // a member of the lesion `numero` (1 to N) of an array of lesions of A.
 template <typename A> struct Campo {
     void (*grava)(A &achados, int numero, const ValorDoAchado &valor) = nullptr;
-    std::size_t tipo = 0; // the alternative of ValorDoAchado it takes
-    constexpr explicit operator bool() const { return grava != nullptr; }
+    // The alternative of ValorDoAchado it takes; none for no field. Whether
+    // there is a field is read from here, not from `grava`: the build-time
+    // check of the rows must stay a constant expression, and a comparison of
+    // a function pointer is none when UBSan checks pointers for null.
+    std::size_t tipo = std::variant_npos;
+    constexpr explicit operator bool() const { return tipo != std::variant_npos; }
 };
 
 namespace DetalheDaDeclaracao {

@@ -64,6 +64,14 @@ QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feed
            versao + QStringLiteral("&timestamp=") + data + QStringLiteral("(dd-mm-yyyy)");
 }
 
+QString Endereco_do_Fabricante_no_Ambiente() {
+    QString outro = qEnvironmentVariable("NORV_ZA_VENDOR_URL");
+    while (outro.endsWith(QLatin1Char('/')))
+        outro.chop(1);
+    return outro;
+}
+
 QString Endereco_do_Site_do_Fabricante() {
-    return QStringLiteral(SOLVAN_ENDERECO_DO_SITE);
+    const QString outro = Endereco_do_Fabricante_no_Ambiente();
+    return outro.isEmpty() ? QStringLiteral(SOLVAN_ENDERECO_DO_SITE) : outro;
 }

@@ -44,5 +44,12 @@ QString Codifica_Valor_para_Endereco_Web(const QString &texto);
 QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feedback, const QString &versao,
                              const QDate &hoje);
 
-// The maker's web site, a build setting (SOLVAN_ENDERECO_DO_SITE).
+// The address that replaces the maker's web site, and with it the maker's
+// downloads folder (its "/downloads/"): the environment variable
+// NORV_ZA_VENDOR_URL without "/" at its end, "" when unset. The tests point
+// it at loopback, so that no program they start reaches the maker.
+QString Endereco_do_Fabricante_no_Ambiente();
+
+// The maker's web site: a build setting (SOLVAN_ENDERECO_DO_SITE) unless
+// the environment replaces it.
 QString Endereco_do_Site_do_Fabricante();

@@ -720,7 +720,7 @@ private slots:
         const ResultadoDaLeitura lido = leRtf(documento, rtf);
         QVERIFY(lido.ok || !lido.erro.isEmpty());
         gravaRtf(documento);
-        QVERIFY2(relogio.elapsed() < 20000, qPrintable(QString::number(relogio.elapsed())));
+        QVERIFY2(relogio.elapsed() < 20000 * LentidaoDoBuild, qPrintable(QString::number(relogio.elapsed())));
     }
 
     void lixoBinario() {

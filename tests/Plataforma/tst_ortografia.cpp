@@ -239,7 +239,7 @@ private slots:
         QSignalSpy carregado(&verificador, &VerificadorOrtografico::carregado);
         verificador.carregaEmSegundoPlano();
         QVERIFY(verificador.correta(QStringLiteral("ultrasonografya")));
-        QVERIFY(carregado.wait(20000));
+        QVERIFY(carregado.wait(20000 * LentidaoDoBuild));
         QVERIFY(verificador.estaCarregado());
         QVERIFY(!verificador.correta(QStringLiteral("ultrasonografya")));
     }

@@ -1,5 +1,6 @@
 #include "Principal/MensagemDeFeedback.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -47,6 +48,37 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, codificado);
         QCOMPARE(Codifica_Valor_para_Endereco_Web(texto), codificado);
+    }
+
+    // The maker's site is the build's unless the environment moves it (the
+    // tests keep it on loopback); the feedback page's address joins it
+    // with "/", so it has none at its end.
+    void siteDoFabricante_data() {
+        QTest::addColumn<QByteArray>("variavel");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("sem a variável") << QByteArray() << SOLVAN_ENDERECO_DO_SITE;
+        QTest::newRow("variável vazia") << QByteArray("") << SOLVAN_ENDERECO_DO_SITE;
+        QTest::newRow("servidor na loopback")
+            << QByteArray("http://127.0.0.1:8080") << "http://127.0.0.1:8080";
+        QTest::newRow("com barras no fim")
+            << QByteArray("http://127.0.0.1:8080//") << "http://127.0.0.1:8080";
+    }
+    void siteDoFabricante() {
+        QFETCH(QByteArray, variavel);
+        QFETCH(QString, site);
+        const bool tinha = qEnvironmentVariableIsSet("NORV_ZA_VENDOR_URL");
+        const QByteArray anterior = qgetenv("NORV_ZA_VENDOR_URL");
+        const auto restaura = qScopeGuard([&] {
+            if (tinha)
+                qputenv("NORV_ZA_VENDOR_URL", anterior);
+            else
+                qunsetenv("NORV_ZA_VENDOR_URL");
+        });
+        if (variavel.isNull())
+            qunsetenv("NORV_ZA_VENDOR_URL");
+        else
+            qputenv("NORV_ZA_VENDOR_URL", variavel);
+        QCOMPARE(Endereco_do_Site_do_Fabricante(), site);
     }
 
     void endereco() {

@@ -507,6 +507,30 @@ private slots:
         QVERIFY(!log().contains("Diálogos respondidos automaticamente"));
         QVERIFY(!QFileInfo::exists(cfg("sub/respostas.dialogos")));
     }
+
+    // The maker's site and downloads folder move with NORV_ZA_VENDOR_URL:
+    // started as the physician starts it, the program asks a server of this
+    // test for the newest version, as it asks the maker on a real start.
+    void fabricanteNoEnderecoDoAmbiente() {
+        ServidorHttpDeTeste fabricante;
+        fabricante.define("/downloads/solvan_za_version.txt",
+                          ServidorHttpDeTeste::Resposta::com(200, "1.0.0.0\r\n"));
+        const QByteArray anterior = qgetenv("NORV_ZA_VENDOR_URL");
+        qputenv("NORV_ZA_VENDOR_URL", fabricante.url("/").toUtf8());
+        // Without "-nosplash": the update thread starts as the splash screen hides.
+        auto programa = inicia({}, "respostas", "6\n");
+        qputenv("NORV_ZA_VENDOR_URL", anterior);
+        const auto pedidos = [&fabricante] {
+            QByteArrayList caminhos;
+            for (const ServidorHttpDeTeste::Requisicao &requisicao : fabricante.requisicoes())
+                caminhos << requisicao.metodo + ' ' + requisicao.caminho;
+            return caminhos;
+        };
+        // The automatic search may ask again; the first question is the version file.
+        QTRY_VERIFY_WITH_TIMEOUT(!pedidos().isEmpty(), 30000);
+        terminaPeloSistema(*programa);
+        QCOMPARE(pedidos().first(), "GET /downloads/solvan_za_version.txt");
+    }
 };
 
 QTEST_MAIN(TstPrograma)

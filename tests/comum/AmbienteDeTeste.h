@@ -41,6 +41,15 @@ QString dadoDeTeste(const QString &relativo);
 // (false for a process still running a file that was replaced there).
 bool processoExecutaOArquivo(qint64 pid, const QString &caminho);
 
+// How many times slower the code runs in this build: a time limit on work
+// the processor does (not on a wait) is multiplied by it. The sanitizer
+// build checks every memory access.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int LentidaoDoBuild = 4;
+#else
+inline constexpr int LentidaoDoBuild = 1;
+#endif
+
 class QWidget;
 // Shows a settings form and waits until it is on screen (false when it never
 // shows). With SOLVAN_CAPTURA_DE_CONFIGURACOES=<file.png> also saves a

@@ -112,7 +112,7 @@ void TFormConfigInternet::mostraEnderecoEPorta(const QString &endereco, const QS
 // In automatic mode the form shows, and saves, the system's proxy of the
 // moment it opened.
 void TFormConfigInternet::aoMostrar() {
-    if (Usar_Servidor_Proxy == QStringView(SemProxy) || Usar_Servidor_Proxy == QStringView(ComProxy))
+    if (Usar_Servidor_Proxy == SemProxy || Usar_Servidor_Proxy == ComProxy)
         return;
     controle<QRadioButton>(QStringLiteral("rbDetectar_Proxy_Automaticamente"))->setChecked(true);
     Obtem_Configuracoes_de_Proxy_do_IE();
@@ -166,13 +166,13 @@ void TFormConfigInternet::btnTestarAcessoAInternetClick() {
     const bool detalhes = detalhesDoTeste();
     Configuracoes_de_Proxy proxy = Proxy_Escolhido(proxyDoFormulario());
     auto *tipo = controle<QComboBox>(QStringLiteral("cbTipoDeProxy"));
-    if (proxy.usar == QStringView(ProxyAutomatico)) {
+    if (proxy.usar == ProxyAutomatico) {
         // The system's proxy, shown where the form keeps it.
         Le_Proxy_do_Sistema(proxy.endereco, proxy.porta);
-        proxy.tipo = QString::fromUtf16(TipoDeProxyPadrao);
+        proxy.tipo = TipoDeProxyPadrao.toString();
         mostraEnderecoEPorta(proxy.endereco, proxy.porta);
         tipo->setCurrentIndex(0);
-    } else if (proxy.usar == QStringView(SemProxy)) {
+    } else if (proxy.usar == SemProxy) {
         mostraEnderecoEPorta({}, {});
         controle<QLineEdit>(QStringLiteral("edtUsuarioDoServidorProxy"))->clear();
         controle<QLineEdit>(QStringLiteral("edtSenhaDoServidorProxy"))->clear();
