@@ -30,10 +30,12 @@ bool abre(GravacaoAtomica &gravacao) {
 }
 
 // Fetches `url` into the open write `destino`, within `maior` bytes and
-// `prazoEmMs`; a refusal is logged.
-bool baixa(const QString &url, GravacaoAtomica &destino, qint64 maior, int prazoEmMs) {
+// `prazoEmMs`; a refusal is logged, and why it failed goes to `motivo`.
+bool baixa(const QString &url, GravacaoAtomica &destino, qint64 maior, int prazoEmMs,
+           QString *motivo = nullptr) {
     QString recusa;
-    const bool baixado = Faz_Download(url, destino, true, Limites_de_Download{maior, prazoEmMs}, &recusa);
+    const bool baixado = Faz_Download(url, destino, true, Limites_de_Download{maior, prazoEmMs}, &recusa,
+                                      Configuracoes_de_Proxy::atuais(), motivo);
     registraRecusa(recusa);
     return baixado;
 }
@@ -41,14 +43,14 @@ bool baixa(const QString &url, GravacaoAtomica &destino, qint64 maior, int prazo
 } // namespace
 
 std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QString &nome,
-                                                  const LimitesDaAtualizacao &limites) {
+                                                  const LimitesDaAtualizacao &limites, QString *motivo) {
     const PastaSegura pasta = pastaDeConfiguracoes();
     if (!pasta.valida())
         return std::nullopt;
     pasta.removeArquivo(pasta.nomeSemCaixa(nome));
     GravacaoAtomica copia(pasta, nome, Nomes::ModoDeDownload);
     if (!abre(copia) ||
-        !baixa(fonte + nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs))
+        !baixa(fonte + nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs, motivo))
         return std::nullopt;
     // What was fetched, read before it takes its name (the name is anyone's
     // to replace once it is in place).

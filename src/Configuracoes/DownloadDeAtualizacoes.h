@@ -37,9 +37,11 @@ struct LimitesDaAtualizacao {
 // Fetches the version file `nome` of the update source `fonte` into the
 // configuration folder, in place of the copy there (which is removed first,
 // so a failure leaves none). Its contents, or nothing when it could not be
-// fetched.
+// fetched (then `motivo`, when given, says why the transfer failed, when it
+// did).
 std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QString &nome,
-                                                  const LimitesDaAtualizacao &limites);
+                                                  const LimitesDaAtualizacao &limites,
+                                                  QString *motivo = nullptr);
 
 // Fetches the installer and its MD5 file of the update source `fonte` into
 // the configuration folder, where the update service looks for them: both

@@ -71,6 +71,17 @@ QList<ArquivoDaFonte> arquivosDaFonte() {
 
 } // namespace
 
+QString Conselho_Servico_Parado() {
+    // The package enables and starts the service; only an administrator
+    // can do either, and nothing needs the computer restarted.
+    const QString servico = QString::fromLatin1(Nomes::ServicoDeAtualizacao);
+    return QStringLiteral("Peça ao administrador deste computador que ative o serviço de atualização do "
+                          "Solvan (") +
+           servico + QStringLiteral("), com o comando\nsystemctl enable --now ") + servico +
+           QStringLiteral("\nou reinstalando o pacote ") + QString::fromLatin1(Nomes::Pacote) +
+           QStringLiteral(", que o ativa. Não é preciso reiniciar o computador.");
+}
+
 ConfiguracoesDoTeste ConfiguracoesDoTeste::atuais() {
     return {::AtivarAtualizacoesAutomaticas_do_Aplicativo, ::AtualizacaoAutomaticas_de_Configuracoes,
             ::ServidorAtualizacoes, ::ServidorConfiguracoes, Endereco_de_Downloads_do_Fabricante};
@@ -94,9 +105,7 @@ void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasD
         informa(falha(
             Atualizacao01,
             QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."),
-            QStringLiteral("É aconselhável reinstalar o Solvan assinalando a opção ") +
-                entreAspas(QStringLiteral("Ativar atualizações automáticas do Solvan")) +
-                QStringLiteral(" e em seguida reiniciar o computador.")));
+            Conselho_Servico_Parado()));
 
     informa(testando(Atualizacao02));
     const QString &pasta = configuracoes.ServidorAtualizacoes;

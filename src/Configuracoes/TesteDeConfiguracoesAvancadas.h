@@ -34,6 +34,9 @@ Q_DECLARE_METATYPE(ResultadoDaLinha)
 
 // The heading of the advice.
 inline const QString Titulo_do_Conselho = QStringLiteral("Possíveis soluções para o problema:");
+// The advice of the first update line when the update service is not
+// running: who can start it, and how, on this system.
+QString Conselho_Servico_Parado();
 
 // What is tested: the settings in force, copied on the main thread when the
 // test starts.

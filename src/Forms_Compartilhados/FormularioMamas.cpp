@@ -237,7 +237,7 @@ constexpr ControleDeclarado<A> Controles[] = {
     Opcao(u"chbMamasNod%1PossivelCistoDeConteudoEspesso", u"possível pseudonódulo (cisto de conteúdo espesso?)", DO_NODULO(chbMamasNodPossivelCistoDeConteudoEspesso)).em(Nodulo, 9, 0, 2).comEstado(Desligado).por(u"chbMamasDescreverNodulo%1"),
 
     // Multiple solid nodules.
-    Opcao(u"chbMamasDescreverMultiplosNodulos", u"Descrever Múltiplos Nódulo Sólidos", ACHADO(chbMamasDescreverMultiplosNodulos)).em(MultiplosNodulos, 0, 0, 2).comEstado(Negrito).regra(ExcluiNormal | ApagadoPeloNormal | NoduloDescrito),
+    Opcao(u"chbMamasDescreverMultiplosNodulos", u"Descrever Múltiplos Nódulos Sólidos", ACHADO(chbMamasDescreverMultiplosNodulos)).em(MultiplosNodulos, 0, 0, 2).comEstado(Negrito).regra(ExcluiNormal | ApagadoPeloNormal | NoduloDescrito),
     Rotulo<A>(u"Medindo até ", u"lblMedindoAte").em(MultiplosNodulos, 1, 0, 2).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulos"),
     Medida(u"nudMamasMultiplosNods1", BaseDeNodulo, ACHADO(nudMamasMultiplosNods1)).em(MultiplosNodulos, 1, 0, 2).comEstado(Desligado).por(u"chbMamasDescreverMultiplosNodulos"),
     Rotulo<A>(u" à direita e até", u"lblADireitaEAte").em(MultiplosNodulos, 1, 0, 2).comEstado(Desligado | DaUnidade).por(u"chbMamasDescreverMultiplosNodulos"),

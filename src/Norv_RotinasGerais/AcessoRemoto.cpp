@@ -263,7 +263,8 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
 }
 
 bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
-                  const Limites_de_Download &limites, QString *recusa, const Configuracoes_de_Proxy &proxy) {
+                  const Limites_de_Download &limites, QString *recusa, const Configuracoes_de_Proxy &proxy,
+                  QString *motivo) {
     const Aparencia_da_Janela_de_Espera aparencia = aparenciaDoDownload();
     return executa(false, aparencia, [&](const Status &status) {
         std::lock_guard trava(Secao_Critica_de_Acesso_Remoto);
@@ -273,6 +274,8 @@ bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool
                               status, erroDoSegundoMetodo, motivoDaRecusa, motivoDaFalha);
         if (recusa)
             *recusa = motivoDaRecusa;
+        if (motivo)
+            *motivo = ok ? QString() : motivoDaFalha;
         return ok;
     });
 }

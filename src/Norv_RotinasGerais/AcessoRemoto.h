@@ -61,10 +61,12 @@ bool Faz_Download(const QString &url, const QString &arquivoLocal, bool seguirRe
 // and without showing errors. Before each method, what an earlier one wrote
 // is dropped. A local path is copied only when it names a regular file,
 // never through a link. When the file is refused, `recusa` says which file
-// and why (it stays empty when the file simply could not be fetched).
+// and why (it stays empty when the file simply could not be fetched). On a
+// failure `motivo` (when given) receives why, as in the other form.
 bool Faz_Download(const QString &url, Plataforma::GravacaoAtomica &destino, bool seguirRedirecionamentos,
                   const Limites_de_Download &limites, QString *recusa = nullptr,
-                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais());
+                  const Configuracoes_de_Proxy &proxy = Configuracoes_de_Proxy::atuais(),
+                  QString *motivo = nullptr);
 
 // Whether the file exists: a path ("/...", or the Windows forms "\\server"
 // and "X:\") is looked up on disk (a folder gives false); an address that

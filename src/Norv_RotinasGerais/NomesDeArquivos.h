@@ -9,6 +9,8 @@ inline constexpr char Executavel[] = "Solvan_ZA";
 inline constexpr char ExecutavelDoServico[] = "Solvan_ZA_Update_Service";
 // The update service's name for the system (its systemd unit, without ".service").
 inline constexpr char ServicoDeAtualizacao[] = "Solvan_ZA_Update_Svc";
+// The Debian package that installs the program and enables that service.
+inline constexpr char Pacote[] = "solvan-za";
 
 // Configuration folder.
 inline constexpr char Log[] = "SOLVAN_LOG.LOG";

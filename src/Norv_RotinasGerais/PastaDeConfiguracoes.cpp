@@ -48,8 +48,11 @@ bool estaNaLinhaPrincipal() {
 }
 
 // Tells that the folder cannot be used: on the standard error stream, and
-// through the registered hook (the program's dialogs).
-void avisaPastaInutilizavel(const QString &aviso) {
+// through the registered hook (the program's dialogs): a missing folder in
+// two boxes, the warning and then that the program ends; any other reason
+// in one, that ends with it.
+enum class Caixas { Duas, Uma };
+void avisaPastaInutilizavel(const QString &aviso, Caixas caixas) {
     std::function<void(const QString &, const QString &)> gancho;
     {
         std::lock_guard trava(travaDaPasta);
@@ -58,8 +61,12 @@ void avisaPastaInutilizavel(const QString &aviso) {
     std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(aviso),
                  qUtf8Printable(Mensagem_Aplicativo_Sera_Encerrado));
     std::fflush(stderr);
-    if (gancho)
+    if (!gancho)
+        return;
+    if (caixas == Caixas::Duas)
         gancho(aviso, Mensagem_Aplicativo_Sera_Encerrado);
+    else
+        gancho(aviso + QStringLiteral("\r\n\r\n") + Mensagem_Aplicativo_Sera_Encerrado, QString());
 }
 
 } // namespace
@@ -81,7 +88,7 @@ QString Descobre_Pasta_de_Configuracoes() {
         std::lock_guard trava(travaDaPasta);
         cacheDaPasta = Inexistente;
     }
-    avisaPastaInutilizavel(Mensagem_Pasta_de_Configuracoes_Inexistente);
+    avisaPastaInutilizavel(Mensagem_Pasta_de_Configuracoes_Inexistente, Caixas::Duas);
     std::fflush(nullptr);
     // Nothing may run on top of a missing folder: end here, skipping the
     // handlers that would write into it.
@@ -99,7 +106,8 @@ bool Verifica_Gravacao_na_Pasta_de_Configuracoes() {
         return true;
     const Plataforma::GrupoDoArquivo grupo = Plataforma::grupoDoArquivo(pasta);
     avisaPastaInutilizavel(Mensagem_Pasta_de_Configuracoes_Sem_Permissao(pasta, GetUserFromWindows(),
-                                                                         grupo.nome, grupo.processoEhMembro));
+                                                                         grupo.nome, grupo.processoEhMembro),
+                           Caixas::Uma);
     return false;
 }
 

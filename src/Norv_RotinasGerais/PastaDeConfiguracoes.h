@@ -18,8 +18,10 @@ QString Descobre_Pasta_de_Configuracoes();
 
 // Registers what the main thread shows before the program ends for a
 // configuration folder it cannot use, missing or not writable (the desktop
-// program's two dialogs). The messages also go to the standard error stream
-// (the log lives in that folder).
+// program's dialogs): the warning and the information that the program ends
+// (empty when the warning already says so, for a folder that is not
+// writable). The messages also go to the standard error stream (the log
+// lives in that folder).
 void Define_Aviso_de_Pasta_Inexistente(
     std::function<void(const QString &aviso, const QString &informacao)> aviso);
 

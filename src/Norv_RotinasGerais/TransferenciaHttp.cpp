@@ -2,10 +2,12 @@
 
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/Rede.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -28,6 +30,51 @@ std::mutex travaDosCertificados;
 QByteArray certificadosConfiaveis;
 
 constexpr long MaximoDeRedirecionamentos = 10;
+
+// Tests' stand-in for the machine's routes: 1 on a network, 0 on none, -1
+// the machine's own answer.
+std::atomic<int> redeDeTeste{-1};
+
+bool haRede() {
+    const int deTeste = redeDeTeste.load();
+    return deTeste >= 0 ? deTeste == 1 : Plataforma::haRedeAlemDestaMaquina();
+}
+
+// The host the request first has to reach: the proxy's when it goes through
+// one, else the server's. Empty when it cannot be told (a system proxy
+// curl finds in the environment by rules of its own).
+QString primeiroHost(const Pedido_HTTP &pedido) {
+    switch (pedido.proxy.via) {
+    case Proxy_da_Tentativa::Via::Servidor:
+        return pedido.proxy.host;
+    case Proxy_da_Tentativa::Via::DoSistema:
+        for (const char *variavel : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                     "ALL_PROXY"})
+            if (!qEnvironmentVariableIsEmpty(variavel))
+                return {};
+        break;
+    case Proxy_da_Tentativa::Via::Direta:
+        break;
+    }
+    return QUrl(pedido.url).host();
+}
+
+// Why a request cannot even start: this computer is on no network and the
+// host is not this computer itself. Said before any name is looked up, so
+// that the user does not read that the address does not exist.
+QString semRedePara(const Pedido_HTTP &pedido) {
+    const QString host = primeiroHost(pedido);
+    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        QHostAddress(host).isLoopback() || haRede())
+        return {};
+    return QHostAddress(host).isNull()
+               ? QStringLiteral("este computador não está conectado a nenhuma rede: o nome \"%1\" não pôde "
+                                "ser consultado")
+                     .arg(host)
+               : QStringLiteral("este computador não está conectado a nenhuma rede: o servidor %1 não pode "
+                                "ser alcançado")
+                     .arg(host);
+}
 
 void iniciaCurl() {
     static std::once_flag uma;
@@ -143,10 +190,15 @@ QString motivoDaFalha(CURLcode codigo, long http, long conexaoDoProxy, long erro
         return comCredenciais ? QStringLiteral("o servidor proxy recusou o usuário e a senha")
                               : QStringLiteral("o servidor proxy pediu usuário e senha");
     switch (codigo) {
+    // The name was looked up and not found: either it does not exist or no
+    // name server answered (a machine on no network at all is told apart
+    // before, semRedePara).
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("o servidor não foi encontrado: o endereço não existe");
+        return QStringLiteral("o servidor não foi encontrado: o endereço não existe ou o servidor de nomes "
+                              "(DNS) não respondeu");
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("o servidor proxy não foi encontrado: o endereço não existe");
+        return QStringLiteral("o servidor proxy não foi encontrado: o endereço não existe ou o servidor de "
+                              "nomes (DNS) não respondeu");
     case CURLE_COULDNT_CONNECT:
         return peloProxy ? QStringLiteral("a conexão com o servidor proxy foi recusada")
                          : QStringLiteral("a conexão foi recusada");
@@ -190,6 +242,11 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     if (!pedido.proxy.erro.isEmpty()) {
         resultado.erro = pedido.proxy.erro;
         resultado.motivo = pedido.proxy.erro;
+        return resultado;
+    }
+    if (const QString semRede = semRedePara(pedido); !semRede.isEmpty()) {
+        resultado.erro = semRede;
+        resultado.motivo = semRede;
         return resultado;
     }
     iniciaCurl();
@@ -350,6 +407,10 @@ TemposLimiteDestaLinha::~TemposLimiteDestaLinha() {
 void Norv_Testes::Define_Tempos_Limite_de_Acesso_Remoto(int conexao, int leitura) {
     conexaoEmMs = conexao;
     leituraEmSegundos = leitura;
+}
+
+void Norv_Testes::Define_Rede_Disponivel(std::optional<bool> disponivel) {
+    redeDeTeste = disponivel ? int(*disponivel) : -1;
 }
 
 void Norv_Testes::Define_Certificados_Confiaveis(const QString &arquivo) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class QIODevice;
@@ -14,7 +15,9 @@ class QIODevice;
 // TLS certificates are verified; every request has a connect
 // time-out and gives up when no byte arrives for the read time-out, and
 // may have a limit on its body and a deadline for the whole of it. The end
-// of the program (Plataforma::terminoSolicitado) stops it.
+// of the program (Plataforma::terminoSolicitado) stops it. On a computer
+// that is on no network at all, a request to any host but itself fails at
+// once and says so (no name is looked up).
 // Proxy credentials travel in their own options, never in a URL, and never
 // appear in the error text.
 struct Pedido_HTTP {
@@ -70,6 +73,9 @@ private:
 namespace Norv_Testes {
 // Shorter time-outs, so tests of silent servers run fast.
 void Define_Tempos_Limite_de_Acesso_Remoto(int conexaoEmMs, int leituraEmSegundos);
+// Whether this computer is on a network, in place of its routes (nothing:
+// its own).
+void Define_Rede_Disponivel(std::optional<bool> disponivel);
 // Extra certificates to trust (a test's own authority); empty restores the
 // system's.
 void Define_Certificados_Confiaveis(const QString &arquivo);

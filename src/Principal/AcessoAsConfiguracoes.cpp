@@ -2,6 +2,7 @@
 
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Principal/Configuracoes.h"
+#include "Principal/EstadoDoPrograma.h"
 
 #ifndef SOLVAN_USUARIO_WINDOWS_AUTORIZADO
 #define SOLVAN_USUARIO_WINDOWS_AUTORIZADO "SOLVAN"
@@ -22,4 +23,8 @@ QString Recusa_do_Menu_de_Configuracoes(bool administrador, const QString &usuar
            Usuario_Windows_Autorizado + QStringLiteral(". Usuário atual: ") + nome +
            QStringLiteral(", Administrador? ") +
            (administrador ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
+}
+
+bool Configuracoes_Disponiveis() {
+    return !Modo_Plugin;
 }

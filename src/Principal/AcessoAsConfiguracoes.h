@@ -16,6 +16,13 @@ extern const QString Usuario_Windows_Autorizado;
 // restriction to the authorised user name (compared in capitals).
 QString Recusa_do_Menu_de_Configuracoes(bool administrador, const QString &usuario);
 
+// Whether the settings can be reached at all in this run: never in plug-in
+// mode, where they stay as the site set them. Both ways into them (the
+// "&Configurações" menu and the exam forms' own "Configurações" link) are
+// greyed by it and consult it (Configuracoes_Podem_Ser_Abertas,
+// Principal/ui/ComandosDeConfiguracoes.h).
+bool Configuracoes_Disponiveis();
+
 // The answers of the administrator-only commands to anyone else.
 inline const QString Somente_Administradores_nas_Configuracoes_Avancadas =
     QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Linux com privilégios "

@@ -471,6 +471,33 @@ private slots:
         QTest::mouseClick(a3, Qt::LeftButton); // emptied: nothing
         QCOMPARE(respostas.mensagens().size(), 1);
     }
+
+    // A service that does not run: the advice is this system's (who can
+    // start it, and how), with no installer option and no restart.
+    void conselhoDoServicoParado() {
+        AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("true");
+        ServidorAtualizacoes = QStringLiteral("/mnt/srv/atualizacoes");
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("false");
+        RespostasDeDialogos respostas;
+        Iniciar_na_Pagina_de_Diagnostico = true;
+        Assistente a;
+        a.sondas->servico = false;
+        abre(a);
+        a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas")->click();
+        QTRY_VERIFY(!a.Testando());
+        QLabel *a1 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao01);
+        QCOMPARE(a1->text(),
+                 QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."));
+        QCOMPARE(corDe(a1), Vermelho);
+        QTest::mouseClick(a1, Qt::LeftButton);
+        const QString conselho = respostas.mensagens().value(0);
+        QCOMPARE(conselho, Conselho_Servico_Parado());
+        for (const char *deste : {"administrador", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
+            QVERIFY2(conselho.contains(QLatin1String(deste)), deste);
+        for (const char *doOutro : {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan"})
+            QVERIFY2(!conselho.contains(QLatin1String(doOutro)), doOutro);
+        QCOMPARE(respostas.pedidos().constLast().titulo, Titulo_do_Conselho);
+    }
 };
 
 QTEST_MAIN(TstFormAssistenteDeConfiguracoesAvancadas)

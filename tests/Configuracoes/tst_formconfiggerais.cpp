@@ -87,12 +87,12 @@ private slots:
         QTest::newRow("espaçamento de um item") << "EspacamentoEntreLinhas"
                                                 << "240"
                                                 << "cbEspacamentoEntreLinhas"
-                                                << "1,00 pt"
+                                                << "1,00"
                                                 << "240";
         QTest::newRow("espaçamento fora dos itens") << "EspacamentoEntreLinhas"
                                                     << "300"
                                                     << "cbEspacamentoEntreLinhas"
-                                                    << "1,15 pt (padrão)"
+                                                    << "1,15 (padrão)"
                                                     << "276";
         QTest::newRow("corpo 13") << "TamanhoDaFonte"
                                   << "13"
@@ -286,7 +286,12 @@ private slots:
         QCOMPARE(f.controle<QComboBox>(QStringLiteral("cbCodificacaoHTML"))->currentText(),
                  QStringLiteral("Unicode"));
         QCOMPARE(f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->currentText(),
-                 QStringLiteral("1,15 pt (padrão)"));
+                 QStringLiteral("1,15 (padrão)"));
+        // The spacings are multiples of a line, not points.
+        QStringList espacamentos;
+        for (int i = 0; i < f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->count(); ++i)
+            espacamentos << f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->itemText(i);
+        QCOMPARE(espacamentos, QStringList({"0,50", "0,85", "1,00", "1,15 (padrão)", "1,50", "2,00"}));
         QCOMPARE(f.corNoFormulario(CorDoTituloEmRGB), QStringLiteral("0"));
         QCOMPARE(f.findChild<QFrame *>(QStringLiteral("Shape1"))->palette().color(QPalette::Window),
                  QColor(Qt::black));
@@ -384,7 +389,7 @@ private slots:
         TFormConfigGerais f;
         abre(f);
         auto *espacamento = f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"));
-        espacamento->setCurrentIndex(espacamento->findText(QStringLiteral("2,00 pt")));
+        espacamento->setCurrentIndex(espacamento->findText(QStringLiteral("2,00")));
         botao(f, QStringLiteral("rb14"))->click();
         botao(f, QStringLiteral("btnEscolherCorDoTexto"))->click();
         botao(f, QStringLiteral("btGravarConfiguracoesGerais"))->click();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -320,6 +321,52 @@ private slots:
         QCOMPARE(Usar_Servidor_Proxy, QStringLiteral("true"));
         QCOMPARE(Porta_do_Servidor_Proxy, QStringLiteral("1"));
         QVERIFY(!QFile::exists(ini()));
+    }
+
+    // On a computer that is on no network at all the test says so, rather
+    // than that the address does not exist; nothing is looked up. A server
+    // on this computer itself is still reached.
+    void testeSemRede_data() {
+        QTest::addColumn<QString>("endereco"); // "local": the loopback server
+        QTest::addColumn<QString>("proxy");    // the proxy the form names; empty: none
+        QTest::addColumn<QString>("relatorio");
+        QTest::newRow("nome")
+            << "http://www.exemplo.com.br/teste_de_acesso.jpg" << ""
+            << falhou(QStringLiteral("este computador não está conectado a nenhuma rede: o nome "
+                                     "\"www.exemplo.com.br\" não pôde ser consultado"));
+        QTest::newRow("endereço numérico")
+            << "http://192.0.2.7/teste_de_acesso.jpg" << ""
+            << falhou(QStringLiteral(
+                   "este computador não está conectado a nenhuma rede: o servidor 192.0.2.7 não pode ser alcançado"));
+        QTest::newRow("pelo proxy da rede")
+            << "local"
+            << "proxy.clinica"
+            << falhou(QStringLiteral("este computador não está conectado a nenhuma rede: o nome "
+                                     "\"proxy.clinica\" não pôde ser consultado"));
+        QTest::newRow("servidor deste computador") << "local"
+                                                   << "" << ConexaoOk + DownloadOk;
+    }
+    void testeSemRede() {
+        QFETCH(QString, endereco);
+        QFETCH(QString, proxy);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/teste_de_acesso.jpg", Resposta::com(200, "JPEG"));
+        Norv_Testes::Define_Rede_Disponivel(false);
+        const auto restaura = qScopeGuard([] { Norv_Testes::Define_Rede_Disponivel(std::nullopt); });
+        RespostasDeDialogos respostas;
+        Formulario f;
+        f.abre();
+        if (proxy.isEmpty()) {
+            f.c<QRadioButton>("rbNao_Usar_Servidor_Proxy")->click();
+        } else {
+            f.c<QRadioButton>("rbUsar_Servidor_Proxy")->click();
+            f.c<QLineEdit>("edtEnderecoDoServidorProxy")->setText(proxy);
+            f.c<QLineEdit>("edtPortaDoServidorProxy")->setText(QStringLiteral("3128"));
+        }
+        f.edtEnderecoParaTesteDeAcesso->setText(endereco == u"local" ? servidor.url("/teste_de_acesso.jpg")
+                                                                     : endereco);
+        f.btnTestarAcessoAInternet->click();
+        QTEST(respostas.mensagens().value(0), "relatorio");
     }
 
     // Through a loopback proxy that asks for a password: the one typed in

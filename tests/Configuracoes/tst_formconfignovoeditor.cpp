@@ -11,8 +11,8 @@
 #include "Principal/PaginaPadrao.h"
 #include "Principal/ui/ContextoDoEditor.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
+#include "comum/AbridorDeTeste.h"
 #include "comum/AmbienteDeTeste.h"
-#include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
 #include <QAbstractButton>
@@ -520,12 +520,15 @@ private slots:
             QVERIFY(QDir(pasta->caminho()).mkdir(QStringLiteral("Backup")));
         else if (backup == u"ligacao")
             QVERIFY(QFile::link(outra.path(), pasta->arquivo(QStringLiteral("Backup"))));
-        NavegadorDeTeste navegador;
+        AbridorDeTeste abridor;
         RespostasDeDialogos respostas;
         TFormConfigNovoEditor f;
         abre(f);
         clica(f, "btnAbrirPastaDeBackup");
-        QCOMPARE(navegador.abertos.size(), aberta ? 1 : 0);
+        if (aberta)
+            QTRY_COMPARE(abridor.abertos(), QStringList{pasta->arquivo(QStringLiteral("Backup"))});
+        QTest::qWait(50);
+        QCOMPARE(abridor.abertos().size(), aberta ? 1 : 0);
         QCOMPARE(
             respostas.mensagens(),
             aberta ? QStringList()

@@ -90,8 +90,9 @@ const QString ServicoAtivo =
 const QString ServicoParado = QStringLiteral(
     "A1 vermelho: O serviço de atualização automática do Solvan não parece estar em execução.");
 const QString ConselhoDoServico = QStringLiteral(
-    "É aconselhável reinstalar o Solvan assinalando a opção \"Ativar atualizações automáticas do "
-    "Solvan\" e em seguida reiniciar o computador.");
+    "Peça ao administrador deste computador que ative o serviço de atualização do Solvan "
+    "(Solvan_ZA_Update_Svc), com o comando\nsystemctl enable --now Solvan_ZA_Update_Svc\nou reinstalando o "
+    "pacote solvan-za, que o ativa. Não é preciso reiniciar o computador.");
 
 } // namespace
 

@@ -194,6 +194,7 @@ private slots:
         QCOMPARE(h.b("btnComparacaoComExameAnterior")->text(), n("Comparação com exame anterior"));
         QVERIFY(h.b("btnComparacaoComExameAnterior")->isCheckable());
         QCOMPARE(h.b("chbMamasDescreverNodulo4")->text(), n("Descrever Nódulo Sólido 4"));
+        QCOMPARE(h.b("chbMamasDescreverMultiplosNodulos")->text(), n("Descrever Múltiplos Nódulos Sólidos"));
         QCOMPARE(h.b("chbMamasImplantesRoturaIntracapsular")->text(), n("rotura intracapsular "));
 
         // Panels, in their columns.

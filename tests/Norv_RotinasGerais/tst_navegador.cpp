@@ -1,6 +1,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 
+#include "comum/AbridorDeTeste.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 
@@ -81,12 +82,35 @@ private slots:
         }
     }
 
-    // The program's own files and folders open by their path.
+    // The program's own files and folders open by their path, as one
+    // argument of xdg-open, whose exit status tells whether anything took
+    // them; a path that is not absolute is never handed over.
+    void arquivosDaMaquina_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<int>("saida"); // of xdg-open; -1: there is none
+        QTest::addColumn<bool>("falhou");
+        QTest::newRow("aberto") << "/opt/Solvan ZA/ajuda/index.html" << 0 << false;
+        QTest::newRow("nenhum aplicativo") << "/opt/Solvan ZA/ajuda/index.html" << 3 << true;
+        QTest::newRow("sem xdg-open") << "/opt/Solvan ZA/ajuda/index.html" << -1 << true;
+        QTest::newRow("relativo") << "ajuda/index.html" << 0 << true;
+        QTest::newRow("opção") << "--help" << 0 << true;
+    }
     void arquivosDaMaquina() {
-        QVERIFY(Abre_Arquivo_da_Maquina("/opt/Solvan ZA/ajuda/index.html"));
-        QCOMPARE(navegador->abertos, QList<QUrl>{QUrl::fromLocalFile("/opt/Solvan ZA/ajuda/index.html")});
-        QVERIFY(!Abre_Arquivo_da_Maquina("ajuda/index.html"));
-        QCOMPARE(navegador->abertos.size(), 1);
+        QFETCH(QString, caminho);
+        QFETCH(int, saida);
+        QFETCH(bool, falhou);
+        AbridorDeTeste abridor(std::max(saida, 0),
+                               saida < 0 ? AbridorDeTeste::Tipo::Ausente : AbridorDeTeste::Tipo::Presente);
+        int falhas = 0;
+        Abre_Arquivo_da_Maquina(caminho, [&falhas] { ++falhas; });
+        const bool entregue = caminho.startsWith(u'/') && saida >= 0;
+        if (entregue)
+            QTRY_COMPARE(abridor.abertos(), QStringList{caminho});
+        QTRY_COMPARE(falhas, falhou ? 1 : 0);
+        QTest::qWait(50);
+        QCOMPARE(falhas, falhou ? 1 : 0);
+        QCOMPARE(abridor.abertos().size(), entregue ? 1 : 0);
+        QVERIFY(navegador->abertos.isEmpty());
     }
 };
 

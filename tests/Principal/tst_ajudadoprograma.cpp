@@ -14,6 +14,7 @@
 #include "Principal/ui/FormOQueHaDeNovo.h"
 #include "Principal/ui/FormRefRapida.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
+#include "comum/AbridorDeTeste.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
 #include "comum/NavegadorDeTeste.h"
@@ -94,10 +95,13 @@ private slots:
     void ajudaEGuia() {
         QFETCH(int, comando);
         QFETCH(QString, arquivo);
+        AbridorDeTeste abridor;
         RespostasDeDialogos respostas;
         (comando == 0 ? AjudadoSolvan1Click : Guiadeinciorpido4Click)(nullptr);
+        QTRY_COMPARE(abridor.abertos(), QStringList{Pasta_do_Programa() + arquivo});
+        QTest::qWait(50);
         QVERIFY(respostas.pedidos().isEmpty());
-        QCOMPARE(navegador->abertos, QList<QUrl>{QUrl::fromLocalFile(Pasta_do_Programa() + arquivo)});
+        QVERIFY(navegador->abertos.isEmpty());
     }
 
     // When nothing opens them (no browser, no PDF reader on this desktop),
@@ -119,15 +123,13 @@ private slots:
         QFETCH(int, comando);
         QFETCH(QString, arquivo);
         QFETCH(QString, mensagem);
-        // Only the web's addresses have a handler: the desktop takes no file.
-        navegador.reset();
-        const auto restaura = qScopeGuard([this] { navegador = std::make_unique<NavegadorDeTeste>(); });
-        NavegadorDeTeste web({QStringLiteral("http"), QStringLiteral("https")});
+        // xdg-open's "no application for this file".
+        AbridorDeTeste abridor(3);
         RespostasDeDialogos respostas;
         (comando == 0 ? AjudadoSolvan1Click : Guiadeinciorpido4Click)(nullptr);
-        QVERIFY(web.abertos.isEmpty());
-        QCOMPARE(respostas.mensagens(), QStringList{mensagem + Pasta_do_Programa() + arquivo});
+        QTRY_COMPARE(respostas.mensagens(), QStringList{mensagem + Pasta_do_Programa() + arquivo});
         QCOMPARE(respostas.pedidos().value(0).tipo, TipoDeDialogo::Aviso);
+        QVERIFY(navegador->abertos.isEmpty());
     }
 
     // The history shipped with the program, whatever the current folder

@@ -490,9 +490,9 @@ private slots:
                 "Sem ela, nada do que for feito no Solvan seria guardado.\r\n")
                 .arg(usuario, compartilhada) +
             instrucao;
+        // One box: the reason, what to do, and that the program ends.
         QCOMPARE(dialogos(QStringLiteral("Norv_ZA/respostas")),
-                 (QStringList{"Aviso|Aviso|" + aviso + "|1",
-                              QStringLiteral("Informacao|Informação|O aplicativo será encerrado agora.|1")}));
+                 QStringList{"Aviso|Aviso|" + aviso + "\r\n\r\nO aplicativo será encerrado agora.|1"});
         QVERIFY2(erro.contains(aviso), qPrintable(erro));
         // Nothing was written there: no log, no settings, no phrase bank.
         QCOMPARE(QDir(compartilhada).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);

@@ -58,13 +58,15 @@ constexpr GrupoDeCampos Grupos[] = {
     {u"Opções avançadas", u"gbOpcoesAvancadas", ColunaDoGrupo::Inteira},
 };
 
+// Multiples of a single line, as the word processors list them (no unit:
+// they are no points).
 constexpr EscolhaDoCampo Espacamentos[] = {
-    {{}, u"0,50 pt", u"120"},
-    {{}, u"0,85 pt", u"180"},
-    {{}, u"1,00 pt", u"240"},
-    {{}, u"1,15 pt (padrão)", u"276"},
-    {{}, u"1,50 pt", u"360"},
-    {{}, u"2,00 pt", u"480"},
+    {{}, u"0,50", u"120"},
+    {{}, u"0,85", u"180"},
+    {{}, u"1,00", u"240"},
+    {{}, u"1,15 (padrão)", u"276"},
+    {{}, u"1,50", u"360"},
+    {{}, u"2,00", u"480"},
 };
 constexpr EscolhaDoCampo TamanhosDoCorpo[] = {
     {u"rb9", u"9", u"9"}, {u"rb10", u"10", u"10"}, {u"rb11", u"11", u"11"},

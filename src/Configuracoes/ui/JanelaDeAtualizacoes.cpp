@@ -182,10 +182,13 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
 
     mostraEtapa(QStringLiteral("conectando ao servidor..."));
-    const std::optional<QByteArray> conteudo = Baixa_Arquivo_de_Versao(fonte, N, configuracoes.limites);
+    QString motivo;
+    const std::optional<QByteArray> conteudo =
+        Baixa_Arquivo_de_Versao(fonte, N, configuracoes.limites, &motivo);
     if (!conteudo) {
         informa(QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. "
-                               "Atualização abortada."));
+                               "Atualização abortada.") +
+                Motivo_da_Falha(motivo));
         return false;
     }
     const QString ultimaVersao = Ultima_Versao_do_Arquivo(*conteudo);

@@ -7,10 +7,12 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/AvisoDeConfiguracoesLidas.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/DestinoDoLaudo.h"
+#include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/RolagemPelaRoda.h"
 #include "Principal/ui/ServicosDaJanelaPrincipal.h"
 
@@ -109,6 +111,8 @@ void TFormDeExame::criaBotoes() {
     lblConfiguracoes->setToolTip(QStringLiteral("Abre a janela de configurações desse tipo de exame"));
     lblConfiguracoes->setFlat(true);
     lblConfiguracoes->setCursor(Qt::PointingHandCursor);
+    // Greyed as the settings menu is, by the same rule.
+    lblConfiguracoes->setEnabled(Configuracoes_Disponiveis());
     btnGerarLaudo = botao("btnGerarLaudo", QStringLiteral("  Gerar Laudo"));
     btnGerarLaudo->setToolTip(QStringLiteral("Gera o laudo a partir das opções assinaladas"));
     btnGerarLaudo->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -241,7 +245,10 @@ void TFormDeExame::montaMoldura(const QString &nomeDoPainel, QWidget *comparacao
         FormPaint();
         btnGerarLaudoClick();
     });
-    Ao_Clicar(lblConfiguracoes, [this] { lblConfiguracoesClick(); });
+    Ao_Clicar(lblConfiguracoes, [this] {
+        if (Configuracoes_Podem_Ser_Abertas())
+            lblConfiguracoesClick();
+    });
     Ao_Clicar(btnExpandirTodosPaineis, [this] {
         AbrePaineisExpansiveis();
         ScrollBox->setFocus();

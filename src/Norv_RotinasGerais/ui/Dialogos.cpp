@@ -180,9 +180,17 @@ int Executa_Modal(QDialog &dialogo) {
 
 void Mostra_Avisos_de_Pasta_Inexistente(const QString &aviso, const QString &informacao) {
     Mostra_Mensagem(aviso, TipoDeDialogo::Aviso);
-    Mostra_Mensagem(informacao, TipoDeDialogo::Informacao);
+    if (!informacao.isEmpty())
+        Mostra_Mensagem(informacao, TipoDeDialogo::Informacao);
 }
 
 void Registra_Avisos_de_Pasta_Inexistente() {
     Define_Aviso_de_Pasta_Inexistente(Mostra_Avisos_de_Pasta_Inexistente);
+}
+
+QString Motivo_da_Falha(const QString &motivo) {
+    const QString texto = motivo.trimmed();
+    if (texto.isEmpty())
+        return {};
+    return QStringLiteral("\n\nMotivo: ") + texto + (texto.endsWith(u'.') ? QString() : QStringLiteral("."));
 }

@@ -76,6 +76,11 @@ QString BrowseDialog(const QString &Titulo, const QString &pastaInicial = {});
 void Mostra_Mensagem(const QString &Mensagem, TipoDeDialogo tipo = TipoDeDialogo::Informacao,
                      const QString &Titulo = {});
 
+// What a message that tells what failed adds to say why: a blank line and
+// "Motivo: " + `motivo` + "." (the reason in the user's words, as the
+// transfer and file layers give it); nothing when there is no reason.
+QString Motivo_da_Falha(const QString &motivo);
+
 // Any message dialog described by `pedido` (its own buttons); the result of
 // the button chosen, or mrCancel when closed through the window frame.
 int Exibe_Mensagem(const PedidoDeDialogo &pedido);
@@ -85,8 +90,8 @@ int Exibe_Mensagem(const PedidoDeDialogo &pedido);
 // answer becomes the form's result without showing it.
 int Executa_Modal(QDialog &dialogo);
 
-// The desktop program's two dialogs for a missing configuration folder: the
-// warning with one OK button, then the information.
+// The desktop program's dialogs for a configuration folder it cannot use:
+// the warning with one OK button, then the information (none when empty).
 void Mostra_Avisos_de_Pasta_Inexistente(const QString &aviso, const QString &informacao);
 // Makes the configuration folder lookup show them (start-up calls it once).
 void Registra_Avisos_de_Pasta_Inexistente();

@@ -40,6 +40,7 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ArquivosDoEditor.h"
+#include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
 #include "Principal/ui/FormFormularioDeFeedback.h"
@@ -837,15 +838,11 @@ QMenu *TFormPrincipal::menu(const QString &nome) const {
 // In plug-in mode the settings stay as the site set them.
 void TFormPrincipal::Desativa_Menus_de_Configuracoes() {
     if (QMenu *configuracoes = menu(QStringLiteral("MenuConfigUS")))
-        configuracoes->menuAction()->setEnabled(false);
+        configuracoes->menuAction()->setEnabled(Configuracoes_Disponiveis());
 }
 
 bool TFormPrincipal::MenuConfigUSClick() {
-    const QString recusa = Recusa_do_Menu_de_Configuracoes(IsAdmin(), GetUserFromWindows());
-    if (recusa.isEmpty())
-        return true;
-    Mostra_Mensagem(recusa, TipoDeDialogo::Informacao);
-    return false;
+    return Configuracoes_Podem_Ser_Abertas();
 }
 
 bool TFormPrincipal::Acesso_Permitido(AcessoDoItem acesso) {

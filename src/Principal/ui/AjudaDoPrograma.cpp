@@ -1,6 +1,5 @@
 #include "Principal/ui/AjudaDoPrograma.h"
 
-#include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Principal/ArquivosDoPrograma.h"
@@ -8,7 +7,6 @@
 #include "Principal/ui/FormOQueHaDeNovo.h"
 #include "Principal/ui/FormTutorialSlideshow.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -18,13 +16,8 @@ namespace {
 // hand: `titulo` says what could not be shown, `semVisualizador` what
 // failed when the file is there but nothing opened it.
 void abreArquivoDoPrograma(const QString &arquivo, const QString &titulo, const QString &semVisualizador) {
-    const bool existe = QFileInfo(arquivo).isFile();
-    if (existe && Abre_Arquivo_da_Maquina(arquivo))
-        return;
-    Alimenta_Log(QStringLiteral("Erro: não foi possível abrir \"%1\"").arg(arquivo));
-    const QString motivo = existe ? semVisualizador : QStringLiteral("O arquivo não foi encontrado:");
-    Mostra_Mensagem(titulo + u'\n' + motivo + u'\n' + QDir::toNativeSeparators(arquivo),
-                    TipoDeDialogo::Aviso);
+    Exibe_Arquivo_da_Maquina(arquivo, QFileInfo(arquivo).isFile(), titulo,
+                             QStringLiteral("O arquivo não foi encontrado:"), semVisualizador);
 }
 
 } // namespace

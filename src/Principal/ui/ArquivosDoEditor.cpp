@@ -467,8 +467,15 @@ bool ArquivosDoEditor::Libera_o_Laudo(const QString &acao) {
     }
     // What replaces or closes the report starts afresh; until then (a file
     // that cannot be read, say) the report stays as it is.
-    return !Guarda_Copia_do_Laudo().isEmpty() ||
-           Exibir_Mensagem_Popup_mbYesNo(
+    const QString copia = Guarda_Copia_do_Laudo();
+    if (!copia.isEmpty()) {
+        // Once a run is enough: every copy goes into the folder of its day.
+        if (!contexto_.pastaDasCopiasInformada)
+            Mostra_Mensagem(Aviso_Copia_do_Laudo_Nao_Salvo(QFileInfo(copia).absolutePath()));
+        contexto_.pastaDasCopiasInformada = true;
+        return true;
+    }
+    return Exibir_Mensagem_Popup_mbYesNo(
                QStringLiteral(
                    "Não foi possível guardar uma cópia do laudo (o motivo está no log do Solvan).\r\n"
                    "Deseja descartá-lo mesmo assim?"),
@@ -483,6 +490,14 @@ bool Laudo_Nao_Guardado(const ContextoDoEditor &contexto) {
 void Guarda_Copia_se_Nao_Guardado(const ContextoDoEditor &contexto) {
     if (Laudo_Nao_Guardado(contexto))
         Guarda_Copia_do_Laudo(contexto.WPRichText1->documento());
+}
+
+QString Aviso_Copia_do_Laudo_Nao_Salvo(const QString &pasta) {
+    return QStringLiteral("O laudo não foi salvo, mas uma cópia dele foi guardada na pasta de backup:\n") +
+           QDir::toNativeSeparators(pasta) +
+           QStringLiteral("\nAs cópias dos laudos que não forem salvos também ficarão lá, na pasta do "
+                          "dia, e podem ser vistas pelo menu Configurações, \"Exibir conteúdo da pasta de "
+                          "backup\".");
 }
 
 QString Pergunta_Laudo_Nao_Salvo(const QString &acao) {

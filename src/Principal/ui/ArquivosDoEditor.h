@@ -74,8 +74,8 @@ public:
     // first, under "Confirmação", whether to save it before `acao` ("fechar
     // o Solvan", ...): "Salvar" (the default) saves it as "Salvar" does and
     // lets it go once written; "Não salvar" keeps a copy among the day's
-    // backups and lets it go (when even the copy fails, only after a second
-    // question); "Cancelar", Escape or the window frame keep it.
+    // backups, says where the first time in the run, and lets it go (when
+    // even the copy fails, only after a second question); "Cancelar", Escape or the window frame keep it.
     bool Libera_o_Laudo(const QString &acao);
     QString TentaDescobrirIdentificadorDoPaciente() const;
 
@@ -101,6 +101,10 @@ private:
 // The question of Libera_o_Laudo, completed by what follows ("fechar o
 // Solvan"), and its three buttons.
 QString Pergunta_Laudo_Nao_Salvo(const QString &acao);
+// What "Não salvar" tells, the first time in a run, of the copy it kept:
+// the folder (of the day, under the configuration folder's Backup) where it
+// and the later ones are.
+QString Aviso_Copia_do_Laudo_Nao_Salvo(const QString &pasta);
 inline const QStringList Botoes_Laudo_Nao_Salvo = {QStringLiteral("Salvar"), QStringLiteral("Não salvar"),
                                                    QStringLiteral("Cancelar")};
 

@@ -10,6 +10,7 @@
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/CopiaDeConfiguracoes.h"
@@ -181,7 +182,7 @@ void exportaArquivo(const ExportacaoDeArquivo &exportacao, QWidget *janela) {
         Mostra_Mensagem(ArquivoGravado);
     } catch (const ErroDeCopia &erro) {
         registraFalha(erro);
-        Mostra_Mensagem(exportacao.falha);
+        Mostra_Mensagem(exportacao.falha + Motivo_da_Falha(mensagemDe(erro)));
     }
 }
 
@@ -447,10 +448,26 @@ void ExportarLOG1Click(QWidget *janela) {
     Protegido([janela] { exportaArquivo(ExportacaoDoLog, janela); });
 }
 
+bool Configuracoes_Podem_Ser_Abertas() {
+    if (!Configuracoes_Disponiveis())
+        return false;
+    const QString recusa = Recusa_do_Menu_de_Configuracoes(IsAdmin(), GetUserFromWindows());
+    if (recusa.isEmpty())
+        return true;
+    Mostra_Mensagem(recusa, TipoDeDialogo::Informacao);
+    return false;
+}
+
 void btnAbrirPastaDeBackupClick() {
     const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
     const QString backup = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeBackup));
-    if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta ||
-        !Abre_Arquivo_da_Maquina(pasta.caminhoDe(backup)))
+    if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta) {
         Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
+        return;
+    }
+    Exibe_Arquivo_da_Maquina(
+        pasta.caminhoDe(backup), true, QStringLiteral("Não foi possível exibir a pasta de backup automático."),
+        {},
+        QStringLiteral("Nenhum gerenciador de arquivos abriu a pasta. Para ver as cópias dos laudos, abra "
+                       "esta pasta em um gerenciador de arquivos:"));
 }

@@ -34,5 +34,12 @@ void ExportarLOG1Click(QWidget *janela);
 // "Exibir conteúdo da pasta de backup" (also the report-editor settings'
 // "Abrir a pasta de backup"): the configuration folder's report backups in
 // the desktop's file manager; "Não foi possível encontrar a pasta de backup
-// automático." when there is no such folder (a link in its place is none).
+// automático." when there is no such folder (a link in its place is none),
+// and a warning with the folder's path when nothing opened it.
 void btnAbrirPastaDeBackupClick();
+
+// The one check of both ways into the settings, the "&Configurações" menu
+// and the exam forms' own "Configurações" link: none in plug-in mode
+// (Configuracoes_Disponiveis); otherwise the menu's restriction, whose
+// refusal is shown (Recusa_do_Menu_de_Configuracoes). True when they open.
+bool Configuracoes_Podem_Ser_Abertas();

@@ -52,6 +52,9 @@ struct ContextoDoEditor {
     // the editor's modified flag (the user's edits since then), it tells a
     // report that is nowhere else yet (Laudo_Nao_Guardado, ArquivosDoEditor.h).
     bool laudoNaoGuardado = false;
+    // Whether the user has been told, this run, in which folder the copies
+    // of the reports he did not save are kept ("Não salvar").
+    bool pastaDasCopiasInformada = false;
 };
 
 // Texts of the notice under the editor and of its button (a line feed and a

@@ -1,10 +1,12 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
+#include "Forms_Compartilhados/ui/FormDeExame.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcessoAsConfiguracoes.h"
+#include "Principal/ArquivosDoPrograma.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
@@ -15,6 +17,7 @@
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/AbridorDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
@@ -318,12 +321,54 @@ private slots:
             QCOMPARE(Item_do_Menu(QString::fromLatin1(nome))->acesso, AcessoDoItem::ConfiguracoesAvancadas);
     }
 
-    // In plug-in mode the settings stay as the site set them.
+    // In plug-in mode the settings stay as the site set them: the menu and
+    // the exam forms' own "Configurações" link are greyed alike, and the
+    // link opens nothing even when clicked.
     void modoPluginDesativaConfiguracoes() {
         inicia({"-plugin", "-PATIENT_ID:1", "-STUDY_DATE:2024-03-05"});
         QVERIFY(!janela->menu("MenuConfigUS")->menuAction()->isEnabled());
         QVERIFY(janela->menu("Ajuda1")->menuAction()->isEnabled());
+        const QList<TFormDeExame *> exames = janela->findChildren<TFormDeExame *>();
+        QCOMPARE(exames.size(), 2);
+        for (TFormDeExame *exame : exames) {
+            QVERIFY(!exame->lblConfiguracoes->isEnabled());
+            emit exame->lblConfiguracoes->clicked();
+        }
+        QVERIFY(respostas->pedidos().isEmpty());
         Laudo_Devolvido_ao_RIS = true;
+    }
+
+    // Outside plug-in mode the link answers as the menu does: a user the
+    // menu refuses reads the same refusal, and no exam settings open; one it
+    // lets in gets them.
+    void linkDeConfiguracoesDoExame_data() {
+        QTest::addColumn<QString>("soAdministradores");
+        QTest::addColumn<bool>("administrador");
+        QTest::newRow("restrito, não é administrador") << "true" << false;
+        QTest::newRow("restrito, é administrador") << "true" << true;
+        QTest::newRow("sem restrição") << "false" << false;
+    }
+    void linkDeConfiguracoesDoExame() {
+        QFETCH(QString, soAdministradores);
+        QFETCH(bool, administrador);
+        inicia();
+        RestringirConfiguracoesAosAdminstradores = soAdministradores;
+        Norv_Testes::Define_Administrador(administrador);
+        const QString recusa = Recusa_do_Menu_de_Configuracoes(administrador, GetUserFromWindows());
+        QCOMPARE(recusa.isEmpty(), soAdministradores != u"true" || administrador);
+        for (TFormDeExame *exame : janela->findChildren<TFormDeExame *>()) {
+            respostas.reset();
+            respostas = std::make_unique<RespostasDeDialogos>();
+            QVERIFY(exame->lblConfiguracoes->isEnabled());
+            exame->lblConfiguracoes->click();
+            QCOMPARE(janela->MenuConfigUSClick(), recusa.isEmpty());
+            if (recusa.isEmpty()) {
+                QCOMPARE(respostas->pedidos().size(), 1);
+                QCOMPARE(respostas->pedidos().constFirst().tipo, TipoDeDialogo::Formulario);
+            } else {
+                QCOMPARE(respostas->mensagens(), QStringList({recusa, recusa}));
+            }
+        }
     }
 
     void comandosSimples() {
@@ -340,10 +385,13 @@ private slots:
                  QStringList{"Não foi possível encontrar a pasta de backup automático."});
         QVERIFY(QFile::remove(pasta->arquivo("Backup")));
         QVERIFY(QDir().mkpath(pasta->arquivo("Backup/2024.03.05")));
-        comando("Exibircontedodapastadebackup1")->trigger();
-        QCOMPARE(navegador.abertos.size(), 2);
-        QCOMPARE(QDir::cleanPath(navegador.abertos.last().toLocalFile()),
-                 QDir::cleanPath(pasta->arquivo("Backup")));
+        {
+            AbridorDeTeste abridor;
+            comando("Exibircontedodapastadebackup1")->trigger();
+            QTRY_COMPARE(abridor.abertos().size(), 1);
+            QCOMPARE(abridor.abertos(), QStringList{pasta->arquivo("Backup")});
+        }
+        QTest::qWait(50);
         QCOMPARE(respostas->mensagens().size(), 1);
 
         // The phrase editor asks first; "Não" opens nothing.
@@ -352,6 +400,58 @@ private slots:
         QCOMPARE(respostas->mensagens().last(),
                  QString("Tem certeza que deseja acessar e modificar as frases usadas pelo programa?"));
         QCOMPARE(respostas->pedidos().last().titulo, QString("Confirmação"));
+    }
+
+    // The help, the guide and the backup folder: whatever the opener ends
+    // with, the user sees the file or reads where it is. An opener that
+    // finds no application for the file is no more silent than a missing
+    // opener.
+    void arquivosAbertosPeloDesktop_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QString>("aviso"); // the lines before the path
+        QTest::addColumn<int>("saida");     // of xdg-open; -1: there is none
+        const struct {
+            const char *nome, *comando;
+            QString caminho, aviso;
+        } comandos[] = {
+            {"ajuda", "AjudadoSolvan1", Arquivo_de_Ajuda(),
+             "Não é possível exibir a janela de ajuda do Solvan.\nNenhum navegador abriu a ajuda. Para lê-la, "
+             "abra este arquivo em um navegador:\n"},
+            {"guia", "Guiadeinciorpido4", Guia_de_Inicio_Rapido(),
+             "Não é possível exibir o guia de início rápido.\nNenhum leitor de PDF abriu o guia. Para lê-lo, "
+             "abra este arquivo em um leitor de PDF:\n"},
+            {"backup", "Exibircontedodapastadebackup1", QString(),
+             "Não foi possível exibir a pasta de backup automático.\nNenhum gerenciador de arquivos abriu a "
+             "pasta. Para ver as cópias dos laudos, abra esta pasta em um gerenciador de arquivos:\n"},
+        };
+        for (const auto &c : comandos)
+            for (const int saida : {0, 3, 4, -1})
+                QTest::addRow("%s, xdg-open %d", c.nome, saida) << c.comando << c.caminho << c.aviso << saida;
+    }
+    void arquivosAbertosPeloDesktop() {
+        QFETCH(QString, comando);
+        QFETCH(QString, caminho);
+        QFETCH(QString, aviso);
+        QFETCH(int, saida);
+        inicia();
+        if (caminho.isEmpty()) {
+            QVERIFY(QDir().mkpath(pasta->arquivo("Backup/2024.03.05")));
+            caminho = pasta->arquivo("Backup");
+        }
+        AbridorDeTeste abridor(std::max(saida, 0),
+                               saida < 0 ? AbridorDeTeste::Tipo::Ausente : AbridorDeTeste::Tipo::Presente);
+        this->comando(comando.toLatin1().constData())->trigger();
+        if (saida == 0) {
+            QTRY_COMPARE(abridor.abertos(), QStringList{caminho});
+            QTest::qWait(100); // its end is read: no warning follows
+            QVERIFY(respostas->mensagens().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(respostas->mensagens(), QStringList{aviso + caminho});
+        QCOMPARE(respostas->pedidos().constFirst().tipo, TipoDeDialogo::Aviso);
+        QCOMPARE(abridor.abertos(), saida < 0 ? QStringList() : QStringList{caminho});
+        QVERIFY(log().contains(caminho + QStringLiteral("\" não foi aberto")));
     }
 
     void restauraTamanhoOriginal() {
