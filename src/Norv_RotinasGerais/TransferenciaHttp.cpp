@@ -48,8 +48,8 @@ QString primeiroHost(const Pedido_HTTP &pedido) {
     case Proxy_da_Tentativa::Via::Servidor:
         return pedido.proxy.host;
     case Proxy_da_Tentativa::Via::DoSistema:
-        for (const char *variavel : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
-                                     "ALL_PROXY"})
+        for (const char *variavel :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             if (!qEnvironmentVariableIsEmpty(variavel))
                 return {};
         break;

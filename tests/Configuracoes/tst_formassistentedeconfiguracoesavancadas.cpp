@@ -486,13 +486,15 @@ private slots:
         a.w<QPushButton>("btnIniciarTesteDeConfiguracoesAvancadas")->click();
         QTRY_VERIFY(!a.Testando());
         QLabel *a1 = a.Linha_do_Teste(LinhaDoTeste::Atualizacao01);
-        QCOMPARE(a1->text(),
-                 QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."));
+        QCOMPARE(
+            a1->text(),
+            QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."));
         QCOMPARE(corDe(a1), Vermelho);
         QTest::mouseClick(a1, Qt::LeftButton);
         const QString conselho = respostas.mensagens().value(0);
         QCOMPARE(conselho, Conselho_Servico_Parado());
-        for (const char *deste : {"administrador", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
+        for (const char *deste :
+             {"administrador", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
             QVERIFY2(conselho.contains(QLatin1String(deste)), deste);
         for (const char *doOutro : {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan"})
             QVERIFY2(!conselho.contains(QLatin1String(doOutro)), doOutro);

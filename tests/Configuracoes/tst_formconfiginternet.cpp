@@ -330,14 +330,16 @@ private slots:
         QTest::addColumn<QString>("endereco"); // "local": the loopback server
         QTest::addColumn<QString>("proxy");    // the proxy the form names; empty: none
         QTest::addColumn<QString>("relatorio");
-        QTest::newRow("nome")
-            << "http://www.exemplo.com.br/teste_de_acesso.jpg" << ""
-            << falhou(QStringLiteral("este computador não está conectado a nenhuma rede: o nome "
+        QTest::newRow("nome") << "http://www.exemplo.com.br/teste_de_acesso.jpg"
+                              << ""
+                              << falhou(QStringLiteral(
+                                     "este computador não está conectado a nenhuma rede: o nome "
                                      "\"www.exemplo.com.br\" não pôde ser consultado"));
         QTest::newRow("endereço numérico")
-            << "http://192.0.2.7/teste_de_acesso.jpg" << ""
-            << falhou(QStringLiteral(
-                   "este computador não está conectado a nenhuma rede: o servidor 192.0.2.7 não pode ser alcançado"));
+            << "http://192.0.2.7/teste_de_acesso.jpg"
+            << ""
+            << falhou(QStringLiteral("este computador não está conectado a nenhuma rede: o servidor "
+                                     "192.0.2.7 não pode ser alcançado"));
         QTest::newRow("pelo proxy da rede")
             << "local"
             << "proxy.clinica"

@@ -6,6 +6,7 @@
 #include "comum/AmbienteDeTeste.h"
 
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
@@ -615,6 +616,70 @@ private slots:
         const QString emTrechos = caminho(QStringLiteral("vazios-trechos.pdf"));
         QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginas);
         QCOMPARE(textoDasPaginas(emTrechos), textoDasPaginas(pdf));
+    }
+
+    // Paragraphs kept with the next (\keepn) go onto its page, as the word
+    // processors lay them out: a signature never stands alone at the top of
+    // the last page. Lines of an exact 20 pt, 35 to a page; each case is the
+    // lines that come first, then the kept chain ("k": a line kept with the
+    // next, "-": an empty one kept with the next), then the last line, and
+    // the page each of the chain's lines and the last one end on.
+    void mantemComOProximo_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("cadeia");
+        QTest::addColumn<int>("paginaDaCadeia"); // where its first line (or the last line) ends up
+        QTest::addColumn<int>("paginaDaUltima");
+        QTest::newRow("cabem na página") << 30 << "k--" << 1 << 1;
+        QTest::newRow("a última passaria sozinha") << 32 << "k--" << 2 << 2;
+        QTest::newRow("só a última passaria") << 34 << "k" << 2 << 2;
+        QTest::newRow("a cadeia já começa a página") << 35 << "k--" << 2 << 2;
+        QTest::newRow("cadeia maior que uma página") << 10 << "k" + QString(40, u'-') << 1 << 2;
+        QTest::newRow("sem cadeia, a última sozinha") << 35 << "" << 2 << 2;
+    }
+    void mantemComOProximo() {
+        QFETCH(int, linhas);
+        QFETCH(QString, cadeia);
+        QStringList palavras;
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
+        const auto linha = [&](const QByteArray &formato, bool comTexto) {
+            rtf += "\\pard\\sl-400\\f0\\fs24" + formato + ' ';
+            if (comTexto) {
+                palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+                rtf += palavras.last().toLatin1();
+            }
+            rtf += "\\par ";
+        };
+        for (int i = 0; i < linhas; ++i)
+            linha({}, true);
+        for (const QChar c : cadeia)
+            linha("\\keepn", c == u'k');
+        linha({}, true); // the signature
+        Documento documento;
+        QVERIFY(leRtf(documento, rtf + "}"));
+        const QString pdf = caminho(QStringLiteral("mantem.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QStringList paginas = textoDasPaginas(pdf);
+        const auto paginaDe = [&paginas](const QString &palavra) {
+            const QRegularExpression inteira(QStringLiteral("\\b%1\\b").arg(palavra));
+            for (int i = 0; i < paginas.size(); ++i)
+                if (paginas.at(i).contains(inteira))
+                    return i + 1;
+            return 0;
+        };
+        QFETCH(int, paginaDaUltima);
+        QCOMPARE(contaPaginas(documento), paginaDaUltima);
+        const QString erro = confere(pdf, palavras, paginaDaUltima);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(paginaDe(palavras.last()), paginaDaUltima);
+        QTEST(paginaDe(cadeia.isEmpty() ? palavras.last() : palavras.at(linhas)), "paginaDaCadeia");
+        if (linhas > 0) // the line before the chain stays where it was
+            QCOMPARE(paginaDe(palavras.at(linhas - 1)), 1);
+        // Laid out in short stretches, the same pages.
+        const QString emTrechos = caminho(QStringLiteral("mantem-trechos.pdf"));
+        QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginaDaUltima);
+        QCOMPARE(textoDasPaginas(emTrechos), paginas);
+        // Read and written back as it came.
+        QCOMPARE(gravaRtf(documento).count("\\keepn"), qsizetype(cadeia.size()));
     }
 
     // Longer than Qt can lay out at once (about 2,800 pages at 1200 dpi):

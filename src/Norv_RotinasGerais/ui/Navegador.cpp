@@ -32,8 +32,9 @@ bool Abre_com_Internet_Explorer(const QString &URL) {
 void Abre_Arquivo_da_Maquina(const QString &caminho, std::function<void()> falhou) {
     const QString abridor = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!caminho.startsWith(QLatin1Char('/')) || abridor.isEmpty()) {
-        Alimenta_Log(QStringLiteral("Erro: \"%1\" não foi aberto: não há xdg-open neste computador")
-                         .arg(caminho));
+        Alimenta_Log(QStringLiteral("Erro: \"%1\" não foi aberto: %2")
+                         .arg(caminho, abridor.isEmpty() ? QStringLiteral("não há xdg-open neste computador")
+                                                         : QStringLiteral("o caminho não é absoluto")));
         falhou();
         return;
     }
@@ -54,8 +55,7 @@ void Abre_Arquivo_da_Maquina(const QString &caminho, std::function<void()> falho
         falhou();
     };
     QObject::connect(processo, &QProcess::finished, processo,
-                     [processo, avisa](int codigo, QProcess::ExitStatus estado) {
-                         Q_UNUSED(processo);
+                     [avisa](int codigo, QProcess::ExitStatus estado) {
                          if (estado != QProcess::NormalExit)
                              avisa(QStringLiteral("o xdg-open terminou de forma anormal"));
                          else if (codigo != 0)
@@ -65,10 +65,11 @@ void Abre_Arquivo_da_Maquina(const QString &caminho, std::function<void()> falho
                          else
                              avisa({});
                      });
-    QObject::connect(processo, &QProcess::errorOccurred, processo, [processo, avisa](QProcess::ProcessError erro) {
-        if (erro == QProcess::FailedToStart)
-            avisa(QStringLiteral("o xdg-open não pôde ser executado: ") + processo->errorString());
-    });
+    QObject::connect(
+        processo, &QProcess::errorOccurred, processo, [processo, avisa](QProcess::ProcessError erro) {
+            if (erro == QProcess::FailedToStart)
+                avisa(QStringLiteral("o xdg-open não pôde ser executado: ") + processo->errorString());
+        });
     processo->start();
 }
 

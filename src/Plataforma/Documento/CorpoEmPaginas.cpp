@@ -231,6 +231,50 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
     }
 }
 
+// Paragraphs kept with the next one (mantemComOProximo) go with it onto
+// its page, as the word processors lay them out: when such a chain and the
+// paragraph after it start on one page and end on another, the chain
+// starts the next page (a page break before it, in the paginator's copy),
+// unless it starts a page already or the whole would not fit on one. The
+// copy is laid out again from there. A table ends a chain.
+void mantemComOsProximos(QTextDocument *documento, double alturaDaPagina) {
+    documento->pageCount(); // the whole layout, not only what Qt lays out at once
+    const double escala = escalaDoLayout(documento);
+    QTextFrame *raiz = documento->rootFrame();
+    QTextBlock inicio; // the first paragraph of the chain
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+        if (documento->frameAt(bloco.position()) != raiz) {
+            inicio = QTextBlock();
+            continue;
+        }
+        const bool mantem = mantemComOProximo(bloco.blockFormat());
+        if (!inicio.isValid()) {
+            if (mantem)
+                inicio = bloco;
+            continue;
+        }
+        if (mantem)
+            continue;
+        const QTextBlock primeiro = inicio;
+        inicio = QTextBlock();
+        double topo = 0, base = 0;
+        if (!extremosDoParagrafo(primeiro, escala, &topo, nullptr) ||
+            !extremosDoParagrafo(bloco, escala, nullptr, &base))
+            continue;
+        const double paginaDoTopo = std::floor(topo / alturaDaPagina);
+        const bool separados = std::ceil(base / alturaDaPagina) - 1 > paginaDoTopo;
+        const bool noTopo = topo - paginaDoTopo * alturaDaPagina < 0.5;
+        if (!separados || noTopo || base - topo > alturaDaPagina ||
+            temQuebraDePaginaAntes(primeiro.blockFormat()))
+            continue;
+        QTextBlockFormat formato = primeiro.blockFormat();
+        formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(primeiro).setBlockFormat(formato);
+        documento->markContentsDirty(primeiro.position(), documento->characterCount() - primeiro.position());
+        documento->pageCount();
+    }
+}
+
 // Empty paragraphs that a page change carried onto a new page, before a
 // paragraph that starts a page of its own, would leave that page blank in
 // the middle of the report. They take no room (in the paginator's copy),
@@ -491,6 +535,7 @@ void CorpoEmPaginas::divide() {
             defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
             trecho.documento->setPageSize(QSizeF(largura_, altura_));
             levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
+            mantemComOsProximos(trecho.documento, altura_);
             recolheVaziosAntesDeQuebras(trecho.documento, altura_);
             proximo = ultimo;
             if (ultimo == quantidade) {

@@ -415,6 +415,8 @@ void Gravador::escreveParagrafo(Parte &p, const QTextBlock &bloco, bool naCelula
     const QTextBlockFormat f = bloco.blockFormat();
     p.inicio(QStringLiteral("p"));
     p.inicio(QStringLiteral("pPr"));
+    if (mantemComOProximo(f) && !naCelula)
+        p.vazio(QStringLiteral("keepNext"));
     if (temQuebraDePaginaAntes(f) && !naCelula)
         p.vazio(QStringLiteral("pageBreakBefore"));
     if (ehLinhaHorizontal(f)) {

@@ -293,6 +293,8 @@ QByteArray Gravador::propsDeParagrafo(const QTextBlock &bloco, bool naTabela) {
     }
     if (temQuebraDePaginaAntes(formato) && !naTabela)
         p.append("\\pagebb");
+    if (mantemComOProximo(formato) && !naTabela)
+        p.append("\\keepn");
     if (ehLinhaHorizontal(formato)) {
         p.append("\\brdrb\\brdrs\\brdrw15");
         const QColor corDaLinha = formato.property(PropriedadeCorDaLinha).value<QColor>();

@@ -3,6 +3,7 @@
 
 #include "Plataforma/Documento/FormatosDeTabela.h"
 #include "Plataforma/Documento/LeitorDocxXml.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QRegularExpression>
 
@@ -62,6 +63,7 @@ PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca, F
     }
     if (par.quebraAntes.value_or(false))
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    defineMantemComOProximo(formato, par.mantemComOProximo.value_or(false));
     const std::optional<Borda> borda =
         par.bordaInferior && par.bordaInferior->oitavos > 0 ? par.bordaInferior : par.bordaSuperior;
     resultado.comBorda = borda && borda->oitavos > 0;

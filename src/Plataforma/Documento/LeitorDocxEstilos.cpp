@@ -191,6 +191,8 @@ PropsPar lePropsPar(QXmlStreamReader &xml, PropsRun *marca,
             continue;
         } else if (nome == QLatin1String("pageBreakBefore")) {
             p.quebraAntes = ligado(xml);
+        } else if (nome == QLatin1String("keepNext")) {
+            p.mantemComOProximo = ligado(xml);
         } else if (nome == QLatin1String("pBdr")) {
             BordasDeTabela bordas;
             leBordas(xml, bordas);

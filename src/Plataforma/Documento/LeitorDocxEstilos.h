@@ -65,6 +65,7 @@ struct PropsPar {
     std::optional<int> esquerda, direita, primeira, antes, depois, linha;
     std::optional<int> regra; // 0 auto (240ths), 1 at least, 2 exact
     std::optional<bool> quebraAntes;
+    std::optional<bool> mantemComOProximo;
     std::optional<Borda> bordaInferior, bordaSuperior;
     QList<Tabulacao> tabulacoes;
     std::optional<QString> estilo;
@@ -85,6 +86,7 @@ struct PropsPar {
         sobre(linha, o.linha);
         sobre(regra, o.regra);
         sobre(quebraAntes, o.quebraAntes);
+        sobre(mantemComOProximo, o.mantemComOProximo);
         sobre(bordaInferior, o.bordaInferior);
         sobre(bordaSuperior, o.bordaSuperior);
         sobre(lista, o.lista);

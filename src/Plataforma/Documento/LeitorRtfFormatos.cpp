@@ -2,6 +2,7 @@
 
 #include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/FormatosDeTabela.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QTextTableCellFormat>
 
@@ -116,6 +117,9 @@ void Interpretador::palavraDeFormato(Palavra palavra, int parametro, bool temPar
         break;
     case P::QuebraAntes:
         par.quebraAntes = liga;
+        break;
+    case P::MantemComOProximo:
+        par.mantemComOProximo = liga;
         break;
     case P::NaTabela:
         par.naTabela = liga;
@@ -407,6 +411,7 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
     }
     if (par.quebraAntes)
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    defineMantemComOProximo(formato, par.mantemComOProximo);
     resultado.naTabela = par.naTabela;
     const Borda &borda = par.bordaInferior.largura > 0 ? par.bordaInferior : par.bordaSuperior;
     resultado.comBorda = borda.largura > 0;

@@ -158,6 +158,21 @@ bool temQuebraDePaginaAntes(const QTextBlockFormat &formato) {
     return formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
+namespace {
+constexpr int PropriedadeMantemComOProximo = QTextFormat::UserProperty + 50;
+} // namespace
+
+bool mantemComOProximo(const QTextBlockFormat &formato) {
+    return formato.boolProperty(PropriedadeMantemComOProximo);
+}
+
+void defineMantemComOProximo(QTextBlockFormat &formato, bool mantem) {
+    if (mantem)
+        formato.setProperty(PropriedadeMantemComOProximo, true);
+    else
+        formato.clearProperty(PropriedadeMantemComOProximo);
+}
+
 bool ehParagrafoEstrutural(const QTextBlock &bloco) {
     if (bloco.length() > 1 || bloco.blockFormat().hasProperty(QTextFormat::BlockAlignment) ||
         !bloco.charFormat().properties().isEmpty())

@@ -71,6 +71,13 @@ void marcaLinhaHorizontal(QTextBlockFormat &formato, const QColor &cor);
 void insereQuebraDePagina(QTextCursor &cursor);
 bool temQuebraDePaginaAntes(const QTextBlockFormat &formato);
 
+// Keep with next (RTF \keepn, DOCX keepNext): the paragraph goes onto the
+// page of the one after it, as the word processors keep them; the paginator
+// moves it (with the paragraphs kept with it) to the next page rather than
+// leave the one after it alone at the top of a page.
+bool mantemComOProximo(const QTextBlockFormat &formato);
+void defineMantemComOProximo(QTextBlockFormat &formato, bool mantem);
+
 // Qt keeps a paragraph before a table that opens the document or a cell. When
 // nobody wrote or formatted it, it is no paragraph of the text: writers and
 // exports leave it out, and the RTF reader does not make one.

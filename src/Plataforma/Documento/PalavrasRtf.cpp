@@ -167,6 +167,7 @@ const std::unordered_map<std::string_view, Palavra> &tabela() {
         {"sl", P::EspacoEntreLinhas},
         {"slmult", P::MultiploDeLinha},
         {"pagebb", P::QuebraAntes},
+        {"keepn", P::MantemComOProximo},
         {"intbl", P::NaTabela},
         {"itap", P::NivelDeTabela},
         {"tx", P::Tabulacao},

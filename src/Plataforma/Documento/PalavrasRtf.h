@@ -99,6 +99,7 @@ enum class Palavra : quint16 {
     EspacoEntreLinhas,
     MultiploDeLinha,
     QuebraAntes,
+    MantemComOProximo,
     NaTabela,
     NivelDeTabela,
     Tabulacao,

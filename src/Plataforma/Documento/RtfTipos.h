@@ -73,10 +73,11 @@ struct PropsParagrafo {
     int recuoDaPrimeiraLinha = 0;
     int espacoAntes = 0;
     int espacoDepois = 0;
-    int linha = 0;            // \sl, 0 = single
-    int multiplo = -1;        // \slmult, -1 when not given
-    bool quebraAntes = false; // \pagebb
-    bool naTabela = false;    // \intbl or \itapN with N > 0
+    int linha = 0;                  // \sl, 0 = single
+    int multiplo = -1;              // \slmult, -1 when not given
+    bool quebraAntes = false;       // \pagebb
+    bool mantemComOProximo = false; // \keepn
+    bool naTabela = false;          // \intbl or \itapN with N > 0
     Borda bordaSuperior;
     Borda bordaInferior;
     QList<Tabulacao> tabulacoes;

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextBlock>
 
 #include <exception>
@@ -272,7 +273,19 @@ bool ArquivosDoEditor::Abre_Arquivo(const QString &arquivo, QString *erro) {
     if (!Le_Arquivo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, arquivo, erro))
         return false;
     contexto_.laudoNaoGuardado = false; // the report is that file
+    esqueceAvisoDoLaudoAnterior();
     return true;
+}
+
+// What the notice under the editor said was of the report that was there
+// (not saved yet, copied, saved): a document that replaced it starts
+// without one, until the physician changes it.
+void ArquivosDoEditor::esqueceAvisoDoLaudoAnterior() {
+    if (Modo_Plugin)
+        return; // the notice is the plug-in mode's own
+    Mostra_Aviso_do_Editor(contexto_, QString(), Cor_Aviso_Cinza);
+    if (contexto_.btnGerarLaudoNovoEditor)
+        contexto_.btnGerarLaudoNovoEditor->setVisible(false);
 }
 
 // Both open commands: the file the user picks replaces the document (a
@@ -331,6 +344,7 @@ void ArquivosDoEditor::ActionNovoExecute() {
     editor.reformata();
     Aplica_Configuracoes_de_Pagina_Padrao(editor);
     editor.defineModificado(false);
+    esqueceAvisoDoLaudoAnterior();
     focaEditor();
 }
 

@@ -92,6 +92,7 @@ private:
     bool confirmaSubstituicao(const QString &arquivo);
     void avisaSalvo();
     void focaEditor();
+    void esqueceAvisoDoLaudoAnterior();
     void abreArquivoEscolhido(const PedidoDeArquivo &pedido);
     QWidget *janela() const;
 

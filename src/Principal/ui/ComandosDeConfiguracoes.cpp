@@ -466,8 +466,8 @@ void btnAbrirPastaDeBackupClick() {
         return;
     }
     Exibe_Arquivo_da_Maquina(
-        pasta.caminhoDe(backup), true, QStringLiteral("Não foi possível exibir a pasta de backup automático."),
-        {},
+        pasta.caminhoDe(backup), true,
+        QStringLiteral("Não foi possível exibir a pasta de backup automático."), {},
         QStringLiteral("Nenhum gerenciador de arquivos abriu a pasta. Para ver as cópias dos laudos, abra "
                        "esta pasta em um gerenciador de arquivos:"));
 }

@@ -12,6 +12,7 @@
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
+#include "Principal/AcumuladorRTF.h"
 #include "Principal/AjustesDoLaudo.h"
 #include "Principal/ArquivosDeLaudo.h"
 #include "Principal/Configuracoes.h"
@@ -61,6 +62,34 @@ void preencheVariavel(QTextDocument *documento, const QString &variavel, const Q
         achado.insertText(valor, primeiro.charFormat());
     }
     edicao.endEditBlock();
+}
+
+// The signature goes onto the page of the text before it, as the word
+// processors keep a paragraph with the next: the paragraphs from the last
+// one with text before the signature up to the signature's own are kept
+// with the next (in the editor's document, which the pages, the PDF and the
+// saved files come from; the report's RTF stays as it was built). Nothing
+// is kept across a table.
+void mantemAssinaturaComOTexto(QTextDocument *corpo) {
+    const TextosDaAssinatura &assinatura = Textos_da_Assinatura_do_Laudo();
+    if (assinatura.medico.isEmpty())
+        return;
+    const QString texto = (assinatura.frase + u' ' + assinatura.medico).simplified();
+    QTextBlock bloco = corpo->lastBlock();
+    while (bloco.isValid() && bloco.text().simplified() != texto)
+        bloco = bloco.previous();
+    if (!bloco.isValid() || QTextCursor(bloco).currentTable())
+        return;
+    for (QTextBlock anterior = bloco.previous(); anterior.isValid(); anterior = anterior.previous()) {
+        QTextCursor cursor(anterior);
+        if (cursor.currentTable())
+            break;
+        QTextBlockFormat formato = anterior.blockFormat();
+        Plataforma::defineMantemComOProximo(formato, true);
+        cursor.setBlockFormat(formato);
+        if (!anterior.text().trimmed().isEmpty())
+            break;
+    }
 }
 
 QClipboard *areaDeTransferencia() {
@@ -163,6 +192,7 @@ void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(QString rtf, const QStrin
         }
 
         Busca_e_Preenche_Variaveis_Especiais();
+        mantemAssinaturaComOTexto(documento.corpo());
         editor.reformata();
         Aplica_Configuracoes_de_Pagina_Padrao(editor);
 

@@ -6,7 +6,10 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
+#include "Plataforma/Documento/Paginacao.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcumuladorRTF.h"
@@ -21,6 +24,7 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/ArquivosDoEditor.h"
 #include "Principal/ui/FormAvisoLegalPluginMode.h"
+#include "Principal/ui/FormPesquisaExamesAnteriores.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/CopiasDeLaudo.h"
 #include "comum/RespostasDeDialogos.h"
@@ -37,6 +41,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -591,6 +596,180 @@ private slots:
         if (copia)
             QVERIFY(copias.first().contains(editado ? "Revisado" : "Ausência de nódulos"));
         QCOMPARE(janela->isVisible(), !fecha);
+    }
+
+    // "Não salvar" says where the copy went: the day's folder under the
+    // backups, the first time in the run; the next copy goes there too and
+    // is not announced again.
+    void naoSalvarDizOndeFicouACopia() {
+        QTemporaryDir laudos;
+        gravaArquivo(pasta->arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=false\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        const QString aberto = laudos.filePath(QStringLiteral("aberto.rtf"));
+        QVERIFY(Plataforma::gravaArquivoRtf(Plataforma::Documento(), aberto));
+        ArquivosDoEditor &arquivos = janela->tpEditorDeLaudosWPTools->arquivos();
+        for (int vez = 1; vez <= 2; ++vez) {
+            entregaLaudo();
+            respostas = std::make_unique<RespostasDeDialogos>();
+            respostas->escolheArquivo(aberto).responde(mrNo);
+            arquivos.ActionAbrirExecute();
+            QCOMPARE(respostas->pedidos().value(1).mensagem,
+                     Pergunta_Laudo_Nao_Salvo(QStringLiteral("abrir outro arquivo")));
+            const QStringList copias =
+                QDir(pasta->arquivo("Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(copias.size(), 1);
+            const QString dia = pasta->arquivo("Backup/") + copias.first();
+            QCOMPARE(QDir(dia).entryList(QDir::Files).size(), vez);
+            if (vez == 1) {
+                QCOMPARE(respostas->mensagens().value(2), Aviso_Copia_do_Laudo_Nao_Salvo(dia));
+                QVERIFY(respostas->mensagens().value(2).contains(dia));
+                QCOMPARE(respostas->pedidos().size(), 3);
+            } else {
+                QCOMPARE(respostas->pedidos().size(), 2);
+            }
+        }
+    }
+
+    // Opening a report leaves no notice of changes that were never made:
+    // the editor's "Abrir" of a DOCX or an RTF, and the search window's
+    // "Abrir no editor de laudos", with or without a generated report (whose
+    // notice said it was not saved) in the editor before, in independent
+    // mode. A change the physician makes afterwards brings the notice.
+    void abrirNaoAvisaModificacoes_data() {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<bool>("pesquisa");
+        QTest::addColumn<bool>("laudoAntes");
+        for (const char *formato : {"docx", "rtf"})
+            for (const bool pesquisa : {false, true})
+                for (const bool laudoAntes : {false, true})
+                    QTest::addRow("%s%s%s", formato, pesquisa ? ", pela pesquisa" : ", Abrir",
+                                  laudoAntes ? ", depois de um laudo gerado" : "")
+                        << QString::fromLatin1(formato) << pesquisa << laudoAntes;
+    }
+    void abrirNaoAvisaModificacoes() {
+        QFETCH(QString, formato);
+        QFETCH(bool, pesquisa);
+        QFETCH(bool, laudoAntes);
+        QTemporaryDir laudos;
+        gravaArquivo(pasta->arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesGerais]\r\nSolvanEmModoParalelo=false\r\n"
+                     "[ConfiguracoesEditorDeLaudos]\r\nPastaDefaultParaGravacaoDeLaudos=" +
+                         laudos.path().toUtf8() +
+                         "\r\nOrganizacaoDePastas=0\r\nSolicitarIdentificador=nao\r\n"
+                         "FormatoDeArquivoDosLaudos=rtf\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        AbaDoEditorDeLaudos *aba = janela->tpEditorDeLaudosWPTools;
+        const QString arquivo = laudos.filePath(QStringLiteral("SILVA_2024-03-05.") + formato.toUpper());
+        QFile::copy(QStringLiteral(SOLVAN_TEST_DATA "/docx/laudo-completo.docx"), arquivo + ".docx");
+        if (formato == u"docx") {
+            QVERIFY(QFile::rename(arquivo + ".docx", arquivo));
+        } else {
+            QFile::remove(arquivo + ".docx");
+            entregaLaudo();
+            QVERIFY(Plataforma::gravaArquivoRtf(aba->WPRichText1()->documento(), arquivo));
+            aba->WPRichText1()->limpa();
+            aba->WPRichText1()->defineModificado(false);
+            aba->contexto().laudoNaoGuardado = false;
+            Mostra_Aviso_do_Editor(aba->contexto(), QString(), Cor_Aviso_Cinza);
+        }
+        if (laudoAntes) {
+            // A report just generated: its notice says it is not saved yet.
+            entregaLaudo();
+            aba->entrega().Exibe_ou_Nao_Previsualizacao_do_Laudo();
+            QCOMPARE(Texto_do_Aviso_do_Editor(aba->contexto()), Aviso_Laudo_Nao_Salvo);
+        }
+        Ativa_Aba_do_Editor(aba->contexto());
+        QVERIFY(aba->isVisible());
+        respostas = std::make_unique<RespostasDeDialogos>();
+        if (pesquisa) {
+            respostas->responde([&](const PedidoDeDialogo &pedido) {
+                auto *janelaDePesquisa = qobject_cast<TFormPesquisaExamesAnteriores *>(pedido.formulario);
+                if (!janelaDePesquisa)
+                    return RespostaDeDialogo{};
+                janelaDePesquisa->edtMascaraDePesquisaDeLaudosAnteriores()->setText(QStringLiteral("SILVA"));
+                janelaDePesquisa->aguardaPesquisa(5000);
+                janelaDePesquisa->btnAbrirNoEditorDeLaudosClick();
+                return RespostaDeDialogo{janelaDePesquisa->result()};
+            });
+            // "Deseja importar o exame selecionado no editor de laudos?", or
+            // for the report generated, "Não salvar".
+            respostas->responde(laudoAntes ? mrNo : mrYes);
+            PesquisarExamesAnterioresExecute(*aba);
+        } else {
+            respostas->escolheArquivo(arquivo);
+            if (laudoAntes)
+                respostas->responde(mrNo); // "Não salvar"
+            aba->arquivos().ActionAbrirExecute();
+        }
+        QVERIFY(!Plataforma::textoSimples(aba->WPRichText1()->documento()).trimmed().isEmpty());
+        QTest::qWait(300); // whatever the event loop does after it
+        QVERIFY(!aba->WPRichText1()->modificado());
+        QVERIFY2(!Texto_do_Aviso_do_Editor(aba->contexto()).contains(QStringLiteral("modificações")),
+                 qPrintable(Texto_do_Aviso_do_Editor(aba->contexto())));
+        QVERIFY(!Laudo_Nao_Guardado(aba->contexto()));
+
+        // A real change does bring it.
+        QTextEdit *vista = aba->WPRichText1()->vistaAtiva();
+        vista->moveCursor(QTextCursor::End);
+        QTest::keyClicks(vista, " Revisado");
+        QCOMPARE(Texto_do_Aviso_do_Editor(aba->contexto()), Aviso_Laudo_Nao_Salvo);
+    }
+
+    // The signature never stands alone at the top of a page: whatever the
+    // report's length, the page it is on also holds the report's last
+    // sentence, as a word processor keeps a paragraph with the next. (Without
+    // that rule some of these lengths leave it alone there.)
+    void assinaturaComOParagrafoAnterior() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext não está instalado (pacote poppler-utils)");
+        gravaArquivo(pasta->arquivo("Solvan_ZA.ini"),
+                     "[ConfiguracoesGerais]\r\nAssinaturaIncluir=true\r\nMedicoSelecionadoIndex=0\r\n");
+        gravaArquivo(pasta->arquivo("MEDICOS.DAT"), "Dr. Fulano de Tal, CRM 12.345\r\n");
+        QVERIFY(!inicia({"-nosplash"}));
+        QTemporaryDir saida;
+        const auto paginaDe = [](const QString &pdf, const QString &texto) {
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            pdftotext.waitForFinished(30000);
+            const QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+            for (int i = 0; i < paginas.size(); ++i)
+                if (paginas.at(i).simplified().contains(texto))
+                    return i + 1;
+            return 0;
+        };
+        int sozinhaSemARegra = 0;
+        for (int frases = 24; frases <= 48; ++frases) {
+            Insere_Parametros_Iniciais_do_Texto();
+            Insere_Parametros_Iniciais_do_Texto_do_Laudo();
+            for (int i = 1; i <= frases; ++i)
+                rtf_string += QStringLiteral("\\par Frase número %1 do laudo.").arg(i);
+            rtf_string += QStringLiteral("\\par Última frase do laudo.");
+            Gera_Assinatura();
+            rtf_string += QStringLiteral("\\par\\par }");
+            janela->tpEditorDeLaudosWPTools->entrega().Copia_rtf_string_para_o_Clipboard(
+                rtf_string, QStringLiteral("MAMAS"));
+            Plataforma::Documento &documento = janela->tpEditorDeLaudosWPTools->WPRichText1()->documento();
+            const QString pdf = saida.filePath(QStringLiteral("laudo%1.pdf").arg(frases));
+            QVERIFY(Plataforma::exportaPdf(documento, pdf));
+            const int assinatura = paginaDe(pdf, QStringLiteral("Dr. Fulano de Tal, CRM 12.345"));
+            QVERIFY(assinatura > 0);
+            QCOMPARE(paginaDe(pdf, QStringLiteral("Última frase do laudo.")), assinatura);
+            // The same document without the rule.
+            for (QTextBlock bloco = documento.corpo()->begin(); bloco.isValid(); bloco = bloco.next()) {
+                QTextBlockFormat formato = bloco.blockFormat();
+                Plataforma::defineMantemComOProximo(formato, false);
+                QTextCursor(bloco).setBlockFormat(formato);
+            }
+            const QString semARegra = saida.filePath(QStringLiteral("sem%1.pdf").arg(frases));
+            QVERIFY(Plataforma::exportaPdf(documento, semARegra));
+            if (paginaDe(semARegra, QStringLiteral("Última frase do laudo.")) !=
+                paginaDe(semARegra, QStringLiteral("Dr. Fulano de Tal, CRM 12.345")))
+                ++sozinhaSemARegra;
+        }
+        QVERIFY(sozinhaSemARegra > 0);
+        // The report's own RTF stays as it was built.
+        QVERIFY(!rtf_string.contains(QStringLiteral("keepn")));
     }
 
     // The session's end (SIGTERM) with a report not saved: nothing is asked,

@@ -16,8 +16,8 @@
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
-#include "comum/AmbienteDeTeste.h"
 #include "comum/AbridorDeTeste.h"
+#include "comum/AmbienteDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
@@ -416,7 +416,8 @@ private slots:
             QString caminho, aviso;
         } comandos[] = {
             {"ajuda", "AjudadoSolvan1", Arquivo_de_Ajuda(),
-             "Não é possível exibir a janela de ajuda do Solvan.\nNenhum navegador abriu a ajuda. Para lê-la, "
+             "Não é possível exibir a janela de ajuda do Solvan.\nNenhum navegador abriu a ajuda. Para "
+             "lê-la, "
              "abra este arquivo em um navegador:\n"},
             {"guia", "Guiadeinciorpido4", Guia_de_Inicio_Rapido(),
              "Não é possível exibir o guia de início rápido.\nNenhum leitor de PDF abriu o guia. Para lê-lo, "
