@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -97,8 +98,17 @@ private slots:
                                       << QStringList{SemAtualizacoes} << false;
         QTest::newRow("empty line after the version") << 200 << QByteArray("2.0.0.0\r\n\r\n") << mrYes << 200
                                                       << true << QStringList{SemAtualizacoes} << false;
+        // What failed, and why.
         QTest::newRow("no version file")
-            << 404 << QByteArray() << mrYes << 200 << true << QStringList{SemArquivoRemoto} << false;
+            << 404 << QByteArray() << mrYes << 200 << true
+            << QStringList{SemArquivoRemoto + "\n\nMotivo: o arquivo não existe no servidor, HTTP 404."}
+            << false;
+        QTest::newRow("no network")
+            << -1 << QByteArray() << mrYes << 200 << true
+            << QStringList{SemArquivoRemoto +
+                           "\n\nMotivo: este computador não está conectado a nenhuma rede: "
+                           "o nome \"www.exemplo.com.br\" não pôde ser consultado."}
+            << false;
     }
     void verificacaoManual() {
         QFETCH(int, status);
@@ -120,6 +130,12 @@ private slots:
         Verificacao verificacao(resposta);
         verificacao.servicoEmExecucao = servico;
         verificacao.configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
+        if (status < 0) { // the maker's site, from a computer on no network
+            verificacao.configuracoes.enderecoDoFabricante =
+                QStringLiteral("http://www.exemplo.com.br/downloads/");
+            Norv_Testes::Define_Rede_Disponivel(false);
+        }
+        const auto restaura = qScopeGuard([] { Norv_Testes::Define_Rede_Disponivel(std::nullopt); });
 
         QCOMPARE(verificacao.executa(), entregue);
         QCOMPARE(verificacao.dialogos.mensagens(), mensagens);

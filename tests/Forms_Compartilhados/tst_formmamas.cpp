@@ -10,9 +10,11 @@
 #include "Forms_Compartilhados/ui/FormConfigMamas.h"
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/PaineisRecolhiveis.h"
+#include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
+#include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
@@ -31,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -1351,7 +1354,30 @@ private slots:
         QCOMPARE(caixa->currentIndex(), 1);
     }
 
+    // The form's own "Configurações" link follows the rule of the
+    // "&Configurações" menu: greyed and opening nothing in plug-in mode (the
+    // settings stay as the site set them), the menu's refusal for a user
+    // it refuses, the exam's settings otherwise.
+    void janelaDeConfiguracoes_data() {
+        QTest::addColumn<bool>("plugin");
+        QTest::addColumn<QString>("soAdministradores");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("livre") << false << "false" << true;
+        QTest::newRow("modo plugin") << true << "false" << false;
+        QTest::newRow("só administradores") << false << "true" << false;
+    }
     void janelaDeConfiguracoes() {
+        QFETCH(bool, plugin);
+        QFETCH(QString, soAdministradores);
+        QFETCH(bool, abre);
+        Modo_Plugin = plugin;
+        RestringirConfiguracoesAosAdminstradores = soAdministradores;
+        Norv_Testes::Define_Administrador(false);
+        const auto restaura = qScopeGuard([] {
+            Modo_Plugin = false;
+            RestringirConfiguracoesAosAdminstradores = QStringLiteral("false");
+            Norv_Testes::Define_Administrador(std::nullopt);
+        });
         Hospedeiro h;
         h.mostra();
         RespostasDeDialogos respostas;
@@ -1361,10 +1387,16 @@ private slots:
                 titulo = pedido.formulario->windowTitle();
             return RespostaDeDialogo{mrCancel, {}};
         });
-        h.b("lblConfiguracoes")->click();
-        QCOMPARE(respostas.pedidos().size(), 1);
-        QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Formulario);
-        QCOMPARE(titulo, n("Solvan - Configurações US de Mamas"));
+        QCOMPARE(h.b("lblConfiguracoes")->isEnabled(), !plugin);
+        emit h.b("lblConfiguracoes")->clicked(); // also when greyed
+        QCOMPARE(titulo, abre ? n("Solvan - Configurações US de Mamas") : QString());
+        if (abre) {
+            QCOMPARE(respostas.pedidos().size(), 1);
+            QCOMPARE(respostas.pedidos().at(0).tipo, TipoDeDialogo::Formulario);
+        } else {
+            QCOMPARE(respostas.mensagens(),
+                     plugin ? QStringList() : QStringList{Recusa_do_Menu_de_Configuracoes(false, QString())});
+        }
     }
 
     // "  Gerar Laudo" on the untouched form with the default settings and

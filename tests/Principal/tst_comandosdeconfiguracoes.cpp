@@ -625,6 +625,22 @@ private slots:
         QCOMPARE(leArquivo(alvo), resposta == mrNo ? QByteArray("anterior") : leArquivo(cfg(arquivo)));
     }
 
+    // A copy that fails (the chosen folder is gone: a share no longer
+    // mounted) says what failed and why.
+    void exportaParaPastaQueSumiu() {
+        gravaArquivo(cfg("SOLVAN_LOG.LOG"), "linha do log\r\n");
+        const QString alvo = destino(QStringLiteral("compartilhamento/SOLVAN_LOG.LOG"));
+        RespostasDeDialogos respostas;
+        respostas.responde(mrOk).responde(respondeArquivo(alvo));
+        ExportarLOG1Click(&janela);
+        const QString mensagem = mensagens(respostas).value(1);
+        QVERIFY2(
+            mensagem.startsWith(QStringLiteral("Não foi possível exportar o arquivo de log.\n\nMotivo: ")),
+            qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(alvo), qPrintable(mensagem));
+        QVERIFY(mensagem.endsWith(u'.'));
+    }
+
     // The phrase bank exported onto itself (the configuration folder chosen
     // in the dialog, the replacement confirmed) is left whole.
     void exportaSobreSiMesmo() {

@@ -507,11 +507,10 @@ void Guarda_Copia_se_Nao_Guardado(const ContextoDoEditor &contexto) {
 }
 
 QString Aviso_Copia_do_Laudo_Nao_Salvo(const QString &pasta) {
-    return QStringLiteral("O laudo não foi salvo, mas uma cópia dele foi guardada na pasta de backup:\n") +
+    return QStringLiteral("O laudo não foi salvo, mas uma cópia dele foi guardada na pasta:\n") +
            QDir::toNativeSeparators(pasta) +
-           QStringLiteral("\nAs cópias dos laudos que não forem salvos também ficarão lá, na pasta do "
-                          "dia, e podem ser vistas pelo menu Configurações, \"Exibir conteúdo da pasta de "
-                          "backup\".");
+           QStringLiteral("\nAs cópias dos laudos não salvos ficam na pasta do seu dia, dentro da pasta de "
+                          "backup, que o menu Configurações abre em \"Exibir conteúdo da pasta de backup\".");
 }
 
 QString Pergunta_Laudo_Nao_Salvo(const QString &acao) {

@@ -1,7 +1,6 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
-#include "Forms_Compartilhados/ui/FormDeExame.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
@@ -14,6 +13,7 @@
 #include "Principal/janela/FormPrincipal.h"
 #include "Principal/janela/MenuPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
+#include "Principal/ui/ComandosDeConfiguracoes.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
 #include "comum/AbridorDeTeste.h"
@@ -321,54 +321,15 @@ private slots:
             QCOMPARE(Item_do_Menu(QString::fromLatin1(nome))->acesso, AcessoDoItem::ConfiguracoesAvancadas);
     }
 
-    // In plug-in mode the settings stay as the site set them: the menu and
-    // the exam forms' own "Configurações" link are greyed alike, and the
-    // link opens nothing even when clicked.
+    // In plug-in mode the settings stay as the site set them (the exam
+    // forms' own link follows the same rule, tst_formmamas).
     void modoPluginDesativaConfiguracoes() {
         inicia({"-plugin", "-PATIENT_ID:1", "-STUDY_DATE:2024-03-05"});
         QVERIFY(!janela->menu("MenuConfigUS")->menuAction()->isEnabled());
         QVERIFY(janela->menu("Ajuda1")->menuAction()->isEnabled());
-        const QList<TFormDeExame *> exames = janela->findChildren<TFormDeExame *>();
-        QCOMPARE(exames.size(), 2);
-        for (TFormDeExame *exame : exames) {
-            QVERIFY(!exame->lblConfiguracoes->isEnabled());
-            emit exame->lblConfiguracoes->clicked();
-        }
+        QVERIFY(!Configuracoes_Podem_Ser_Abertas());
         QVERIFY(respostas->pedidos().isEmpty());
         Laudo_Devolvido_ao_RIS = true;
-    }
-
-    // Outside plug-in mode the link answers as the menu does: a user the
-    // menu refuses reads the same refusal, and no exam settings open; one it
-    // lets in gets them.
-    void linkDeConfiguracoesDoExame_data() {
-        QTest::addColumn<QString>("soAdministradores");
-        QTest::addColumn<bool>("administrador");
-        QTest::newRow("restrito, não é administrador") << "true" << false;
-        QTest::newRow("restrito, é administrador") << "true" << true;
-        QTest::newRow("sem restrição") << "false" << false;
-    }
-    void linkDeConfiguracoesDoExame() {
-        QFETCH(QString, soAdministradores);
-        QFETCH(bool, administrador);
-        inicia();
-        RestringirConfiguracoesAosAdminstradores = soAdministradores;
-        Norv_Testes::Define_Administrador(administrador);
-        const QString recusa = Recusa_do_Menu_de_Configuracoes(administrador, GetUserFromWindows());
-        QCOMPARE(recusa.isEmpty(), soAdministradores != u"true" || administrador);
-        for (TFormDeExame *exame : janela->findChildren<TFormDeExame *>()) {
-            respostas.reset();
-            respostas = std::make_unique<RespostasDeDialogos>();
-            QVERIFY(exame->lblConfiguracoes->isEnabled());
-            exame->lblConfiguracoes->click();
-            QCOMPARE(janela->MenuConfigUSClick(), recusa.isEmpty());
-            if (recusa.isEmpty()) {
-                QCOMPARE(respostas->pedidos().size(), 1);
-                QCOMPARE(respostas->pedidos().constFirst().tipo, TipoDeDialogo::Formulario);
-            } else {
-                QCOMPARE(respostas->mensagens(), QStringList({recusa, recusa}));
-            }
-        }
     }
 
     void comandosSimples() {
@@ -494,9 +455,12 @@ private slots:
         QVERIFY(aviso->font().bold());
         QCOMPARE(aviso->palette().color(QPalette::WindowText), QColor(Qt::red));
         QTest::mouseClick(janela->StatusBar1, Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
-        QCOMPARE(respostas->mensagens(),
-                 QStringList{"Não foi possível acessar remotamente o arquivo de informações de versão. "
-                             "Atualização abortada."});
+        QCOMPARE(respostas->mensagens().size(), 1);
+        // What failed, and why.
+        QVERIFY(respostas->mensagens().constFirst().startsWith(
+            "Não foi possível acessar remotamente o arquivo de informações de versão. Atualização "
+            "abortada.\n\n"
+            "Motivo: "));
         QVERIFY(navegador.abertos.isEmpty());
         QVERIFY(janela->isVisible());
         QVERIFY(!log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));

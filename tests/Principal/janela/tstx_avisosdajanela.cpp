@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
+#include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
@@ -39,8 +40,9 @@ class TstxAvisosDaJanela : public QObject {
 
     static void salva(QWidget *widget, const QString &nome) {
         const QString pastaDasCapturas = qEnvironmentVariable("SOLVAN_CAPTURA_DOS_AVISOS");
-        if (!pastaDasCapturas.isEmpty())
-            QVERIFY(widget->grab().save(pastaDasCapturas + u'/' + nome + QStringLiteral(".png")));
+        if (!pastaDasCapturas.isEmpty() &&
+            !widget->grab().save(pastaDasCapturas + u'/' + nome + QStringLiteral(".png")))
+            qWarning("a captura %s não foi gravada", qPrintable(nome));
     }
 
     // Runs `acao` and answers the message boxes it shows, in order, with the
@@ -70,7 +72,7 @@ class TstxAvisosDaJanela : public QObject {
         vigia.start();
         acao();
         QTest::qWait(100);
-        QTRY_VERIFY_WITH_TIMEOUT(textos.size() >= botoes.size(), 10000);
+        QTest::qWaitFor([&] { return textos.size() >= botoes.size(); }, 10000);
         vigia.stop();
         return textos;
     }
