@@ -1,4 +1,4 @@
-#include "Principal/janela/MenuPrincipal.h"
+#include "Janela_Principal/MenuPrincipal.h"
 
 #include "Banco_de_Frases/ui/FormEditorFrases.h"
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
@@ -7,7 +7,7 @@
 #include "Configuracoes/ui/FormConfigGerais.h"
 #include "Configuracoes/ui/FormConfigInternet.h"
 #include "Configuracoes/ui/FormConfigNovoEditor.h"
-#include "Principal/janela/FormPrincipal.h"
+#include "Janela_Principal/FormPrincipal.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "Principal/ui/AjudaDoPrograma.h"
 #include "Principal/ui/ComandosDeConfiguracoes.h"

@@ -1,6 +1,6 @@
+#include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Principal/EstadoDoPrograma.h"
-#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
 #include "comum/AmbienteDeTeste.h"

@@ -1,4 +1,4 @@
-#include "Principal/janela/BarraDeStatus.h"
+#include "Janela_Principal/BarraDeStatus.h"
 
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 

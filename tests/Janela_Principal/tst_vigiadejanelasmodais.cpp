@@ -1,4 +1,4 @@
-#include "Principal/janela/VigiaDeJanelasModais.h"
+#include "Janela_Principal/VigiaDeJanelasModais.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "Principal/janela/RotinasDeTeste.h"
+#include "Janela_Principal/RotinasDeTeste.h"
 
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Controles.h"

@@ -1,5 +1,6 @@
-#include "Principal/janela/Programa.h"
+#include "Janela_Principal/Programa.h"
 
+#include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
@@ -12,7 +13,6 @@
 #include "Plataforma/Sistema/InstanciaUnica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Principal/CodigosDeSaida.h"
-#include "Principal/janela/FormPrincipal.h"
 #include "Principal/ui/AvisosDoLaudo.h"
 #include "Principal/ui/RespostasAutomaticas.h"
 

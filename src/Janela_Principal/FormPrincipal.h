@@ -89,7 +89,7 @@ public:
     ServicosDaJanelaPrincipal &servicos() const { return *servicos_; }
 
     // The menu bar's commands that belong to the main window itself (the
-    // table of the menu bar is Principal/janela/MenuPrincipal.h).
+    // table of the menu bar is Janela_Principal/MenuPrincipal.h).
 
     // Opening "&Configurações": false, with the reason shown, when this user
     // may not open it (administrators only, or one user name only).

@@ -1,4 +1,4 @@
-#include "Principal/janela/FiltroDoAplicativo.h"
+#include "Janela_Principal/FiltroDoAplicativo.h"
 
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/Configuracoes.h"

@@ -1,5 +1,5 @@
-#include "Principal/janela/RotinasDeTeste.h"
-#include "Principal/janela/VigiaDeJanelasModais.h"
+#include "Janela_Principal/RotinasDeTeste.h"
+#include "Janela_Principal/VigiaDeJanelasModais.h"
 
 #include <QComboBox>
 #include <QCursor>
