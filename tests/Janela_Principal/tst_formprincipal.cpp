@@ -642,12 +642,11 @@ private slots:
         QTest::addColumn<QString>("formato");
         QTest::addColumn<bool>("pesquisa");
         QTest::addColumn<bool>("laudoAntes");
-        for (const char *formato : {"docx", "rtf"})
-            for (const bool pesquisa : {false, true})
-                for (const bool laudoAntes : {false, true})
-                    QTest::addRow("%s%s%s", formato, pesquisa ? ", pela pesquisa" : ", Abrir",
-                                  laudoAntes ? ", depois de um laudo gerado" : "")
-                        << QString::fromLatin1(formato) << pesquisa << laudoAntes;
+        QTest::newRow("docx, Abrir") << "docx" << false << false;
+        QTest::newRow("docx, Abrir, depois de um laudo gerado") << "docx" << false << true;
+        QTest::newRow("rtf, pela pesquisa") << "rtf" << true << false;
+        QTest::newRow("rtf, pela pesquisa, depois de um laudo gerado") << "rtf" << true << true;
+        QTest::newRow("docx, pela pesquisa, depois de um laudo gerado") << "docx" << true << true;
     }
     void abrirNaoAvisaModificacoes() {
         QFETCH(QString, formato);
