@@ -119,7 +119,11 @@ QString FonteDeAtualizacoes::texto() const {
     case Tipo::Recusada:
         break;
     }
-    return texto_;
+    // Shown and logged on one line, whatever it holds.
+    QString texto = texto_;
+    std::replace_if(
+        texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20; }, QChar::ReplacementCharacter);
+    return texto;
 }
 
 QString Fontes_de_Atualizacoes_Aceitas() {

@@ -47,7 +47,8 @@ public:
     const QUrl &endereco() const { return endereco_; }
     QUrl enderecoDe(const QString &nome) const;
     // What it names, for the user: the folder or the address (ending with
-    // "/"); the text as given when refused.
+    // "/"); the text as given when refused (a control character in it
+    // replaced, so that it stays one line of a log).
     QString texto() const;
 
 private:

@@ -363,6 +363,7 @@ private slots:
         const FonteDeAtualizacoes fonte = FonteDeAtualizacoes::interpreta(texto);
         QCOMPARE(int(fonte.tipo()), tipo);
         QCOMPARE(fonte.motivo().isEmpty(), fonte.valida());
+        QVERIFY(!fonte.texto().contains(QLatin1Char('\n'))); // one line of the log
         if (fonte.ehPasta())
             QCOMPARE(fonte.pasta(), arquivoDeVersao);
         else if (fonte.valida())
