@@ -19,6 +19,8 @@ QString entreAspas(const QString &texto) {
 QString erroNaPasta(const QString &pasta, PastaAvancada qual) {
     if (pasta.isEmpty())
         return Mensagem_de_Pasta_em_Branco(qual);
+    if (qual == PastaAvancada::Atualizacoes)
+        return Erro_na_Fonte_de_Atualizacoes(pasta); // what the update client takes
     if (!Eh_Caminho_de_Pasta_Compartilhada(pasta))
         return Mensagem_de_Caminho_Invalido(qual);
     return {};

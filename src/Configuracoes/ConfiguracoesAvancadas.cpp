@@ -1,5 +1,6 @@
 #include "Configuracoes/ConfiguracoesAvancadas.h"
 
+#include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/TabelaDeConfiguracoes.h"
 
@@ -90,6 +91,13 @@ QString Mensagem_de_Caminho_Invalido(PastaAvancada pasta) {
         .arg(nomeDaPasta(pasta));
 }
 
+QString Erro_na_Fonte_de_Atualizacoes(const QString &texto) {
+    if (FonteDeAtualizacoes::interpreta(texto).valida())
+        return {};
+    return Mensagem_de_Caminho_Invalido(PastaAvancada::Atualizacoes) + QStringLiteral(" Informe ") +
+           Fontes_de_Atualizacoes_Aceitas() + QLatin1Char('.');
+}
+
 QString Mensagem_de_Pasta_em_Branco(PastaAvancada pasta) {
     return QStringLiteral("O endereço da pasta de %1 está em branco!").arg(nomeDaPasta(pasta));
 }
@@ -104,8 +112,8 @@ QString Erro_nas_Configuracoes_Avancadas(bool configuracoesAutomaticas, bool com
                               "de configurações ou um servidor Solvan.");
     if (!pastaDeConfiguracoes.isEmpty() && !Eh_Caminho_de_Pasta_Compartilhada(pastaDeConfiguracoes))
         return Mensagem_de_Caminho_Invalido(PastaAvancada::Configuracoes);
-    if (!pastaDeAtualizacoes.isEmpty() && !Eh_Caminho_de_Pasta_Compartilhada(pastaDeAtualizacoes))
-        return Mensagem_de_Caminho_Invalido(PastaAvancada::Atualizacoes);
+    if (!pastaDeAtualizacoes.isEmpty())
+        return Erro_na_Fonte_de_Atualizacoes(pastaDeAtualizacoes);
     return {};
 }
 

@@ -56,6 +56,10 @@ enum class PastaAvancada { Atualizacoes, Configuracoes };
 // "O endereço da pasta de atualizações não parece ser um caminho de rede
 // válido." (or "... de configurações ...").
 QString Mensagem_de_Caminho_Invalido(PastaAvancada pasta);
+// Why the update source `texto` is refused, saying what is accepted: what
+// the update client takes (FonteDeAtualizacoes), nothing more or less, is
+// taken; empty when it is.
+QString Erro_na_Fonte_de_Atualizacoes(const QString &texto);
 // "O endereço da pasta de atualizações está em branco!" (or "... de
 // configurações ...").
 QString Mensagem_de_Pasta_em_Branco(PastaAvancada pasta);
@@ -64,7 +68,7 @@ QString Mensagem_de_Pasta_em_Branco(PastaAvancada pasta);
 // message that refuses it, or empty. Central configuration switched on
 // without a configuration folder, unless a configuration server is in use
 // (`comServidor`), first; then a configuration folder that is no path, then
-// an update folder that is no path (an empty folder passes).
+// an update source the update client refuses (an empty one passes).
 QString Erro_nas_Configuracoes_Avancadas(bool configuracoesAutomaticas, bool comServidor,
                                          const QString &pastaDeConfiguracoes,
                                          const QString &pastaDeAtualizacoes);

@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 
 using Plataforma::GravacaoAtomica;
@@ -29,28 +30,61 @@ bool abre(GravacaoAtomica &gravacao) {
     return false;
 }
 
-// Fetches `url` into the open write `destino`, within `maior` bytes and
-// `prazoEmMs`; a refusal is logged, and why it failed goes to `motivo`.
-bool baixa(const QString &url, GravacaoAtomica &destino, qint64 maior, int prazoEmMs,
-           QString *motivo = nullptr) {
+// Fetches the file `nome` of `fonte` into the open write `destino`, within
+// `maior` bytes and `prazoEmMs`: read inside the source folder, or asked of
+// the source's address with the name as a path segment. A refusal is
+// logged, and why it failed goes to `motivo`.
+bool baixa(const FonteDeAtualizacoes &fonte, const QString &nome, GravacaoAtomica &destino, qint64 maior,
+           int prazoEmMs, QString *motivo = nullptr) {
     QString recusa;
-    const bool baixado = Faz_Download(url, destino, true, Limites_de_Download{maior, prazoEmMs}, &recusa,
-                                      Configuracoes_de_Proxy::atuais(), motivo);
+    bool baixado = false;
+    if (fonte.ehPasta()) {
+        const PastaSegura pasta = PastaSegura::abre(fonte.pasta());
+        if (!pasta.valida()) {
+            if (motivo)
+                *motivo = QStringLiteral("a pasta \"%1\" não pôde ser aberta").arg(fonte.pasta());
+        } else {
+            const Resultado_HTTP copia = Copia_Arquivo_Local(pasta, nome, *destino.dispositivo(), maior);
+            baixado = copia.ok;
+            if (copia.recusado)
+                recusa = copia.erro;
+            if (!baixado && motivo)
+                *motivo = copia.motivo.isEmpty() ? copia.erro : copia.motivo;
+        }
+    } else {
+        baixado = Faz_Download(fonte.enderecoDe(nome).toString(QUrl::FullyEncoded), destino, true,
+                               Limites_de_Download{maior, prazoEmMs}, &recusa,
+                               Configuracoes_de_Proxy::atuais(), motivo);
+    }
     registraRecusa(recusa);
     return baixado;
 }
 
+// A source that is neither a folder nor a web address: one log line, and
+// nothing is read.
+bool aceita(const FonteDeAtualizacoes &fonte) {
+    if (!fonte.valida())
+        Alimenta_Log(QStringLiteral("Erro: a fonte de atualizações \"%1\" foi recusada: %2")
+                         .arg(fonte.texto(), fonte.motivo()));
+    return fonte.valida();
+}
+
 } // namespace
 
-std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QString &nome,
+std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fonte, const QString &nome,
                                                   const LimitesDaAtualizacao &limites, QString *motivo) {
+    if (!aceita(fonte)) {
+        if (motivo)
+            *motivo = fonte.motivo();
+        return std::nullopt;
+    }
     const PastaSegura pasta = pastaDeConfiguracoes();
     if (!pasta.valida())
         return std::nullopt;
     pasta.removeArquivo(pasta.nomeSemCaixa(nome));
     GravacaoAtomica copia(pasta, nome, Nomes::ModoDeDownload);
     if (!abre(copia) ||
-        !baixa(fonte + nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs, motivo))
+        !baixa(fonte, nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs, motivo))
         return std::nullopt;
     // What was fetched, read before it takes its name (the name is anyone's
     // to replace once it is in place).
@@ -61,8 +95,10 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QS
     return conteudo.bytes;
 }
 
-bool Baixa_Instalador_e_MD5(const QString &fonte, const LimitesDaAtualizacao &limites,
+bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
                             const std::function<void()> &entreAsRenomeacoes) {
+    if (!aceita(fonte))
+        return false;
     const PastaSegura pasta = pastaDeConfiguracoes();
     if (!pasta.valida())
         return false;
@@ -71,9 +107,9 @@ bool Baixa_Instalador_e_MD5(const QString &fonte, const LimitesDaAtualizacao &li
     GravacaoAtomica instalador(pasta, nomeDoInstalador, Nomes::ModoDeDownload);
     GravacaoAtomica md5(pasta, nomeDoMD5, Nomes::ModoDeDownload);
     if (!abre(instalador) || !abre(md5) ||
-        !baixa(fonte + Nome_do_Instalador(), instalador, limites.maiorInstalador,
+        !baixa(fonte, Nome_do_Instalador(), instalador, limites.maiorInstalador,
                limites.prazoDoInstaladorEmMs) ||
-        !baixa(fonte + Nome_do_Instalador() + QStringLiteral(".MD5"), md5, limites.maiorArquivoMD5,
+        !baixa(fonte, QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
                limites.prazoDeArquivoPequenoEmMs))
         return false;
     md5.dispositivo()->flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 
 #include <QByteArray>
@@ -11,8 +12,10 @@
 // What the update client fetches from its source into the configuration
 // folder, for the manual check, the update thread and the update service.
 // The source is a folder or a web server that any member of the folder's
-// group may choose, so nothing from it is trusted: a local file is copied
-// only when it is a regular file of the source folder (never through a
+// group may choose, so nothing from it is trusted: a source that is neither
+// a folder nor a web address (FonteDeAtualizacoes) is refused with one log
+// line and nothing is read; a local file is copied only when it is a
+// regular file of the source folder (never through a
 // link, never a pipe), every file has a size limit and every request a
 // deadline, and a file refused or cut short leaves nothing behind. What is
 // written stays private to the group (Nomes::ModoDeDownload) until the
@@ -39,7 +42,7 @@ struct LimitesDaAtualizacao {
 // so a failure leaves none). Its contents, or nothing when it could not be
 // fetched (then `motivo`, when given, says why the transfer failed, when it
 // did).
-std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QString &nome,
+std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fonte, const QString &nome,
                                                   const LimitesDaAtualizacao &limites,
                                                   QString *motivo = nullptr);
 
@@ -52,5 +55,5 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const QString &fonte, const QS
 // `entreAsRenomeacoes` runs between the two (tests: what the service may see
 // then). True when both are in place; otherwise neither changed (at most the
 // MD5 file did) and no temporary file is left.
-bool Baixa_Instalador_e_MD5(const QString &fonte, const LimitesDaAtualizacao &limites,
+bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
                             const std::function<void()> &entreAsRenomeacoes = {});

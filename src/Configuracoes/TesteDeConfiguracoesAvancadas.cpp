@@ -1,10 +1,12 @@
 #include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
 
+#include "Configuracoes/ConfiguracoesAvancadas.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/Processos.h"
 #include "Plataforma/Sistema/RegistroDeServico.h"
 #include "Principal/ConfiguracaoCentral.h"
@@ -108,24 +110,49 @@ void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasD
             Conselho_Servico_Parado()));
 
     informa(testando(Atualizacao02));
+    // The source as the update client takes it: what it refuses is refused
+    // here too, and a web source is asked through the same transfers.
     const QString &pasta = configuracoes.ServidorAtualizacoes;
-    if (!pasta.isEmpty()) {
-        const bool acessivel = sondas.pastaExiste(pasta);
+    const FonteDeAtualizacoes fonte = Fonte_de_Atualizacoes(pasta, configuracoes.enderecoDoFabricante);
+    const QString versao = Identificador_da_Edicao + QStringLiteral("_version.txt");
+    QString motivo;
+    if (!fonte.valida()) {
+        informa(falha(Atualizacao02,
+                      pasta.isEmpty() ? QStringLiteral("Impossível acessar o servidor da Norv na Internet.")
+                                      : Mensagem_de_Caminho_Invalido(PastaAvancada::Atualizacoes),
+                      QStringLiteral("Informe ") + Fontes_de_Atualizacoes_Aceitas() + QLatin1Char('.')));
+        return;
+    }
+    if (fonte.ehPasta()) {
+        const bool acessivel = sondas.pastaExiste(fonte.pasta());
         informa(acessoAPasta(Atualizacao02, pasta, acessivel));
         if (!acessivel)
             return;
-    } else if (sondas.enderecoRemotoResponde(configuracoes.enderecoDoFabricante)) {
-        informa(sucesso(Atualizacao02, QStringLiteral("Acesso ao servidor da Norv bem sucedido.")));
+    } else if (pasta.isEmpty()) {
+        if (sondas.enderecoRemotoResponde(fonte.endereco(), &motivo)) {
+            informa(sucesso(Atualizacao02, QStringLiteral("Acesso ao servidor da Norv bem sucedido.")));
+        } else {
+            informa(falha(
+                Atualizacao02, QStringLiteral("Impossível acessar o servidor da Norv na Internet."),
+                QStringLiteral("Este computador não possui acesso à Internet\nou o acesso foi bloqueado por "
+                               "um firewall.")));
+            return;
+        }
+    } else if (sondas.enderecoRemotoResponde(fonte.enderecoDe(versao), &motivo)) {
+        informa(sucesso(Atualizacao02, QStringLiteral("Acesso ao endereço ") + entreAspas(fonte.texto()) +
+                                           QStringLiteral(" OK.")));
     } else {
-        informa(falha(
-            Atualizacao02, QStringLiteral("Impossível acessar o servidor da Norv na Internet."),
-            QStringLiteral("Este computador não possui acesso à Internet\nou o acesso foi bloqueado por "
-                           "um firewall.")));
+        informa(
+            falha(Atualizacao02,
+                  QStringLiteral("Impossível acessar o endereço ") + entreAspas(fonte.texto()) +
+                      QStringLiteral(": ") + motivo + QLatin1Char('.'),
+                  QStringLiteral("Certifique-se de que o servidor\n") + fonte.texto() +
+                      QStringLiteral("\nestá no ar, tem o arquivo ") + entreAspas(versao) +
+                      QStringLiteral(" e é alcançado por este computador (endereço, proxy e firewall).")));
         return;
     }
 
     informa(testando(Atualizacao03));
-    const QString fonte = Fonte_de_Atualizacoes(pasta, configuracoes.enderecoDoFabricante);
     for (const ArquivoDaFonte &arquivo : arquivosDaFonte())
         if (!sondas.existeNaFonte(fonte, arquivo.nome)) {
             informa(falha(Atualizacao03, arquivo.ausente, arquivo.conselho));
@@ -178,14 +205,20 @@ bool SondasDoPrograma::pastaExiste(const QString &pasta) const {
     return pasta.startsWith(QLatin1Char('/')) && QFileInfo(pasta).isDir();
 }
 
-bool SondasDoPrograma::existeNaFonte(const QString &fonte, const QString &nome) const {
-    const TemposLimiteDestaLinha curtos(EsperaPelaConexaoEmMs, EsperaPelaLeituraEmSegundos);
-    return Arquivo_Remoto_Existe(fonte + nome, true, false);
+bool SondasDoPrograma::existeNaFonte(const FonteDeAtualizacoes &fonte, const QString &nome) const {
+    if (fonte.ehPasta()) {
+        // As the update client reads it: a regular file of the folder.
+        const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(fonte.pasta());
+        return pasta.valida() &&
+               pasta.tipo(pasta.nomeSemCaixa(nome)) == Plataforma::PastaSegura::Tipo::Arquivo;
+    }
+    return enderecoRemotoResponde(fonte.enderecoDe(nome), nullptr);
 }
 
-bool SondasDoPrograma::enderecoRemotoResponde(const QString &endereco) const {
+bool SondasDoPrograma::enderecoRemotoResponde(const QUrl &endereco, QString *motivo) const {
     const TemposLimiteDestaLinha curtos(EsperaPelaConexaoEmMs, EsperaPelaLeituraEmSegundos);
-    return Arquivo_Remoto_Existe(endereco, true, false);
+    return Arquivo_Remoto_Existe(endereco.toString(QUrl::FullyEncoded), true, false,
+                                 Configuracoes_de_Proxy::atuais(), motivo);
 }
 
 bool SondasDoPrograma::existeNaPastaDeConfiguracoes(const QString &pasta, const QString &nome) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Configuracoes/FonteDeAtualizacoes.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QThread>
@@ -60,11 +62,13 @@ public:
     virtual bool servicoDeAtualizacaoEmExecucao() const = 0;
     // `pasta` is a folder that can be reached.
     virtual bool pastaExiste(const QString &pasta) const = 0;
-    // The update source (a folder or a web address, ending with "/") holds
-    // the file `nome`; for the web, with a short time-out.
-    virtual bool existeNaFonte(const QString &fonte, const QString &nome) const = 0;
-    // The maker's downloads folder answers (a short time-out).
-    virtual bool enderecoRemotoResponde(const QString &endereco) const = 0;
+    // The update source holds the file `nome` (a regular file of the
+    // folder, or an address that answers); for the web, with a short
+    // time-out.
+    virtual bool existeNaFonte(const FonteDeAtualizacoes &fonte, const QString &nome) const = 0;
+    // The address answers, through the program's transfers (a short
+    // time-out); `motivo` receives why not.
+    virtual bool enderecoRemotoResponde(const QUrl &endereco, QString *motivo) const = 0;
     // The shared configuration folder holds the file `nome`.
     virtual bool existeNaPastaDeConfiguracoes(const QString &pasta, const QString &nome) const = 0;
 };
@@ -88,8 +92,8 @@ public:
 
     bool servicoDeAtualizacaoEmExecucao() const override;
     bool pastaExiste(const QString &pasta) const override;
-    bool existeNaFonte(const QString &fonte, const QString &nome) const override;
-    bool enderecoRemotoResponde(const QString &endereco) const override;
+    bool existeNaFonte(const FonteDeAtualizacoes &fonte, const QString &nome) const override;
+    bool enderecoRemotoResponde(const QUrl &endereco, QString *motivo) const override;
     bool existeNaPastaDeConfiguracoes(const QString &pasta, const QString &nome) const override;
 
     // How long a remote check waits for a connection and then for each byte.

@@ -83,7 +83,7 @@ void Thread_Atualiza_Solvan::Execute() {
     }
 }
 
-QString Thread_Atualiza_Solvan::URL_do_Instalador_do_Solvan() const {
+FonteDeAtualizacoes Thread_Atualiza_Solvan::URL_do_Instalador_do_Solvan() const {
     return Fonte_de_Atualizacoes(configuracoes_.ServidorAtualizacoes, configuracoes_.enderecoDoFabricante);
 }
 
@@ -104,7 +104,7 @@ bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
 }
 
 void Thread_Atualiza_Solvan::Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar() {
-    const QString fonte = URL_do_Instalador_do_Solvan();
+    const QString fonte = URL_do_Instalador_do_Solvan().texto();
     QMetaObject::invokeMethod(&AvisosDaAtualizacao::instancia(), [fonte] {
         URL_Para_Download = fonte;
         Texto_da_StatusBar = Aviso_de_Atualizacao_Disponivel;

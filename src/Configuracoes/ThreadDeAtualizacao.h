@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Configuracoes/DownloadDeAtualizacoes.h"
+#include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadAuxiliar.h"
 
 #include <QObject>
@@ -59,7 +60,8 @@ public:
     bool Existe_Atualizacao_Disponivel();
     void Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
     void Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
-    QString URL_do_Instalador_do_Solvan() const;
+    // The update source, parsed (a refused one reads nothing).
+    FonteDeAtualizacoes URL_do_Instalador_do_Solvan() const;
 
     QString Nome_da_Versao_em_Uso;
     QString ultima_versao;

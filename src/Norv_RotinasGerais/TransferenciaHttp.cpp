@@ -350,16 +350,13 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     return resultado;
 }
 
-Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint64 maior) {
+namespace {
+
+// Copies the file opened as `entrada` (`caminho`, for the messages).
+Resultado_HTTP copiaAberto(const Plataforma::ArquivoAberto &entrada, const QString &caminho, QIODevice &saida,
+                           qint64 maior) {
     Resultado_HTTP resultado;
-    QString caminho = origem;
-    if (caminho.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
-        caminho = QUrl(caminho).toLocalFile();
-    const QFileInfo info(caminho);
-    caminho = Plataforma::localizaSemCaixa(info.path(), info.fileName());
     // The caller says why a file is refused, once.
-    const Plataforma::ArquivoAberto entrada =
-        Plataforma::abreSemSeguirLigacoes(caminho, maior, Plataforma::AvisoDeEstranho::Calar);
     if (!entrada.aberto()) {
         resultado.recusado = entrada.estranho();
         resultado.erro = entrada.estranho() || !entrada.erro.isEmpty()
@@ -387,6 +384,39 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint
     }
     resultado.ok = true;
     return resultado;
+}
+
+} // namespace
+
+Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint64 maior) {
+    QString caminho = origem;
+    if (caminho.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+        // Only an address whose path is the whole of it: a query or a
+        // fragment would be dropped (and an encoded "/" decoded) on the way
+        // to a path, and the path would name another file than the address.
+        const QUrl url(caminho, QUrl::StrictMode);
+        if (!url.isValid() || caminho.contains(QLatin1Char('?')) || caminho.contains(QLatin1Char('#')) ||
+            caminho.contains(QLatin1String("%2f"), Qt::CaseInsensitive) || !url.host().isEmpty()) {
+            Resultado_HTTP resultado;
+            resultado.recusado = true;
+            resultado.erro =
+                QStringLiteral("\"%1\" não é o endereço de um arquivo deste computador").arg(origem);
+            resultado.motivo = resultado.erro;
+            return resultado;
+        }
+        caminho = url.toLocalFile();
+    }
+    const QFileInfo info(caminho);
+    caminho = Plataforma::localizaSemCaixa(info.path(), info.fileName());
+    return copiaAberto(Plataforma::abreSemSeguirLigacoes(caminho, maior, Plataforma::AvisoDeEstranho::Calar),
+                       caminho, saida, maior);
+}
+
+Resultado_HTTP Copia_Arquivo_Local(const Plataforma::PastaSegura &pasta, const QString &nome,
+                                   QIODevice &saida, qint64 maior) {
+    const QString proprio = pasta.nomeSemCaixa(nome);
+    return copiaAberto(pasta.abreParaLeitura(proprio, maior, Plataforma::AvisoDeEstranho::Calar),
+                       pasta.caminhoDe(proprio), saida, maior);
 }
 
 TemposLimiteDestaLinha::TemposLimiteDestaLinha(int conexaoEmMs, int leituraEmSegundos)

@@ -9,6 +9,9 @@
 #include <utility>
 
 class QIODevice;
+namespace Plataforma {
+class PastaSegura;
+}
 
 // One HTTP(S) request through libcurl. Only http and https are spoken, also
 // on redirects, and a request begun over https follows no redirect to http;
@@ -51,7 +54,12 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido);
 // through a link (a link in the source folder may lead to any file its user
 // can read), never waiting on a pipe, no larger than `maior` bytes; the file
 // name is matched without regard to letter case.
+// A "file://" address is taken only when its path is the whole of it (no
+// query, no fragment, no encoded "/", no host): anything else is refused.
 Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint64 maior);
+// The same for the file `nome` of the open folder `pasta`.
+Resultado_HTTP Copia_Arquivo_Local(const Plataforma::PastaSegura &pasta, const QString &nome,
+                                   QIODevice &saida, qint64 maior);
 
 // Shorter time-outs for every request this thread makes while the object
 // lives (a quick check that must not keep the user waiting a minute).

@@ -7,7 +7,6 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
-#include "Norv_RotinasGerais/ResumoMD5.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -18,10 +17,14 @@
 #include "Servico_de_Atualizacao/VersionInfo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -120,6 +123,17 @@ void TSolvan_ZA_Update_Svc::Procura_Instalador_Novo() {
     const QString emEspera = instaladorEmEspera();
     if (emEspera.isEmpty() || emEspera == instaladorVisto_)
         return;
+    if (aguardaAposRecusa()) {
+        if (emEspera != adiado_) {
+            adiado_ = emEspera;
+            Alimenta_Log_do_Solvan_ZA_Update(
+                QStringLiteral("Um instalador chegou à pasta; como o anterior foi recusado, ele será "
+                               "verificado ao fim de uma espera de %1 segundos (ou antes, se a atualização "
+                               "manual for pedida)")
+                    .arg((esperaAposRecusaEmMs() + 999) / 1000));
+        }
+        return;
+    }
     Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Um instalador chegou à pasta; verificação imediata"));
     Executa_Rotinas_Padrao();
 }
@@ -137,6 +151,40 @@ QString TSolvan_ZA_Update_Svc::instaladorEmEspera() const {
         .arg(estado.st_mtim.tv_sec)
         .arg(estado.st_mtim.tv_nsec)
         .arg(pedidoManual() ? 1 : 0);
+}
+
+// The wait after the last refusal: doubled for each further refusal in a
+// row, up to the larger wait.
+qint64 TSolvan_ZA_Update_Svc::esperaAposRecusaEmMs() const {
+    qint64 espera = ambiente_.esperaAposRecusaEmMs;
+    for (int i = 1; i < recusasSeguidas_ && espera < ambiente_.maiorEsperaAposRecusaEmMs; ++i)
+        espera *= 2;
+    return std::min(espera, ambiente_.maiorEsperaAposRecusaEmMs);
+}
+
+// Whether a new installer waits: an installer was refused a short while ago
+// and no manual request came since (the request's file changed after the
+// refusal; its change time is the kernel's, not its writer's to choose).
+bool TSolvan_ZA_Update_Svc::aguardaAposRecusa() const {
+    if (recusasSeguidas_ == 0 || desdeARecusa_.hasExpired(esperaAposRecusaEmMs()))
+        return false;
+    const QString pedido =
+        Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoManual));
+    struct stat estado {};
+    if (::lstat(QFile::encodeName(pedido).constData(), &estado) != 0 || !S_ISREG(estado.st_mode))
+        return true;
+    const struct timespec &mudanca = estado.st_ctim;
+    return mudanca.tv_sec < momentoDaRecusa_.tv_sec ||
+           (mudanca.tv_sec == momentoDaRecusa_.tv_sec && mudanca.tv_nsec < momentoDaRecusa_.tv_nsec);
+}
+
+void TSolvan_ZA_Update_Svc::registraRecusa() {
+    // The clock file times are taken from, so that a request made right
+    // after the refusal is never older than it.
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &momentoDaRecusa_);
+    desdeARecusa_.start();
+    ++recusasSeguidas_;
+    adiado_.clear();
 }
 
 bool TSolvan_ZA_Update_Svc::pedidoManual() const {
@@ -219,6 +267,14 @@ void TSolvan_ZA_Update_Svc::continuaComOProgramaNovo() {
 }
 
 void TSolvan_ZA_Update_Svc::verifica() {
+    recusou_ = false;
+    const struct Resultado {
+        TSolvan_ZA_Update_Svc &servico;
+        ~Resultado() {
+            if (servico.recusou_)
+                servico.registraRecusa();
+        }
+    } resultado{*this};
     try {
         Le_Configuracoes_do_Aquivo_INI();
         if (AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true")) {
@@ -275,16 +331,20 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
                 Plataforma::removePasta(servico.pastaDaVerificacao_, true);
             servico.pastaDaVerificacao_.clear();
             servico.copia_.clear();
+            servico.resumoDaCopia_.clear();
             servico.manterPastaDaVerificacao_ = false;
             servico.confianca_.reset();
         }
     } limpeza{*this};
 
-    if (Plataforma::existeEntrada(instalador()) && Instalador_eh_Valido_e_Mais_Novo()) {
+    const bool havia = Plataforma::existeEntrada(instalador());
+    if (havia && Instalador_eh_Valido_e_Mais_Novo()) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral(
             "Existe um instalador na pasta, e é uma versão mais nova e assinada digitalmente"));
+        recusasSeguidas_ = 0;
         executaInstalador();
     } else {
+        recusou_ = havia;
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
         deletaArquivos();
@@ -356,8 +416,10 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
     }
 
     const QString resumoEsperado = ultimaLinha(arquivoMD5());
-    const QString copia = copiaPrivada();
-    if (resumoEsperado != MD5(copia)) {
+    // A line that is no digest matches no installer: nothing is copied for it.
+    static const QRegularExpression resumo(QStringLiteral("^[0-9A-F]{32}$"));
+    const QString copia = resumo.match(resumoEsperado).hasMatch() ? copiaPrivada() : QString();
+    if (copia.isEmpty() || resumoEsperado != resumoDaCopia_) {
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 não confere"));
         return false;
@@ -415,10 +477,24 @@ QString TSolvan_ZA_Update_Svc::copiaPrivada() {
     if (pastaDaVerificacao_.isEmpty())
         throw ErroDoSistema(erro);
     const QString destino = pastaDaVerificacao_ + QLatin1Char('/') + nome(Nomes::Instalador);
-    if (Plataforma::copiaSemSeguirLigacoes(instalador(), destino, &erro, ambiente_.maiorInstalador) !=
-        Plataforma::ResultadoDaCopia::Copiado)
+    // A file over the limit or with holes is refused before a byte is
+    // copied; the digest is taken from the bytes as they are copied.
+    QCryptographicHash resumo(QCryptographicHash::Md5);
+    Plataforma::OpcoesDaCopia opcoes;
+    opcoes.maior = ambiente_.maiorInstalador;
+    opcoes.recusaBuracos = true;
+    opcoes.aCadaBloco = [&resumo](const char *dados, qint64 tamanho) {
+        resumo.addData(QByteArrayView(dados, tamanho));
+    };
+    const Plataforma::ResultadoDaCopia resultado =
+        Plataforma::copiaSemSeguirLigacoes(instalador(), destino, opcoes, &erro);
+    if (resultado != Plataforma::ResultadoDaCopia::Copiado) {
+        // One still being written is no refusal: it is checked once whole.
+        recusou_ = resultado == Plataforma::ResultadoDaCopia::Falhou;
         throw ErroDoSistema(erro);
+    }
     copia_ = destino;
+    resumoDaCopia_ = QString::fromLatin1(resumo.result().toHex().toUpper());
     return copia_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Servico_de_Atualizacao/ArquivoDeConfianca.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,13 @@ struct AmbienteDoServico {
     // replaces its process by the new program (same process for systemd).
     // Empty: never (the service's class run inside another program).
     QString programaDoServico = {};
+    // After an installer was refused, a new one that arrives is left for
+    // this long before a look checks it, twice as long after each further
+    // refusal in a row, up to the larger wait: a member of the folder's
+    // group who keeps planting installers gets one check per wait, not one
+    // per look. A manual request made since the refusal is checked at once.
+    qint64 esperaAposRecusaEmMs = qint64(2) * 60 * 1000;
+    qint64 maiorEsperaAposRecusaEmMs = qint64(60) * 60 * 1000;
 };
 
 // $STATE_DIRECTORY (given by systemd), else /var/lib/Solvan_ZA_Update_Service.
@@ -84,7 +92,12 @@ ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QSt
 // swapped in the shared folder meanwhile changes nothing. Between those
 // checks it looks at the folder every few seconds, and an installer that
 // arrived since the last check gets a check of its own at once (the manual
-// update on the program's menu relies on it). An installer the program's
+// update on the program's menu relies on it), unless an installer was just
+// refused (see AmbienteDoServico::esperaAposRecusaEmMs). What can be judged
+// without copying is judged first: an installer over the size limit, or
+// sparse, is not copied, and an MD5 file whose last line is no digest
+// fails before any copy; the digest is computed while the copy is made.
+// An installer the program's
 // manual update left with UPDATE_MANUAL.FLG is checked and installed even
 // while automatic updates are switched off. When an installation has
 // replaced the service's own program, the service, once the check is over,
@@ -143,6 +156,9 @@ private:
     void deletaArquivos();
     bool pedidoManual() const;
     QString instaladorEmEspera() const;
+    void registraRecusa();
+    qint64 esperaAposRecusaEmMs() const;
+    bool aguardaAposRecusa() const;
 
     AmbienteDoServico ambiente_;
     QString pastaDaVerificacao_;            // this check's private folder, once made
@@ -153,4 +169,13 @@ private:
     std::vector<qint64> instaladoresDeixados_; // left running past their time limit, reaped once they end
     bool terminoPedido_ = false;
     QString instaladorVisto_; // instaladorEmEspera() when the last check ended
+    QString resumoDaCopia_;   // the MD5 digest of the private copy, computed while copying
+    bool recusou_ = false;    // this check refused the installer it met
+    // The last refusal: when, on the wall clock (to compare with a manual
+    // request's file) and on a steady one (for the wait), and how many came
+    // in a row.
+    struct timespec momentoDaRecusa_ {};
+    QElapsedTimer desdeARecusa_;
+    int recusasSeguidas_ = 0;
+    QString adiado_; // the installer whose check waits, once logged
 };

@@ -32,10 +32,10 @@ struct SondasDeTeste : SondasDoTeste {
         return servico;
     }
     bool pastaExiste(const QString &) const override { return pastas; }
-    bool existeNaFonte(const QString &, const QString &nome) const override {
+    bool existeNaFonte(const FonteDeAtualizacoes &, const QString &nome) const override {
         return !nome.endsWith(QLatin1String(".MD5"));
     }
-    bool enderecoRemotoResponde(const QString &) const override { return true; }
+    bool enderecoRemotoResponde(const QUrl &, QString *) const override { return true; }
     bool existeNaPastaDeConfiguracoes(const QString &, const QString &) const override { return true; }
 };
 
@@ -202,15 +202,31 @@ private slots:
         const char *const configuracoes[] = {"rbAtualizarConfiguracoesSIM", "edtServidorConfiguracoes"};
         QTest::newRow("atualizações em branco") << atualizacoes[0] << atualizacoes[1] << ""
                                                 << "O endereço da pasta de atualizações está em branco!";
+        // What the update client takes, and only that; the refusal says what is taken.
+        const QString fonteInvalida = QStringLiteral(
+            "O endereço da pasta de atualizações não parece ser um caminho de rede válido. Informe uma pasta "
+            "deste computador (um caminho que começa com \"/\") ou um endereço que começa com \"http://\" ou "
+            "\"https://\" seguido do nome do servidor, sem \"?\", \"#\", \"%2F\" nem \"..\".");
         QTest::newRow("atualizações sem caminho")
-            << atualizacoes[0] << atualizacoes[1] << "servidor/solvan"
-            << "O endereço da pasta de atualizações não parece ser um caminho de rede válido.";
+            << atualizacoes[0] << atualizacoes[1] << "servidor/solvan" << fonteInvalida;
         QTest::newRow("atualizações em caminho do Windows")
-            << atualizacoes[0] << atualizacoes[1] << "\\\\servidor\\solvan"
-            << "O endereço da pasta de atualizações não parece ser um caminho de rede válido.";
+            << atualizacoes[0] << atualizacoes[1] << "\\\\servidor\\solvan" << fonteInvalida;
+        QTest::newRow("atualizações em file:// com ?")
+            << atualizacoes[0] << atualizacoes[1] << "file:///home/vit/.ssh/id_ed25519?" << fonteInvalida;
+        QTest::newRow("atualizações em http sem servidor")
+            << atualizacoes[0] << atualizacoes[1] << "http:///downloads/" << fonteInvalida;
         QTest::newRow("atualizações em caminho absoluto")
             << atualizacoes[0] << atualizacoes[1] << "/mnt/servidor/solvan"
             << "";
+        QTest::newRow("atualizações em http")
+            << atualizacoes[0] << atualizacoes[1] << "http://127.0.0.1:18780/"
+            << "";
+        QTest::newRow("atualizações em https")
+            << atualizacoes[0] << atualizacoes[1] << "https://servidor.local/solvan/"
+            << "";
+        QTest::newRow("configurações na web")
+            << configuracoes[0] << configuracoes[1] << "http://servidor.local/configuracoes/"
+            << "O endereço da pasta de configurações não parece ser um caminho de rede válido.";
         QTest::newRow("configurações em branco") << configuracoes[0] << configuracoes[1] << ""
                                                  << "O endereço da pasta de configurações está em branco!";
         QTest::newRow("configurações sem caminho")

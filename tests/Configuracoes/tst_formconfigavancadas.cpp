@@ -43,8 +43,11 @@ const QString PastaNecessaria = QStringLiteral(
     "servidor Solvan.");
 const QString PastaDeConfiguracoesInvalida =
     QStringLiteral("O endereço da pasta de configurações não parece ser um caminho de rede válido.");
-const QString PastaDeAtualizacoesInvalida =
-    QStringLiteral("O endereço da pasta de atualizações não parece ser um caminho de rede válido.");
+// Says what is accepted: what the update client takes.
+const QString PastaDeAtualizacoesInvalida = QStringLiteral(
+    "O endereço da pasta de atualizações não parece ser um caminho de rede válido. Informe uma pasta deste "
+    "computador (um caminho que começa com \"/\") ou um endereço que começa com \"http://\" ou "
+    "\"https://\" seguido do nome do servidor, sem \"?\", \"#\", \"%2F\" nem \"..\".");
 const QString PerguntaDeAtivar = QStringLiteral(
     "Foi fornecido o endereço de uma pasta de configurações. Deseja ativar a opção \"Ativar atualização de "
     "configurações\"? (recomendável)");
@@ -186,9 +189,30 @@ private slots:
                                                           << "";
         QTest::newRow("nome de pasta solto") << true << false << "configuracoes"
                                              << "" << PastaDeConfiguracoesInvalida;
-        QTest::newRow("endereço da web")
-            << false << false << ""
-            << "http://www.norv.com.br/downloads/" << PastaDeAtualizacoesInvalida;
+        // The update source takes what the update client takes, and only that.
+        QTest::newRow("endereço da web") << false << false << ""
+                                         << "http://www.norv.com.br/downloads/"
+                                         << "";
+        QTest::newRow("endereço da web com porta") << false << false << ""
+                                                   << "http://127.0.0.1:18780/"
+                                                   << "";
+        QTest::newRow("https") << false << false << ""
+                               << "https://servidor.local/solvan"
+                               << "";
+        QTest::newRow("file://") << false << false << ""
+                                 << "file:///mnt/srv/atualizacoes"
+                                 << "";
+        QTest::newRow("file:// com ?") << false << false << ""
+                                       << "file:///home/vit/.ssh/id_ed25519?" << PastaDeAtualizacoesInvalida;
+        QTest::newRow("pasta com ..") << false << false << ""
+                                      << "/mnt/srv/../../home/vit" << PastaDeAtualizacoesInvalida;
+        QTest::newRow("http sem servidor") << false << false << ""
+                                           << "http:///downloads/" << PastaDeAtualizacoesInvalida;
+        QTest::newRow("ftp") << false << false << ""
+                             << "ftp://servidor.local/solvan/" << PastaDeAtualizacoesInvalida;
+        QTest::newRow("pasta de configurações na web")
+            << true << false << "http://servidor.local/configuracoes/"
+            << "" << PastaDeConfiguracoesInvalida;
         QTest::newRow("letra de unidade sem barra") << true << false << "C:"
                                                     << "" << PastaDeConfiguracoesInvalida;
         QTest::newRow("caminho de unidade do Windows")

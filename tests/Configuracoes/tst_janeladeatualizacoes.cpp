@@ -185,6 +185,27 @@ private slots:
         QVERIFY(QFileInfo::exists(cfg.arquivo("UPDATE_MANUAL.FLG")));
     }
 
+    // The manual check takes its source as the update thread does: a
+    // "file://" source with a "?" (which would drop the appended name and
+    // leave the user's own file) is refused, and nothing of that file is
+    // copied or logged.
+    void fonteQueLeArquivoDoUsuario() {
+        PastaDeConfiguracoesTemporaria cfg;
+        QTemporaryDir fora;
+        const QString segredo = fora.filePath("id_ed25519");
+        gravaArquivo(segredo, "SEGREDO DA VITIMA\n9.0.0.0\n");
+        Verificacao verificacao(mrYes);
+        verificacao.configuracoes.ServidorAtualizacoes = QUrl::fromLocalFile(segredo).toString() + "?";
+        QVERIFY(!verificacao.executa());
+        // The message says why: the source itself was refused.
+        QCOMPARE(
+            verificacao.dialogos.mensagens(),
+            QStringList{SemArquivoRemoto + QStringLiteral("\n\nMotivo: o endereço contém \"?\" ou \"#\".")});
+        QVERIFY(arquivos(cfg).isEmpty());
+        QVERIFY(!leArquivo(cfg.arquivo("SOLVAN_LOG.LOG")).contains("SEGREDO"));
+        QVERIFY(!leArquivo(cfg.arquivo("SOLVAN_LOG.LOG")).contains("9.0.0.0"));
+    }
+
     void aparencia() {
         TForm_Janela_de_Atualizacoes janela;
         QCOMPARE(janela.windowTitle(), "Solvan");

@@ -275,6 +275,70 @@ private slots:
                                "um firewall."));
     }
 
+    // The update lines against a source set in the settings that is no
+    // folder: a web address is asked through the program's transfers (the
+    // line says OK, or why not), and a source the update client refuses is
+    // refused here too, saying what is taken. "%1" stands for the server.
+    void atualizacoesPorOutraFonte_data() {
+        QTest::addColumn<QString>("fonte");
+        QTest::addColumn<QStringList>("publicados");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<QString>("conselhoA2");
+        const QString a2 = QStringLiteral("A2 azul: Testando...");
+        const QString a3 = QStringLiteral("A3 azul: Testando...");
+        const QString arquivosOk = QStringLiteral("A3 verde: Acesso aos arquivos de instalação OK.");
+        QTest::newRow("http com os arquivos")
+            << "%1/solvan" << ArquivosDaFonte
+            << QStringList{a2, QStringLiteral("A2 verde: Acesso ao endereço \"%1/solvan/\" OK."), a3,
+                           arquivosOk}
+            << "";
+        QTest::newRow("http sem o instalador")
+            << "%1/solvan/" << ArquivosDaFonte.mid(1)
+            << QStringList{a2, QStringLiteral("A2 verde: Acesso ao endereço \"%1/solvan/\" OK."), a3,
+                           QStringLiteral("A3 vermelho: Instalador do Solvan ausente ou inacessível")}
+            << "";
+        QTest::newRow("http sem o arquivo de versão")
+            << "%1/solvan/" << ArquivosDaFonte.mid(0, 2)
+            << QStringList{a2, QStringLiteral("A2 vermelho: Impossível acessar o endereço \"%1/solvan/\": o "
+                                              "arquivo não existe no servidor, HTTP 404.")}
+            << "Certifique-se de que o servidor\n%1/solvan/\nestá no ar, tem o arquivo "
+               "\"solvan_za_version.txt\" e é alcançado por este computador (endereço, proxy e firewall).";
+        QTest::newRow("file:// com ?")
+            << "file:///home/vit/.ssh/id_ed25519?" << ArquivosDaFonte
+            << QStringList{a2,
+                           QStringLiteral("A2 vermelho: O endereço da pasta de atualizações não parece ser "
+                                          "um caminho de rede válido.")}
+            << "Informe uma pasta deste computador (um caminho que começa com \"/\") ou um endereço que "
+               "começa com \"http://\" ou \"https://\" seguido do nome do servidor, sem \"?\", \"#\", "
+               "\"%2F\" nem \"..\".";
+    }
+    void atualizacoesPorOutraFonte() {
+        QFETCH(QString, fonte);
+        QFETCH(QStringList, publicados);
+        QFETCH(QStringList, esperado);
+        QFETCH(QString, conselhoA2);
+        Maquina maquina;
+        maquina.defineServico(0);
+        for (const QString &nome : publicados)
+            maquina.servidor.define("/solvan/" + nome.toLatin1(),
+                                    ServidorHttpDeTeste::Resposta::com(200, "x"));
+        const QString servidor = maquina.servidor.url(QString());
+        const Relato relato = executa(&Testa_Atualizacoes,
+                                      {QStringLiteral("true"),
+                                       {},
+                                       QString(fonte).replace(QStringLiteral("%1"), servidor),
+                                       {},
+                                       maquina.downloads()},
+                                      SondasDoPrograma(maquina.consulta()));
+        for (QString &linha : esperado)
+            linha.replace(QStringLiteral("%1"), servidor);
+        QCOMPARE(relato.linhas.mid(2), esperado);
+        QCOMPARE(relato.conselhos.value(QStringLiteral("A2")),
+                 QString(conselhoA2).replace(QStringLiteral("%1"), servidor));
+        if (!fonte.startsWith(QLatin1String("%1")))
+            QVERIFY(maquina.servidor.requisicoes().isEmpty());
+    }
+
     // The configuration lines. "%1" stands for the shared folder.
     void configuracoesViaRede_data() {
         QTest::addColumn<QString>("chave");

@@ -318,6 +318,124 @@ private slots:
         QCOMPARE(maquina.servidor.requisicoes().size(), 0);
     }
 
+    // What a source text is taken for: a folder of this machine or a web
+    // address with a host, and what the client asks for its version file.
+    void interpretacaoDaFonte_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("arquivoDeVersao"); // the folder's path or the address asked for
+        using Tipo = FonteDeAtualizacoes::Tipo;
+        const auto linha = [](const char *nome, const char *texto, Tipo tipo, const char *arquivo) {
+            QTest::newRow(nome) << QString::fromUtf8(texto) << int(tipo) << QString::fromUtf8(arquivo);
+        };
+        linha("pasta", "/srv/solvan", Tipo::Pasta, "/srv/solvan/");
+        linha("pasta com barra no fim", "/srv/solvan/", Tipo::Pasta, "/srv/solvan/");
+        linha("file://", "file:///srv/solvan", Tipo::Pasta, "/srv/solvan/");
+        linha("http sem barra no fim", "http://127.0.0.1:18780", Tipo::Web,
+              "http://127.0.0.1:18780/solvan_za_version.txt");
+        linha("http com barra no fim", "http://127.0.0.1:18780/", Tipo::Web,
+              "http://127.0.0.1:18780/solvan_za_version.txt");
+        linha("http com pasta", "HTTP://servidor.local/solvan", Tipo::Web,
+              "http://servidor.local/solvan/solvan_za_version.txt");
+        linha("https", "https://servidor.local/solvan/", Tipo::Web,
+              "https://servidor.local/solvan/solvan_za_version.txt");
+        linha("file:// com consulta", "file:///home/vit/.ssh/id_ed25519?", Tipo::Recusada, "");
+        linha("file:// com fragmento", "file:///home/vit/.ssh/id_ed25519#", Tipo::Recusada, "");
+        linha("barra codificada", "file:///home/vit/.ssh%2Fid_ed25519", Tipo::Recusada, "");
+        linha("barra codificada em minúscula", "http://h/a%2fb/", Tipo::Recusada, "");
+        linha("file:// com ..", "file:///srv/solvan/../../home/vit", Tipo::Recusada, "");
+        linha("file:// com .. codificado", "file:///srv/%2E%2E/home", Tipo::Recusada, "");
+        linha("pasta com ..", "/srv/solvan/../../home/vit", Tipo::Recusada, "");
+        linha("file:// de outra máquina", "file://servidor/solvan", Tipo::Recusada, "");
+        linha("http com consulta", "http://h/solvan?x=", Tipo::Recusada, "");
+        linha("http com ..", "http://h/a/../b/", Tipo::Recusada, "");
+        linha("http sem host", "http:///downloads/", Tipo::Recusada, "");
+        linha("ftp", "ftp://servidor.local/solvan/", Tipo::Recusada, "");
+        linha("caminho relativo", "solvan/atualizacoes", Tipo::Recusada, "");
+        linha("caminho do Windows", "\\\\servidor\\solvan", Tipo::Recusada, "");
+        linha("quebra de linha", "/srv/solvan\n", Tipo::Recusada, "");
+        linha("vazio", "", Tipo::Recusada, "");
+    }
+    void interpretacaoDaFonte() {
+        QFETCH(QString, texto);
+        QFETCH(int, tipo);
+        QFETCH(QString, arquivoDeVersao);
+        const FonteDeAtualizacoes fonte = FonteDeAtualizacoes::interpreta(texto);
+        QCOMPARE(int(fonte.tipo()), tipo);
+        QCOMPARE(fonte.motivo().isEmpty(), fonte.valida());
+        QVERIFY(!fonte.texto().contains(QLatin1Char('\n'))); // one line of the log
+        if (fonte.ehPasta())
+            QCOMPARE(fonte.pasta(), arquivoDeVersao);
+        else if (fonte.valida())
+            QCOMPARE(fonte.enderecoDe(QStringLiteral("solvan_za_version.txt")).toString(QUrl::FullyEncoded),
+                     arquivoDeVersao);
+    }
+
+    // A source text chosen by another member of the group to make the
+    // client read a file of the user's (a "?" or "#" that turns the
+    // appended name into a query or a fragment, an encoded "/", a "..",
+    // another scheme, no host): refused with one log line, and nothing of
+    // the file reaches the configuration folder or the log. Good sources,
+    // beside them, fetch as before.
+    void fonteQueLeArquivoDoUsuario_data() {
+        QTest::addColumn<QString>("texto"); // %V: the victim's file, %D: its folder, %F: a good source folder
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("file:// com ?") << "file://%V?" << false;
+        QTest::newRow("file:// com #") << "file://%V#" << false;
+        QTest::newRow("file:// com %2F") << "file://%D%2Fsegredo%3F" << false;
+        QTest::newRow("pasta com ..") << "%F/../vitima" << false;
+        QTest::newRow("file:// com ..") << "file://%F/../vitima/" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/downloads/" << false;
+        QTest::newRow("http sem host") << "http:///downloads/" << false;
+        QTest::newRow("pasta") << "%F" << true;
+        QTest::newRow("pasta com barra no fim") << "%F/" << true;
+        QTest::newRow("file://") << "file://%F" << true;
+        QTest::newRow("http sem barra no fim") << "%H/downloads" << true;
+        QTest::newRow("http com barra no fim") << "%H/downloads/" << true;
+    }
+    void fonteQueLeArquivoDoUsuario() {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceita);
+        Maquina maquina;
+        maquina.publica("1.0.0.2\r\n");
+        QTemporaryDir raiz;
+        const QByteArray segredo = "SEGREDO DA VITIMA\n9.9.9.9\n";
+        const QString vitima = raiz.filePath(QStringLiteral("vitima"));
+        const QString fonte = raiz.filePath(QStringLiteral("fonte"));
+        QVERIFY(QDir().mkpath(vitima) && QDir().mkpath(fonte));
+        // The user's secret, and a file of the user's own that happens to
+        // bear the version file's name.
+        gravaArquivo(vitima + QStringLiteral("/segredo"), segredo);
+        gravaArquivo(vitima + QStringLiteral("/solvan_za_version.txt"), segredo);
+        gravaArquivo(fonte + QStringLiteral("/solvan_za_version.txt"), "1.0.0.2\r\n");
+        gravaArquivo(fonte + QStringLiteral("/") + Instalador, maquina.instalador);
+        gravaArquivo(fonte + QStringLiteral("/") + MD5, md5(maquina.instalador));
+        texto.replace(QStringLiteral("%V"), vitima + QStringLiteral("/segredo"))
+            .replace(QStringLiteral("%D"), vitima)
+            .replace(QStringLiteral("%F"), fonte)
+            .replace(QStringLiteral("%H"), maquina.servidor.url(QString()));
+        ConfiguracoesDaAtualizacao configuracoes = maquina.configuracoes(false);
+        configuracoes.ServidorAtualizacoes = texto;
+
+        Thread_Atualiza_Solvan(configuracoes).Execute();
+
+        const QStringList log = maquina.log();
+        QVERIFY2(!maquina.algumArquivoContem("SEGREDO"), qPrintable(log.join('\n')));
+        if (aceita) {
+            QCOMPARE(log.constLast(), Sucesso);
+            QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), maquina.instalador);
+            return;
+        }
+        QCOMPARE(log, (QStringList{
+                          Inicio, FlagAusente,
+                          QStringLiteral("Erro: a fonte de atualizações \"%1\" foi recusada: ").arg(texto) +
+                              FonteDeAtualizacoes::interpreta(texto).motivo(),
+                          QStringLiteral("Não foi possível acessar remotamente o arquivo "
+                                         "solvan_za_version.txt")}));
+        QCOMPARE(maquina.entradas(), QStringList{"SOLVAN_LOG.LOG"});
+        QCOMPARE(maquina.servidor.requisicoes().size(), 0);
+    }
+
     // A source that another member of the group chose, hostile under
     // either name: a link to a file outside the source (a file the user may
     // read and that member may not), a pipe, a file or a body far over its

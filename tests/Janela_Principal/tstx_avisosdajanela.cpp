@@ -72,7 +72,7 @@ class TstxAvisosDaJanela : public QObject {
         vigia.start();
         acao();
         QTest::qWait(100);
-        QTest::qWaitFor([&] { return textos.size() >= botoes.size(); }, 10000);
+        (void)QTest::qWaitFor([&] { return textos.size() >= botoes.size(); }, 10000);
         vigia.stop();
         return textos;
     }

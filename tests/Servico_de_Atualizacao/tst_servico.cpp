@@ -86,6 +86,14 @@ QByteArray derDoPem(const QByteArray &pem) {
     return QByteArray::fromBase64(base64);
 }
 
+// What this process has written so far (write calls, whatever the file).
+qint64 bytesEscritosPorEsteProcesso() {
+    for (const QByteArray &linha : leArquivo(QStringLiteral("/proc/self/io")).split('\n'))
+        if (linha.startsWith("wchar:"))
+            return linha.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 class Variavel {
 public:
     Variavel(const char *nome, const QString &valor) : nome_(nome) {
@@ -697,6 +705,100 @@ private slots:
         QVERIFY(QFile::exists(maquina.instalador()));
         QVERIFY(QFile::exists(maquina.arquivoMD5()));
         QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    // What a member of the folder's group may plant to make the service
+    // copy and digest a large file: a sparse installer (its size costs the
+    // member nothing) with the right MD5 file, a file over the limit, an MD5
+    // file whose last line is no digest. Each is judged before a byte is
+    // copied: the service writes next to nothing.
+    void instaladorJulgadoSemCopiar_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("ultimaLinha"); // %1: the installer's path
+        QTest::addColumn<bool>("ficam");          // installer and MD5 file stay
+        QTest::newRow("esparso")
+            << "esparso"
+            << "Erro: \"%1\" tem partes não gravadas (é um arquivo esparso de 67108864 bytes, com 0 bytes "
+               "gravados) e não foi copiado"
+            << true;
+        QTest::newRow("grande demais") << "grande demais"
+                                       << "Erro: \"%1\" tem mais de 1048576 bytes" << true;
+        QTest::newRow("MD5 que não é resumo") << "MD5 que não é resumo" << DeletaMD5 << false;
+    }
+    void instaladorJulgadoSemCopiar() {
+        QFETCH(QString, caso);
+        QFETCH(QString, ultimaLinha);
+        QFETCH(bool, ficam);
+        Maquina maquina(certificados());
+        qint64 limite = AmbienteDoServico().maiorInstalador;
+        if (caso == QLatin1String("esparso")) {
+            constexpr qint64 tamanho = qint64(64) << 20;
+            QFile instalador(maquina.instalador());
+            QVERIFY(instalador.open(QIODevice::WriteOnly) && instalador.resize(tamanho));
+            gravaArquivo(maquina.arquivoMD5(), md5(QByteArray(tamanho, '\0')).toLatin1() + "\r\n");
+        } else if (caso == QLatin1String("grande demais")) {
+            limite = 1 << 20;
+            const QByteArray dados(4 * limite, 'x');
+            gravaArquivo(maquina.instalador(), dados);
+            gravaArquivo(maquina.arquivoMD5(), md5(dados).toLatin1() + "\r\n");
+        } else {
+            gravaArquivo(maquina.instalador(), QByteArray(qint64(16) << 20, 'x'));
+            gravaArquivo(maquina.arquivoMD5(), "o instalador novo\r\n");
+        }
+        const qint64 antes = bytesEscritosPorEsteProcesso();
+        const QStringList log = maquina.verifica(limite);
+        const qint64 escritos = bytesEscritosPorEsteProcesso() - antes;
+        QVERIFY2(escritos < 64 * 1024, qPrintable(QString::number(escritos)));
+        QCOMPARE(log.last(), ultimaLinha.contains(QLatin1String("%1")) ? ultimaLinha.arg(maquina.instalador())
+                                                                       : ultimaLinha);
+        if (!ficam)
+            QVERIFY(log.contains(MD5NaoConfere));
+        QCOMPARE(QFile::exists(maquina.instalador()), ficam);
+        QVERIFY(!QFile::exists(maquina.marca()));
+    }
+
+    // After a refusal, an installer that arrives waits before a look checks
+    // it (the three-hourly check is not held back), and waits once per
+    // refusal; a manual request made since the refusal has it checked at
+    // once.
+    void esperaAposRecusa_data() {
+        QTest::addColumn<bool>("pedidoManual");
+        QTest::newRow("sem pedido") << false;
+        QTest::newRow("pedido depois da recusa") << true;
+    }
+    void esperaAposRecusa() {
+        QFETCH(bool, pedidoManual);
+        Maquina maquina(certificados());
+        AmbienteDoServico ambiente{maquina.arquivoDeConfianca(), maquina.pastaPrivada()};
+        ambiente.esperaAposRecusaEmMs = 1500;
+        TSolvan_ZA_Update_Svc servico(ambiente);
+        coloca(maquina, QStringLiteral("valido"), QStringLiteral("errado"));
+        servico.Executa_Rotinas_Padrao();
+        QCOMPARE(textosDoLog(maquina.cfg()).last(), DeletaMD5);
+        const qsizetype aposARecusa = textosDoLog(maquina.cfg()).size();
+        const auto novas = [&] {
+            return textosDoLog(maquina.cfg()).mid(aposARecusa);
+        };
+
+        coloca(maquina, QStringLiteral("valido"));
+        if (pedidoManual) {
+            gravaArquivo(maquina.cfg() + QStringLiteral("UPDATE_MANUAL.FLG"), "xxx\r\n");
+            servico.Procura_Instalador_Novo();
+            QCOMPARE(novas().mid(0, 2), (QStringList{Chegou, Asteriscos}));
+            QVERIFY(novas().contains(Sucesso));
+            return;
+        }
+        const QString Adiado = QStringLiteral(
+            "Um instalador chegou à pasta; como o anterior foi recusado, ele será verificado "
+            "ao fim de uma espera de 2 segundos (ou antes, se a atualização manual for pedida)");
+        servico.Procura_Instalador_Novo();
+        servico.Procura_Instalador_Novo();
+        QCOMPARE(novas(), QStringList{Adiado});
+        QVERIFY(QFile::exists(maquina.instalador()));
+        QTest::qWait(1600);
+        servico.Procura_Instalador_Novo();
+        QCOMPARE(novas().mid(0, 3), (QStringList{Adiado, Chegou, Asteriscos}));
+        QVERIFY(novas().contains(Sucesso));
     }
 
     // Every name the service reads or writes in the shared folder, with

@@ -177,7 +177,7 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente() {
 
 bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const ConfiguracoesDaAtualizacao &configuracoes) {
-    const QString fonte =
+    const FonteDeAtualizacoes fonte =
         Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante);
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
 

@@ -127,6 +127,17 @@ bool escreveTudo(int fd, const char *dados, qsizetype tamanho) {
     return true;
 }
 
+// Whether the regular file `fd` has holes: fewer bytes stored than its
+// size, and a hole before its end. Either alone may mislead (a file system
+// that compresses stores fewer bytes; one without SEEK_HOLE reports none).
+bool temBuracos(int fd, const struct stat &estado) {
+    if (estado.st_size <= 0 || qint64(estado.st_blocks) * 512 >= qint64(estado.st_size))
+        return false;
+    const off_t buraco = ::lseek(fd, 0, SEEK_HOLE);
+    ::lseek(fd, 0, SEEK_SET);
+    return buraco >= 0 && buraco < estado.st_size;
+}
+
 // Reads to the end, never more than `maior` bytes (the file may grow while
 // it is read). False with errno set (EFBIG when it grew past the limit).
 bool leTudo(int fd, QByteArray &conteudo, qint64 maior) {
@@ -991,6 +1002,14 @@ TravaDaPasta::~TravaDaPasta() {
 
 ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino, QString *erro,
                                         qint64 maior) {
+    OpcoesDaCopia opcoes;
+    opcoes.maior = maior;
+    return copiaSemSeguirLigacoes(origem, destino, opcoes, erro);
+}
+
+ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino,
+                                        const OpcoesDaCopia &opcoes, QString *erro) {
+    const qint64 maior = opcoes.maior;
     Fd fonte(abreSemBloquear(AT_FDCWD, QFile::encodeName(origem)));
     if (fonte.get() < 0) {
         defineErro(erro,
@@ -1006,6 +1025,15 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
     }
     if (maior >= 0 && estado.st_size > maior) {
         defineErro(erro, QStringLiteral("\"%1\" tem mais de %2 bytes").arg(origem).arg(maior));
+        return ResultadoDaCopia::Falhou;
+    }
+    if (opcoes.recusaBuracos && temBuracos(fonte.get(), estado)) {
+        defineErro(erro,
+                   QStringLiteral("\"%1\" tem partes não gravadas (é um arquivo esparso de %2 bytes, com "
+                                  "%3 bytes gravados) e não foi copiado")
+                       .arg(origem)
+                       .arg(qint64(estado.st_size))
+                       .arg(qint64(estado.st_blocks) * 512));
         return ResultadoDaCopia::Falhou;
     }
     if (::flock(fonte.get(), LOCK_SH | LOCK_NB) != 0) {
@@ -1042,6 +1070,8 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
             return falha(EFBIG);
         if (!escreveTudo(copia.get(), bloco, lido))
             return falha(errno);
+        if (opcoes.aCadaBloco)
+            opcoes.aCadaBloco(bloco, lido);
     }
     if (::fsync(copia.get()) != 0 || ::close(copia.solta()) != 0)
         return falha(errno);

@@ -265,6 +265,21 @@ enum class ResultadoDaCopia {
 ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino,
                                         QString *erro = nullptr, qint64 maior = -1);
 
+// What a copy may refuse before it copies anything, and who sees what it
+// copies.
+struct OpcoesDaCopia {
+    qint64 maior = -1; // a larger source is not copied; -1: any size
+    // A source with holes (a sparse file: a size that costs its writer
+    // nothing, read back as zeros) is not copied: a file written whole, as
+    // a download is, has none.
+    bool recusaBuracos = false;
+    // Sees every block as it is copied (a digest computed on the way, so
+    // the copy is not read again).
+    std::function<void(const char *dados, qint64 tamanho)> aCadaBloco;
+};
+ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &destino,
+                                        const OpcoesDaCopia &opcoes, QString *erro = nullptr);
+
 // The folder `base`, made (mode 0700) when missing, opened only when it is a
 // real folder of this process's user, and closed to everyone else when it
 // is not yet. Invalid, with the reason in `erro`, otherwise.
