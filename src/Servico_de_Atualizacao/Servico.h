@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
@@ -140,6 +141,8 @@ private:
     QString copiaPrivada();
     QString extraiCarga();
     void gravaFlag(const char *nome);
+    void gravaRecusa();
+    void informaErroAoPrograma();
     void deletaArquivos();
     bool pedidoManual() const;
     QString instaladorEmEspera() const;
@@ -153,4 +156,7 @@ private:
     std::vector<qint64> instaladoresDeixados_; // left running past their time limit, reaped once they end
     bool terminoPedido_ = false;
     QString instaladorVisto_; // instaladorEmEspera() when the last check ended
+    // Why this check refused the installer (the verification's first failed
+    // test), left for the program in Nomes::AtualizacaoRecusada.
+    std::optional<RecusaDaAtualizacao> recusa_;
 };
