@@ -170,6 +170,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${SOLVAN_PACOTE_DIR}/debian/postinst;${SOLVAN_PACOTE_DIR}/debian/prerm;${SOLVAN_PACOTE_DIR}/debian/postrm;${SOLVAN_PACOTE_DIR}/debian/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE "${SOLVAN_PASTA_DE_PACOTE}/versao_do_pacote.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${SOLVAN_PASTA_DE_PACOTE}/sem_pastas_do_sistema.cmake")
 # What cpack builds before it packages (versao_do_pacote.cmake): the
 # programs, the files the program ships (Solvan_ZA depends on them) and the
 # tool that stamps another version.
