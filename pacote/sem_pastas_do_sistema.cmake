@@ -33,9 +33,19 @@ foreach(_pacote IN LISTS CPACK_PACKAGE_FILES)
     endif()
     execute_process(COMMAND "${_compressor}" -d "${_dados}" WORKING_DIRECTORY "${_pasta}"
         COMMAND_ERROR_IS_FATAL ANY)
-    # The folder's entry alone, not what is under it.
-    execute_process(COMMAND tar --delete --no-recursion -f data.tar ./opt/ WORKING_DIRECTORY "${_pasta}"
+    # The archive made again from what it holds, in its order, without the
+    # folder's own entry (what is under it stays), as cpack made it: every
+    # entry root's, each with its mode and time.
+    execute_process(COMMAND tar -tf data.tar WORKING_DIRECTORY "${_pasta}" OUTPUT_VARIABLE _entradas
         COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "(^|\n)\\./opt/\n" "\\1" _entradas "${_entradas}")
+    file(WRITE "${_pasta}/entradas" "${_entradas}")
+    file(MAKE_DIRECTORY "${_pasta}/arvore")
+    execute_process(COMMAND tar -xpf ../data.tar WORKING_DIRECTORY "${_pasta}/arvore" COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE "${_pasta}/data.tar")
+    execute_process(COMMAND tar -C arvore --format=gnu --owner=root:0 --group=root:0 --no-recursion
+                            --verbatim-files-from -T entradas -cf data.tar
+        WORKING_DIRECTORY "${_pasta}" COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND "${_compressor}" ${_opcoes} data.tar WORKING_DIRECTORY "${_pasta}"
         COMMAND_ERROR_IS_FATAL ANY)
     # The members in their order (debian-binary first), reproducibly.
