@@ -25,11 +25,11 @@ struct RecusaDaAtualizacao {
     MotivoDaRecusa motivo = MotivoDaRecusa::Erro;
     // The digest of the installer refused, once it matched its MD5 file
     // ("" before that): the same installer offered again has it.
-    QString md5;
+    QString md5 = {};
     // The installer's version and the installed program's, where the check
     // read them ("" otherwise).
-    QString versao;
-    QString versaoInstalada;
+    QString versao = {};
+    QString versaoInstalada = {};
 
     // The refusal holds for this installer whenever it comes back: a
     // refusal of the installer itself (its signature, its company, its
