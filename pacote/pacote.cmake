@@ -164,12 +164,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# adduser: the installation tells the administrator to add the users to the
+# configuration folder's group with it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "hunspell-pt-br, fonts-crosextra-carlito, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, osslsigncode")
+    "hunspell-pt-br, fonts-crosextra-carlito, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, osslsigncode, adduser")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${SOLVAN_PACOTE_DIR}/debian/postinst;${SOLVAN_PACOTE_DIR}/debian/prerm;${SOLVAN_PACOTE_DIR}/debian/postrm;${SOLVAN_PACOTE_DIR}/debian/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE "${SOLVAN_PASTA_DE_PACOTE}/versao_do_pacote.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${SOLVAN_PASTA_DE_PACOTE}/sem_pastas_do_sistema.cmake")
 # What cpack builds before it packages (versao_do_pacote.cmake): the
 # programs, the files the program ships (Solvan_ZA depends on them) and the
 # tool that stamps another version.

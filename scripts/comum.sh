@@ -10,7 +10,7 @@ PACOTES_DE_COMPILACAO=(
 
 PACOTES_DE_TESTE=(
     xvfb xauth xclip pandoc poppler-utils python3 python3-docx clang-format
-    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev iproute2 strace
+    tinyproxy microsocks openssl osslsigncode binutils-mingw-w64-i686 dpkg-dev lintian iproute2 strace
 )
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

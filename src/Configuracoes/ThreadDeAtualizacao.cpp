@@ -1,5 +1,6 @@
 #include "Configuracoes/ThreadDeAtualizacao.h"
 
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/Log.h"
@@ -72,7 +73,9 @@ Thread_Atualiza_Solvan::Thread_Atualiza_Solvan(ConfiguracoesDaAtualizacao config
 void Thread_Atualiza_Solvan::Execute() {
     try {
         Nome_da_Versao_em_Uso = nome(Nomes::Executavel);
-        if (configuracoes_.administrador && Existe_Atualizacao_Disponivel())
+        // A version the update service refused for good is not offered again.
+        if (configuracoes_.administrador && Existe_Atualizacao_Disponivel() &&
+            !Instalador_Recusado_pelo_Servico(ultima_versao))
             Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
         if (configuracoes_.AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true"))
             Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
@@ -126,6 +129,12 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
     Alimenta_Log(QStringLiteral("Flag de atualização recente AUSENTE, prosseguindo...."));
     if (!Existe_Atualizacao_Disponivel())
         return;
+    if (Instalador_Recusado_pelo_Servico(ultima_versao)) {
+        Alimenta_Log(
+            QStringLiteral("A versão %1 foi recusada pelo serviço de atualização; não é baixada de novo")
+                .arg(ultima_versao));
+        return;
+    }
 
     const Plataforma::PastaSegura cfg = Plataforma::PastaSegura::abre(pasta);
     const QString instalador = cfg.nomeSemCaixa(Nome_do_Instalador());

@@ -1,6 +1,7 @@
 #include "Janela_Principal/FormPrincipal.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ValidacaoDeServidores.h"
@@ -929,6 +930,10 @@ void TFormPrincipal::Liga_Avisos_da_Atualizacao() {
             [this] { Protegido([this] { Atualiza_Aviso_da_StatusBar(); }); });
     connect(&avisos, &AvisosDaAtualizacao::balao, this,
             [this](const QString &texto) { Protegido([this, texto] { Exibe_Balao(texto); }); });
+    // The update service refused, or failed, the version promised.
+    connect(
+        &AcompanhamentoDaInstalacao::instancia(), &AcompanhamentoDaInstalacao::mensagem, this,
+        [](const QString &texto) { Protegido([texto] { Mostra_Mensagem(texto, TipoDeDialogo::Aviso); }); });
 }
 
 void TFormPrincipal::Atualiza_Aviso_da_StatusBar() {

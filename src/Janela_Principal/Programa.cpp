@@ -11,6 +11,7 @@
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/InstanciaUnica.h"
+#include "Plataforma/Sistema/SessaoGrafica.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Principal/CodigosDeSaida.h"
 #include "Principal/ui/AvisosDoLaudo.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <sys/stat.h>
@@ -47,6 +49,13 @@ int encerra(int codigo) {
     return codigo;
 }
 
+// Said on the standard error when there is no display to open the windows
+// on (Qt would abort the process instead).
+const char SemSessaoGrafica[] =
+    "O Solvan ZA precisa de uma sessão gráfica, e nenhuma foi encontrada (as variáveis DISPLAY e\n"
+    "WAYLAND_DISPLAY estão vazias). Abra-o pelo menu da área de trabalho ou num terminal dessa sessão;\n"
+    "numa sessão remota, entre com \"ssh -X\". Para testes sem tela: xvfb-run -a Solvan_ZA.\n";
+
 } // namespace
 
 int Executa_Solvan_ZA(int argc, char *argv[]) {
@@ -63,6 +72,10 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
     // argument of the RIS is taken for one of Qt's options ("-plugin" is
     // one, and would swallow the argument after it).
     int argcDoQt = 1;
+    if (!Plataforma::haSessaoGrafica()) {
+        std::fputs(SemSessaoGrafica, stderr);
+        return CodigoDeSaida::SemSessaoGrafica;
+    }
     QApplication aplicativo(argcDoQt, argv);
     Registra_Ganchos_de_Dialogos();
 

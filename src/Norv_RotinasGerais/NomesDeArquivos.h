@@ -32,6 +32,10 @@ inline constexpr char Instalador[] = "Instala_Solvan_ZA.exe";
 inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
 inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
 inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
+// Left by the update service when it refused the installer it found, with
+// the reason (RecusaDaAtualizacao); replaced by the next refusal, removed
+// by the next successful update.
+inline constexpr char AtualizacaoRecusada[] = "UPDATE_RECUSADO.FLG";
 // Left by the program's manual update beside the installer it downloaded:
 // the update service installs that installer even while automatic updates
 // are switched off, and deletes this file with it.

@@ -27,5 +27,7 @@ bool Configuracoes_Disponiveis();
 inline const QString Somente_Administradores_nas_Configuracoes_Avancadas =
     QStringLiteral("As configurações avançadas só podem ser acessadas por usuários do Linux com privilégios "
                    "administrativos.");
+// Who they are on this system is said with it.
 inline const QString Somente_Administradores_nesta_Funcao =
-    QStringLiteral("Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");
+    QStringLiteral("Esta função só pode ser acessada por usuários do Linux com privilégios administrativos. "
+                   "Neste computador, são o root e os membros do grupo \"sudo\" ou \"wheel\".");

@@ -18,6 +18,9 @@ inline constexpr int LaudoNaoDevolvido = 3;
 // The test mode ("-TESTMODE") ran, and a step of it failed (its log says
 // which).
 inline constexpr int FalhaNoModoDeTeste = 4;
+// There is no graphical session to show the program's windows in (no
+// display): it did not start, and said so on its standard error.
+inline constexpr int SemSessaoGrafica = 5;
 // The session or the system ended the program (SIGTERM, SIGINT), as shells
 // report a process ended by SIGTERM.
 inline constexpr int EncerradoPeloSistema = 128 + 15;

@@ -294,8 +294,22 @@ void TSolvan_ZA_Update_Svc::verifica() {
         }
     } catch (const std::exception &erro) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + QString::fromUtf8(erro.what()));
+        informaErroAoPrograma();
     } catch (...) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: exceção desconhecida"));
+        informaErroAoPrograma();
+    }
+}
+
+// A check that ended in an error while an installer waits: whoever asked for
+// it learns that it was not installed (the installer stays for the next check).
+void TSolvan_ZA_Update_Svc::informaErroAoPrograma() {
+    try {
+        if (!Plataforma::existeEntrada(instalador()))
+            return;
+        recusa_ = RecusaDaAtualizacao{MotivoDaRecusa::Erro};
+        gravaRecusa();
+    } catch (...) {
     }
 }
 
@@ -337,6 +351,7 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
         }
     } limpeza{*this};
 
+    recusa_.reset();
     const bool havia = Plataforma::existeEntrada(instalador());
     if (havia && Instalador_eh_Valido_e_Mais_Novo()) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral(
@@ -347,6 +362,8 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
         recusou_ = havia;
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
+        if (recusa_)
+            gravaRecusa();
         deletaArquivos();
     }
 }
@@ -399,6 +416,9 @@ void TSolvan_ZA_Update_Svc::executaInstalador() {
     if (sucesso) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Atualização bem sucedida"));
         gravaFlag(Nomes::AtualizacaoOk);
+        // What was refused before is history now.
+        Plataforma::removeSemSeguirLigacoes(Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
+                                                                         nome(Nomes::AtualizacaoRecusada)));
     } else {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
         gravaFlag(Nomes::AtualizacaoFalhou);
@@ -410,6 +430,7 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
     if (!Plataforma::existeEntrada(instalador()))
         return false;
     if (!Plataforma::existeEntrada(arquivoMD5())) {
+        recusa_ = RecusaDaAtualizacao{MotivoDaRecusa::MD5Ausente};
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 ausente"));
         return false;
@@ -420,6 +441,7 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
     static const QRegularExpression resumo(QStringLiteral("^[0-9A-F]{32}$"));
     const QString copia = resumo.match(resumoEsperado).hasMatch() ? copiaPrivada() : QString();
     if (copia.isEmpty() || resumoEsperado != resumoDaCopia_) {
+        recusa_ = RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere};
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Arquivo MD5 não confere"));
         return false;
@@ -428,7 +450,10 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
     QString motivo;
     confianca_ = leArquivoDeConfianca(ambiente_.arquivoDeConfianca, &motivo);
     int assinatura = -1;
+    // From here on the installer is the one its MD5 file names.
+    recusa_ = RecusaDaAtualizacao{MotivoDaRecusa::Assinatura, resumoEsperado};
     if (!confianca_) {
+        recusa_->motivo = MotivoDaRecusa::Confianca;
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Arquivo de confiança recusado: ") + motivo);
     } else {
         const Plataforma::ResultadoDaAssinatura resultado =
@@ -447,6 +472,7 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
 
     const QString empresa = NomeDeEmpresaNormalizado(Extrai_CompanyName_do_Instalador());
     if (empresa.isEmpty() || !confianca_->Nomes_de_Empresa_Aceitos.contains(empresa)) {
+        recusa_->motivo = MotivoDaRecusa::Empresa;
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; CompanyName inválido"));
         return false;
@@ -458,8 +484,10 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
                                      QStringLiteral("; Versao_em_uso = ") + versaoEmUso);
     if (Compara_Numeros_de_Versao(versaoEmUso, versaoDoInstalador) == 2) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = True"));
+        recusa_.reset();
         return true;
     }
+    *recusa_ = {MotivoDaRecusa::Versao, resumoEsperado, versaoDoInstalador, versaoEmUso};
     Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False"));
     return false;
 }
@@ -512,6 +540,15 @@ void TSolvan_ZA_Update_Svc::gravaFlag(const char *nomeDaFlag) {
     // Readable by the desktop program's users; the folder's group may delete it.
     if (!Plataforma::gravaSemSeguirLigacoes(caminho, QByteArrayLiteral("xxx\r\n"), 0664, &erro))
         throw ErroDoSistema(erro);
+}
+
+void TSolvan_ZA_Update_Svc::gravaRecusa() {
+    const QString caminho =
+        Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoRecusada));
+    QString erro;
+    // Read by the program's users, like the flags.
+    if (!Plataforma::gravaSemSeguirLigacoes(caminho, recusa_->texto(), 0664, &erro))
+        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + erro);
 }
 
 void TSolvan_ZA_Update_Svc::deletaArquivos() {

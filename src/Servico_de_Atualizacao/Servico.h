@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
@@ -153,6 +154,8 @@ private:
     QString copiaPrivada();
     QString extraiCarga();
     void gravaFlag(const char *nome);
+    void gravaRecusa();
+    void informaErroAoPrograma();
     void deletaArquivos();
     bool pedidoManual() const;
     QString instaladorEmEspera() const;
@@ -178,4 +181,7 @@ private:
     QElapsedTimer desdeARecusa_;
     int recusasSeguidas_ = 0;
     QString adiado_; // the installer whose check waits, once logged
+    // Why this check refused the installer (the verification's first failed
+    // test), left for the program in Nomes::AtualizacaoRecusada.
+    std::optional<RecusaDaAtualizacao> recusa_;
 };

@@ -192,8 +192,9 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("%1 is missing").arg(ferramenta)));
         QVERIFY(pasta_.isValid());
         raiz_ = pasta_.filePath("raiz");
-        for (const char *sub :
-             {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers", "/var/log", "/etc"})
+        // /opt as base-files makes it on every Debian machine: no package owns it.
+        for (const char *sub : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers",
+                                "/var/log", "/etc", "/opt"})
             QVERIFY(QDir().mkpath(raiz(sub)));
         gravaArquivo(raiz("/var/lib/dpkg/status"), {});
         gravaArquivo(raiz("/var/lib/dpkg/available"), {});
@@ -225,12 +226,47 @@ private slots:
             QVERIFY2(conteudo.contains(QString::fromUtf8(arquivo)), qPrintable(arquivo + ("\n" + conteudo)));
         // Every destination is absolute: no empty prefix folder.
         QVERIFY2(!conteudo.contains("./usr/local"), qPrintable(conteudo));
+        // /opt is the system's: the package lists its own folder in it, not
+        // /opt itself.
+        QVERIFY2(!QRegularExpression(" \\./opt/\n").match(conteudo).hasMatch(), qPrintable(conteudo));
+        QVERIFY2(conteudo.contains(" ./opt/Solvan ZA/\n"), qPrintable(conteudo));
         if (!QStandardPaths::findExecutable("lintian").isEmpty()) {
             QProcess lintian;
-            lintian.start("lintian", {"--fail-on", "error", pacoteN_});
+            lintian.start("lintian", {"--fail-on", "error,warning", pacoteN_});
             QVERIFY(lintian.waitForFinished(300000));
-            QVERIFY2(lintian.exitCode() == 0, lintian.readAllStandardOutput().constData());
+            const QByteArray relato = lintian.readAllStandardOutput();
+            QVERIFY2(lintian.exitCode() == 0 && !relato.contains("W: ") && !relato.contains("E: "),
+                     relato.constData());
         }
+    }
+
+    // Installed and purged, the package takes what it installed and the
+    // configuration folder with it, and leaves /opt as it found it, without
+    // a word about it.
+    void purga() {
+        QTemporaryDir outra;
+        const QString raiz = outra.path();
+        for (const char *sub : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers",
+                                "/var/log", "/etc", "/opt"})
+            QVERIFY(QDir().mkpath(raiz + sub));
+        gravaArquivo(raiz + "/var/lib/dpkg/status", {});
+        gravaArquivo(raiz + "/var/lib/dpkg/available", {});
+        const QStringList opcoes{"--root=" + raiz, "--force-script-chrootless", "--force-depends",
+                                 "--force-unsafe-io", "--log=" + raiz + "/var/log/dpkg.log"};
+        QVERIFY(executa("dpkg", opcoes + QStringList{"-i", pacoteN_}) != "<falhou>");
+        QVERIFY(QFileInfo::exists(raiz + "/opt/Solvan ZA/Solvan_ZA"));
+        const QString lista = QString::fromUtf8(leArquivo(raiz + "/var/lib/dpkg/info/solvan-za.list"));
+        QVERIFY2(!lista.split('\n').contains("/opt"), qPrintable(lista));
+
+        QProcess dpkg;
+        dpkg.setProcessChannelMode(QProcess::MergedChannels);
+        dpkg.start("dpkg", opcoes + QStringList{"--purge", "solvan-za"});
+        QVERIFY(dpkg.waitForFinished(120000));
+        const QByteArray saida = dpkg.readAll();
+        QVERIFY2(dpkg.exitCode() == 0 && !saida.contains("warning"), saida.constData());
+        QVERIFY(QFileInfo(raiz + "/opt").isDir());
+        QVERIFY(!QFileInfo::exists(raiz + "/opt/Solvan ZA"));
+        QVERIFY(!QFileInfo::exists(raiz + "/var/lib/Norv_ZA"));
     }
 
     void cadeia() {
@@ -287,6 +323,8 @@ private slots:
             QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.1");
             QVERIFY(!QFile::exists(cfg() + "UPDATE_OK.FLG"));
             QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe"));
+            // The program learns why.
+            QVERIFY(leArquivo(cfg() + "UPDATE_RECUSADO.FLG").contains("\r\nMotivo=assinatura\r\n"));
         }
 
         baixa(servidor, instalador, md5);
@@ -301,6 +339,7 @@ private slots:
         QVERIFY(QFile::exists(cfg() + "UPDATE_OK.FLG"));
         QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe"));
         QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe.MD5"));
+        QVERIFY(!QFile::exists(cfg() + "UPDATE_RECUSADO.FLG")); // the refusal is history
         // The site's trust file stays as the site left it.
         QCOMPARE(leArquivo(raiz("/etc/Solvan_ZA_Update_Service.conf")), confianca);
         QVERIFY(QFile::remove(cfg() + "UPDATE_OK.FLG")); // the program's next start reports it

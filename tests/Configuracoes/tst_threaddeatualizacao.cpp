@@ -1,5 +1,6 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
@@ -222,6 +223,33 @@ private slots:
         Thread_Atualiza_Solvan(maquina.configuracoes(false)).Execute();
         QCOMPARE(maquina.log(), (QStringList{Inicio, FlagPresente}));
         QCOMPARE(maquina.pedidosDoInstalador(), 0);
+    }
+
+    // A version the update service refused for good is neither offered in
+    // the status bar nor downloaded again; a newer one, or a refusal that
+    // may pass (an MD5 file that did not match), is.
+    void versaoRecusadaPeloServico_data() {
+        QTest::addColumn<QByteArray>("recusa");
+        QTest::addColumn<bool>("oferecida");
+        QTest::newRow("versao recusada")
+            << RecusaDaAtualizacao{MotivoDaRecusa::Empresa, {}, "1.0.0.2", "1.0.0.1"}.texto() << false;
+        QTest::newRow("versao anterior recusada")
+            << RecusaDaAtualizacao{MotivoDaRecusa::Empresa, {}, "1.0.0.1", "1.0.0.1"}.texto() << true;
+        QTest::newRow("md5 que nao conferiu")
+            << RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere}.texto() << true;
+    }
+    void versaoRecusadaPeloServico() {
+        QFETCH(QByteArray, recusa);
+        QFETCH(bool, oferecida);
+        Maquina maquina;
+        maquina.publica("1.0.0.2\r\n");
+        gravaArquivo(maquina.cfg.arquivo("UPDATE_RECUSADO.FLG"), recusa);
+        Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
+        QTRY_COMPARE(Texto_da_StatusBar, oferecida ? Aviso_de_Atualizacao_Disponivel : QString());
+        QCOMPARE(maquina.pedidosDoInstalador(), oferecida ? 1 : 0);
+        if (!oferecida)
+            QCOMPARE(maquina.log().last(),
+                     "A versão 1.0.0.2 foi recusada pelo serviço de atualização; não é baixada de novo");
     }
 
     // An installer of version 1.4.12.308 already waits in the folder.

@@ -1,3 +1,4 @@
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
@@ -6,6 +7,7 @@
 #include "Janela_Principal/MenuPrincipal.h"
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/ArquivosDoPrograma.h"
@@ -21,6 +23,7 @@
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,6 +136,14 @@ struct ContadorDeP : QObject {
     }
 };
 
+const QByteArray InstaladorNovo = QByteArrayLiteral("MZ instalador da versão 2.0.0.0");
+const QString Pergunta =
+    QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+const QString Prometida = QStringLiteral(
+    "A versão 2.0.0.0 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um minuto.\r\n"
+    "Você pode continuar trabalhando: a instalação não fecha o Solvan. A versão nova passa a valer quando o "
+    "Solvan for fechado e aberto novamente.");
+
 QString legendaDaDeclaracao(const ItemDoMenu &item) {
     return item.tipo == ItemDoMenu::Tipo::Separador ? QStringLiteral("-") : item.legenda;
 }
@@ -165,6 +176,9 @@ private slots:
         respostas = std::make_unique<RespostasDeDialogos>();
     }
     void cleanup() {
+        AcompanhamentoDaInstalacao::instancia().para();
+        AcompanhamentoDaInstalacao::instancia().intervaloEmMs = 5000;
+        Form_Janela_de_Atualizacoes().servicoEmExecucao = {};
         janela.reset();
         respostas.reset();
         pasta.reset();
@@ -464,6 +478,128 @@ private slots:
         QVERIFY(navegador.abertos.isEmpty());
         QVERIFY(janela->isVisible());
         QVERIFY(!log().contains("SOLVAN SENDO ENCERRADO VOLUNTARIAMENTE"));
+    }
+
+    // After "Verificar atualizações" and "Sim" the bar promises the version
+    // until the update service's verdict, which the window notices while it
+    // runs: installed, the bar says so; refused or failed, one message says
+    // why and whom to call, and the bar stops promising. A verdict already
+    // in the folder before the promise is not this one's. An installer
+    // refused for good is not promised again: the next check tells the
+    // refusal instead, before it asks when the refusal names the version,
+    // after the download (which it takes back) when it names the installer.
+    void veredictoDoServico_data() {
+        QTest::addColumn<QString>("arquivo"); // what the service leaves
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("barra");
+        QTest::addColumn<QString>("mensagem");   // empty: none
+        QTest::addColumn<QStringList>("deNovo"); // the messages of the next check; empty: not made
+        const QByteArray md5 =
+            QCryptographicHash::hash(InstaladorNovo, QCryptographicHash::Md5).toHex().toUpper();
+        const QString recusada =
+            "A versão 2.0.0.0 não foi instalada: o serviço de atualização recusou o instalador.";
+        const QString assinatura =
+            "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
+            "porque o "
+            "instalador não tem uma assinatura digital válida da autoridade certificadora em que este "
+            "computador "
+            "confia.\r\nChame o administrador do computador e mostre-lhe esta mensagem.";
+        const QString versao =
+            "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
+            "porque o "
+            "instalador (versão 2.0.0.0) não é mais novo que o Solvan instalado (versão 2.0.0.0).\r\nChame o "
+            "administrador do computador e mostre-lhe esta mensagem.";
+        const QString md5Errado =
+            "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
+            "porque o "
+            "instalador não confere com o seu arquivo MD5 (ele pode ter chegado incompleto ou ter sido "
+            "trocado).\r\nChame o administrador do computador e mostre-lhe esta mensagem.";
+        QTest::newRow("instalada")
+            << "UPDATE_OK.FLG" << QByteArray("xxx\r\n")
+            << "A versão 2.0.0.0 foi instalada e passa a valer quando o Solvan for aberto "
+               "de novo."
+            << QString() << QStringList{};
+        QTest::newRow("falhou")
+            << "UPDATE_FALHOU.FLG" << QByteArray("xxx\r\n") << "A instalação da versão 2.0.0.0 falhou."
+            << "A instalação da versão 2.0.0.0 do Solvan falhou: o instalador não terminou "
+               "bem.\r\nChame o administrador do computador; o registro do serviço de "
+               "atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de configurações) diz "
+               "o que aconteceu."
+            << QStringList{};
+        QTest::newRow("recusada pela assinatura")
+            << "UPDATE_RECUSADO.FLG" << RecusaDaAtualizacao{MotivoDaRecusa::Assinatura, md5}.texto()
+            << recusada << assinatura << QStringList{Pergunta, assinatura};
+        QTest::newRow("recusada pela versao")
+            << "UPDATE_RECUSADO.FLG"
+            << RecusaDaAtualizacao{MotivoDaRecusa::Versao, md5, "2.0.0.0", "2.0.0.0"}.texto() << recusada
+            << versao << QStringList{versao};
+        // Not for good: the next check may bring it whole.
+        QTest::newRow("recusada pelo md5")
+            << "UPDATE_RECUSADO.FLG" << RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere}.texto() << recusada
+            << md5Errado << QStringList{Pergunta, Prometida};
+    }
+    void veredictoDoServico() {
+        QFETCH(QString, arquivo);
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, barra);
+        QFETCH(QString, mensagem);
+        QFETCH(QStringList, deNovo);
+        inicia();
+        QTemporaryDir fonte;
+        gravaArquivo(fonte.filePath("solvan_za_version.txt"), "2.0.0.0\r\n");
+        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe"), InstaladorNovo);
+        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe.MD5"),
+                     QCryptographicHash::hash(InstaladorNovo, QCryptographicHash::Md5).toHex().toUpper() +
+                         "\r\n");
+        ConfiguracoesDaAtualizacao configuracoes;
+        configuracoes.ServidorAtualizacoes = fonte.path();
+        configuracoes.versaoAtual = "1.0.0.1";
+        TForm_Janela_de_Atualizacoes &atualizacoes = Form_Janela_de_Atualizacoes();
+        atualizacoes.esperaEntreEtapasEmMs = 0;
+        atualizacoes.servicoEmExecucao = [] {
+            return true;
+        };
+        AcompanhamentoDaInstalacao::instancia().intervaloEmMs = 50;
+        // An earlier update's flag, not yet reported: not this verdict.
+        gravaArquivo(pasta->arquivo("UPDATE_OK.FLG"), "xxx\r\n");
+
+        respostas->responde(mrYes);
+        QVERIFY(atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes));
+        QCOMPARE(respostas->mensagens(), (QStringList{Pergunta, Prometida}));
+        QLabel *aviso = janela->lblAvisoDaStatusBar;
+        const QString promessa =
+            "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.";
+        QCOMPARE(aviso->text(), promessa);
+        QTest::qWait(300);
+        QCOMPARE(aviso->text(), promessa);
+        QVERIFY(AcompanhamentoDaInstalacao::instancia().acompanhando());
+
+        // The service checks the installer and leaves its verdict.
+        QFile::remove(pasta->arquivo("Instala_Solvan_ZA.exe"));
+        QFile::remove(pasta->arquivo("Instala_Solvan_ZA.exe.MD5"));
+        QFile::remove(pasta->arquivo("UPDATE_MANUAL.FLG"));
+        if (arquivo == "UPDATE_OK.FLG")
+            QFile::remove(pasta->arquivo(arquivo));
+        gravaArquivo(pasta->arquivo(arquivo), conteudo);
+        QTRY_COMPARE(aviso->text(), barra);
+        QVERIFY(!AcompanhamentoDaInstalacao::instancia().acompanhando());
+        QCOMPARE(aviso->palette().color(QPalette::WindowText) == QColor(Qt::red), false);
+        QStringList esperadas{Pergunta, Prometida};
+        if (!mensagem.isEmpty())
+            esperadas << mensagem;
+        QTest::qWait(200); // told once
+        QCOMPARE(respostas->mensagens(), esperadas);
+        if (deNovo.isEmpty())
+            return;
+
+        respostas->responde(mrYes);
+        const bool entregue = atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes);
+        QCOMPARE(respostas->mensagens().mid(esperadas.size()), deNovo);
+        QCOMPARE(entregue, deNovo.last() == Prometida);
+        // Taken back, or never fetched: nothing left for the service.
+        QCOMPARE(QFileInfo::exists(pasta->arquivo("Instala_Solvan_ZA.exe")), entregue);
+        QCOMPARE(QFileInfo::exists(pasta->arquivo("UPDATE_MANUAL.FLG")), entregue);
+        QCOMPARE(aviso->text(), entregue ? promessa : barra);
     }
 
     void baloesDaAtualizacao() {

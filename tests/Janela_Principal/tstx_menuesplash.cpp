@@ -1,5 +1,9 @@
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
+#include "Configuracoes/FonteDeAtualizacoes.h"
+#include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
@@ -9,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -20,7 +25,9 @@
 // real X server: every text shows whole inside its control. With
 // SOLVAN_CAPTURA_DA_JANELA=<file.png> they are also saved as pictures
 // ("-menu", "-configuracoes", "-splash", "-sobre", "-aviso-legal" before
-// ".png"; the window at 1366 x 768 under the name itself).
+// ".png"; the window at 1366 x 768 under the name itself; the status bar
+// through an update the service installs or refuses, "-barra-<n>", and the
+// refusal's message, "-recusa").
 class TstxMenuESplash : public QObject {
     Q_OBJECT
 
@@ -106,6 +113,42 @@ private slots:
         textosInteiros(splash);
         salva(splash, "-sobre.png");
         splash->Oculta();
+    }
+
+    // What the status bar says while the update service installs a version
+    // the user asked for, and after: each text whole in its panel at the
+    // window's default size; the refusal's message as the user reads it.
+    void avisosDaInstalacao() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes); // the legal notice
+        TFormPrincipal janela({"-nosplash"});
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const RecusaDaAtualizacao recusa{MotivoDaRecusa::Assinatura};
+        const QStringList textos{
+            "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.",
+            Texto_de_Versao_Instalada("2.0.0.0"), Texto_de_Versao_Recusada("2.0.0.0"),
+            Texto_de_Instalacao_que_Falhou("2.0.0.0")};
+        for (int i = 0; i < textos.size(); ++i) {
+            Texto_da_StatusBar = textos.at(i);
+            emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+            QTest::qWait(100);
+            QCOMPARE(janela.lblAvisoDaStatusBar->text(), textos.at(i));
+            textosInteiros(janela.StatusBar1);
+            salva(&janela, qPrintable(QStringLiteral("-barra-%1.png").arg(i + 1)));
+        }
+        Texto_da_StatusBar.clear();
+
+        // The message, as the dialog helpers show a warning.
+        QMessageBox mensagem(QMessageBox::Warning, QStringLiteral("Aviso"),
+                             Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", recusa), QMessageBox::Ok, &janela);
+        mensagem.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mensagem));
+        QTest::qWait(100);
+        textosInteiros(&mensagem);
+        salva(&mensagem, "-recusa.png");
+        mensagem.close();
     }
 
     // The start-up as the user sees it: the legal notice over the window's

@@ -534,7 +534,8 @@ private slots:
         QTest::addColumn<Comando>("comando");
         QTest::addColumn<QString>("recusa");
         const QString funcao = QStringLiteral(
-            "Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");
+            "Esta função só pode ser acessada por usuários do Linux com privilégios administrativos. Neste "
+            "computador, são o root e os membros do grupo \"sudo\" ou \"wheel\".");
         QTest::newRow("importar configurações") << &Importarconfiguraes1Click << SoAdministradoresOpcao;
         QTest::newRow("importar frases") << &Importarbancodefrases1Click << SoAdministradoresOpcao;
         QTest::newRow("importar médicos") << &Importarlistademdicosassinantes1Click << SoAdministradoresOpcao;

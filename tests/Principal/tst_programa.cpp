@@ -498,6 +498,65 @@ private slots:
         QCOMPARE(QDir(compartilhada).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), antes);
     }
 
+    // Without a display (and no platform that needs none) the program says
+    // it needs a graphical session, with how to start one, and ends with its
+    // own exit code, before Qt would abort it.
+    void semSessaoGrafica_data() {
+        QTest::addColumn<QString>("plataforma"); // QT_QPA_PLATFORM; empty: unset
+        QTest::addColumn<QString>("display");    // DISPLAY; empty: unset
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("nada") << ""
+                              << "" << false;
+        QTest::newRow("xcb sem DISPLAY") << "xcb"
+                                         << "" << false;
+        QTest::newRow("wayland sem WAYLAND_DISPLAY") << "wayland"
+                                                     << "" << false;
+        QTest::newRow("offscreen") << "offscreen"
+                                   << "" << true;
+    }
+    void semSessaoGrafica() {
+        QFETCH(QString, plataforma);
+        QFETCH(QString, display);
+        QFETCH(bool, abre);
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char *variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            ambiente.remove(variavel);
+        if (!plataforma.isEmpty())
+            ambiente.insert("QT_QPA_PLATFORM", plataforma);
+        if (!display.isEmpty())
+            ambiente.insert("DISPLAY", display);
+        ambiente.insert("NORV_ZA_CONFIG_DIR", pasta->path());
+        ambiente.insert("SOLVAN_RESPOSTAS_DE_TESTE", "respostas");
+        gravaArquivo(cfg("respostas"), "7\n"); // the legal notice refused: the program ends
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(SOLVAN_EXECUTAVEL_PRINCIPAL), {QStringLiteral("-nosplash")});
+        QVERIFY(processo.waitForFinished(30000));
+        const QString erro = QString::fromUtf8(processo.readAllStandardError());
+        QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+        const QString mensagem = QStringLiteral("O Solvan ZA precisa de uma sessão gráfica");
+        if (abre) {
+            QVERIFY2(!erro.contains(mensagem), qPrintable(erro));
+            QCOMPARE(processo.exitCode(), CodigoDeSaida::Normal);
+            return;
+        }
+        QCOMPARE(processo.exitCode(), CodigoDeSaida::SemSessaoGrafica);
+        QVERIFY2(erro.startsWith(mensagem), qPrintable(erro));
+        QVERIFY2(erro.contains("ssh -X") && erro.contains("xvfb-run"), qPrintable(erro));
+        // Nothing was started: no log in the configuration folder.
+        QVERIFY(!QFileInfo::exists(cfg("SOLVAN_LOG.LOG")));
+
+        // The script that builds and starts it says so before it builds.
+        QProcess script;
+        script.setProcessEnvironment(ambiente);
+        script.start(QStringLiteral("bash"), {dadoDeTeste(QStringLiteral("../../scripts/executar.sh"))});
+        QVERIFY(script.waitForFinished(30000));
+        const QString erroDoScript = QString::fromUtf8(script.readAllStandardError());
+        QCOMPARE(script.exitCode(), CodigoDeSaida::SemSessaoGrafica);
+        QVERIFY2(erroDoScript.startsWith(mensagem), qPrintable(erroDoScript));
+        QVERIFY(script.readAllStandardOutput().isEmpty()); // nothing installed, nothing built
+    }
+
     void respostasSoDeArquivoDaPasta() {
         QVERIFY(QDir().mkpath(cfg("sub")));
         gravaArquivo(cfg("sub/respostas"), "6\n");

@@ -492,6 +492,78 @@ private slots:
             QStringList());
     }
 
+    // A refused installer leaves the reason for the program beside the
+    // flags (UPDATE_RECUSADO.FLG, readable by the group): its code, the
+    // installer's digest once it matched its MD5 file, the versions once
+    // read. A check that could not be made says so too; an update that
+    // succeeds removes an earlier refusal.
+    void recusaDeixadaParaOPrograma_data() {
+        QTest::addColumn<QString>("instalador");
+        QTest::addColumn<QString>("md5");
+        QTest::addColumn<QString>("motivo"); // empty: no refusal left
+        QTest::addColumn<bool>("comResumo");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("versaoInstalada");
+        QTest::newRow("sem assinatura") << "sem assinatura"
+                                        << "correto"
+                                        << "assinatura" << true << ""
+                                        << "";
+        QTest::newRow("adulterado") << "adulterado"
+                                    << "correto"
+                                    << "assinatura" << true << ""
+                                    << "";
+        QTest::newRow("empresa errada") << "empresa errada"
+                                        << "correto"
+                                        << "empresa" << true << ""
+                                        << "";
+        QTest::newRow("mesma versao") << "mesma versao"
+                                      << "correto"
+                                      << "versao" << true << "1.4.12.308"
+                                      << "1.4.12.308";
+        QTest::newRow("md5 errado") << "valido"
+                                    << "errado"
+                                    << "md5-nao-confere" << false << ""
+                                    << "";
+        QTest::newRow("md5 ausente") << "valido"
+                                     << "ausente"
+                                     << "md5-ausente" << false << ""
+                                     << "";
+        QTest::newRow("sem recurso de versao") << "sem recurso de versao"
+                                               << "correto"
+                                               << "erro" << false << ""
+                                               << "";
+        QTest::newRow("instalado") << "valido"
+                                   << "correto"
+                                   << "" << false << ""
+                                   << "";
+    }
+    void recusaDeixadaParaOPrograma() {
+        QFETCH(QString, instalador);
+        QFETCH(QString, md5);
+        QFETCH(QString, motivo);
+        QFETCH(bool, comResumo);
+        QFETCH(QString, versao);
+        QFETCH(QString, versaoInstalada);
+        Maquina maquina(certificados());
+        const QString recusa = maquina.cfg() + QStringLiteral("UPDATE_RECUSADO.FLG");
+        gravaArquivo(recusa, "[Recusa]\r\nMotivo=empresa\r\n"); // an earlier refusal
+        coloca(maquina, instalador, md5);
+        maquina.verifica();
+        if (motivo.isEmpty()) {
+            QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
+            QVERIFY(!QFile::exists(recusa));
+            return;
+        }
+        const QByteArray texto = leArquivo(recusa);
+        QVERIFY2(texto.contains("\r\nMotivo=" + motivo.toLatin1() + "\r\n"), texto.constData());
+        const std::optional<RecusaDaAtualizacao> lida = RecusaDaAtualizacao::le(texto);
+        QVERIFY(lida);
+        QCOMPARE(lida->md5, comResumo ? ::md5(leArquivo(instaladores_.value(instalador))) : QString());
+        QCOMPARE(lida->versao, versao);
+        QCOMPARE(lida->versaoInstalada, versaoInstalada);
+        QVERIFY(QFileInfo(recusa).permissions().testFlag(QFile::ReadGroup));
+    }
+
     // The manual update's request (UPDATE_MANUAL.FLG beside the installer)
     // has the installer checked as ever and installed even while automatic
     // updates are switched off; it goes with the installer, whatever the

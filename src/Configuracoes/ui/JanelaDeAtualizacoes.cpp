@@ -1,8 +1,10 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -12,6 +14,7 @@
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -66,6 +69,13 @@ bool executaEnquantoPinta(std::function<bool()> tarefa) {
     // Ends when the thread does, or when the session ends every loop.
     espera.exec(QEventLoop::ExcludeUserInputEvents);
     return *resultado == 1;
+}
+
+// The digest the MD5 file just downloaded names ("" when it cannot be read).
+QString md5Baixado(const Plataforma::PastaSegura &pasta) {
+    const Plataforma::LeituraDeArquivo leitura =
+        pasta.le(pasta.nomeSemCaixa(Nome_do_Instalador() + QStringLiteral(".MD5")), 4096);
+    return leitura.lido() ? Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes)) : QString();
 }
 
 } // namespace
@@ -198,6 +208,12 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
         informa(QStringLiteral("Não existem atualizações disponíveis."));
         return false;
     }
+    // A version the update service refused is neither offered nor promised
+    // again: the user learns why instead.
+    if (Instalador_Recusado_pelo_Servico(ultimaVersao)) {
+        informa(Mensagem_de_Recusa_da_Atualizacao(ultimaVersao, *Recusa_Deixada_pelo_Servico()));
+        return false;
+    }
     if (Exibir_Mensagem_Popup_mbYesNo(
             QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?"),
             QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
@@ -215,6 +231,8 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
         return false;
     const QString pedido = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::AtualizacaoManual));
     Define_Progresso(QStringLiteral("baixando a atualização..."));
+    // The service's verdicts already there are not this installer's.
+    const VeredictosDoServico antes = VeredictosDoServico::atuais();
     const bool baixado =
         Plataforma::gravaSemSeguirLigacoes(pedido, QByteArrayLiteral("xxx\r\n"), Nomes::ModoCompartilhado) &&
         executaEnquantoPinta([configuracoes] {
@@ -227,6 +245,19 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
             Plataforma::removeSemSeguirLigacoes(pedido);
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)"));
         informa(QStringLiteral("O download da atualização falhou."));
+        return false;
+    }
+    // The same installer the service refused before (the source still
+    // offers it): taken back, and the user learns why.
+    const Plataforma::PastaSegura cfg = Plataforma::PastaSegura::abre(pasta);
+    if (Instalador_Recusado_pelo_Servico({}, md5Baixado(cfg))) {
+        for (const QString &arquivo : {Nome_do_Instalador(), Nome_do_Instalador() + QStringLiteral(".MD5"),
+                                       QString::fromLatin1(Nomes::AtualizacaoManual)})
+            cfg.removeArquivo(cfg.nomeSemCaixa(arquivo));
+        Alimenta_Log(QStringLiteral("Atualização manual: o instalador da versão %1 já foi recusado pelo "
+                                    "serviço de atualização e foi retirado")
+                         .arg(versao));
+        informa(Mensagem_de_Recusa_da_Atualizacao(versao, *Recusa_Deixada_pelo_Servico()));
         return false;
     }
     Alimenta_Log(
@@ -249,6 +280,8 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
             "A versão %1 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.")
             .arg(versao);
     emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+    // The promise stands until the service's verdict replaces it.
+    AcompanhamentoDaInstalacao::instancia().acompanha(versao, antes);
     informa(QStringLiteral(
                 "A versão %1 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "
                 "minuto.\r\nVocê pode continuar trabalhando: a instalação não fecha o Solvan. A versão "

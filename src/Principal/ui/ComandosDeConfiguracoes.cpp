@@ -40,8 +40,6 @@ const QString ExportacaoCancelada = QStringLiteral("A exportação foi cancelada
 const QString ArquivoGravado = QStringLiteral("Arquivo gravado com sucesso.");
 const QString SomenteAdministradoresOpcao =
     QStringLiteral("Esta opção só pode ser acessada por usuários do Linux com privilégios administrativos.");
-const QString SomenteAdministradoresFuncao =
-    QStringLiteral("Esta função só pode ser acessada por usuários do Linux com privilégios administrativos.");
 
 const QString FiltroDeFrases = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*");
 const QString FiltroDeMedicos = QStringLiteral("Arquivo de lista de médicos|*.DAT|Todos os formatos|*.*");
@@ -383,7 +381,7 @@ void Importarconfiguraes1Click(QWidget *janela) {
 
 void Resetarconfiguraes1Click(QWidget *janela) {
     Protegido([janela] {
-        if (!administrador(SomenteAdministradoresFuncao))
+        if (!administrador(Somente_Administradores_nesta_Funcao))
             return;
         PerguntaComOpcoes pergunta(
             QStringLiteral(
