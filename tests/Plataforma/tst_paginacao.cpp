@@ -340,7 +340,8 @@ private slots:
         QTest::addColumn<QString>("fonte");
         QTest::addColumn<QString>("gemea");
         QTest::newRow("Calibri") << QStringLiteral("Calibri") << QStringLiteral("Carlito");
-        QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+        QTest::newRow("Times New Roman")
+            << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
         QTest::newRow("Arial") << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
         QTest::newRow("Courier New") << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono");
         QTest::newRow("Cambria") << QStringLiteral("Cambria") << QStringLiteral("Caladea");
@@ -388,12 +389,13 @@ private slots:
         QTest::addColumn<QList<int>>("hhea"); // ascender, descender, lineGap
         QTest::addColumn<double>("ascendente");
         QTest::addColumn<double>("descendente");
-        QTest::newRow("Liberation Serif") << QList<int>{1825, 443} << QList<int>{1825, -443, 87} << 1912.0
-                                          << 443.0;
+        QTest::newRow("Liberation Serif")
+            << QList<int>{1825, 443} << QList<int>{1825, -443, 87} << 1912.0 << 443.0;
         QTest::newRow("Carlito") << QList<int>{1950, 550} << QList<int>{1536, -512, 452} << 1988.0 << 512.0;
-        QTest::newRow("hhea mais baixa") << QList<int>{1900, 500} << QList<int>{1500, -400, 0} << 1900.0 << 500.0;
-        QTest::newRow("intervalo negativo") << QList<int>{1900, 500} << QList<int>{1900, -500, -300} << 1900.0
-                                            << 500.0;
+        QTest::newRow("hhea mais baixa")
+            << QList<int>{1900, 500} << QList<int>{1500, -400, 0} << 1900.0 << 500.0;
+        QTest::newRow("intervalo negativo")
+            << QList<int>{1900, 500} << QList<int>{1900, -500, -300} << 1900.0 << 500.0;
         QTest::newRow("sem OS/2") << QList<int>{} << QList<int>{1825, -443, 87} << -1.0 << -1.0;
         QTest::newRow("sem hhea") << QList<int>{1825, 443} << QList<int>{} << -1.0 << -1.0;
         QTest::newRow("OS/2 vazia") << QList<int>{0, 0} << QList<int>{0, 0, 0} << -1.0 << -1.0;
@@ -621,7 +623,8 @@ private slots:
                     mudado.replace(QRegularExpression(QStringLiteral("\\\\marg%1\\d+").arg(lado)),
                                    QStringLiteral("\\marg%1%2").arg(lado).arg(margem));
             if (campos.size() == 5) {
-                mudado.replace(QStringLiteral(" Calibri;"), u' ' + QString(campos.at(2)).replace(u'_', u' ') + u';');
+                mudado.replace(QStringLiteral(" Calibri;"),
+                               u' ' + QString(campos.at(2)).replace(u'_', u' ') + u';');
                 mudado.replace(QStringLiteral("\\fs24"), QStringLiteral("\\fs") + campos.at(3));
                 mudado.replace(QStringLiteral("\\sl276"), campos.at(4) == u"-" ? QString() : campos.at(4));
             }
@@ -640,7 +643,6 @@ private slots:
         QVERIFY(leRtf(documento, rtf));
         int paginas = 0;
         QList<int> nossas = linhasDasPaginas(documento, &paginas);
-        if (qEnvironmentVariableIsSet("TEMP_PDF")) exportaPdf(documento, qEnvironmentVariable("TEMP_PDF") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'\\') + ".pdf");
         if (noPdf) {
             const QString pdf = caminho(QStringLiteral("como-o-libreoffice.pdf"));
             QVERIFY(exportaPdf(documento, pdf));

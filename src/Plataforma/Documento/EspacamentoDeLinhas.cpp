@@ -111,7 +111,8 @@ qint16 palavraComSinal(const QByteArray &tabela, int posicao) {
 
 } // namespace
 
-std::optional<LinhaDaFonte> linhaDaFonte(const QByteArray &os2, const QByteArray &hhea, double unidadesPorEm) {
+std::optional<LinhaDaFonte> linhaDaFonte(const QByteArray &os2, const QByteArray &hhea,
+                                         double unidadesPorEm) {
     // OS/2: usWinAscent at 74, usWinDescent at 76; hhea: ascender at 4,
     // descender at 6, lineGap at 8.
     if (os2.size() < 78 || hhea.size() < 10 || unidadesPorEm <= 0)
@@ -237,7 +238,8 @@ namespace {
 constexpr int MedidaMaxima = 32767;
 
 int codigoDaMedida(MedidaDeLinha medida) {
-    return std::clamp(medida.ascendente, 0, MedidaMaxima) * 65536 + std::clamp(medida.descendente, 0, MedidaMaxima);
+    return std::clamp(medida.ascendente, 0, MedidaMaxima) * 65536 +
+           std::clamp(medida.descendente, 0, MedidaMaxima);
 }
 
 } // namespace
@@ -249,6 +251,15 @@ std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
     if (codigo < 0)
         return std::nullopt;
     return MedidaDeLinha{codigo / 65536, codigo % 65536};
+}
+
+double folgaAbaixoDoTexto(const QTextBlockFormat &formato) {
+    const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    const std::optional<MedidaDeLinha> medida = medidaGuardada(formato);
+    if (espacamento.regra != RegraDeLinha::Multipla || espacamento.valor <= 240 || !medida ||
+        formato.lineHeightType() != QTextBlockFormat::FixedHeight)
+        return 0;
+    return std::max(0.0, formato.lineHeight() - twipsParaPixels(medida->simples()));
 }
 
 bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura) {
@@ -268,9 +279,10 @@ bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigur
         formato.hasProperty(QTextFormat::LineHeight) == desejado.hasProperty(QTextFormat::LineHeight);
     const bool temRegra = formato.hasProperty(PropriedadeEspacamentoDeLinha) &&
                           formato.intProperty(PropriedadeEspacamentoDeLinha) == codigoDe(espacamento);
-    const bool mesmaMedida = comFigura ? !formato.hasProperty(PropriedadeMedidaDaLinha)
-                                       : formato.hasProperty(PropriedadeMedidaDaLinha) &&
-                                             formato.intProperty(PropriedadeMedidaDaLinha) == codigoDaMedida(medida);
+    const bool mesmaMedida =
+        comFigura ? !formato.hasProperty(PropriedadeMedidaDaLinha)
+                  : formato.hasProperty(PropriedadeMedidaDaLinha) &&
+                        formato.intProperty(PropriedadeMedidaDaLinha) == codigoDaMedida(medida);
     if (mesmaAltura && temRegra && mesmaMedida)
         return false;
     defineEspacamento(formato, espacamento);

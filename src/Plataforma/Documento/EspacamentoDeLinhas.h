@@ -96,6 +96,11 @@ MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura = nullp
 // The measure ajustaAltura kept in a paragraph's format, if any.
 std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato);
 
+// The room (pixels at 96 dpi) below the text of each line of a paragraph
+// spaced at a multiple above one: the word processors let it hang past the
+// page's foot, where the line's text still fits. 0 for other paragraphs.
+double folgaAbaixoDoTexto(const QTextBlockFormat &formato);
+
 // Sets the layout height of a paragraph of rule `formato` whose fonts need
 // `medida`, and keeps `medida` in it. True when the format changed.
 bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura = false);

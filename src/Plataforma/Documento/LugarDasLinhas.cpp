@@ -112,7 +112,8 @@ LinhasNoLugar::LinhasNoLugar(const QTextDocument *documento, const std::vector<Q
     QSet<int> movidos;
     for (const QTextBlock &bloco : blocos) {
         const QTextBlockFormat formato = bloco.blockFormat();
-        if (formato.lineHeightType() != QTextBlockFormat::FixedHeight || movidos.contains(bloco.blockNumber()))
+        if (formato.lineHeightType() != QTextBlockFormat::FixedHeight ||
+            movidos.contains(bloco.blockNumber()))
             continue;
         movidos.insert(bloco.blockNumber());
         QTextLayout *linhas = bloco.layout();
