@@ -5,11 +5,11 @@
 
 #include "Forms_Compartilhados/ui/FormMamas.h"
 #include "Forms_Compartilhados/ui/FormMamografia.h"
+#include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/LinhaDeComando.h"
-#include "Principal/janela/FormPrincipal.h"
 
 #include <QElapsedTimer>
 #include <QLayout>

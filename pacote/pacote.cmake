@@ -8,7 +8,7 @@
 #                                      the same with another version, stamped
 #                                      into both executables' version blocks.
 # The update installer is made from the package by
-# <build>/pacote/empacota_instalador.sh (see the README).
+# <build>/pacote/empacota_instalador.sh (see docs/update-chain.md).
 
 set(SOLVAN_PASTA_DE_PACOTE "${CMAKE_CURRENT_LIST_DIR}")
 set(SOLVAN_MANTENEDOR_DO_PACOTE "${SOLVAN_COMPANY_NAME} <suporte@norv.com.br>" CACHE STRING

@@ -7,7 +7,9 @@ the headers of the Qt modules among those links; the executables' folders the
 same through their libraries. So the platform layers include nothing above
 them, no core library includes a widget header, and the update service
 includes no GUI module. Also checked: the update service links no Qt GUI
-module.
+module, and every source file under src/ lies in the folder of a library or
+an executable (the libraries' sources are not globbed recursively: a file in
+any other folder would be neither built nor checked).
 
 Usage: verifica_camadas.py [--qt PASTA ...] [RAIZ]
   --qt: folders of the Qt headers (the one holding QtCore/, QtWidgets/, ...);
@@ -118,6 +120,14 @@ def main(argumentos):
         graficos = fecho(bibliotecas[nome][1], bibliotecas) & MODULOS_GRAFICOS
         if graficos:
             erros.append(f"src/CMakeLists.txt: {nome} liga {', '.join(sorted(graficos))}")
+
+    for diretorio, _, arquivos in sorted(os.walk(src)):
+        pasta = os.path.relpath(diretorio, src)
+        if pasta in permitido:
+            continue
+        for arquivo in sorted(arquivos):
+            if arquivo.endswith((".h", ".cpp")):
+                erros.append(f"src/{pasta}/{arquivo}: fora da pasta de qualquer biblioteca ou executável")
 
     for pasta, (pastas, modulos, nome) in sorted(permitido.items()):
         diretorio = os.path.join(src, pasta)

@@ -1,5 +1,0 @@
-#include "Principal/janela/Programa.h"
-
-int main(int argc, char *argv[]) {
-    return Executa_Solvan_ZA(argc, argv);
-}
