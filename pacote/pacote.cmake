@@ -167,7 +167,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # adduser: the installation tells the administrator to add the users to the
 # configuration folder's group with it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "hunspell-pt-br, fonts-crosextra-carlito, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, osslsigncode, adduser")
+    "hunspell-pt-br, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, osslsigncode, adduser")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${SOLVAN_PACOTE_DIR}/debian/postinst;${SOLVAN_PACOTE_DIR}/debian/prerm;${SOLVAN_PACOTE_DIR}/debian/postrm;${SOLVAN_PACOTE_DIR}/debian/conffiles")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

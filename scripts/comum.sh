@@ -5,7 +5,10 @@ PACOTES_DE_COMPILACAO=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
     libcurl4-openssl-dev libssl-dev libzip-dev libhunspell-dev
-    hunspell-pt-br fonts-crosextra-carlito fonts-dejavu-core qt6-image-formats-plugins
+    hunspell-pt-br qt6-image-formats-plugins
+    # The metric twins of the fonts reports name (Calibri, Times New Roman, Arial,
+    # Courier New, Cambria), so pages break where the word processors break them.
+    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation2 fonts-dejavu-core
 )
 
 PACOTES_DE_TESTE=(

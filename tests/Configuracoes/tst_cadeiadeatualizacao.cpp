@@ -210,8 +210,11 @@ private slots:
     // What the package holds and says about itself.
     void pacote() {
         const QString info = QString::fromUtf8(executa("dpkg-deb", {"--info", pacoteN_}));
-        for (const char *campo : {"Package: solvan-za", "Version: 1.0.0.1", "Depends: ", "hunspell-pt-br",
-                                  "libqt6widgets6", " postinst", " prerm", " postrm", " conffiles"})
+        // The fonts of the reports' metric twins come with the program.
+        for (const char *campo :
+             {"Package: solvan-za", "Version: 1.0.0.1", "Depends: ", "hunspell-pt-br",
+              "fonts-crosextra-carlito", "fonts-crosextra-caladea", "fonts-liberation2", "fonts-dejavu-core",
+              "libqt6widgets6", " postinst", " prerm", " postrm", " conffiles"})
             QVERIFY2(info.contains(QString::fromUtf8(campo)), qPrintable(campo + ("\n" + info)));
         const QString conteudo = QString::fromUtf8(executa("dpkg-deb", {"--contents", pacoteN_}));
         for (const char *arquivo :

@@ -5,19 +5,23 @@
 #include "LaudoDeTeste.h"
 #include "comum/AmbienteDeTeste.h"
 
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/Exportacao.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -164,6 +168,111 @@ QList<int> linhasPorPagina(const QString &pdf) {
     return linhas;
 }
 
+// Where a painter draws text, without drawing it: the baseline of every
+// piece of text, page by page, in points. Lays out and paints pages as the
+// PDF does (1200 dpi) in a fraction of the time a PDF and pdftotext take.
+class BasesDoTexto : public QPaintDevice {
+public:
+    explicit BasesDoTexto(const QPageLayout &papel) : tamanho_(papel.fullRectPixels(Resolucao).size()) {}
+
+    QPaintEngine *paintEngine() const override { return &motor_; }
+    void novaPagina() { paginas_.append(QList<double>()); }
+    // Lines of text on each page: baselines within 2 points are one line (as
+    // linhasPorPagina counts a PDF's).
+    QList<int> linhasPorPagina() const {
+        QList<int> linhas;
+        for (QList<double> bases : paginas_) {
+            std::sort(bases.begin(), bases.end());
+            int quantas = 0;
+            double ultima = -1000;
+            for (const double base : bases)
+                if (base - ultima > 2) {
+                    ++quantas;
+                    ultima = base;
+                }
+            linhas << quantas;
+        }
+        return linhas;
+    }
+
+protected:
+    int metric(PaintDeviceMetric metrica) const override {
+        switch (metrica) {
+        case PdmWidth:
+            return tamanho_.width();
+        case PdmHeight:
+            return tamanho_.height();
+        case PdmWidthMM:
+            return int(tamanho_.width() * 25.4 / Resolucao);
+        case PdmHeightMM:
+            return int(tamanho_.height() * 25.4 / Resolucao);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return Resolucao;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    static constexpr int Resolucao = 1200;
+
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(BasesDoTexto *dono) : QPaintEngine(AllFeatures), dono_(dono) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &estado) override {
+            if (estado.state() & DirtyTransform)
+                transformacao_ = estado.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &ponto, const QTextItem &texto) override {
+            if (!texto.text().trimmed().isEmpty() && !dono_->paginas_.isEmpty())
+                dono_->paginas_.last() << transformacao_.map(ponto).y() * 72 / Resolucao;
+        }
+        Type type() const override { return User; }
+
+    private:
+        BasesDoTexto *dono_;
+        QTransform transformacao_;
+    };
+
+    QSize tamanho_;
+    mutable Motor motor_{this};
+    QList<QList<double>> paginas_;
+};
+
+// The lines of text on each page of the document as its PDF draws them, and
+// its page count.
+QList<int> linhasDasPaginas(const Documento &documento, int *paginas) {
+    QBuffer nada;
+    nada.open(QIODevice::WriteOnly);
+    QPdfWriter escritor(&nada);
+    escritor.setResolution(1200);
+    escritor.setPageLayout(layoutDoPapel(documento.pagina));
+    const Paginacao paginacao(documento, &escritor);
+    *paginas = paginacao.totalDePaginas();
+    BasesDoTexto bases(layoutDoPapel(documento.pagina));
+    QPainter pintor(&bases);
+    for (int pagina = 1; pagina <= paginacao.totalDePaginas(); ++pagina) {
+        bases.novaPagina();
+        paginacao.desenhaPagina(pintor, pagina);
+    }
+    pintor.end();
+    return bases.linhasPorPagina();
+}
+
 // Where the words of a PDF are: text to the bottom of its box (points).
 QHash<QString, double> basesDasPalavras(const QString &pdf) {
     QHash<QString, double> bases;
@@ -225,10 +334,94 @@ private slots:
             QSKIP("poppler-utils is not installed");
     }
 
-    // "Calibri" is drawn with its metric twin.
-    void calibriTemFonteReal() {
-        QFont fonte(QStringLiteral("Calibri"));
-        QCOMPARE(QFontInfo(fonte).family(), QStringLiteral("Carlito"));
+    // The fonts reports name are drawn with their metric twins, which come
+    // with the program: fontconfig gives them, and they are what the line
+    // heights are measured from.
+    void gemeasMetricas_data() {
+        QTest::addColumn<QString>("fonte");
+        QTest::addColumn<QString>("gemea");
+        QTest::newRow("Calibri") << QStringLiteral("Calibri") << QStringLiteral("Carlito");
+        QTest::newRow("Times New Roman")
+            << QStringLiteral("Times New Roman") << QStringLiteral("Liberation Serif");
+        QTest::newRow("Arial") << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
+        QTest::newRow("Courier New") << QStringLiteral("Courier New") << QStringLiteral("Liberation Mono");
+        QTest::newRow("Cambria") << QStringLiteral("Cambria") << QStringLiteral("Caladea");
+    }
+    void gemeasMetricas() {
+        QFETCH(QString, fonte);
+        QFETCH(QString, gemea);
+        const QFont pedida(fonte, 12);
+        QCOMPARE(QFontInfo(pedida).family(), gemea);
+        QCOMPARE(QRawFont::fromFont(pedida).familyName(), gemea);
+    }
+
+    // Single spacing from the font's own tables (OS/2 winAscent +
+    // winDescent, and any excess of hhea's ascender - descender + lineGap),
+    // the line gap above the text, at 12 points in twips: Liberation Serif
+    // and Sans 1.1499 em, Carlito 1.2207 em, DejaVu 1.1641 em.
+    void linhaSimplesDasTabelas_data() {
+        QTest::addColumn<QString>("fonte");
+        QTest::addColumn<int>("ascendente");
+        QTest::addColumn<int>("descendente");
+        QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << 224 << 52;
+        QTest::newRow("Arial") << QStringLiteral("Arial") << 225 << 51;
+        QTest::newRow("Calibri") << QStringLiteral("Calibri") << 233 << 60;
+        QTest::newRow("DejaVu Serif") << QStringLiteral("DejaVu Serif") << 223 << 57;
+        QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << 223 << 57;
+    }
+    void linhaSimplesDasTabelas() {
+        QFETCH(QString, fonte);
+        QFETCH(int, ascendente);
+        QFETCH(int, descendente);
+        const MedidaDeLinha medida = medidaDaFonte(QFont(fonte, 12));
+        QCOMPARE(medida.ascendente, ascendente);
+        QCOMPARE(medida.descendente, descendente);
+        // The same in pixels.
+        QFont emPixels(fonte);
+        emPixels.setPixelSize(16);
+        QCOMPARE(medidaDaFonte(emPixels), medida);
+    }
+
+    // The line from the tables as the word processors make it: hhea's line
+    // when it holds the Windows one (its descender below the baseline),
+    // the Windows one otherwise, nothing without the tables.
+    void linhaDaFonteDasTabelas_data() {
+        QTest::addColumn<QList<int>>("os2");  // winAscent, winDescent
+        QTest::addColumn<QList<int>>("hhea"); // ascender, descender, lineGap
+        QTest::addColumn<double>("ascendente");
+        QTest::addColumn<double>("descendente");
+        QTest::newRow("Liberation Serif")
+            << QList<int>{1825, 443} << QList<int>{1825, -443, 87} << 1912.0 << 443.0;
+        QTest::newRow("Carlito") << QList<int>{1950, 550} << QList<int>{1536, -512, 452} << 1988.0 << 512.0;
+        QTest::newRow("hhea mais baixa")
+            << QList<int>{1900, 500} << QList<int>{1500, -400, 0} << 1900.0 << 500.0;
+        QTest::newRow("intervalo negativo")
+            << QList<int>{1900, 500} << QList<int>{1900, -500, -300} << 1900.0 << 500.0;
+        QTest::newRow("sem OS/2") << QList<int>{} << QList<int>{1825, -443, 87} << -1.0 << -1.0;
+        QTest::newRow("sem hhea") << QList<int>{1825, 443} << QList<int>{} << -1.0 << -1.0;
+        QTest::newRow("OS/2 vazia") << QList<int>{0, 0} << QList<int>{0, 0, 0} << -1.0 << -1.0;
+    }
+    void linhaDaFonteDasTabelas() {
+        QFETCH(QList<int>, os2);
+        QFETCH(QList<int>, hhea);
+        QFETCH(double, ascendente);
+        QFETCH(double, descendente);
+        const auto poe = [](QByteArray &tabela, int posicao, int valor) {
+            tabela[posicao] = char((valor >> 8) & 0xff);
+            tabela[posicao + 1] = char(valor & 0xff);
+        };
+        QByteArray tabelaOs2(os2.isEmpty() ? 0 : 96, '\0');
+        for (qsizetype i = 0; i < os2.size(); ++i)
+            poe(tabelaOs2, 74 + 2 * int(i), os2[i]);
+        QByteArray tabelaHhea(hhea.isEmpty() ? 0 : 36, '\0');
+        for (qsizetype i = 0; i < hhea.size(); ++i)
+            poe(tabelaHhea, 4 + 2 * int(i), hhea[i]);
+        const std::optional<LinhaDaFonte> linha = linhaDaFonte(tabelaOs2, tabelaHhea, 2048);
+        QCOMPARE(linha.has_value(), ascendente >= 0);
+        if (linha) {
+            QCOMPARE(linha->ascendente * 2048, ascendente);
+            QCOMPARE(linha->descendente * 2048, descendente);
+        }
     }
 
     // The two-page report: each page's text, A4, the margins, the header and
@@ -396,42 +589,67 @@ private slots:
 
     // The same lines on every page as LibreOffice's PDF of the same RTF has
     // (the counts measured once, kept beside the fixtures), within one line
-    // a page, and as many pages: the paging fixture at five margins and a
-    // whole report (mammography and ultrasound, tables included).
+    // a page, and as many pages: the paging fixture at five margins, a whole
+    // report (mammography and ultrasound, tables included), and the fixture
+    // in every font the settings wizard offers that Debian ships (Calibri and
+    // Times New Roman and Arial drawn with their metric twins), at 10 to 14
+    // points, under every line-spacing rule, at two margins. A last page of
+    // empty paragraphs only may be left out.
     void linhasComoOLibreOffice_data() {
-        QTest::addColumn<QString>("arquivo");
-        QTest::addColumn<int>("margem");
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("noPdf");
         QTest::addColumn<QList<int>>("linhas");
         QFile medidas(dadoDeTeste(QStringLiteral("rtf/paginacao/linhas-libreoffice.txt")));
         QVERIFY(medidas.open(QIODevice::ReadOnly | QIODevice::Text));
+        QHash<QString, QByteArray> arquivos;
         int casos = 0;
         for (const QString &linha : QString::fromUtf8(medidas.readAll()).split(u'\n')) {
             if (linha.trimmed().isEmpty() || linha.startsWith(u'#'))
                 continue;
             const QString caso = linha.section(u':', 0, 0).trimmed();
+            const QStringList campos = caso.split(u' ');
             QList<int> contagem;
             for (const QString &n : linha.section(u':', 1).split(u' ', Qt::SkipEmptyParts))
                 contagem << n.toInt();
-            QTest::newRow(qPrintable(caso))
-                << caso.section(u' ', 0, 0) << caso.section(u' ', 1).toInt() << contagem;
+            QByteArray &rtf = arquivos[campos.at(0)];
+            if (rtf.isEmpty()) {
+                QFile arquivo(dadoDeTeste(QStringLiteral("rtf/paginacao/") + campos.at(0)));
+                QVERIFY(arquivo.open(QIODevice::ReadOnly));
+                rtf = arquivo.readAll();
+            }
+            // The changes linhas_do_libreoffice.py makes.
+            QString mudado = QString::fromLatin1(rtf);
+            if (const int margem = campos.value(1).toInt())
+                for (const char lado : {'l', 'r', 't', 'b'})
+                    mudado.replace(QRegularExpression(QStringLiteral("\\\\marg%1\\d+").arg(lado)),
+                                   QStringLiteral("\\marg%1%2").arg(lado).arg(margem));
+            if (campos.size() == 5) {
+                mudado.replace(QStringLiteral(" Calibri;"),
+                               u' ' + QString(campos.at(2)).replace(u'_', u' ') + u';');
+                mudado.replace(QStringLiteral("\\fs24"), QStringLiteral("\\fs") + campos.at(3));
+                mudado.replace(QStringLiteral("\\sl276"), campos.at(4) == u"-" ? QString() : campos.at(4));
+            }
+            // The fixtures as they are go through the PDF; the fonts are
+            // counted where the pages draw their text.
+            QTest::newRow(qPrintable(caso)) << mudado.toLatin1() << (campos.size() < 5) << contagem;
             ++casos;
         }
         QVERIFY(casos > 0);
     }
     void linhasComoOLibreOffice() {
-        QFETCH(QString, arquivo);
-        QFETCH(int, margem);
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, noPdf);
         QFETCH(QList<int>, linhas);
         Documento documento;
-        QVERIFY(leArquivoRtf(documento, dadoDeTeste(QStringLiteral("rtf/paginacao/") + arquivo)));
-        if (margem > 0) {
-            ConfiguracaoDePagina &pagina = documento.pagina;
-            pagina.margemSuperior = pagina.margemInferior = pagina.margemEsquerda = pagina.margemDireita =
-                margem;
+        QVERIFY(leRtf(documento, rtf));
+        int paginas = 0;
+        QList<int> nossas = linhasDasPaginas(documento, &paginas);
+        if (noPdf) {
+            const QString pdf = caminho(QStringLiteral("como-o-libreoffice.pdf"));
+            QVERIFY(exportaPdf(documento, pdf));
+            const QList<int> doPdf = linhasPorPagina(pdf);
+            QCOMPARE(nossas, doPdf);
         }
-        const QString pdf = caminho(QStringLiteral("como-o-libreoffice.pdf"));
-        QVERIFY(exportaPdf(documento, pdf));
-        const QList<int> nossas = linhasPorPagina(pdf);
         const auto texto = [](const QList<int> &l) {
             QStringList n;
             for (const int i : l)
@@ -440,8 +658,11 @@ private slots:
         };
         const QString comparacao =
             QStringLiteral("nossas %1, do LibreOffice %2").arg(texto(nossas), texto(linhas));
+        QCOMPARE(paginas, nossas.size());
+        // A last page that holds nothing shown.
+        if (!linhas.isEmpty() && linhas.last() == 0)
+            linhas.removeLast();
         QVERIFY2(nossas.size() == linhas.size(), qPrintable(comparacao));
-        QCOMPARE(contaPaginas(documento), linhas.size());
         for (qsizetype i = 0; i < linhas.size(); ++i)
             QVERIFY2(std::abs(nossas[i] - linhas[i]) <= 1, qPrintable(comparacao));
     }

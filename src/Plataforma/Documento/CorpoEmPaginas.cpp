@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/CorpoEmPaginas.h"
 
 #include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/LugarDasLinhas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
@@ -440,6 +441,9 @@ void CorpoEmPaginas::prepara(QTextDocument *documento) const {
 
 void CorpoEmPaginas::listaElementos() {
     elementos_.clear();
+    folgaAbaixo_ = 0;
+    bool comQuadros = false;
+    const double escala = dispositivo_->logicalDpiY() / 96.0;
     Estimativa estimativa(dispositivo_, largura_);
     for (auto it = corpo_->rootFrame()->begin(); !it.atEnd(); ++it) {
         Elemento elemento;
@@ -447,6 +451,7 @@ void CorpoEmPaginas::listaElementos() {
             elemento.inicio = quadro->firstPosition() - 1;
             elemento.fim = quadro->lastPosition() + 1;
             elemento.altura = estimativa.quadro(quadro);
+            comQuadros = true;
         } else {
             const QTextBlock bloco = it.currentBlock();
             elemento.inicio = bloco.position();
@@ -454,24 +459,61 @@ void CorpoEmPaginas::listaElementos() {
             elemento.paragrafo = true;
             elemento.quebraAntes = temQuebraDePaginaAntes(bloco.blockFormat());
             elemento.altura = estimativa.paragrafo(bloco);
+            folgaAbaixo_ = std::max(folgaAbaixo_, folgaAbaixoDoTexto(bloco.blockFormat()) * escala);
         }
         elementos_.push_back(elemento);
     }
+    if (comQuadros)
+        folgaAbaixo_ = 0;
 }
 
 int CorpoEmPaginas::pagina(double largura, double altura, int totalEstimado) {
     altura = std::max(naGradeDoQt(altura), 1.0);
     const bool mesmaLargura = largura == largura_;
-    const bool mesmaPagina = mesmaLargura && altura == altura_;
+    const bool mesmaPagina = mesmaLargura && altura == alturaPedida_;
     if (mesmaPagina && (!temCampos_ || totalEstimado == estimado_))
         return total_;
     largura_ = largura;
-    altura_ = altura;
+    alturaPedida_ = altura;
     estimado_ = totalEstimado;
     if (!mesmaLargura || elementos_.empty())
         listaElementos();
+    // The last line of a page spaced at a multiple needs only its text
+    // above the foot, as the word processors lay it out: pages taller by
+    // that line's room below its text, so long as no other line's text
+    // goes past a foot in them.
+    altura_ = naGradeDoQt(altura + folgaAbaixo_);
     divide();
+    if (altura_ != altura && !textoDentroDasPaginas()) {
+        altura_ = altura;
+        divide();
+    }
     return total_;
+}
+
+bool CorpoEmPaginas::textoDentroDasPaginas() const {
+    for (const Trecho &trecho : trechos_) {
+        QTextDocument *documento = trecho.documento;
+        documento->pageCount(); // the whole layout
+        const double escala = escalaDoLayout(documento);
+        QAbstractTextDocumentLayout *layout = documento->documentLayout();
+        for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout *linhas = bloco.layout();
+            if (!bloco.isVisible() || !linhas || ehEspacador(bloco))
+                continue;
+            const QTextBlockFormat formato = bloco.blockFormat();
+            const double folga = folgaAbaixoDoTexto(formato) * escala;
+            const double origem = layout->blockBoundingRect(bloco).top();
+            for (int i = 0; i < linhas->lineCount(); ++i) {
+                const LugarDaLinha lugar = lugarDaLinha(formato, linhas->lineAt(i), escala);
+                const double topo = origem + lugar.topo;
+                const double pe = std::floor(topo / altura_) * altura_ + alturaPedida_;
+                if (topo + lugar.altura - folga > pe + 0.5)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<QTextDocument> CorpoEmPaginas::copia(int primeiro, int ultimo) const {

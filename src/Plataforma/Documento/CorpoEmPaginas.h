@@ -42,7 +42,9 @@ public:
     int pagina(double largura, double altura, int totalEstimado);
     int totalDePaginas() const { return total_; }
     int quantidadeDeTrechos() const;
-    // The page height in use, on Qt's grid.
+    // The page height the body is laid out in, on Qt's grid: the page's,
+    // or more by the room a line spaced at a multiple may leave below its
+    // text past the page's foot (nothing is drawn there).
     double alturaDaPagina() const { return altura_; }
 
     // Where page `pagina` (1 to totalDePaginas) is laid out: a document and
@@ -71,6 +73,9 @@ private:
     struct Trecho;
     void listaElementos();
     void divide();
+    // Whether every line's text, in pages `altura_` tall, ends above the
+    // foot of a page `alturaPedida_` tall.
+    bool textoDentroDasPaginas() const;
     std::unique_ptr<QTextDocument> copia(int primeiro, int ultimo) const;
     void prepara(QTextDocument *documento) const;
     // The stretch laid out in `documento`, its pages mapped.
@@ -84,6 +89,10 @@ private:
     bool temCampos_ = false;
     double largura_ = -1;
     double altura_ = -1;
+    double alturaPedida_ = -1;
+    // The most room below the text that a line of the body may let hang past
+    // the foot, device units; 0 in a body with tables.
+    double folgaAbaixo_ = 0;
     int estimado_ = -1;
     int total_ = 1;
 };

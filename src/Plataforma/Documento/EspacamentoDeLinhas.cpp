@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Plataforma {
 
@@ -74,6 +76,7 @@ void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento
 void formatoDoQt(QTextBlockFormat &formato) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
     formato.clearProperty(PropriedadeEspacamentoDeLinha);
+    formato.clearProperty(PropriedadeMedidaDaLinha);
     formato.clearProperty(QTextFormat::LineHeight);
     formato.clearProperty(QTextFormat::LineHeightType);
     switch (espacamento.regra) {
@@ -96,26 +99,75 @@ void MedidaDeLinha::inclui(MedidaDeLinha outra) {
     descendente = std::max(descendente, outra.descendente);
 }
 
+namespace {
+
+quint16 palavraSemSinal(const QByteArray &tabela, int posicao) {
+    return quint16((quint8(tabela[posicao]) << 8) | quint8(tabela[posicao + 1]));
+}
+
+qint16 palavraComSinal(const QByteArray &tabela, int posicao) {
+    return qint16(palavraSemSinal(tabela, posicao));
+}
+
+} // namespace
+
+std::optional<LinhaDaFonte> linhaDaFonte(const QByteArray &os2, const QByteArray &hhea,
+                                         double unidadesPorEm) {
+    // OS/2: usWinAscent at 74, usWinDescent at 76; hhea: ascender at 4,
+    // descender at 6, lineGap at 8.
+    if (os2.size() < 78 || hhea.size() < 10 || unidadesPorEm <= 0)
+        return std::nullopt;
+    const double winAscendente = palavraSemSinal(os2, 74);
+    const double winDescendente = palavraSemSinal(os2, 76);
+    const double ascendente = palavraComSinal(hhea, 4);
+    const double descendente = -double(palavraComSinal(hhea, 6));
+    const double intervalo = std::max(0, int(palavraComSinal(hhea, 8)));
+    const double doWindows = winAscendente + winDescendente;
+    const double doHhea = ascendente + descendente + intervalo;
+    if (doWindows <= 0)
+        return std::nullopt;
+    // The line gap goes above the text: when hhea's line holds the
+    // Windows one, its descender is the line's, the rest is above.
+    LinhaDaFonte linha{winAscendente / unidadesPorEm, winDescendente / unidadesPorEm};
+    if (doHhea >= doWindows && descendente >= 0 && descendente < doHhea)
+        linha = {(doHhea - descendente) / unidadesPorEm, descendente / unidadesPorEm};
+    return linha;
+}
+
 MedidaDeLinha medidaDaFonte(const QFont &fonte) {
     // Fonts are measured from any thread that lays out a document.
     thread_local QHash<QFont, MedidaDeLinha> medidas;
     const auto achada = medidas.constFind(fonte);
     if (achada != medidas.constEnd())
         return *achada;
-    thread_local QImage dispositivo = [] {
-        QImage imagem(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int pontosPorMetro = int(std::lround(ResolucaoDaMedida / 0.0254));
-        imagem.setDotsPerMeterX(pontosPorMetro);
-        imagem.setDotsPerMeterY(pontosPorMetro);
-        return imagem;
-    }();
     QFont emPontos = fonte;
     if (fonte.pixelSize() > 0)
         emPontos.setPointSizeF(fonte.pixelSize() * 72.0 / 96.0);
-    const QFontMetricsF metricas(emPontos, &dispositivo);
-    const double twipsPorUnidade = 1440.0 / dispositivo.logicalDpiY();
-    const MedidaDeLinha medida{int(std::lround(metricas.ascent() * twipsPorUnidade)),
-                               int(std::lround(metricas.descent() * twipsPorUnidade))};
+    MedidaDeLinha medida;
+    // The tables of the font that draws the text (its metric twin for a
+    // font the machine lacks).
+    const QRawFont bruta = QRawFont::fromFont(emPontos);
+    const std::optional<LinhaDaFonte> linha =
+        bruta.isValid() ? linhaDaFonte(bruta.fontTable("OS/2"), bruta.fontTable("hhea"), bruta.unitsPerEm())
+                        : std::nullopt;
+    if (linha) {
+        const double twipsPorEm = emPontos.pointSizeF() * 20;
+        medida = {int(std::lround(linha->ascendente * twipsPorEm)),
+                  int(std::lround(linha->descendente * twipsPorEm))};
+    } else {
+        // A font without those tables: its ascent and descent as Qt has them.
+        thread_local QImage dispositivo = [] {
+            QImage imagem(1, 1, QImage::Format_ARGB32_Premultiplied);
+            const int pontosPorMetro = int(std::lround(ResolucaoDaMedida / 0.0254));
+            imagem.setDotsPerMeterX(pontosPorMetro);
+            imagem.setDotsPerMeterY(pontosPorMetro);
+            return imagem;
+        }();
+        const QFontMetricsF metricas(emPontos, &dispositivo);
+        const double twipsPorUnidade = 1440.0 / dispositivo.logicalDpiY();
+        medida = {int(std::lround(metricas.ascent() * twipsPorUnidade)),
+                  int(std::lround(metricas.descent() * twipsPorUnidade))};
+    }
     if (medidas.size() > 4096)
         medidas.clear();
     medidas.insert(fonte, medida);
@@ -181,6 +233,35 @@ MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura) {
     return medidaDoParagrafo(bloco, comFigura, nullptr);
 }
 
+namespace {
+
+constexpr int MedidaMaxima = 32767;
+
+int codigoDaMedida(MedidaDeLinha medida) {
+    return std::clamp(medida.ascendente, 0, MedidaMaxima) * 65536 +
+           std::clamp(medida.descendente, 0, MedidaMaxima);
+}
+
+} // namespace
+
+std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
+    if (!formato.hasProperty(PropriedadeMedidaDaLinha))
+        return std::nullopt;
+    const int codigo = formato.intProperty(PropriedadeMedidaDaLinha);
+    if (codigo < 0)
+        return std::nullopt;
+    return MedidaDeLinha{codigo / 65536, codigo % 65536};
+}
+
+double folgaAbaixoDoTexto(const QTextBlockFormat &formato) {
+    const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    const std::optional<MedidaDeLinha> medida = medidaGuardada(formato);
+    if (espacamento.regra != RegraDeLinha::Multipla || espacamento.valor <= 240 || !medida ||
+        formato.lineHeightType() != QTextBlockFormat::FixedHeight)
+        return 0;
+    return std::max(0.0, formato.lineHeight() - twipsParaPixels(medida->simples()));
+}
+
 bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
     // Qt's own heights for a picture (they grow with it), as the rule means them.
@@ -198,9 +279,17 @@ bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigur
         formato.hasProperty(QTextFormat::LineHeight) == desejado.hasProperty(QTextFormat::LineHeight);
     const bool temRegra = formato.hasProperty(PropriedadeEspacamentoDeLinha) &&
                           formato.intProperty(PropriedadeEspacamentoDeLinha) == codigoDe(espacamento);
-    if (mesmaAltura && temRegra)
+    const bool mesmaMedida =
+        comFigura ? !formato.hasProperty(PropriedadeMedidaDaLinha)
+                  : formato.hasProperty(PropriedadeMedidaDaLinha) &&
+                        formato.intProperty(PropriedadeMedidaDaLinha) == codigoDaMedida(medida);
+    if (mesmaAltura && temRegra && mesmaMedida)
         return false;
     defineEspacamento(formato, espacamento);
+    if (comFigura)
+        formato.clearProperty(PropriedadeMedidaDaLinha);
+    else
+        formato.setProperty(PropriedadeMedidaDaLinha, codigoDaMedida(medida));
     if (desejado.hasProperty(QTextFormat::LineHeightType)) {
         formato.setLineHeight(desejado.lineHeight(), desejado.lineHeightType());
     } else {

@@ -5,12 +5,14 @@
 #include <QTextBlock>
 #include <QTextFormat>
 
+#include <optional>
+
 class QTextDocument;
 
 // Line spacing as the word processors lay it out.
 //
-// A paragraph's line spacing is a rule of RTF and DOCX: single (the line as
-// tall as its fonts' ascent plus descent, with no line gap), a multiple of
+// A paragraph's line spacing is a rule of RTF and DOCX: single (the line of
+// its fonts' own tables, as the word processors make it), a multiple of
 // single (\slN\slmult1, w:lineRule="auto"), at least N twips (\slN,
 // "atLeast") or exactly N twips (\sl-N, "exact"). The rule is kept in the
 // paragraph's format (our own properties), and readers and writers go by it.
@@ -40,6 +42,11 @@ struct EspacamentoDeLinha {
 // The rule on a block format: RegraDeLinha times 65536 plus the value.
 inline constexpr int PropriedadeEspacamentoDeLinha = QTextFormat::UserProperty + 40;
 
+// What the paragraph's fonts need of its lines (MedidaDeLinha: ascent times
+// 65536 plus descent, twips), kept beside its layout height so that its text
+// is drawn where the word processors draw it (LugarDasLinhas.h).
+inline constexpr int PropriedadeMedidaDaLinha = QTextFormat::UserProperty + 41;
+
 // The paragraph's rule: ours when set, else the one Qt's line height type
 // means (from HTML, or documents made without it).
 EspacamentoDeLinha espacamentoDe(const QTextBlockFormat &formato);
@@ -49,8 +56,9 @@ void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento
 // line height at all.
 void formatoDoQt(QTextBlockFormat &formato);
 
-// What a font needs of a line: its ascent and descent, in twips, each
-// rounded as the word processors round them.
+// What a font needs of a line: the part above its baseline and the part
+// below, in twips, each rounded as the word processors round them. Single
+// spacing is their sum.
 struct MedidaDeLinha {
     int ascendente = 0;
     int descendente = 0;
@@ -59,7 +67,21 @@ struct MedidaDeLinha {
     void inclui(MedidaDeLinha outra);
     bool operator==(const MedidaDeLinha &) const = default;
 };
-// Measured at print resolution (the screen's hinting rounds to pixels).
+
+// A font's line in ems, from its tables, as the word processors make it:
+// the OS/2 table's usWinAscent plus usWinDescent, and any excess of hhea's
+// ascender - descender + lineGap over that sum (the external leading). When
+// hhea's line is the taller or as tall, the baseline stands at hhea's
+// descender above the line's foot (the leading above the text), else at the
+// Windows descent. Nothing when the tables are missing or make no line.
+struct LinhaDaFonte {
+    double ascendente = 0;
+    double descendente = 0;
+};
+std::optional<LinhaDaFonte> linhaDaFonte(const QByteArray &os2, const QByteArray &hhea, double unidadesPorEm);
+
+// The line of the font that draws `fonte` (from its tables; a font without
+// them as Qt measures it at print resolution), cached per font and size.
 MedidaDeLinha medidaDaFonte(const QFont &fonte);
 
 // The height of a line (twips) under `espacamento` when single spacing is
@@ -71,8 +93,16 @@ int alturaDaLinha(EspacamentoDeLinha espacamento, int simples);
 // whether it holds a picture.
 MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura = nullptr);
 
+// The measure ajustaAltura kept in a paragraph's format, if any.
+std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato);
+
+// The room (pixels at 96 dpi) below the text of each line of a paragraph
+// spaced at a multiple above one: the word processors let it hang past the
+// page's foot, where the line's text still fits. 0 for other paragraphs.
+double folgaAbaixoDoTexto(const QTextBlockFormat &formato);
+
 // Sets the layout height of a paragraph of rule `formato` whose fonts need
-// `medida`. True when the format changed.
+// `medida`, and keeps `medida` in it. True when the format changed.
 bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura = false);
 
 // Sets the layout height of the paragraphs (table cells included) from

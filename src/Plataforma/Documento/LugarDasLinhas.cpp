@@ -1,11 +1,13 @@
 #include "Plataforma/Documento/LugarDasLinhas.h"
 
+#include "Plataforma/Documento/Documento.h"
 #include "Plataforma/Documento/EspacamentoDeLinhas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QScreen>
+#include <QSet>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -21,11 +23,12 @@ qint64 emFixo(double valor) {
 }
 
 // Where the word processors put the baseline in a line's room of height
-// `altura`, for text of ascent `a` and descent `d`: at the top for single
-// and multiple spacing (a multiple below one shrinks the ascent with it), at
-// the bottom of a taller room "at least", and in proportion "exactly". A
-// line's text never goes above its room, but for a room smaller than its
-// font ("exactly", or a multiple below one).
+// `altura`, for text of ascent `a` and descent `d`: at the ascent for single
+// and multiple spacing (the multiple's extra space below the text; a multiple
+// below one shrinks the ascent with it), at the bottom of a taller room "at
+// least", and in proportion "exactly". A line's text never goes above its
+// room, but for a room smaller than its font ("exactly", or a multiple below
+// one).
 double baseDesejada(EspacamentoDeLinha espacamento, double altura, double a, double d) {
     switch (espacamento.regra) {
     case RegraDeLinha::PeloMenos:
@@ -65,8 +68,15 @@ LugarDaLinha lugarDaLinha(const QTextBlockFormat &formato, const QTextLine &linh
         const qint64 ajuste = emFixo(linha.ascent() + std::max(linha.leading(), 0.0)) - altura * 4 / 5;
         lugar.topo = linha.y() + ajuste / 64.0;
         lugar.altura = altura / 64.0;
-        const double base =
-            baseDesejada(espacamentoDe(formato), lugar.altura, linha.ascent(), linha.descent());
+        // The ascent and descent the paragraph's height was made of (the
+        // line gap above the text); Qt's own, for a paragraph without.
+        double a = linha.ascent();
+        double d = linha.descent();
+        if (const std::optional<MedidaDeLinha> medida = medidaGuardada(formato)) {
+            a = twipsParaPixels(medida->ascendente) * escala;
+            d = twipsParaPixels(medida->descendente) * escala;
+        }
+        const double base = baseDesejada(espacamentoDe(formato), lugar.altura, a, d);
         lugar.deslocamento = lugar.topo + base - linha.ascent() - linha.y();
         break;
     }
@@ -98,10 +108,14 @@ bool extremosDoParagrafo(const QTextBlock &bloco, double escala, double *topo, d
 
 LinhasNoLugar::LinhasNoLugar(const QTextDocument *documento, const std::vector<QTextBlock> &blocos) {
     const double escala = escalaDoLayout(documento);
+    // A paragraph on two pages may be listed under both: its lines move once.
+    QSet<int> movidos;
     for (const QTextBlock &bloco : blocos) {
         const QTextBlockFormat formato = bloco.blockFormat();
-        if (formato.lineHeightType() != QTextBlockFormat::FixedHeight)
+        if (formato.lineHeightType() != QTextBlockFormat::FixedHeight ||
+            movidos.contains(bloco.blockNumber()))
             continue;
+        movidos.insert(bloco.blockNumber());
         QTextLayout *linhas = bloco.layout();
         for (int i = 0; i < linhas->lineCount(); ++i) {
             QTextLine linha = linhas->lineAt(i);

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 # Measures, once, the lines of text per page of LibreOffice's PDF of the
 # paging fixtures, and prints them in the form of linhas-libreoffice.txt.
-# Needs LibreOffice (soffice) and poppler-utils (pdftotext); the tests need
-# neither LibreOffice nor this script.
+# Needs LibreOffice (soffice), poppler-utils (pdftotext) and the fonts the
+# program depends on (Carlito, Liberation, DejaVu); the tests need neither
+# LibreOffice nor this script.
 #
 #   python3 linhas_do_libreoffice.py > linhas-libreoffice.txt
 #
 # A line is the words whose boxes end within 2 points of each other (the
 # test counts our PDF's lines the same way). "margens-3cm.rtf" is also
-# measured with its four margins set to each of the other widths.
+# measured with its four margins set to each of the other widths, and in
+# every font the settings wizard offers that Debian ships, at every size
+# from 10 to 14 points it offers, under every line-spacing rule, at two
+# margins. The conversions run in up to three LibreOffice processes at
+# once, each with a profile of its own.
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -18,13 +24,49 @@ import xml.etree.ElementTree as ET
 
 PASTA = os.path.dirname(os.path.abspath(__file__))
 MARGENS = [1134, 1417, 1440, 1701, 2268]
-CASOS = [('margens-3cm.rtf', m) for m in MARGENS] + [('laudo-mamografia-e-mamas.rtf', 0)]
+# Fonts as a report names them: the metric twins stand in for the first three.
+FONTES = ['Calibri', 'Times New Roman', 'Arial', 'DejaVu Serif', 'DejaVu Sans']
+TAMANHOS = [20, 22, 24, 28]  # half points, as \fs
+# The body's line spacing, as RTF writes it ("-": single).
+ESPACAMENTOS = ['-', r'\sl276\slmult1', r'\sl360\slmult1', r'\sl480\slmult1', r'\sl276', r'\sl-320']
+MARGENS_DAS_FONTES = [1134, 1701]
+PROCESSOS = 3
+POR_CONVERSAO = 20
 
 
-def com_margens(rtf, margem):
-    if margem == 0:
+class Caso:
+    def __init__(self, arquivo, margem, fonte=None, tamanho=0, espacamento=None):
+        self.arquivo, self.margem = arquivo, margem
+        self.fonte, self.tamanho, self.espacamento = fonte, tamanho, espacamento
+
+    def chave(self):
+        chave = '%s %d' % (self.arquivo, self.margem)
+        if self.fonte:
+            chave += ' %s %d %s' % (self.fonte.replace(' ', '_'), self.tamanho, self.espacamento)
+        return chave
+
+    def rtf(self):
+        with open(os.path.join(PASTA, self.arquivo), 'rb') as f:
+            rtf = f.read()
+        if self.margem:
+            rtf = re.sub(rb'\\marg([lrtb])\d+', lambda m: b'\\marg' + m.group(1) + str(self.margem).encode(), rtf)
+        if self.fonte:
+            # The same changes as the test makes (tst_paginacao).
+            rtf = rtf.replace(b' Calibri;', b' ' + self.fonte.encode() + b';')
+            rtf = re.sub(rb'\\fs24(?![0-9])', rb'\\fs' + str(self.tamanho).encode(), rtf)
+            regra = b'' if self.espacamento == '-' else self.espacamento.encode()
+            rtf = re.sub(rb'\\sl276(?![0-9])', lambda m: regra, rtf)
         return rtf
-    return re.sub(rb'\\marg([lrtb])\d+', lambda m: b'\\marg' + m.group(1) + str(margem).encode(), rtf)
+
+
+def casos():
+    lista = [Caso('margens-3cm.rtf', m) for m in MARGENS] + [Caso('laudo-mamografia-e-mamas.rtf', 0)]
+    for fonte in FONTES:
+        for tamanho in TAMANHOS:
+            for espacamento in ESPACAMENTOS:
+                for margem in MARGENS_DAS_FONTES:
+                    lista.append(Caso('margens-3cm.rtf', margem, fonte, tamanho, espacamento))
+    return lista
 
 
 def linhas_por_pagina(pdf):
@@ -41,21 +83,38 @@ def linhas_por_pagina(pdf):
     return contagens
 
 
+def converte(pasta, perfil, rtfs):
+    subprocess.run(['soffice', '-env:UserInstallation=file://' + perfil, '--headless', '--convert-to', 'pdf',
+                    '--outdir', pasta] + rtfs, capture_output=True, check=True)
+
+
 def main():
     versao = subprocess.run(['soffice', '--version'], capture_output=True, text=True).stdout.strip()
-    print('# Lines of text per page of LibreOffice\'s PDF of each fixture, measured by')
-    print('# linhas_do_libreoffice.py with ' + versao)
-    print('# fixture margin (twips, 0: as the file has it): lines on page 1, page 2, ...')
+    lista = casos()
     with tempfile.TemporaryDirectory() as pasta:
-        for nome, margem in CASOS:
-            with open(os.path.join(PASTA, nome), 'rb') as f:
-                rtf = com_margens(f.read(), margem)
-            base = os.path.join(pasta, '%s-%d' % (os.path.splitext(nome)[0], margem))
-            with open(base + '.rtf', 'wb') as f:
-                f.write(rtf)
-            subprocess.run(['soffice', '--headless', '--convert-to', 'pdf', '--outdir', pasta, base + '.rtf'],
-                           capture_output=True, check=True)
-            print('%s %d: %s' % (nome, margem, ' '.join(map(str, linhas_por_pagina(base + '.pdf')))))
+        rtfs = []
+        for i, caso in enumerate(lista):
+            rtfs.append(os.path.join(pasta, 'caso%03d.rtf' % i))
+            with open(rtfs[-1], 'wb') as f:
+                f.write(caso.rtf())
+        lotes = [rtfs[i:i + POR_CONVERSAO] for i in range(0, len(rtfs), POR_CONVERSAO)]
+        perfis = [os.path.join(pasta, 'perfil%d' % i) for i in range(PROCESSOS)]
+        livres = list(perfis)
+        with concurrent.futures.ThreadPoolExecutor(PROCESSOS) as executor:
+            def lote(rtfs_do_lote):
+                perfil = livres.pop()
+                try:
+                    converte(pasta, perfil, rtfs_do_lote)
+                finally:
+                    livres.append(perfil)
+            list(executor.map(lote, lotes))
+        print('# Lines of text per page of LibreOffice\'s PDF of each fixture, measured by')
+        print('# linhas_do_libreoffice.py with ' + versao)
+        print('# fixture margin (twips, 0: as the file has it) [font size (half points) body line spacing]:')
+        print('# lines on page 1, page 2, ...')
+        for caso, rtf in zip(lista, rtfs):
+            contagem = linhas_por_pagina(os.path.splitext(rtf)[0] + '.pdf')
+            print('%s: %s' % (caso.chave(), ' '.join(map(str, contagem))))
     return 0
 
 
