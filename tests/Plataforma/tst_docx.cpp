@@ -260,6 +260,48 @@ private slots:
         QVERIFY(!lido.corpo()->isModified());
     }
 
+    // What the writer makes of any document, read and written again, is the
+    // same bytes; and the second reading keeps the first's cells and merges.
+    void pontoFixo_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        const auto celula = [](const char *propriedades, const char *texto) {
+            return "<w:tc><w:tcPr>" + QByteArray(propriedades) + "</w:tcPr><w:p><w:r><w:t>" +
+                   QByteArray(texto) + "</w:t></w:r></w:p></w:tc>";
+        };
+        const auto tabela = [](int colunas, const QByteArray &linhas) {
+            return "<w:tbl><w:tblGrid>" + QByteArray("<w:gridCol w:w=\"2000\"/>").repeated(colunas) +
+                   "</w:tblGrid>" + linhas + "</w:tbl><w:p/>";
+        };
+        // Rows whose merged cell is not their last column, beside a row
+        // wider than the grid: the rows are padded to its width.
+        QTest::newRow("mescla vertical ao lado de linha mais larga")
+            << tabela(3, "<w:tr>" + celula("", "a") + celula("<w:vMerge w:val=\"restart\"/>", "b") +
+                             "</w:tr><w:tr>" + celula("", "c") + celula("<w:vMerge/>", "") + "</w:tr><w:tr>" +
+                             celula("<w:gridSpan w:val=\"4\"/>", "d") + "</w:tr>");
+        QTest::newRow("mescla na última coluna, linha mais larga depois")
+            << tabela(2, "<w:tr>" + celula("", "a") + celula("<w:vMerge w:val=\"restart\"/>", "b") +
+                             "</w:tr><w:tr>" + celula("", "c") + celula("<w:vMerge/>", "") + "</w:tr><w:tr>" +
+                             celula("<w:gridSpan w:val=\"5\"/>", "d") + "</w:tr>");
+        QTest::newRow("mescla de três linhas, linha mais larga antes")
+            << tabela(2, "<w:tr>" + celula("<w:gridSpan w:val=\"4\"/>", "a") + "</w:tr><w:tr>" +
+                             celula("<w:vMerge w:val=\"restart\"/>", "b") + "</w:tr><w:tr>" +
+                             celula("<w:vMerge/>", "") + celula("", "c") + "</w:tr><w:tr>" +
+                             celula("<w:vMerge/>", "") + "</w:tr>");
+    }
+    void pontoFixo() {
+        QFETCH(QByteArray, conteudo);
+        Documento original;
+        QVERIFY(leDocx(original, pacote(corpo(conteudo))));
+        const QByteArray primeira = gravaDocx(original);
+        Documento lido;
+        QVERIFY(leDocx(lido, primeira));
+        QCOMPARE(descreve(lido), descreve(original));
+        Documento relido;
+        QVERIFY(leDocx(relido, gravaDocx(lido)));
+        QCOMPARE(descreve(relido), descreve(lido));
+        QCOMPARE(gravaDocx(lido), primeira);
+    }
+
     // RTF's line spacing rules are DOCX's: \slN\slmult1 is w:line="N" of
     // w:lineRule "auto", \slN "atLeast" and \sl-N "exact"; read back, the
     // paragraph has the rule and the line height it had.

@@ -317,6 +317,12 @@ private slots:
             "\\cell d\\cell\\row}");
         QTest::newRow("cabecalho com paragrafo vazio no fim")
             << QByteArray("{\\rtf1 {\\header a\\par\\par}{\\footer\\pard\\par}x}");
+        // Text before the font table has no font; after it, the default
+        // one: both are written the same, and read back as one run.
+        QTest::newRow("texto antes da tabela de fontes")
+            << QByteArray("{\\rtf1 D{\\fonttbl{\\f0 Calibri;}}r}");
+        QTest::newRow("fonte padrao antes e depois de um negrito")
+            << QByteArray("{\\rtf1 a{\\b b}c{\\fonttbl{\\f0 Calibri;}}d{\\b e}}");
     }
     void pontoFixo() {
         QFETCH(QByteArray, rtf);
@@ -324,6 +330,30 @@ private slots:
         const QByteArray segunda = gravaRtf(releitura(primeira));
         QCOMPARE(segunda, primeira);
         QCOMPARE(descreve(releitura(primeira)), descreve(releitura(rtf)));
+    }
+
+    // Runs that differ only in what RTF does not keep (a font given or the
+    // document's own, letter spacing) are one group in the file, as they are
+    // one run read back; a link between them still parts them.
+    void trechosQueORtfNaoDistingue() {
+        Documento documento;
+        QTextCursor cursor(documento.corpo());
+        QTextCharFormat explicita;
+        explicita.setFontFamilies({documento.corpo()->defaultFont().family()});
+        QTextCharFormat espacada;
+        espacada.setFontLetterSpacing(120);
+        QTextCharFormat vinculo;
+        vinculo.setAnchor(true);
+        vinculo.setAnchorHref(QStringLiteral("https://exemplo.invalid/"));
+        cursor.insertText(QStringLiteral("a"), QTextCharFormat());
+        cursor.insertText(QStringLiteral("b"), explicita);
+        cursor.insertText(QStringLiteral("c"), espacada);
+        cursor.insertText(QStringLiteral("d"), vinculo);
+        cursor.insertText(QStringLiteral("e"), QTextCharFormat());
+        const QByteArray escrito = gravaRtf(documento);
+        QVERIFY2(escrito.contains(" abc}{\\field"), escrito.constData());
+        QVERIFY2(escrito.contains(" d}}}{"), escrito.constData());
+        QCOMPARE(gravaRtf(releitura(escrito)), escrito);
     }
 
     // Rows whose cells differ keep their own cells, as LibreOffice shows

@@ -552,10 +552,14 @@ void ConstrutorRtf::fechaTabela() {
                 int antes = c - 1;
                 while (antes > 0 && (bits(l, antes) & ForaDaLinha))
                     --antes;
-                if (antes >= 0)
-                    QTextCursor(fora.firstCursorPosition())
-                        .setBlockCharFormat(
-                            tabela_->cellAt(l, antes).firstCursorPosition().blockCharFormat());
+                if (antes >= 0) {
+                    // The mark only: that cell's spans (a merge beside it)
+                    // are not this cell's, which spans nothing.
+                    QTextCharFormat marca = tabela_->cellAt(l, antes).firstCursorPosition().blockCharFormat();
+                    marca.clearProperty(QTextFormat::TableCellRowSpan);
+                    marca.clearProperty(QTextFormat::TableCellColumnSpan);
+                    QTextCursor(fora.firstCursorPosition()).setBlockCharFormat(marca);
+                }
                 QTextCharFormat marcada = fora.format();
                 marcada.setProperty(PropriedadeForaDaLinha, true);
                 fora.setFormat(marcada);

@@ -370,12 +370,27 @@ void Gravador::escreveFigura(QByteArray &saida, const QTextImageFormat &formato,
     saida.append('}');
 }
 
+// Runs whose formats differ only in what RTF does not keep (a font the
+// document's own, given or not) are written as one: read back, they are one
+// run, and written again must give the same bytes.
 void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco) {
     QString vinculo;
+    QByteArray trechoAberto; // the properties of the run whose group is open
+    bool temTrechoAberto = false;
+    const auto fechaTrecho = [&] {
+        if (temTrechoAberto)
+            saida.append('}');
+        temTrechoAberto = false;
+    };
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragmento = it.fragment();
         const FormatoGravado &gravado = formatoGravado(fragmento.charFormatIndex(), &fragmento, nullptr);
         const QString &alvo = gravado.vinculo;
+        if (temTrechoAberto && !gravado.objeto && alvo == vinculo && gravado.propriedades == trechoAberto) {
+            escreveTexto(saida, fragmento.text());
+            continue;
+        }
+        fechaTrecho();
         if (alvo != vinculo) {
             if (!vinculo.isEmpty())
                 saida.append("}}");
@@ -399,8 +414,10 @@ void Gravador::escreveConteudoDoBloco(QByteArray &saida, const QTextBlock &bloco
         }
         abreGrupo(saida, propriedades);
         escreveTexto(saida, texto);
-        saida.append('}');
+        trechoAberto = propriedades;
+        temTrechoAberto = true;
     }
+    fechaTrecho();
     if (!vinculo.isEmpty())
         saida.append("}}");
 }

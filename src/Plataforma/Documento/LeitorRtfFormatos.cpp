@@ -335,9 +335,13 @@ const QTextCharFormat &Interpretador::formatoDeCaractere() {
     QTextCharFormat formato;
     const Escopo &tabelas = escopo();
     const int fonte = car.fonte >= 0 && tabelas.fontes.contains(car.fonte) ? car.fonte : tabelas.fontePadrao;
-    const QString nome = tabelas.fontes.value(fonte).nome;
-    if (!nome.isEmpty())
-        formato.setFontFamilies({nome});
+    // A font the table does not name (text before the table, or a number
+    // it lacks) is the document's own: named, so that this text and the
+    // same text after the table have one format, as the writer gives them.
+    QString nome = tabelas.fontes.value(fonte).nome;
+    if (nome.isEmpty())
+        nome = documento_.corpo()->defaultFont().family();
+    formato.setFontFamilies({nome});
     formato.setFontPointSize(car.meiosPontos / 2.0);
     if (car.negrito)
         formato.setFontWeight(QFont::Bold);
