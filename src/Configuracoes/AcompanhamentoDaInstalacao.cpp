@@ -1,10 +1,10 @@
 #include "Configuracoes/AcompanhamentoDaInstalacao.h"
 
+#include "Configuracoes/DownloadDeAtualizacoes.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
-#include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 
 #include <QCoreApplication>
@@ -21,11 +21,6 @@ QString nome(const char *texto) {
 // Written since `antes` (or newly there): a verdict for the promise.
 bool novo(const std::optional<struct timespec> &agora, const std::optional<struct timespec> &antes) {
     return agora && (!antes || agora->tv_sec != antes->tv_sec || agora->tv_nsec != antes->tv_nsec);
-}
-
-Plataforma::PastaSegura pastaDeConfiguracoes() {
-    const QString caminho = Descobre_Pasta_de_Configuracoes();
-    return caminho.isEmpty() ? Plataforma::PastaSegura() : Plataforma::PastaSegura::abre(caminho);
 }
 
 } // namespace
@@ -48,7 +43,7 @@ VeredictosDoServico VeredictosDoServico::le(const Plataforma::PastaSegura &pasta
 }
 
 VeredictosDoServico VeredictosDoServico::atuais() {
-    return le(pastaDeConfiguracoes());
+    return le(Pasta_das_Trocas_de_Atualizacao());
 }
 
 std::optional<RecusaDaAtualizacao> Recusa_Deixada_pelo_Servico() {

@@ -17,11 +17,6 @@ void registraRecusa(const QString &recusa) {
         Alimenta_Log(QStringLiteral("Erro: ") + recusa + QStringLiteral(" e foi recusado"));
 }
 
-PastaSegura pastaDeConfiguracoes() {
-    const QString caminho = Descobre_Pasta_de_Configuracoes();
-    return caminho.isEmpty() ? PastaSegura() : PastaSegura::abre(caminho);
-}
-
 // Opens the write of `nome` (spelled as the folder already spells it).
 bool abre(GravacaoAtomica &gravacao) {
     if (gravacao.abre())
@@ -71,6 +66,11 @@ bool aceita(const FonteDeAtualizacoes &fonte) {
 
 } // namespace
 
+PastaSegura Pasta_das_Trocas_de_Atualizacao() {
+    const QString caminho = Descobre_Pasta_de_Configuracoes();
+    return caminho.isEmpty() ? PastaSegura() : PastaSegura::abre(caminho);
+}
+
 std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fonte, const QString &nome,
                                                   const LimitesDaAtualizacao &limites, QString *motivo) {
     if (!aceita(fonte)) {
@@ -78,7 +78,7 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fon
             *motivo = fonte.motivo();
         return std::nullopt;
     }
-    const PastaSegura pasta = pastaDeConfiguracoes();
+    const PastaSegura pasta = Pasta_das_Trocas_de_Atualizacao();
     if (!pasta.valida())
         return std::nullopt;
     pasta.removeArquivo(pasta.nomeSemCaixa(nome));
@@ -99,7 +99,7 @@ bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtu
                             const std::function<void()> &entreAsRenomeacoes) {
     if (!aceita(fonte))
         return false;
-    const PastaSegura pasta = pastaDeConfiguracoes();
+    const PastaSegura pasta = Pasta_das_Trocas_de_Atualizacao();
     if (!pasta.valida())
         return false;
     const QString nomeDoInstalador = pasta.nomeSemCaixa(Nome_do_Instalador());

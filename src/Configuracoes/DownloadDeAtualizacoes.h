@@ -22,6 +22,15 @@
 // update service has checked it. A refusal is logged: "Erro: ", which file
 // and why, " e foi recusado".
 
+namespace Plataforma {
+class PastaSegura;
+}
+
+// The configuration folder, where the update exchange files lie, opened
+// through the safe file layer; invalid when the folder cannot be had (a
+// worker thread then gives up its task).
+Plataforma::PastaSegura Pasta_das_Trocas_de_Atualizacao();
+
 // Limits that fit each file. The defaults are the program's; tests shorten
 // the deadlines.
 struct LimitesDaAtualizacao {
