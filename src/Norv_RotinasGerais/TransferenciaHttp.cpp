@@ -96,11 +96,19 @@ struct Recepcao {
     std::optional<Relogio::time_point> prazo;
     bool grandeDemais = false;
     bool prazoEsgotado = false;
+    // Once the server has begun to answer, the longest silence allowed and
+    // when it last sent anything. curl's own low-speed check averages over
+    // several seconds, so an answer that stops half-way would be waited on
+    // for seconds longer than the read time-out says.
+    std::chrono::milliseconds silencioMaximo{0};
+    std::optional<Relogio::time_point> ultimoSinal;
+    bool silencioEsgotado = false;
 };
 
 size_t recebeCorpo(char *dados, size_t tamanho, size_t quantidade, void *contexto) {
     auto *recepcao = static_cast<Recepcao *>(contexto);
     const size_t total = tamanho * quantidade;
+    recepcao->ultimoSinal = Relogio::now();
     recepcao->recebidos += qint64(total);
     if (recepcao->maiorCorpo >= 0 && recepcao->recebidos > recepcao->maiorCorpo) {
         recepcao->grandeDemais = true;
@@ -114,6 +122,7 @@ size_t recebeCorpo(char *dados, size_t tamanho, size_t quantidade, void *context
 size_t recebeCabecalho(char *dados, size_t tamanho, size_t quantidade, void *contexto) {
     auto *recepcao = static_cast<Recepcao *>(contexto);
     const size_t total = tamanho * quantidade;
+    recepcao->ultimoSinal = Relogio::now();
     const QByteArray linha(dados, qsizetype(total));
     if (linha.startsWith("HTTP/")) {
         recepcao->linhaDeStatus = linha.trimmed();
@@ -126,11 +135,17 @@ size_t recebeCabecalho(char *dados, size_t tamanho, size_t quantidade, void *con
 }
 
 // Called often during the transfer, also while nothing arrives: ends it at
-// its deadline and when the program is asked to end.
+// its deadline, after the read time-out of silence once the answer began,
+// and when the program is asked to end.
 int acompanha(void *contexto, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto *recepcao = static_cast<Recepcao *>(contexto);
     if (recepcao->prazo && Relogio::now() >= *recepcao->prazo) {
         recepcao->prazoEsgotado = true;
+        return 1;
+    }
+    if (recepcao->ultimoSinal && recepcao->silencioMaximo.count() > 0 &&
+        Relogio::now() - *recepcao->ultimoSinal >= recepcao->silencioMaximo) {
+        recepcao->silencioEsgotado = true;
         return 1;
     }
     return Plataforma::terminoSolicitado() ? 1 : 0;
@@ -279,10 +294,11 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      long(conexaoDestaLinhaEmMs > 0 ? conexaoDestaLinhaEmMs : conexaoEmMs.load()));
+    const long leitura =
+        long(leituraDestaLinhaEmSegundos > 0 ? leituraDestaLinhaEmSegundos : leituraEmSegundos.load());
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(
-        c, CURLOPT_LOW_SPEED_TIME,
-        long(leituraDestaLinhaEmSegundos > 0 ? leituraDestaLinhaEmSegundos : leituraEmSegundos.load()));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, leitura);
+    recepcao.silencioMaximo = std::chrono::seconds(leitura);
     if (pedido.prazoEmMs > 0) // a backstop; the deadline itself is kept by acompanha()
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(pedido.prazoEmMs) + 2000L);
     if (pedido.maiorCorpo >= 0) // an announced length over the limit ends it before the body
@@ -309,7 +325,11 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
         curl_easy_setopt(c, CURLOPT_CAINFO, certificados.constData());
     configuraProxy(c, pedido.proxy, hostDoProxy, usuario, senha);
 
-    const CURLcode codigo = curl_easy_perform(c);
+    CURLcode codigo = curl_easy_perform(c);
+    if (recepcao.silencioEsgotado) { // a time-out, though our check noticed it
+        codigo = CURLE_OPERATION_TIMEDOUT;
+        erroDoCurl[0] = '\0';
+    }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resultado.codigo);
     long conexaoDoProxy = 0, erroDoProxy = 0;
     curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &conexaoDoProxy);

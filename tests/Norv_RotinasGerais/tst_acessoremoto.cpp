@@ -295,7 +295,9 @@ private slots:
         QElapsedTimer relogio;
         relogio.start();
         QVERIFY(!Faz_Download(servidor.url(QStringLiteral("/grande")), destino, false, false, false));
-        QVERIFY(relogio.elapsed() < 15000);
+        // Two requests, each given up one read time-out (1 s) after the
+        // server fell silent, not after curl's averaged low-speed window.
+        QVERIFY(relogio.elapsed() < 6000);
         QCOMPARE(leArquivo(destino), QByteArray("versão anterior"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("baixado.txt")});
