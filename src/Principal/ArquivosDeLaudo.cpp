@@ -89,6 +89,22 @@ bool Cria_Pasta_Protegida(const QString &pasta, QString *erro) {
     return true;
 }
 
+bool Cria_Pasta_com_Niveis(const QString &pasta, QString *erro) {
+    const QString destino = QDir::cleanPath(pasta);
+    QString atual;
+    for (const QString &nivel : destino.split(u'/')) {
+        atual += nivel;
+        QString motivo;
+        if (!atual.isEmpty() && !QFileInfo(atual).isDir() && !Cria_Pasta_Protegida(atual, &motivo)) {
+            if (erro)
+                *erro = atual == destino ? motivo : u'"' + atual + QStringLiteral("\": ") + motivo;
+            return false;
+        }
+        atual += u'/';
+    }
+    return QFileInfo(destino).isDir();
+}
+
 void Cria_Niveis_de_Pasta(const QString &base, const QString &pasta) {
     QString atual = QDir::cleanPath(base);
     const QString relativo = QDir(atual).relativeFilePath(QDir::cleanPath(pasta));

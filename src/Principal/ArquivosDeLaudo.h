@@ -54,6 +54,12 @@ void Cria_Niveis_de_Pasta(const QString &base, const QString &pasta);
 // cannot be made. An existing folder is left as it is.
 bool Cria_Pasta_Protegida(const QString &pasta, QString *erro = nullptr);
 
+// Creates `pasta` with every level above it that is missing, each as
+// Cria_Pasta_Protegida does; false when it cannot be made, with the reason
+// in `erro` (beginning with the level that could not be made, between
+// double quotes, when that is one above `pasta`).
+bool Cria_Pasta_com_Niveis(const QString &pasta, QString *erro = nullptr);
+
 // The file formats of a saved report, in the order they are written.
 enum class FormatoDeLaudo { RTF, DOCX, PDF };
 struct ArquivoDeLaudo {

@@ -7,6 +7,8 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +203,22 @@ private slots:
         QCOMPARE(j.btAvancar->text(), QStringLiteral("Finalizar"));
         j.btAvancar->click();
         QVERIFY(!j.isVisible());
+    }
+
+    // The fonts go by the names word processors and the RIS know: a twin's
+    // own name, stored by an older version, shows as the font it stands for.
+    void fonteGemeaPeloNomeDoWord() {
+        if (QFontDatabase::hasFamily(QStringLiteral("Times New Roman")) ||
+            !QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+            QSKIP("sem Liberation Serif, ou com Times New Roman instalada");
+        NomeDaFonte = QStringLiteral("Liberation Serif");
+        Janela j;
+        j.abre(Assistente::tpFormatacaoDoLaudo);
+        auto *fontes = j.c<QComboBox>("JvFontComboBoxLaudo");
+        QCOMPARE(fontes->currentText(), QStringLiteral("Times New Roman"));
+        QVERIFY(fontes->findText(QStringLiteral("Arial")) >= 0);
+        QCOMPARE(fontes->findText(QStringLiteral("Liberation Serif")), -1);
+        j.hide();
     }
 
     // A declined commit stays on the last data page and writes nothing.

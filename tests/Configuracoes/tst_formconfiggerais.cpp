@@ -1,4 +1,10 @@
 #include "Configuracoes/ui/FormConfigGerais.h"
+#include "Plataforma/Documento/ArquivoZip.h"
+#include "Plataforma/Documento/Documento.h"
+#include "Plataforma/Documento/FontesGemeas.h"
+#include "Plataforma/Documento/GravadorDocx.h"
+#include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
@@ -13,8 +19,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTextBlock>
 #include <QtTest>
 
 #include <memory>
@@ -87,12 +98,12 @@ private slots:
         QTest::newRow("espaçamento de um item") << "EspacamentoEntreLinhas"
                                                 << "240"
                                                 << "cbEspacamentoEntreLinhas"
-                                                << "1,00"
+                                                << "pelo menos 12 pt"
                                                 << "240";
         QTest::newRow("espaçamento fora dos itens") << "EspacamentoEntreLinhas"
                                                     << "300"
                                                     << "cbEspacamentoEntreLinhas"
-                                                    << "1,15 (padrão)"
+                                                    << "pelo menos 13,8 pt (padrão)"
                                                     << "276";
         QTest::newRow("corpo 13") << "TamanhoDaFonte"
                                   << "13"
@@ -286,12 +297,7 @@ private slots:
         QCOMPARE(f.controle<QComboBox>(QStringLiteral("cbCodificacaoHTML"))->currentText(),
                  QStringLiteral("Unicode"));
         QCOMPARE(f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->currentText(),
-                 QStringLiteral("1,15 (padrão)"));
-        // The spacings are multiples of a line, not points.
-        QStringList espacamentos;
-        for (int i = 0; i < f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->count(); ++i)
-            espacamentos << f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"))->itemText(i);
-        QCOMPARE(espacamentos, QStringList({"0,50", "0,85", "1,00", "1,15 (padrão)", "1,50", "2,00"}));
+                 QStringLiteral("pelo menos 13,8 pt (padrão)"));
         QCOMPARE(f.corNoFormulario(CorDoTituloEmRGB), QStringLiteral("0"));
         QCOMPARE(f.findChild<QFrame *>(QStringLiteral("Shape1"))->palette().color(QPalette::Window),
                  QColor(Qt::black));
@@ -382,6 +388,117 @@ private slots:
         f.hide();
     }
 
+    // Each spacing says what it stores: a line of at least the points its
+    // caption names, N twentieths of a point.
+    void espacamentoDizOQueGrava() {
+        QStringList legendas;
+        for (int i = 0;; ++i) {
+            RespostasDeDialogos respostas;
+            respostas.responde(mrYes);
+            TFormConfigGerais f;
+            abre(f);
+            auto *espacamento = f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"));
+            if (i == espacamento->count())
+                break;
+            espacamento->setCurrentIndex(i);
+            legendas << espacamento->currentText();
+            const QRegularExpressionMatch pontos =
+                QRegularExpression(QStringLiteral("^pelo menos (\\d+(,\\d)?) pt( \\(padrão\\))?$"))
+                    .match(espacamento->currentText());
+            QVERIFY2(pontos.hasMatch(), qPrintable(espacamento->currentText()));
+            botao(f, QStringLiteral("btGravarConfiguracoesGerais"))->click();
+            QCOMPARE(gravado(*pasta, QStringLiteral("EspacamentoEntreLinhas")).toInt(),
+                     qRound(pontos.captured(1).replace(u',', u'.').toDouble() * 20));
+        }
+        QCOMPARE(legendas,
+                 QStringList({"pelo menos 6 pt", "pelo menos 9 pt", "pelo menos 12 pt",
+                              "pelo menos 13,8 pt (padrão)", "pelo menos 18 pt", "pelo menos 24 pt"}));
+    }
+
+    // At its size, the form shows every group whole: nothing runs past the
+    // right edge of the scroll box (the spacing's captions are long).
+    void cabeNaJanela() {
+        TFormConfigGerais f;
+        abre(f);
+        const auto *caixa = f.findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+        QVERIFY(caixa->widget()->minimumSizeHint().width() <= caixa->viewport()->width());
+        QCOMPARE(caixa->widget()->width(), caixa->viewport()->width());
+    }
+
+    // A spacing typed in that is none of the list's is stored as the
+    // default, but only once the user heard so: "Não" takes him back to
+    // his text, the form open and nothing written.
+    void espacamentoDigitado_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("volta ao texto") << mrNo;
+        QTest::newRow("grava o padrão") << mrYes;
+    }
+    void espacamentoDigitado() {
+        QFETCH(int, resposta);
+        EspacamentoEntreLinhas = QStringLiteral("240");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes).responde(resposta);
+        TFormConfigGerais f;
+        abre(f);
+        auto *espacamento = f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"));
+        espacamento->lineEdit()->selectAll();
+        QTest::keyClicks(espacamento->lineEdit(), QStringLiteral("1,3"));
+        QTest::keyClick(espacamento->lineEdit(), Qt::Key_Return); // no new item
+        botao(f, QStringLiteral("btGravarConfiguracoesGerais"))->click();
+        QCOMPARE(respostas.mensagens(),
+                 QStringList(
+                     {QStringLiteral("Gravar as alterações efetuadas?"),
+                      QStringLiteral("O texto \"1,3\" digitado em \"Espaçamento entre linhas\" não é um "
+                                     "dos valores da lista: será gravado \"pelo menos 13,8 pt (padrão)\".\r\n"
+                                     "Gravar assim mesmo?")}));
+        QCOMPARE(respostas.pedidos().at(1).botoes.at(respostas.pedidos().at(1).botaoPadrao),
+                 QStringLiteral("Não"));
+        QCOMPARE(espacamento->count(), 6);
+        if (resposta == mrNo) {
+            QVERIFY(f.isVisible());
+            QVERIFY(f.Configuracoes_Alteradas());
+            QCOMPARE(espacamento->currentText(), QStringLiteral("1,3"));
+            QCOMPARE(EspacamentoEntreLinhas, QStringLiteral("240"));
+            QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+            f.hide();
+        } else {
+            QVERIFY(!f.isVisible());
+            QCOMPARE(gravado(*pasta, QStringLiteral("EspacamentoEntreLinhas")), QStringLiteral("276"));
+        }
+    }
+
+    // The fonts go by the names word processors and the RIS know, drawn
+    // here by their metric twins; a twin's own name, stored by an older
+    // version, shows as the font it stands for and is saved so.
+    void fontesPelosNomesDoWord() {
+        for (const Plataforma::FonteGemea &fonte : Plataforma::FontesGemeas)
+            if (QFontDatabase::hasFamily(fonte.nome.toString()) ||
+                !QFontDatabase::hasFamily(fonte.gemea.toString()))
+                QSKIP("as fontes gêmeas não estão instaladas, ou as fontes do Word estão");
+        NomeDaFonte = QStringLiteral("Liberation Serif");
+        NomeDaFonteTitulo = QStringLiteral("Carlito");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes);
+        TFormConfigGerais f;
+        abre(f);
+        auto *corpo = f.controle<QComboBox>(QStringLiteral("JvFontComboBoxLaudo"));
+        auto *titulo = f.controle<QComboBox>(QStringLiteral("JvFontComboBoxTitulo"));
+        QStringList fontes;
+        for (int i = 0; i < corpo->count(); ++i)
+            fontes << corpo->itemText(i);
+        for (const Plataforma::FonteGemea &fonte : Plataforma::FontesGemeas) {
+            QVERIFY2(fontes.contains(fonte.nome.toString()), qPrintable(fonte.nome.toString()));
+            QVERIFY2(!fontes.contains(fonte.gemea.toString()), qPrintable(fonte.gemea.toString()));
+        }
+        QVERIFY(fontes.contains(QStringLiteral("DejaVu Sans"))); // any other family stays
+        QCOMPARE(corpo->currentText(), QStringLiteral("Times New Roman"));
+        QCOMPARE(titulo->currentText(), QStringLiteral("Calibri"));
+        QVERIFY(!f.Configuracoes_Alteradas());
+        botao(f, QStringLiteral("btGravarConfiguracoesGerais"))->click();
+        QCOMPARE(gravado(*pasta, QStringLiteral("NomeDaFonte")), QStringLiteral("Times New Roman"));
+        QCOMPARE(gravado(*pasta, QStringLiteral("NomeDaFonteTitulo")), QStringLiteral("Calibri"));
+    }
+
     // What is saved here shapes the next report.
     void proximoLaudoUsaOQueFoiGravado() {
         RespostasDeDialogos respostas;
@@ -389,14 +506,42 @@ private slots:
         TFormConfigGerais f;
         abre(f);
         auto *espacamento = f.controle<QComboBox>(QStringLiteral("cbEspacamentoEntreLinhas"));
-        espacamento->setCurrentIndex(espacamento->findText(QStringLiteral("2,00")));
+        espacamento->setCurrentIndex(espacamento->findText(QStringLiteral("pelo menos 24 pt")));
         botao(f, QStringLiteral("rb14"))->click();
         botao(f, QStringLiteral("btnEscolherCorDoTexto"))->click();
+        auto *corpo = f.controle<QComboBox>(QStringLiteral("JvFontComboBoxLaudo"));
+        auto *titulo = f.controle<QComboBox>(QStringLiteral("JvFontComboBoxTitulo"));
+        corpo->setCurrentIndex(corpo->findText(QStringLiteral("Times New Roman")));
+        titulo->setCurrentIndex(titulo->findText(QStringLiteral("Arial")));
         botao(f, QStringLiteral("btGravarConfiguracoesGerais"))->click();
         rtf_string.clear();
         Monta_Laudo_de_Exemplo();
         QVERIFY2(rtf_string.contains(QStringLiteral("\\pard\\sl480\\f0\\fs28 ")), qPrintable(rtf_string));
         QVERIFY(rtf_string.contains(QStringLiteral("\\red10\\green20\\blue30;")));
+        if (corpo->findText(QStringLiteral("Times New Roman")) < 0 ||
+            titulo->findText(QStringLiteral("Arial")) < 0)
+            QSKIP("sem Liberation Serif e Liberation Sans");
+        QVERIFY(rtf_string.contains(QStringLiteral("{\\f0\\fnil\\fprq1\\fcharset0 Times New Roman;}")));
+        QVERIFY(rtf_string.contains(QStringLiteral("{\\f1\\fnil\\fprq2\\fcharset0 Arial;}")));
+
+        // In the editor, the report keeps the names in its RTF and DOCX and
+        // is drawn by the twins.
+        Plataforma::Documento documento;
+        QVERIFY(Plataforma::leRtf(documento, rtf_string));
+        QVERIFY(Plataforma::gravaRtf(documento).contains("Times New Roman;}"));
+        Plataforma::LeitorZip docx;
+        QString erro;
+        QVERIFY2(docx.abre(Plataforma::gravaDocx(documento), &erro), qPrintable(erro));
+        const QByteArray xml = docx.le(QStringLiteral("word/document.xml"), &erro).value_or(QByteArray());
+        QVERIFY(xml.contains("w:ascii=\"Times New Roman\""));
+        QVERIFY(xml.contains("w:ascii=\"Arial\""));
+        QFont fonte;
+        for (QTextBlock bloco = documento.corpo()->begin(); bloco.isValid(); bloco = bloco.next())
+            for (auto trecho = bloco.begin(); !trecho.atEnd(); ++trecho)
+                if (trecho.fragment().charFormat().fontFamilies().toStringList().contains(u"Times New Roman"))
+                    fonte = trecho.fragment().charFormat().font();
+        QCOMPARE(fonte.families().value(0), QStringLiteral("Times New Roman"));
+        QCOMPARE(QRawFont::fromFont(fonte).familyName().toLower(), QStringLiteral("liberation serif"));
     }
 };
 

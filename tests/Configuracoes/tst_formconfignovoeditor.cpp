@@ -25,6 +25,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -210,26 +212,31 @@ private slots:
         g.hide();
     }
 
-    // The report folder typed in: a new one is created when the user agrees
-    // and becomes the setting; refused, the setting stays; a cancelled
-    // choice saves an empty folder.
+    // The report folder typed in: a new one is created when the user agrees,
+    // with the folders above it that are missing, and becomes the setting;
+    // refused, the setting stays; one that cannot be made says why and keeps
+    // the form open with the text; a cancelled choice saves an empty folder.
     void pastaDosLaudos_data() {
-        QTest::addColumn<QString>("digitada"); // "<nova>": a folder to create; empty: the choice cancelled
+        QTest::addColumn<QString>("digitada"); // below a temporary folder; empty: the choice cancelled
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("gravaADigitada");
-        QTest::newRow("criada") << "<nova>" << mrYes << true;
-        QTest::newRow("recusada") << "<nova>" << mrNo << false;
-        QTest::newRow("escolha cancelada") << "" << mrYes << true;
+        QTest::addColumn<bool>("criada");
+        QTest::newRow("criada") << "Laudos" << mrYes << true << true;
+        QTest::newRow("criada com as de cima") << "Documents/Solvan" << mrYes << true << true;
+        QTest::newRow("recusada") << "Documents/Solvan" << mrNo << false << false;
+        QTest::newRow("impossível") << "arquivo/Solvan" << mrYes << false << false;
+        QTest::newRow("escolha cancelada") << "" << mrYes << true << false;
     }
     void pastaDosLaudos() {
         QFETCH(QString, digitada);
         QFETCH(int, resposta);
         QFETCH(bool, gravaADigitada);
+        QFETCH(bool, criada);
         QTemporaryDir raiz;
+        gravaArquivo(raiz.filePath(QStringLiteral("arquivo")), "não é uma pasta");
         PastaDefaultParaGravacaoDeLaudos = raiz.path();
-        const QString nova = raiz.path() + QStringLiteral("/Laudos");
-        if (digitada == u"<nova>")
-            digitada = nova;
+        if (!digitada.isEmpty())
+            digitada = raiz.filePath(digitada);
         RespostasDeDialogos respostas;
         respostas.escolhePasta(QString()).responde(mrYes).responde(resposta);
         TFormConfigNovoEditor f;
@@ -239,18 +246,34 @@ private slots:
         QVERIFY(edicao->text().isEmpty());
         edicao->setText(digitada);
         clica(f, "btnGravarConfiguracoes");
-        const QString esperada = gravaADigitada ? digitada : raiz.path();
-        QCOMPARE(lido(*pasta, Editor, QStringLiteral("PastaDefaultParaGravacaoDeLaudos")), esperada);
-        QCOMPARE(PastaDefaultParaGravacaoDeLaudos, esperada);
-        QCOMPARE(QFileInfo(nova).isDir(), digitada == nova && resposta == mrYes);
         // The picker opened on the folder the edit held.
         QCOMPARE(respostas.pedidos().value(0).tipo, TipoDeDialogo::Pasta);
         QCOMPARE(respostas.pedidos().value(0).pastaInicial, raiz.path());
-        // A folder made for reports is the owner's and his group's only,
-        // whatever the umask.
-        if (QFileInfo(nova).isDir())
-            QCOMPARE(QFileInfo(nova).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+        QCOMPARE(QFileInfo(digitada).isDir(), criada);
+        if (digitada.startsWith(raiz.filePath(QStringLiteral("arquivo")))) {
+            QCOMPARE(respostas.mensagens().value(3),
+                     QStringLiteral("Não foi possível criar a pasta \"") + digitada +
+                         QStringLiteral("\": \"") + raiz.filePath(QStringLiteral("arquivo")) +
+                         QStringLiteral("\": ") + QString::fromLocal8Bit(std::strerror(EEXIST)));
+            QVERIFY(f.isVisible());
+            QVERIFY(f.Configuracoes_Alteradas());
+            QCOMPARE(edicao->text(), digitada);
+            QVERIFY(!QFile::exists(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))));
+            QCOMPARE(PastaDefaultParaGravacaoDeLaudos, raiz.path());
+            f.hide();
+            return;
+        }
+        QCOMPARE(respostas.mensagens().size(),
+                 digitada.isEmpty() ? 2 : 3); // the picker, the save and folder questions
+        const QString esperada = gravaADigitada ? digitada : raiz.path();
+        QCOMPARE(lido(*pasta, Editor, QStringLiteral("PastaDefaultParaGravacaoDeLaudos")), esperada);
+        QCOMPARE(PastaDefaultParaGravacaoDeLaudos, esperada);
+        // A folder made for reports, and each one made above it, is the
+        // owner's and his group's only, whatever the umask.
+        for (QString nivel = digitada; criada && nivel != raiz.path(); nivel = QFileInfo(nivel).path())
+            QCOMPARE(QFileInfo(nivel).permissions() &
+                         (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                          QFile::WriteOther | QFile::ExeOther),
                      QFile::Permissions(QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup));
     }
 

@@ -288,7 +288,7 @@ private slots:
         CodificacaoHTML = codificacao;
         EspacamentoEntreLinhas = espacamento;
         RespostasDeDialogos respostas;
-        respostas.responde(mrYes);
+        respostas.responde(mrYes).responde(mrYes); // a typed text is no item: asked again
         FormDeTeste f;
         // Made with nothing chosen when the default is no item.
         f.controle<QComboBox>(QStringLiteral("cbCodificacao"))->setCurrentIndex(-1);
@@ -305,6 +305,7 @@ private slots:
             QVERIFY(f.Configuracoes_Alteradas()); // a list changed alone is a change
         }
         botao(f, "btGravar")->click();
+        QCOMPARE(respostas.mensagens().size(), espacamentoDigitado.isEmpty() ? 1 : 2);
         Plataforma::ArquivoIni principal(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")));
         QCOMPARE(principal.ReadString(QStringLiteral("ConfiguracoesGerais"),
                                       QStringLiteral("CodificacaoHTML"), QStringLiteral("?")),

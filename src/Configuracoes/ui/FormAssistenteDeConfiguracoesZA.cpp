@@ -8,6 +8,7 @@
 #include "Norv_RotinasGerais/PastaDoPrograma.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Plataforma/Documento/FontesGemeas.h"
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -23,7 +24,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -452,13 +452,9 @@ void Assistente::criaPaginas() {
         PageControl1->addWidget(pagina);
     }
 
-    // The installed fonts; "Calibri", the program's default, always (a
-    // metric twin stands in for it where it is missing).
-    QStringList familias = QFontDatabase::families();
-    if (!familias.contains(Calibri, Qt::CaseInsensitive)) {
-        familias.append(Calibri);
-        familias.sort(Qt::CaseInsensitive);
-    }
+    // The installed fonts by the names word processors and the RIS know,
+    // and "Calibri", the program's default, always.
+    const QStringList familias = Plataforma::fontesDosLaudos();
     for (const CampoDoAssistente &campo : Campos) {
         DisposicaoDaPagina &d = disposicoes[campo.pagina];
         switch (campo.tipo) {
@@ -693,7 +689,7 @@ void Assistente::mostraCampos() {
             break;
         case Fontes: {
             auto *fonte = controle<QComboBox>(campo.nome.toString());
-            int indice = fonte->findText(valor, Qt::MatchFixedString);
+            int indice = fonte->findText(Plataforma::nomeDaFonteNoLaudo(valor), Qt::MatchFixedString);
             if (indice < 0) { // not installed
                 indice = fonte->findText(Calibri);
                 valor = Calibri;

@@ -2,6 +2,7 @@
 
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
+#include "Plataforma/Documento/FontesGemeas.h"
 #include "Principal/AcumuladorRTF.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/TabelaDeConfiguracoes.h"
@@ -10,7 +11,6 @@
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,15 +58,16 @@ constexpr GrupoDeCampos Grupos[] = {
     {u"Opções avançadas", u"gbOpcoesAvancadas", ColunaDoGrupo::Inteira},
 };
 
-// Multiples of a single line, as the word processors list them (no unit:
-// they are no points).
+// The body's \slN without \slmult: a line at least N twentieths of a
+// point high, never lower than its font needs (about 14 points under a
+// 12-point font, so the first four give the same single spacing there).
 constexpr EscolhaDoCampo Espacamentos[] = {
-    {{}, u"0,50", u"120"},
-    {{}, u"0,85", u"180"},
-    {{}, u"1,00", u"240"},
-    {{}, u"1,15 (padrão)", u"276"},
-    {{}, u"1,50", u"360"},
-    {{}, u"2,00", u"480"},
+    {{}, u"pelo menos 6 pt", u"120"},
+    {{}, u"pelo menos 9 pt", u"180"},
+    {{}, u"pelo menos 12 pt", u"240"},
+    {{}, u"pelo menos 13,8 pt (padrão)", u"276"},
+    {{}, u"pelo menos 18 pt", u"360"},
+    {{}, u"pelo menos 24 pt", u"480"},
 };
 constexpr EscolhaDoCampo TamanhosDoCorpo[] = {
     {u"rb9", u"9", u"9"}, {u"rb10", u"10", u"10"}, {u"rb11", u"11", u"11"},
@@ -112,7 +113,9 @@ constexpr EscolhaDoCampo Codificacoes[] = {
 };
 
 constexpr CampoDeConfiguracao Campos[] = {
-    Lista(&EspacamentoEntreLinhas, Corpo, u"cbEspacamentoEntreLinhas", Espacamentos, u"Espaçamento entre linhas:").comTextoLivre().senaoGrava(u"276"),
+    Lista(&EspacamentoEntreLinhas, Corpo, u"cbEspacamentoEntreLinhas", Espacamentos, u"Espaçamento entre linhas:").comTextoLivre().senaoGrava(u"276")
+        .comDica(u"Altura mínima de cada linha do corpo dos laudos. Uma linha nunca fica mais baixa do que a sua fonte pede\n"
+                 u"(cerca de 14 pt numa fonte de 12 pt): abaixo disso, o valor escolhido não muda o espaçamento."),
     Caixa(&LaudoEmItalico, Corpo, u"chbLaudoEmItalico", u"texto inteiro em itálico"),
     Caixa(&IniciarParagrafosComTab, Corpo, u"chbConfigGeraisIniciarParagrafosComTab", u"Iniciar parágrafos com TAB"),
     Escolhas(&TamanhoDaFonte, TamanhoDoCorpo, TamanhosDoCorpo),
@@ -184,16 +187,6 @@ QString padrao(const QString &variavel) {
     return chave ? Padrao_da_Configuracao(*chave) : QString();
 }
 
-// The installed font families, with the reports' default one (drawn with
-// its metric twin where it is not installed under its own name).
-QStringList Fontes_Instaladas() {
-    QStringList fontes = QFontDatabase::families();
-    if (!fontes.contains(Fonte_Padrao, Qt::CaseInsensitive))
-        fontes.append(Fonte_Padrao);
-    fontes.sort(Qt::CaseInsensitive);
-    return fontes;
-}
-
 QColor Cor_do_Valor(const QString &valor) {
     const CorRGB cor = Cor_da_Configuracao(valor);
     return QColor(cor.vermelho, cor.verde, cor.azul);
@@ -227,8 +220,10 @@ TFormConfigGerais::TFormConfigGerais(ServicosDaJanelaPrincipal *servicos, QWidge
     // items leaves the list so (and saves as empty).
     controle<QComboBox>(QStringLiteral("cbCodificacaoHTML"))->setCurrentIndex(-1);
 
-    // The font lists, first in their groups.
-    const QStringList fontes = Fontes_Instaladas();
+    // The font lists, first in their groups: the installed fonts by the
+    // names word processors and the RIS know ("Times New Roman", drawn here
+    // by its metric twin).
+    const QStringList fontes = Plataforma::fontesDosLaudos();
     const auto listaDeFontes = [&](const char *grupoDaLista, const char *nome, const QString &dica) {
         auto *lista = new QComboBox;
         lista->setObjectName(QLatin1String(nome));
@@ -268,9 +263,11 @@ TFormConfigGerais::TFormConfigGerais(ServicosDaJanelaPrincipal *servicos, QWidge
     concluir->addLayout(linhaOutra);
     Ao_Clicar(outra, [edicao] { edicao->setFocus(); });
 
-    static_cast<QBoxLayout *>(grupo(*this, "gbUnidadeDosFormularios")->layout())
-        ->addWidget(new QLabel(
-            QStringLiteral("Obs: o laudo será sempre exibido em cm, com exceção do US obstétrico")));
+    // The note wraps rather than widen its column past the window.
+    auto *obs =
+        new QLabel(QStringLiteral("Obs: o laudo será sempre exibido em cm, com exceção do US obstétrico"));
+    obs->setWordWrap(true);
+    static_cast<QBoxLayout *>(grupo(*this, "gbUnidadeDosFormularios")->layout())->addWidget(obs, 1);
 
     // The three colours, each button with its sample.
     struct BotaoDeCor {
@@ -318,8 +315,10 @@ QString TFormConfigGerais::corNoFormulario(const QString &variavel) const {
     return {};
 }
 
+// A twin's name stored by an older version ("Liberation Serif") shows as the
+// font it stands for.
 void TFormConfigGerais::mostraFonte(QComboBox *lista, const QString &nome) {
-    const int indice = lista->findText(nome, Qt::MatchFixedString);
+    const int indice = lista->findText(Plataforma::nomeDaFonteNoLaudo(nome), Qt::MatchFixedString);
     lista->setCurrentIndex(indice >= 0 ? indice : lista->findText(Fonte_Padrao));
 }
 

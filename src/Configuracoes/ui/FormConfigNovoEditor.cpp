@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -561,19 +562,37 @@ void TFormConfigNovoEditor::btnResetarDicionarioCustomizadoClick() {
         QStringLiteral("O dicionário customizado foi resetado para suas configurações iniciais."));
 }
 
+// A report folder typed in that does not exist is made when the user
+// agrees, with the folders above it that are missing; when it cannot be,
+// the user hears why and the form stays open with what he typed.
+bool TFormConfigNovoEditor::confereAntesDeGravar() {
+    const QString pasta = controle<QLineEdit>(QStringLiteral("edtPastaDefaultParaGravacaoDeLaudos"))->text();
+    if (pasta.isEmpty() || QFileInfo(pasta).isDir() ||
+        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"") + pasta +
+                                          QStringLiteral("\" não existe.\r\n") +
+                                          QStringLiteral("Deseja criá-la?"),
+                                      Confirmacao, BotaoPadrao::Nao) != mrYes)
+        return true;
+    QString motivo;
+    // Reports hold patient data: the owner and the group only.
+    if (Cria_Pasta_com_Niveis(pasta, &motivo))
+        return true;
+    Mostra_Mensagem(QStringLiteral("Não foi possível criar a pasta \"") + pasta + QStringLiteral("\": ") +
+                        motivo,
+                    TipoDeDialogo::Erro);
+    auto *edicao = controle<QLineEdit>(QStringLiteral("edtPastaDefaultParaGravacaoDeLaudos"));
+    ScrollBox1->ensureWidgetVisible(edicao);
+    edicao->setFocus();
+    return false;
+}
+
 // The template and the physicians are written before the keys: a file that
 // cannot be written stops the save before any setting changes, so the form
 // stays open with everything the user did.
 bool TFormConfigNovoEditor::gravaConfiguracoes(QString *erro) {
-    // The report folder: a new one is created when the user agrees; one
-    // that does not exist (and was not created) keeps the setting.
+    // A report folder that does not exist (the user did not want it made)
+    // keeps the setting.
     const QString pasta = PastaDefaultParaGravacaoDeLaudos;
-    if (!pasta.isEmpty() && !QFileInfo(pasta).isDir() &&
-        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"") + pasta +
-                                          QStringLiteral("\" não existe.\r\n") +
-                                          QStringLiteral("Deseja criá-la?"),
-                                      Confirmacao, BotaoPadrao::Nao) == mrYes)
-        Cria_Pasta_Protegida(pasta); // reports hold patient data: the owner and the group only
     if (!pasta.isEmpty() && !QFileInfo(pasta).isDir())
         PastaDefaultParaGravacaoDeLaudos = pastaAoMostrar_;
 

@@ -66,6 +66,7 @@ public:
 protected:
     void aoMostrar() override;
     void aoReiniciar() override;
+    bool confereAntesDeGravar() override;
     bool gravaConfiguracoes(QString *erro) override;
     void aposGravar() override;
 

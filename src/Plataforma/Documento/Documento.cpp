@@ -1,6 +1,7 @@
 #include "Plataforma/Documento/Documento.h"
 
 #include "Plataforma/Documento/EspacamentoDeLinhas.h"
+#include "Plataforma/Documento/FontesGemeas.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QTextBlock>
@@ -28,6 +29,7 @@ QFont fontePadraoDoLaudo() {
 }
 
 static std::unique_ptr<QTextDocument> novoDocumento() {
+    usaFontesGemeas(); // a report in "Times New Roman" is measured with its twin's tables
     auto documento = std::make_unique<QTextDocument>();
     documento->setDefaultFont(fontePadraoDoLaudo());
     preparaDocumento(documento.get());

@@ -51,18 +51,6 @@ QString mensagem(const std::exception &erro) {
     return QString::fromUtf8(erro.what());
 }
 
-// Creates `pasta` and the levels above it that are missing.
-bool criaPastaComNiveis(const QString &pasta) {
-    QString atual;
-    for (const QString &nivel : QDir::cleanPath(pasta).split(u'/')) {
-        atual += nivel;
-        if (!atual.isEmpty() && !QFileInfo(atual).isDir() && !Cria_Pasta_Protegida(atual))
-            return false;
-        atual += u'/';
-    }
-    return QFileInfo(pasta).isDir();
-}
-
 bool pareceDocx(const QByteArray &conteudo) {
     return conteudo.startsWith("PK\x03\x04");
 }
@@ -136,7 +124,7 @@ bool ArquivosDoEditor::ActionSalvarExecute() {
         Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"") + base +
                                           QStringLiteral("\" não existe.\r\nDeseja criá-la?"),
                                       Confirmacao, BotaoPadrao::Sim) == mrYes &&
-        !criaPastaComNiveis(base)) {
+        !Cria_Pasta_com_Niveis(base)) {
         Mostra_Mensagem(
             QStringLiteral("Não foi possível criar a pasta ") + base +
             QStringLiteral("\n\rUse o botão \"Salvar como\" e escolha outra pasta para gravar o laudo."));

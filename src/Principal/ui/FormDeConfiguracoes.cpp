@@ -25,6 +25,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A text drawn dimmed: a hint, or what the program adds to an edit's text.
@@ -224,6 +226,7 @@ void TFormDeConfiguracoes::criaControles() {
         case TipoDeCampo::Lista: {
             auto *lista = new QComboBox;
             lista->setEditable(campo.editavel);
+            lista->setInsertPolicy(QComboBox::NoInsert); // Enter keeps a typed text out of the items
             for (const EscolhaDoCampo &item : campo.botoes())
                 lista->addItem(item.texto.toString());
             lista->setCurrentIndex(lista->findText(Escolha_do_Texto(campo, padrao, false).toString()));
@@ -450,7 +453,7 @@ bool TFormDeConfiguracoes::gravaComPergunta() {
         Configuracoes_foram_alteradas = false;
         return true; // nothing stored
     }
-    if (!confereAntesDeGravar())
+    if (!confereTextosDigitados() || !confereAntesDeGravar())
         return false; // stays open with the user's input, still modified
     // The settings in force change only when the file took them, so the
     // program never works with values it has not stored.
@@ -473,6 +476,38 @@ bool TFormDeConfiguracoes::gravaComPergunta() {
     aposGravar();
     Configuracoes_foram_alteradas = false;
     gravado_ = true;
+    return true;
+}
+
+// A text typed into a list that none of its items stands for is stored as
+// the row's fallback: the user hears so before it replaces what he typed,
+// and "Não" takes him back to it.
+bool TFormDeConfiguracoes::confereTextosDigitados() {
+    for (const CampoDeConfiguracao &campo : declaracao_.campos) {
+        if (!campo.mostrado || campo.tipo != TipoDeCampo::Lista || !campo.editavel)
+            continue;
+        auto *lista = controle<QComboBox>(campo.nome.toString());
+        const QString digitado = lista->currentText();
+        const auto botoes = campo.botoes();
+        if (!lista->isEnabled() || std::any_of(botoes.begin(), botoes.end(), [&](const EscolhaDoCampo &item) {
+                return item.texto == digitado;
+            }))
+            continue;
+        QString rotulo = campo.texto.toString().trimmed();
+        if (rotulo.endsWith(u':'))
+            rotulo.chop(1);
+        const QString gravado = Escolha_do_Texto(campo, campo.senao.toString(), false).toString();
+        if (Exibir_Mensagem_Popup_mbYesNo(
+                QStringLiteral("O texto \"%1\" digitado em \"%2\" não é um dos valores da "
+                               "lista: será gravado \"%3\".\r\nGravar assim mesmo?")
+                    .arg(digitado, rotulo, gravado.isEmpty() ? campo.senao.toString() : gravado),
+                QStringLiteral("Confirmação"), BotaoPadrao::Nao) != mrYes) {
+            ScrollBox1->ensureWidgetVisible(lista);
+            lista->setFocus();
+            lista->lineEdit()->selectAll();
+            return false;
+        }
+    }
     return true;
 }
 

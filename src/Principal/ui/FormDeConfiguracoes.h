@@ -114,6 +114,9 @@ private:
     void FormShow();
     // The save with its question; false when the form must stay open.
     bool gravaComPergunta();
+    // False when the user keeps a text typed into a list, that would be
+    // stored as the row's fallback, to change it.
+    bool confereTextosDigitados();
     void btGravarClick();
     void btResetarClick();
 
