@@ -1,6 +1,7 @@
 #include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
@@ -10,16 +11,22 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <optional>
 
 // The menu bar, the status bar, the splash screen and the legal notice on a
 // real X server: every text shows whole inside its control. With
@@ -27,7 +34,8 @@
 // ("-menu", "-configuracoes", "-splash", "-sobre", "-aviso-legal" before
 // ".png"; the window at 1366 x 768 under the name itself; the status bar
 // through an update the service installs or refuses, "-barra-<n>", and the
-// refusal's message, "-recusa").
+// refusal's message, "-recusa"; the screen at each dialog of the manual
+// update check, "-verificacao-<n>").
 class TstxMenuESplash : public QObject {
     Q_OBJECT
 
@@ -149,6 +157,86 @@ private slots:
         textosInteiros(&mensagem);
         salva(&mensagem, "-recusa.png");
         mensagem.close();
+    }
+
+    // The manual update check as the administrator sees it, with the real
+    // dialogs over the main window: each one opens with the update window
+    // gone (not drawn behind it); the question names the version. The
+    // update service's refusal, told while the download's message is still
+    // open, opens once that one is closed, not over it.
+    void verificacaoManualComDialogos() {
+        PastaDeConfiguracoesTemporaria pasta;
+        std::optional<RespostasDeDialogos> respostas(std::in_place);
+        respostas->responde(mrYes); // the legal notice
+        TFormPrincipal janela({"-nosplash"});
+        QVERIFY(!janela.FormCreate());
+        respostas.reset(); // from here on, the dialogs are real
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTemporaryDir fonte;
+        const QByteArray instalador = "MZ instalador da versão 2.0.0.0";
+        gravaArquivo(fonte.filePath("solvan_za_version.txt"), "2.0.0.0\r\n");
+        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe"), instalador);
+        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe.MD5"),
+                     QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
+        ConfiguracoesDaAtualizacao configuracoes;
+        configuracoes.ServidorAtualizacoes = fonte.path();
+        configuracoes.versaoAtual = "1.0.0.1";
+        TForm_Janela_de_Atualizacoes &atualizacoes = Form_Janela_de_Atualizacoes();
+        atualizacoes.esperaEntreEtapasEmMs = 300;
+        atualizacoes.servicoEmExecucao = [] {
+            return true;
+        };
+        const QString recusa = Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Assinatura});
+
+        // Each dialog as it opens: its text, whether the update window is
+        // up, a picture of the screen; then its answer ("Sim", "OK").
+        // While the download's message is open the refusal is told.
+        QStringList textos;
+        QList<bool> janelaDeAtualizacoesVisivel;
+        QPointer<QWidget> aberta;
+        bool recusaDitaComADoDownloadAberta = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caixa || caixa == aberta)
+                return;
+            aberta = caixa;
+            textos << caixa->text();
+            janelaDeAtualizacoesVisivel << atualizacoes.isVisible();
+            QTest::qWait(200); // painted
+            if (const QString nome = captura(qPrintable(QStringLiteral("-verificacao-%1.png").arg(textos.size())));
+                !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+            if (textos.size() == 2) {
+                emit AcompanhamentoDaInstalacao::instancia().mensagem(recusa);
+                QTest::qWait(800);
+                recusaDitaComADoDownloadAberta = QApplication::activeModalWidget() == caixa;
+            }
+            for (QAbstractButton *botao : caixa->buttons())
+                if (botao->text() == QLatin1String("Sim") || botao->text() == QLatin1String("OK")) {
+                    aberta = nullptr;
+                    botao->click();
+                    return;
+                }
+        });
+        vigia.start(50);
+
+        atualizacoes.show();
+        QVERIFY(atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes));
+        atualizacoes.hide();
+        QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
+        vigia.stop();
+        AcompanhamentoDaInstalacao::instancia().para();
+        atualizacoes.servicoEmExecucao = {};
+        atualizacoes.esperaEntreEtapasEmMs = 1000;
+        Texto_da_StatusBar.clear();
+
+        QCOMPARE(textos.at(0), Pergunta_da_Atualizacao("2.0.0.0", "1.0.0.1"));
+        QVERIFY(textos.at(0).contains("versão 2.0.0.0"));
+        QVERIFY2(textos.at(1).startsWith("A versão 2.0.0.0 do Solvan foi baixada."), qPrintable(textos.at(1)));
+        QCOMPARE(textos.at(2), QString(recusa).replace("\r\n", "\n"));
+        QCOMPARE(janelaDeAtualizacoesVisivel, (QList<bool>{false, false, false}));
+        QVERIFY(recusaDitaComADoDownloadAberta);
     }
 
     // The start-up as the user sees it: the legal notice over the window's

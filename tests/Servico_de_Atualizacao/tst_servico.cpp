@@ -1294,6 +1294,37 @@ private slots:
                     .isDir());
     }
 
+    // The package's postinst where systemd does not run (a container, a
+    // chroot): nothing asks systemctl, and the administrator reads that the
+    // service was not started and how to start it.
+    void postinstSemSystemd() {
+        if (!haSystemdDeTeste())
+            QSKIP("the stand-in systemd needs root and mount namespaces");
+        QTemporaryDir pasta;
+        const QString systemd = pasta.filePath(QStringLiteral("systemd"));
+        QVERIFY(QDir().mkpath(systemd));
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(VariavelDoServicoQueInstala);
+        ambiente.remove(QStringLiteral("DPKG_ROOT"));
+        ambiente.insert(QStringLiteral("SEM_SYSTEMD"), QStringLiteral("1"));
+        QProcess postinst;
+        postinst.setProcessEnvironment(ambiente);
+        postinst.setProcessChannelMode(QProcess::MergedChannels);
+        postinst.start(QStringLiteral("sh"),
+                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd, QStringLiteral("sh"),
+                        QStringLiteral(SOLVAN_POSTINST_DO_PACOTE), QStringLiteral("configure"), QString()});
+        QVERIFY(postinst.waitForFinished(60000));
+        const QString saida = QString::fromUtf8(postinst.readAll());
+        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0, qPrintable(saida));
+        QCOMPARE(chamadasAoSystemctl(systemd), QStringList());
+        QVERIFY2(saida.contains(QStringLiteral(
+                     "o systemd não está em execução, e o serviço de atualização (Solvan_ZA_Update_Svc.service) "
+                     "não foi iniciado; nenhuma atualização é instalada até que ele rode. Com o systemd em "
+                     "execução: systemctl enable --now Solvan_ZA_Update_Svc.service")),
+                 qPrintable(saida));
+        QVERIFY(QFileInfo(systemd + QStringLiteral("/var_lib/Norv_ZA")).isDir());
+    }
+
     // An update the service runs on a machine with systemd (a stand-in): the
     // installer puts the service's new program in place and runs the
     // package's postinst, which finds the service waiting for it. This
