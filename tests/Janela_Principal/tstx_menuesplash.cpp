@@ -5,11 +5,13 @@
 #include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
+#include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
+#include "comum/ServidorHttpDeTeste.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,7 +38,7 @@
 // ".png"; the window at 1366 x 768 under the name itself; the status bar
 // through an update the service installs or refuses, "-barra-<n>", and the
 // refusal's message, "-recusa"; the screen at each dialog of the manual
-// update check, "-verificacao-<n>").
+// update check, "-verificacao-<case>-<n>").
 class TstxMenuESplash : public QObject {
     Q_OBJECT
 
@@ -161,10 +164,19 @@ private slots:
 
     // The manual update check as the administrator sees it, with the real
     // dialogs over the main window: each one opens with the update window
-    // gone (not drawn behind it); the question names the version. The
-    // update service's refusal, told while the download's message is still
-    // open, opens once that one is closed, not over it.
+    // gone (not drawn behind it); the question names the version. Installed:
+    // the update service's refusal, told while the download's message is
+    // still open, opens once that one is closed, not over it. A download
+    // that fails says why. On a computer on no network, the name of a server
+    // of this computer itself (/etc/hosts) is reached.
+    void verificacaoManualComDialogos_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("entregue") << "entregue";
+        QTest::newRow("instalador ausente") << "ausente";
+        QTest::newRow("este computador sem rede") << "sem rede";
+    }
     void verificacaoManualComDialogos() {
+        QFETCH(QString, caso);
         PastaDeConfiguracoesTemporaria pasta;
         std::optional<RespostasDeDialogos> respostas(std::in_place);
         respostas->responde(mrYes); // the legal notice
@@ -172,21 +184,40 @@ private slots:
         QVERIFY(!janela.FormCreate());
         respostas.reset(); // from here on, the dialogs are real
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QTemporaryDir fonte;
         const QByteArray instalador = "MZ instalador da versão 2.0.0.0";
-        gravaArquivo(fonte.filePath("solvan_za_version.txt"), "2.0.0.0\r\n");
-        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe"), instalador);
-        gravaArquivo(fonte.filePath("Instala_Solvan_ZA.exe.MD5"),
-                     QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper() + "\r\n");
+        ServidorHttpDeTeste servidor;
+        servidor.define("/solvan/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        if (caso != "ausente")
+            servidor.define("/solvan/Instala_Solvan_ZA.exe", ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define("/solvan/Instala_Solvan_ZA.exe.MD5",
+                        ServidorHttpDeTeste::Resposta::com(
+                            200, QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper()));
         ConfiguracoesDaAtualizacao configuracoes;
-        configuracoes.ServidorAtualizacoes = fonte.path();
+        configuracoes.ServidorAtualizacoes = servidor.url("/solvan/");
         configuracoes.versaoAtual = "1.0.0.1";
+        QTemporaryDir nomes;
+        if (caso == "sem rede") {
+            gravaArquivo(nomes.filePath("hosts"), "127.0.0.1 localhost\n127.0.0.1 servidor-da-clinica\n");
+            Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(nomes.filePath("hosts"));
+            Norv_Testes::Define_Rede_Disponivel(false);
+            configuracoes.ServidorAtualizacoes =
+                QStringLiteral("http://servidor-da-clinica:%1/solvan/").arg(servidor.porta());
+        }
         TForm_Janela_de_Atualizacoes &atualizacoes = Form_Janela_de_Atualizacoes();
-        atualizacoes.esperaEntreEtapasEmMs = 300;
+        atualizacoes.esperaEntreEtapasEmMs = 100;
         atualizacoes.servicoEmExecucao = [] {
             return true;
         };
-        const QString recusa = Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Assinatura});
+        const auto restaura = qScopeGuard([&atualizacoes] {
+            Norv_Testes::Define_Rede_Disponivel(std::nullopt);
+            Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina({});
+            AcompanhamentoDaInstalacao::instancia().para();
+            atualizacoes.servicoEmExecucao = {};
+            atualizacoes.esperaEntreEtapasEmMs = 1000;
+            Texto_da_StatusBar.clear();
+        });
+        const QString recusa =
+            Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Assinatura});
 
         // Each dialog as it opens: its text, whether the update window is
         // up, a picture of the screen; then its answer ("Sim", "OK").
@@ -204,10 +235,11 @@ private slots:
             textos << caixa->text();
             janelaDeAtualizacoesVisivel << atualizacoes.isVisible();
             QTest::qWait(200); // painted
-            if (const QString nome = captura(qPrintable(QStringLiteral("-verificacao-%1.png").arg(textos.size())));
-                !nome.isEmpty())
+            const QString sufixo =
+                QStringLiteral("-verificacao-%1-%2.png").arg(QString(caso).replace(u' ', u'-')).arg(textos.size());
+            if (const QString nome = captura(qPrintable(sufixo)); !nome.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
-            if (textos.size() == 2) {
+            if (caso == "entregue" && textos.size() == 2) {
                 emit AcompanhamentoDaInstalacao::instancia().mensagem(recusa);
                 QTest::qWait(800);
                 recusaDitaComADoDownloadAberta = QApplication::activeModalWidget() == caixa;
@@ -222,21 +254,26 @@ private slots:
         vigia.start(50);
 
         atualizacoes.show();
-        QVERIFY(atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes));
+        const bool entregue = atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes);
         atualizacoes.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
-        vigia.stop();
-        AcompanhamentoDaInstalacao::instancia().para();
-        atualizacoes.servicoEmExecucao = {};
-        atualizacoes.esperaEntreEtapasEmMs = 1000;
-        Texto_da_StatusBar.clear();
-
+        QCOMPARE(entregue, caso != "ausente");
+        const QString baixada = QStringLiteral("A versão 2.0.0.0 do Solvan foi baixada.");
+        if (caso == "entregue") {
+            QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
+            QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
+            QCOMPARE(textos.at(2), QString(recusa).replace("\r\n", "\n"));
+            QVERIFY(recusaDitaComADoDownloadAberta);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(textos.size(), 2);
+            if (caso == "ausente")
+                QCOMPARE(textos.at(1), "O download da atualização falhou.\n\nMotivo: o arquivo não existe no "
+                                       "servidor, HTTP 404 (Instala_Solvan_ZA.exe).");
+            else
+                QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
+        }
         QCOMPARE(textos.at(0), Pergunta_da_Atualizacao("2.0.0.0", "1.0.0.1"));
-        QVERIFY(textos.at(0).contains("versão 2.0.0.0"));
-        QVERIFY2(textos.at(1).startsWith("A versão 2.0.0.0 do Solvan foi baixada."), qPrintable(textos.at(1)));
-        QCOMPARE(textos.at(2), QString(recusa).replace("\r\n", "\n"));
-        QCOMPARE(janelaDeAtualizacoesVisivel, (QList<bool>{false, false, false}));
-        QVERIFY(recusaDitaComADoDownloadAberta);
+        QCOMPARE(janelaDeAtualizacoesVisivel, QList<bool>(textos.size(), false));
     }
 
     // The start-up as the user sees it: the legal notice over the window's

@@ -42,7 +42,7 @@ constexpr CampoDeConfiguracao Campos[] = {
             u"Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
             u"inicialização do aplicativo."),
     Edicao(&ServidorAtualizacoes, Pastas, u"edtServidorAtualizacoes",
-           u"Pasta ou endereço de atualizações do Solvan  (opcional; default = em branco)")
+           u"Pasta ou endereço de atualizações  (opcional; default = em branco)")
         .comBotao(u"btnDefinirServidorAtualizacoes", u"Selecionar caminho da rede")
         .comDica(u"Exemplos: /mnt/servidor/solvan/atualizacoes ou http://servidor.local/solvan/\n"
                  u"Pasta ou endereço que contém o instalador, o arquivo de validação e o arquivo de versão "
