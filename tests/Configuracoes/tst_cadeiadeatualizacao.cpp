@@ -253,7 +253,12 @@ private slots:
         for (const char *sub : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers",
                                 "/var/log", "/etc", "/opt"})
             QVERIFY(QDir().mkpath(raiz + sub));
-        gravaArquivo(raiz + "/var/lib/dpkg/status", {});
+        // /etc is base-files' on every Debian machine: the CA file the
+        // administrator puts there keeps it, and dpkg says nothing of it.
+        gravaArquivo(raiz + "/var/lib/dpkg/status",
+                     "Package: base-files\nStatus: install ok installed\nPriority: required\nSection: admin\n"
+                     "Maintainer: Debian\nArchitecture: amd64\nVersion: 12.4\nDescription: base system\n\n");
+        gravaArquivo(raiz + "/var/lib/dpkg/info/base-files.list", "/.\n/etc\n");
         gravaArquivo(raiz + "/var/lib/dpkg/available", {});
         const QStringList opcoes{"--root=" + raiz, "--force-script-chrootless", "--force-depends",
                                  "--force-unsafe-io", "--log=" + raiz + "/var/log/dpkg.log"};
