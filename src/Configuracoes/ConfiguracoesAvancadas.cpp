@@ -85,7 +85,8 @@ QString Mensagem_de_Caminho_Invalido(PastaAvancada pasta) {
     // The update source may be a web address too: it is no "pasta" then.
     return pasta == PastaAvancada::Atualizacoes
                ? QStringLiteral("A pasta ou o endereço de atualizações não parece válido.")
-               : QStringLiteral("O endereço da pasta de configurações não parece ser um caminho de rede válido.");
+               : QStringLiteral(
+                     "O endereço da pasta de configurações não parece ser um caminho de rede válido.");
 }
 
 QString Erro_na_Fonte_de_Atualizacoes(const QString &texto) {

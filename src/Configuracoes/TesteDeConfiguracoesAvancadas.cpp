@@ -98,15 +98,17 @@ void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasD
     const bool automaticas = configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo == Verdadeiro;
     if (sondas.servicoDeAtualizacaoEmExecucao())
         informa(sucesso(Atualizacao01,
-                        automaticas ? QStringLiteral("O serviço de atualização automática do Solvan está ativado.")
-                                    : QStringLiteral("Atualizações automáticas desativadas; o serviço que "
-                                                     "instala as atualizações manuais está ativado.")));
+                        automaticas
+                            ? QStringLiteral("O serviço de atualização automática do Solvan está ativado.")
+                            : QStringLiteral("Atualizações automáticas desativadas; o serviço que "
+                                             "instala as atualizações manuais está ativado.")));
     else
         informa(falha(Atualizacao01,
-                      automaticas ? QStringLiteral("O serviço de atualização automática do Solvan não parece "
-                                                   "estar em execução.")
-                                  : QStringLiteral("Atualizações automáticas desativadas; o serviço que instala "
-                                                   "as atualizações manuais não parece estar em execução."),
+                      automaticas
+                          ? QStringLiteral("O serviço de atualização automática do Solvan não parece "
+                                           "estar em execução.")
+                          : QStringLiteral("Atualizações automáticas desativadas; o serviço que instala "
+                                           "as atualizações manuais não parece estar em execução."),
                       Conselho_Servico_Parado()));
 
     informa(testando(Atualizacao02));

@@ -82,7 +82,8 @@ Alcance alcancePara(const Pedido_HTTP &pedido) {
     const QString host = primeiroHost(pedido);
     if (host.isEmpty() || haRede())
         return {};
-    if (const std::optional<QStringList> daMaquina = Plataforma::enderecosDestaMaquina(host, arquivoDeNomes()))
+    if (const std::optional<QStringList> daMaquina =
+            Plataforma::enderecosDestaMaquina(host, arquivoDeNomes()))
         return {{}, pedido.proxy.via == Proxy_da_Tentativa::Via::Servidor ? QStringList() : *daMaquina};
     return {QHostAddress(host).isNull()
                 ? QStringLiteral("este computador não está conectado a nenhuma rede: o nome \"%1\" não pôde "
@@ -100,10 +101,13 @@ QByteArray resolucaoFixa(const QString &url, const QStringList &enderecos) {
     QStringList lista;
     for (const QString &numero : enderecos)
         lista << (numero.contains(QLatin1Char(':')) ? QLatin1Char('[') + numero + QLatin1Char(']') : numero);
-    const int porta = endereco.port(endereco.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-                                        ? 443
-                                        : 80);
-    return QStringLiteral("%1:%2:%3").arg(endereco.host()).arg(porta).arg(lista.join(QLatin1Char(','))).toUtf8();
+    const int porta =
+        endereco.port(endereco.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    return QStringLiteral("%1:%2:%3")
+        .arg(endereco.host())
+        .arg(porta)
+        .arg(lista.join(QLatin1Char(',')))
+        .toUtf8();
 }
 
 struct LiberaLista {

@@ -293,7 +293,8 @@ private slots:
              {"a pasta de configurações /var/lib/Norv_ZA foi mantida: ela guarda o banco de frases, as "
               "configurações, as cópias dos laudos e o registro de todos os usuários. Para apagá-la: rm -rf "
               "/var/lib/Norv_ZA",
-              "o certificado da autoridade das atualizações (/etc/Solvan_ZA_Update_Service.ca.pem), instalado "
+              "o certificado da autoridade das atualizações (/etc/Solvan_ZA_Update_Service.ca.pem), "
+              "instalado "
               "pelo administrador, foi mantido"})
             QVERIFY2(dito.contains(QString::fromUtf8(aviso)), qPrintable(dito));
     }
@@ -424,8 +425,9 @@ private:
         QElapsedTimer desdeODownload;
         desdeODownload.start();
         QCOMPARE(dialogos.mensagens().size(), 2);
-        QCOMPARE(dialogos.mensagens().at(0), "Existe uma atualização disponível: a versão 1.0.0.3 do Solvan (a versão "
-                                             "em uso é a 1.0.0.2). Deseja baixá-la e instalá-la agora?");
+        QCOMPARE(dialogos.mensagens().at(0),
+                 "Existe uma atualização disponível: a versão 1.0.0.3 do Solvan (a versão "
+                 "em uso é a 1.0.0.2). Deseja baixá-la e instalá-la agora?");
         QVERIFY2(
             dialogos.mensagens().at(1).startsWith(
                 "A versão 1.0.0.3 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "

@@ -523,12 +523,11 @@ private slots:
         QTest::mouseClick(a1, Qt::LeftButton);
         const QString conselho = respostas.mensagens().value(0);
         QCOMPARE(conselho, Conselho_Servico_Parado());
-        for (const char *deste :
-             {"como root", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
+        for (const char *deste : {"como root", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
             QVERIFY2(conselho.contains(QLatin1String(deste)), deste);
         // Said to an administrator: nobody else to call.
-        for (const char *doOutro :
-             {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan", "Peça ao administrador"})
+        for (const char *doOutro : {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan",
+                                    "Peça ao administrador"})
             QVERIFY2(!conselho.contains(QLatin1String(doOutro)), doOutro);
         QCOMPARE(respostas.pedidos().constLast().titulo, Titulo_do_Conselho);
     }

@@ -17,8 +17,9 @@
 
 namespace {
 
-const QString Pergunta = QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
-                                        "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
+const QString Pergunta =
+    QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
+                   "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
 const QString SemAtualizacoes = QStringLiteral("Não existem atualizações disponíveis.");
 const QString SemArquivoRemoto = QStringLiteral(
     "Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada.");
@@ -95,8 +96,9 @@ private slots:
         // The failed download says why, and which file.
         QTest::newRow("newer, yes, installer missing")
             << 200 << QByteArray("2.0.0.0") << mrYes << 404 << true
-            << QStringList{Pergunta, DownloadFalhou + "\n\nMotivo: o arquivo não existe no servidor, HTTP 404 "
-                                                      "(Instala_Solvan_ZA.exe)."}
+            << QStringList{Pergunta, DownloadFalhou +
+                                         "\n\nMotivo: o arquivo não existe no servidor, HTTP 404 "
+                                         "(Instala_Solvan_ZA.exe)."}
             << false;
         QTest::newRow("newer, no") << 200 << QByteArray("2.0.0.0") << mrNo << 200 << true
                                    << QStringList{Pergunta} << false;
@@ -181,7 +183,8 @@ private slots:
     void janelaSaiDaFrenteDosDialogos() {
         PastaDeConfiguracoesTemporaria cfg;
         ServidorHttpDeTeste servidor;
-        servidor.define("/downloads/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0"));
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0"));
         ServidorHttpDeTeste::Resposta lento = ServidorHttpDeTeste::Resposta::com(200, Instalador);
         lento.atrasoMs = 300;
         servidor.define("/downloads/Instala_Solvan_ZA.exe", lento);
@@ -229,10 +232,10 @@ private slots:
             << QByteArray("127.0.0.1\tlocalhost\n::1 ip6-localhost\n127.0.0.1 Servidor-da-Clinica.local "
                           "servidor-da-clinica  # este computador\n")
             << true;
-        QTest::newRow("nome deste computador") << QSysInfo::machineHostName() << QByteArray("127.0.0.1 localhost\n")
-                                               << true;
-        QTest::newRow("outro computador") << "servidor-da-clinica" << QByteArray("10.1.2.3 servidor-da-clinica\n")
-                                          << false;
+        QTest::newRow("nome deste computador")
+            << QSysInfo::machineHostName() << QByteArray("127.0.0.1 localhost\n") << true;
+        QTest::newRow("outro computador")
+            << "servidor-da-clinica" << QByteArray("10.1.2.3 servidor-da-clinica\n") << false;
     }
     void nomeDestaMaquinaSemRede() {
         QFETCH(QString, host);
@@ -244,7 +247,8 @@ private slots:
         QTemporaryDir pasta;
         gravaArquivo(pasta.filePath("hosts"), hosts);
         ServidorHttpDeTeste servidor;
-        servidor.define("/solvan/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        servidor.define("/solvan/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
         Norv_Testes::Define_Rede_Disponivel(false);
         Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(pasta.filePath("hosts"));
         const auto restaura = qScopeGuard([] {
@@ -256,10 +260,11 @@ private slots:
             QStringLiteral("http://%1:%2/solvan/").arg(host).arg(servidor.porta());
         QVERIFY(!verificacao.executa());
         QCOMPARE(verificacao.dialogos.mensagens(),
-                 alcancado ? QStringList{Pergunta}
-                           : QStringList{SemArquivoRemoto +
-                                         "\n\nMotivo: este computador não está conectado a nenhuma rede: o nome "
-                                         "\"servidor-da-clinica\" não pôde ser consultado."});
+                 alcancado
+                     ? QStringList{Pergunta}
+                     : QStringList{SemArquivoRemoto +
+                                   "\n\nMotivo: este computador não está conectado a nenhuma rede: o nome "
+                                   "\"servidor-da-clinica\" não pôde ser consultado."});
         QCOMPARE(servidor.requisicoes().size(), alcancado ? 1 : 0);
     }
 

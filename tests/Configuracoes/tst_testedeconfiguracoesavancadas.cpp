@@ -90,8 +90,9 @@ const QString ServicoAtivo =
 const QString ServicoParado = QStringLiteral(
     "A1 vermelho: O serviço de atualização automática do Solvan não parece estar em execução.");
 // Automatic updates off: the manual update still needs the service.
-const QString ServicoDaManualAtivo = QStringLiteral("A1 verde: Atualizações automáticas desativadas; o serviço "
-                                                   "que instala as atualizações manuais está ativado.");
+const QString ServicoDaManualAtivo =
+    QStringLiteral("A1 verde: Atualizações automáticas desativadas; o serviço "
+                   "que instala as atualizações manuais está ativado.");
 const QString ServicoDaManualParado =
     QStringLiteral("A1 vermelho: Atualizações automáticas desativadas; o serviço que instala as atualizações "
                    "manuais não parece estar em execução.");
@@ -126,11 +127,12 @@ private slots:
         // The manual update takes the same source and service while
         // automatic updates are off: tested all the same (any value but
         // "true" is off, to the program and to the service).
-        const QStringList fonteOk{a2, pastaOk, a3, QStringLiteral("A3 verde: Acesso aos arquivos de instalação OK.")};
+        const QStringList fonteOk{a2, pastaOk, a3,
+                                  QStringLiteral("A3 verde: Acesso aos arquivos de instalação OK.")};
         QTest::newRow("desativada") << "false" << 0 << true << ArquivosDaFonte
                                     << QStringList{a1, ServicoDaManualAtivo} + fonteOk << "";
-        QTest::newRow("desativada, serviço parado")
-            << "false" << 3 << true << ArquivosDaFonte << QStringList{a1, ServicoDaManualParado} + fonteOk << "";
+        QTest::newRow("desativada, serviço parado") << "false" << 3 << true << ArquivosDaFonte
+                                                    << QStringList{a1, ServicoDaManualParado} + fonteOk << "";
         QTest::newRow("outro valor") << "True" << 0 << true << ArquivosDaFonte
                                      << QStringList{a1, ServicoDaManualAtivo} + fonteOk << "";
         QTest::newRow("tudo certo")
@@ -318,9 +320,8 @@ private slots:
                "\"solvan_za_version.txt\" e é alcançado por este computador (endereço, proxy e firewall).";
         QTest::newRow("file:// com ?")
             << "file:///home/vit/.ssh/id_ed25519?" << ArquivosDaFonte
-            << QStringList{a2,
-                           QStringLiteral("A2 vermelho: A pasta ou o endereço de atualizações não parece "
-                                          "válido.")}
+            << QStringList{a2, QStringLiteral("A2 vermelho: A pasta ou o endereço de atualizações não parece "
+                                              "válido.")}
             << "Informe uma pasta deste computador (um caminho que começa com \"/\") ou um endereço que "
                "começa com \"http://\" ou \"https://\" seguido do nome do servidor, sem \"?\", \"#\", "
                "\"%2F\" nem \"..\".";

@@ -205,8 +205,9 @@ private slots:
     void arquivoDeVersaoInacessivel() {
         Maquina maquina;
         Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
-        const QString falha = QStringLiteral("Não foi possível acessar remotamente o arquivo "
-                                             "solvan_za_version.txt: o arquivo não existe no servidor, HTTP 404");
+        const QString falha =
+            QStringLiteral("Não foi possível acessar remotamente o arquivo "
+                           "solvan_za_version.txt: o arquivo não existe no servidor, HTTP 404");
         QCOMPARE(maquina.log(), (QStringList{falha, Inicio, FlagAusente, falha}));
         QCOMPARE(maquina.arquivos(), QStringList{"SOLVAN_LOG.LOG"});
     }

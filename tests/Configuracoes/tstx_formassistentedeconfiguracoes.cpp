@@ -144,7 +144,9 @@ private slots:
                 struct Sondas : SondasDoTeste {
                     bool servicoDeAtualizacaoEmExecucao() const override { return false; }
                     bool pastaExiste(const QString &) const override { return true; }
-                    bool existeNaFonte(const FonteDeAtualizacoes &, const QString &) const override { return true; }
+                    bool existeNaFonte(const FonteDeAtualizacoes &, const QString &) const override {
+                        return true;
+                    }
                     bool enderecoRemotoResponde(const QUrl &, QString *) const override { return true; }
                     bool existeNaPastaDeConfiguracoes(const QString &, const QString &) const override {
                         return true;
@@ -169,10 +171,12 @@ private slots:
                 break;
             avancar->click();
         }
-        QCOMPARE(vistas, (QStringList{"tpInicio", "tpAtualizacaoViaRedeOuInternet", "tpAtualizarConfiguracoes",
-                                      "tpRestricoesDeAcesso", "tpResumo", "tpConclusao"}));
+        QCOMPARE(vistas,
+                 (QStringList{"tpInicio", "tpAtualizacaoViaRedeOuInternet", "tpAtualizarConfiguracoes",
+                              "tpRestricoesDeAcesso", "tpResumo", "tpConclusao"}));
         assistente.findChild<QPushButton *>(QStringLiteral("btnTestarConfiguracoesAvancadas"))->click();
-        assistente.findChild<QPushButton *>(QStringLiteral("btnIniciarTesteDeConfiguracoesAvancadas"))->click();
+        assistente.findChild<QPushButton *>(QStringLiteral("btnIniciarTesteDeConfiguracoesAvancadas"))
+            ->click();
         QTRY_VERIFY(!assistente.Testando());
         QTest::qWait(50);
         QCOMPARE(assistente.Linha_do_Teste(LinhaDoTeste::Atualizacao01)->text(),

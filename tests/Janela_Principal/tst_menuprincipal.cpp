@@ -137,8 +137,9 @@ struct ContadorDeP : QObject {
 };
 
 const QByteArray InstaladorNovo = QByteArrayLiteral("MZ instalador da versão 2.0.0.0");
-const QString Pergunta = QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
-                                        "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
+const QString Pergunta =
+    QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
+                   "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
 const QString Prometida = QStringLiteral(
     "A versão 2.0.0.0 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um minuto.\r\n"
     "Você pode continuar trabalhando: a instalação não fecha o Solvan. A versão nova passa a valer quando o "
@@ -509,13 +510,15 @@ private slots:
             "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
             "porque o "
             "instalador (versão 2.0.0.0) não é mais novo que o Solvan instalado (versão 2.0.0.0).\r\nO "
-            "registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de configurações) "
+            "registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
+            "configurações) "
             "tem os detalhes.";
         const QString md5Errado =
             "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
             "porque o "
             "instalador não confere com o seu arquivo MD5 (ele pode ter chegado incompleto ou ter sido "
-            "trocado).\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
+            "trocado).\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta "
+            "de "
             "configurações) tem os detalhes.";
         QTest::newRow("instalada")
             << "UPDATE_OK.FLG" << QByteArray("xxx\r\n")

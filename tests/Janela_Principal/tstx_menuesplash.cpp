@@ -23,9 +23,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -186,12 +186,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         const QByteArray instalador = "MZ instalador da versão 2.0.0.0";
         ServidorHttpDeTeste servidor;
-        servidor.define("/solvan/solvan_za_version.txt", ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        servidor.define("/solvan/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
         if (caso != "ausente")
-            servidor.define("/solvan/Instala_Solvan_ZA.exe", ServidorHttpDeTeste::Resposta::com(200, instalador));
-        servidor.define("/solvan/Instala_Solvan_ZA.exe.MD5",
-                        ServidorHttpDeTeste::Resposta::com(
-                            200, QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper()));
+            servidor.define("/solvan/Instala_Solvan_ZA.exe",
+                            ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define(
+            "/solvan/Instala_Solvan_ZA.exe.MD5",
+            ServidorHttpDeTeste::Resposta::com(
+                200, QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper()));
         ConfiguracoesDaAtualizacao configuracoes;
         configuracoes.ServidorAtualizacoes = servidor.url("/solvan/");
         configuracoes.versaoAtual = "1.0.0.1";
@@ -235,8 +238,9 @@ private slots:
             textos << caixa->text();
             janelaDeAtualizacoesVisivel << atualizacoes.isVisible();
             QTest::qWait(200); // painted
-            const QString sufixo =
-                QStringLiteral("-verificacao-%1-%2.png").arg(QString(caso).replace(u' ', u'-')).arg(textos.size());
+            const QString sufixo = QStringLiteral("-verificacao-%1-%2.png")
+                                       .arg(QString(caso).replace(u' ', u'-'))
+                                       .arg(textos.size());
             if (const QString nome = captura(qPrintable(sufixo)); !nome.isEmpty())
                 QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
             if (caso == "entregue" && textos.size() == 2) {

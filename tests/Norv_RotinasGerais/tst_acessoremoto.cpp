@@ -752,14 +752,15 @@ private slots:
         QTest::newRow("IPv6 de loopback") << "::1" << hosts << true << QStringList{};
         QTest::newRow("nome e apelido em /etc/hosts")
             << "clinica" << hosts << true << QStringList{"127.0.1.1"};
-        QTest::newRow("com ponto final") << "clinica.exemplo.br." << hosts << true << QStringList{"127.0.1.1"};
+        QTest::newRow("com ponto final")
+            << "clinica.exemplo.br." << hosts << true << QStringList{"127.0.1.1"};
         QTest::newRow("IPv6") << "ip6-loopback" << hosts << true << QStringList{"::1"};
         QTest::newRow("outro computador em /etc/hosts") << "arquivo" << hosts << false << QStringList{};
         QTest::newRow("loopback e outro") << "misto" << hosts << false << QStringList{};
         QTest::newRow("comentado") << "comentado" << hosts << false << QStringList{};
         QTest::newRow("desconhecido") << "www.exemplo.com.br" << hosts << false << QStringList{};
-        QTest::newRow("o nome deste computador") << "Maquina" << hosts << true
-                                                 << QStringList{"127.0.0.1", "::1"};
+        QTest::newRow("o nome deste computador")
+            << "Maquina" << hosts << true << QStringList{"127.0.0.1", "::1"};
         QTest::newRow("o nome deste computador em /etc/hosts")
             << "maquina" << QByteArray("127.0.1.1 maquina\n") << true << QStringList{"127.0.1.1"};
         QTest::newRow("o nome deste computador, com outro endereço")

@@ -283,9 +283,11 @@ private slots:
         QVERIFY2(erros.at(0).startsWith("Erro: Não foi possível copiar \"" + referencia(nome) + "\": "),
                  qPrintable(erros.at(0)));
         // Why, always.
-        QVERIFY2(!erros.at(0).endsWith(u':') && !erros.at(0).endsWith(QLatin1String(": ")), qPrintable(erros.at(0)));
+        QVERIFY2(!erros.at(0).endsWith(u':') && !erros.at(0).endsWith(QLatin1String(": ")),
+                 qPrintable(erros.at(0)));
         if (tipo == "sumiu")
-            QVERIFY2(erros.at(0).endsWith(QStringLiteral(": arquivo não encontrado")), qPrintable(erros.at(0)));
+            QVERIFY2(erros.at(0).endsWith(QStringLiteral(": arquivo não encontrado")),
+                     qPrintable(erros.at(0)));
         QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
         QVERIFY(!entradas(local()).join(u' ').contains("UPDATE", Qt::CaseInsensitive));
     }

@@ -1311,17 +1311,20 @@ private slots:
         postinst.setProcessEnvironment(ambiente);
         postinst.setProcessChannelMode(QProcess::MergedChannels);
         postinst.start(QStringLiteral("sh"),
-                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd, QStringLiteral("sh"),
-                        QStringLiteral(SOLVAN_POSTINST_DO_PACOTE), QStringLiteral("configure"), QString()});
+                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd,
+                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
+                        QStringLiteral("configure"), QString()});
         QVERIFY(postinst.waitForFinished(60000));
         const QString saida = QString::fromUtf8(postinst.readAll());
-        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0, qPrintable(saida));
-        QCOMPARE(chamadasAoSystemctl(systemd), QStringList());
-        QVERIFY2(saida.contains(QStringLiteral(
-                     "o systemd não está em execução, e o serviço de atualização (Solvan_ZA_Update_Svc.service) "
-                     "não foi iniciado; nenhuma atualização é instalada até que ele rode. Com o systemd em "
-                     "execução: systemctl enable --now Solvan_ZA_Update_Svc.service")),
+        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0,
                  qPrintable(saida));
+        QCOMPARE(chamadasAoSystemctl(systemd), QStringList());
+        QVERIFY2(
+            saida.contains(QStringLiteral(
+                "o systemd não está em execução, e o serviço de atualização (Solvan_ZA_Update_Svc.service) "
+                "não foi iniciado; nenhuma atualização é instalada até que ele rode. Com o systemd em "
+                "execução: systemctl enable --now Solvan_ZA_Update_Svc.service")),
+            qPrintable(saida));
         QVERIFY(QFileInfo(systemd + QStringLiteral("/var_lib/Norv_ZA")).isDir());
     }
 

@@ -268,7 +268,7 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
             Plataforma::removeSemSeguirLigacoes(pedido);
         // Once the session ends the download's thread may still run: its
         // reason is not read then.
-        const QString porque = !erroDoPedido.isEmpty()              ? erroDoPedido
+        const QString porque = !erroDoPedido.isEmpty()           ? erroDoPedido
                                : Plataforma::terminoSolicitado() ? QString()
                                                                  : *motivo;
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)") +
@@ -319,8 +319,9 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
 }
 
 QString Pergunta_da_Atualizacao(const QString &versaoNova, const QString &versaoEmUso) {
-    return QStringLiteral("Existe uma atualização disponível: a versão %1 do Solvan (a versão em uso é a %2). "
-                          "Deseja baixá-la e instalá-la agora?")
+    return QStringLiteral(
+               "Existe uma atualização disponível: a versão %1 do Solvan (a versão em uso é a %2). "
+               "Deseja baixá-la e instalá-la agora?")
         .arg(versaoNova, versaoEmUso);
 }
 

@@ -29,7 +29,7 @@ std::optional<QStringList> enderecosDestaMaquina(const QString &nome, const QByt
                                                  const QString &nomeDaMaquina);
 
 // The same with this computer's name and hosts file `arquivoDeNomes`.
-std::optional<QStringList> enderecosDestaMaquina(const QString &nome,
-                                                 const QString &arquivoDeNomes = QStringLiteral("/etc/hosts"));
+std::optional<QStringList>
+enderecosDestaMaquina(const QString &nome, const QString &arquivoDeNomes = QStringLiteral("/etc/hosts"));
 
 } // namespace Plataforma
