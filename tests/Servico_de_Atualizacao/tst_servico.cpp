@@ -258,6 +258,23 @@ private:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Runs the package's postinst ("configure", the version upgraded from:
+    // `anterior`) on the stand-in systemd of `pastaDoSystemd`; true when it
+    // ended well, with what it said in `saida`.
+    static bool rodaPostinst(const QString &pastaDoSystemd, const QProcessEnvironment &ambiente,
+                             const QString &anterior, QString &saida) {
+        QProcess postinst;
+        postinst.setProcessEnvironment(ambiente);
+        postinst.setProcessChannelMode(QProcess::MergedChannels);
+        postinst.start(QStringLiteral("sh"),
+                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), pastaDoSystemd,
+                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
+                        QStringLiteral("configure"), anterior});
+        const bool terminou = postinst.waitForFinished(60000);
+        saida = QString::fromUtf8(postinst.readAll());
+        return terminou && postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0;
+    }
+
     static QStringList linhasDaCarga(const Maquina &maquina) {
         return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -1263,17 +1280,8 @@ private slots:
             QVERIFY(QDir().mkpath(pasta.filePath(QStringLiteral("raiz"))));
             ambiente.insert(QStringLiteral("DPKG_ROOT"), pasta.filePath(QStringLiteral("raiz")));
         }
-        QProcess postinst;
-        postinst.setProcessEnvironment(ambiente);
-        postinst.setProcessChannelMode(QProcess::MergedChannels);
-        postinst.start(QStringLiteral("sh"),
-                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd,
-                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
-                        QStringLiteral("configure"), anterior});
-        QVERIFY(postinst.waitForFinished(60000));
-        const QString saida = QString::fromUtf8(postinst.readAll());
-        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0,
-                 qPrintable(saida));
+        QString saida;
+        QVERIFY2(rodaPostinst(systemd, ambiente, anterior, saida), qPrintable(saida));
 
         QCOMPARE(chamadasAoSystemctl(systemd), chamadas);
         if (reiniciado)
@@ -1307,17 +1315,8 @@ private slots:
         ambiente.remove(VariavelDoServicoQueInstala);
         ambiente.remove(QStringLiteral("DPKG_ROOT"));
         ambiente.insert(QStringLiteral("SEM_SYSTEMD"), QStringLiteral("1"));
-        QProcess postinst;
-        postinst.setProcessEnvironment(ambiente);
-        postinst.setProcessChannelMode(QProcess::MergedChannels);
-        postinst.start(QStringLiteral("sh"),
-                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd,
-                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
-                        QStringLiteral("configure"), QString()});
-        QVERIFY(postinst.waitForFinished(60000));
-        const QString saida = QString::fromUtf8(postinst.readAll());
-        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0,
-                 qPrintable(saida));
+        QString saida;
+        QVERIFY2(rodaPostinst(systemd, ambiente, QString(), saida), qPrintable(saida));
         QCOMPARE(chamadasAoSystemctl(systemd), QStringList());
         QVERIFY2(
             saida.contains(QStringLiteral(
