@@ -55,7 +55,9 @@ constexpr PaginaDeEscolha PaginasDeEscolha[] = {
      u"tpInicio",
      u"Deseja atualizar o Solvan automaticamente?",
      u"As versões novas do Solvan são baixadas e instaladas automaticamente pelo serviço de atualização, "
-     u"mesmo quando o usuário que estiver usando o computador não possuir privilégios de administrador.",
+     u"mesmo quando o usuário que estiver usando o computador não possuir privilégios de administrador. "
+     u"Com \"Não\", uma versão nova só é instalada quando um administrador a pede (Ferramentas > "
+     u"Verificar atualizações).",
      {{{u"rbAtualizarSolvanSIM", u"Sim (padrão)"}, {u"rbAtualizarSolvanNAO", u"Não"}, {}}}},
     {tpAtualizacaoViaRedeOuInternet,
      u"tpAtualizacaoViaRedeOuInternet",
