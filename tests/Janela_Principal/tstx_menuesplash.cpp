@@ -29,7 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <optional>
+#include <memory>
 
 // The menu bar, the status bar, the splash screen and the legal notice on a
 // real X server: every text shows whole inside its control. With
@@ -41,6 +41,10 @@
 // update check, "-verificacao-<case>-<n>").
 class TstxMenuESplash : public QObject {
     Q_OBJECT
+
+    // The main window of the manual check's cases, made once for them all.
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> pastaDaVerificacao_;
+    std::unique_ptr<TFormPrincipal> janelaDaVerificacao_;
 
     static QString captura(const char *sufixo) {
         QString nome = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
@@ -162,6 +166,51 @@ private slots:
         mensagem.close();
     }
 
+    // The start-up as the user sees it: the legal notice over the window's
+    // place, then the splash screen fading in over the main window.
+    void inicioComSplash() {
+        PastaDeConfiguracoesTemporaria pasta;
+        RespostasDeDialogos respostas;
+        respostas.responde([](const PedidoDeDialogo &pedido) {
+            pedido.formulario->show();
+            (void)QTest::qWaitForWindowExposed(pedido.formulario); // the picture is taken either way
+            QTest::qWait(100);
+            if (const QString nome = captura("-inicio-aviso.png"); !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+            pedido.formulario->hide();
+            return RespostaDeDialogo{mrYes, {}};
+        });
+        Sem_Splash = false; // the flags live for the process
+        TFormPrincipal janela({});
+        bool splashVista = false;
+        QTimer relogio;
+        relogio.setInterval(50);
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            TFormSplashScreen *splash = janela.FormSplashScreen();
+            if (splashVista || !splash || !splash->isVisible() || splash->ProgressBar1->value() < 95)
+                return;
+            splashVista = true;
+            if (const QString nome = captura("-inicio-splash.png"); !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+        });
+        relogio.start();
+        QVERIFY(!janela.FormCreate());
+        QVERIFY(splashVista);
+        QVERIFY(!janela.FormSplashScreen()->isVisible());
+        QCOMPARE(respostas.pedidos().size(), 1);
+    }
+
+    void avisoLegal() {
+        TFormAvisoLegal aviso;
+        aviso.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aviso));
+        QTest::qWait(100);
+        textosInteiros(&aviso);
+        for (QPushButton *botao : {aviso.btnConcordo, aviso.btnDiscordo})
+            QVERIFY(botao->fontMetrics().horizontalAdvance(botao->text()) < botao->width());
+        salva(&aviso, "-aviso-legal.png");
+    }
+
     // The manual update check as the administrator sees it, with the real
     // dialogs over the main window: each one opens with the update window
     // gone (not drawn behind it); the question names the version. Installed:
@@ -177,13 +226,14 @@ private slots:
     }
     void verificacaoManualComDialogos() {
         QFETCH(QString, caso);
-        PastaDeConfiguracoesTemporaria pasta;
-        std::optional<RespostasDeDialogos> respostas(std::in_place);
-        respostas->responde(mrYes); // the legal notice
-        TFormPrincipal janela({"-nosplash"});
-        QVERIFY(!janela.FormCreate());
-        respostas.reset(); // from here on, the dialogs are real
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        if (!janelaDaVerificacao_) {
+            pastaDaVerificacao_ = std::make_unique<PastaDeConfiguracoesTemporaria>();
+            RespostasDeDialogos respostas; // after it, the dialogs are real
+            respostas.responde(mrYes);     // the legal notice
+            janelaDaVerificacao_ = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+            QVERIFY(!janelaDaVerificacao_->FormCreate());
+            QVERIFY(QTest::qWaitForWindowExposed(janelaDaVerificacao_.get()));
+        }
         const QByteArray instalador = "MZ instalador da versão 2.0.0.0";
         ServidorHttpDeTeste servidor;
         servidor.define("/solvan/solvan_za_version.txt",
@@ -218,6 +268,7 @@ private slots:
             atualizacoes.servicoEmExecucao = {};
             atualizacoes.esperaEntreEtapasEmMs = 1000;
             Texto_da_StatusBar.clear();
+            emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
         });
         const QString recusa =
             Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Assinatura});
@@ -280,49 +331,10 @@ private slots:
         QCOMPARE(janelaDeAtualizacoesVisivel, QList<bool>(textos.size(), false));
     }
 
-    // The start-up as the user sees it: the legal notice over the window's
-    // place, then the splash screen fading in over the main window.
-    void inicioComSplash() {
-        PastaDeConfiguracoesTemporaria pasta;
-        RespostasDeDialogos respostas;
-        respostas.responde([](const PedidoDeDialogo &pedido) {
-            pedido.formulario->show();
-            (void)QTest::qWaitForWindowExposed(pedido.formulario); // the picture is taken either way
-            QTest::qWait(100);
-            if (const QString nome = captura("-inicio-aviso.png"); !nome.isEmpty())
-                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
-            pedido.formulario->hide();
-            return RespostaDeDialogo{mrYes, {}};
-        });
-        Sem_Splash = false; // the flags live for the process
-        TFormPrincipal janela({});
-        bool splashVista = false;
-        QTimer relogio;
-        relogio.setInterval(50);
-        QObject::connect(&relogio, &QTimer::timeout, [&] {
-            TFormSplashScreen *splash = janela.FormSplashScreen();
-            if (splashVista || !splash || !splash->isVisible() || splash->ProgressBar1->value() < 95)
-                return;
-            splashVista = true;
-            if (const QString nome = captura("-inicio-splash.png"); !nome.isEmpty())
-                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
-        });
-        relogio.start();
-        QVERIFY(!janela.FormCreate());
-        QVERIFY(splashVista);
-        QVERIFY(!janela.FormSplashScreen()->isVisible());
-        QCOMPARE(respostas.pedidos().size(), 1);
-    }
-
-    void avisoLegal() {
-        TFormAvisoLegal aviso;
-        aviso.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&aviso));
-        QTest::qWait(100);
-        textosInteiros(&aviso);
-        for (QPushButton *botao : {aviso.btnConcordo, aviso.btnDiscordo})
-            QVERIFY(botao->fontMetrics().horizontalAdvance(botao->text()) < botao->width());
-        salva(&aviso, "-aviso-legal.png");
+    // The last cases of the run: their window goes with them.
+    void cleanupTestCase() {
+        janelaDaVerificacao_.reset();
+        pastaDaVerificacao_.reset();
     }
 };
 
