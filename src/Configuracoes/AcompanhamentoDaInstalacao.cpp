@@ -103,8 +103,8 @@ void AcompanhamentoDaInstalacao::verifica() {
         conclui(
             Texto_de_Instalacao_que_Falhou(versao_),
             QStringLiteral("A instalação da versão %1 do Solvan falhou: o instalador não terminou bem.\r\n"
-                           "Chame o administrador do computador; o registro do serviço de atualização "
-                           "(%2, na pasta de configurações) diz o que aconteceu.")
+                           "O registro do serviço de atualização (%2, na pasta de configurações) diz o que "
+                           "aconteceu.")
                 .arg(versao_, nome(Nomes::LogDoServico)));
     } else if (novo(agora.recusado, antes_.recusado)) {
         // An unreadable refusal is still one: the check could not be made.

@@ -1,5 +1,7 @@
 #include "Configuracoes/AssistenteAvancado.h"
 
+#include "Configuracoes/FonteDeAtualizacoes.h"
+
 namespace {
 
 using enum PaginaDoAssistenteAvancado;
@@ -83,12 +85,10 @@ QString Armazena_Pagina(PaginaDoAssistenteAvancado pagina, const EscolhasDoAssis
     return {};
 }
 
-PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina,
-                                          const ConfiguracoesAvancadas &copias) {
+PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina) {
     switch (pagina) {
     case tpInicio:
-        return copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Falso ? tpAtualizarConfiguracoes
-                                                                           : tpAtualizacaoViaRedeOuInternet;
+        return tpAtualizacaoViaRedeOuInternet;
     case tpAtualizacaoViaRedeOuInternet:
         return tpAtualizarConfiguracoes;
     case tpAtualizarConfiguracoes:
@@ -104,14 +104,12 @@ PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina,
     return pagina;
 }
 
-PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina,
-                                           const ConfiguracoesAvancadas &copias) {
+PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina) {
     switch (pagina) {
     case tpAtualizacaoViaRedeOuInternet:
         return tpInicio;
     case tpAtualizarConfiguracoes:
-        return copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Falso ? tpInicio
-                                                                           : tpAtualizacaoViaRedeOuInternet;
+        return tpAtualizacaoViaRedeOuInternet;
     case tpRestricoesDeAcesso:
         return tpAtualizarConfiguracoes;
     case tpResumo:
@@ -127,11 +125,13 @@ PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina,
 QList<LinhaDoResumo> Resumo_do_Assistente_Avancado(const ConfiguracoesAvancadas &copias, bool viaInternet,
                                                    const QString &usuarioAutorizado) {
     const bool atualizar = copias.AtivarAtualizacoesAutomaticas_do_Aplicativo == Verdadeiro;
-    QString fonte = QStringLiteral("N/A");
-    if (atualizar)
-        fonte = viaInternet
-                    ? QStringLiteral("Via Internet")
-                    : QStringLiteral("Via rede local, na pasta ") + entreAspas(copias.ServidorAtualizacoes);
+    // The manual update takes its source too, whether automatic updates are
+    // on or off.
+    const QString fonte =
+        viaInternet ? QStringLiteral("Via Internet")
+        : FonteDeAtualizacoes::interpreta(copias.ServidorAtualizacoes).ehPasta()
+            ? QStringLiteral("Via rede local, na pasta ") + entreAspas(copias.ServidorAtualizacoes)
+            : QStringLiteral("Via rede local, no endereço ") + entreAspas(copias.ServidorAtualizacoes);
     const QString central = copias.AtualizacaoAutomaticas_de_Configuracoes == Verdadeiro
                                 ? QStringLiteral("SIM, na pasta ") + entreAspas(copias.ServidorConfiguracoes)
                                 : QStringLiteral("NÃO");

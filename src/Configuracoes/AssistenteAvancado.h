@@ -46,12 +46,11 @@ EscolhasDoAssistenteAvancado Escolhas_das_Configuracoes(const ConfiguracoesAvanc
 QString Armazena_Pagina(PaginaDoAssistenteAvancado pagina, const EscolhasDoAssistenteAvancado &escolhas,
                         ConfiguracoesAvancadas &copias);
 
-// The page "Avançar" leads to (the source page is skipped while updates are
-// off), and the one "Voltar" leads to (skipping it back the same way).
-PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina,
-                                          const ConfiguracoesAvancadas &copias);
-PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina,
-                                           const ConfiguracoesAvancadas &copias);
+// The page "Avançar" leads to, and the one "Voltar" leads to. The source
+// page is never skipped: the manual update takes its source also while
+// automatic updates are off.
+PaginaDoAssistenteAvancado Proxima_Pagina(PaginaDoAssistenteAvancado pagina);
+PaginaDoAssistenteAvancado Pagina_Anterior(PaginaDoAssistenteAvancado pagina);
 
 struct LinhaDoResumo {
     QString pergunta;

@@ -29,11 +29,6 @@ std::array<QString *, 6> membros(ConfiguracoesAvancadas &c) {
 
 const QString Obsoleta = QStringLiteral("deprecated");
 
-QString nomeDaPasta(PastaAvancada pasta) {
-    return pasta == PastaAvancada::Atualizacoes ? QStringLiteral("atualizações")
-                                                : QStringLiteral("configurações");
-}
-
 } // namespace
 
 ConfiguracoesAvancadas ConfiguracoesAvancadas::atuais() {
@@ -87,8 +82,11 @@ bool Eh_Caminho_de_Pasta_Compartilhada(const QString &pasta) {
 }
 
 QString Mensagem_de_Caminho_Invalido(PastaAvancada pasta) {
-    return QStringLiteral("O endereço da pasta de %1 não parece ser um caminho de rede válido.")
-        .arg(nomeDaPasta(pasta));
+    // The update source may be a web address too: it is no "pasta" then.
+    return pasta == PastaAvancada::Atualizacoes
+               ? QStringLiteral("A pasta ou o endereço de atualizações não parece válido.")
+               : QStringLiteral(
+                     "O endereço da pasta de configurações não parece ser um caminho de rede válido.");
 }
 
 QString Erro_na_Fonte_de_Atualizacoes(const QString &texto) {
@@ -99,7 +97,9 @@ QString Erro_na_Fonte_de_Atualizacoes(const QString &texto) {
 }
 
 QString Mensagem_de_Pasta_em_Branco(PastaAvancada pasta) {
-    return QStringLiteral("O endereço da pasta de %1 está em branco!").arg(nomeDaPasta(pasta));
+    return pasta == PastaAvancada::Atualizacoes
+               ? QStringLiteral("A pasta ou o endereço de atualizações está em branco!")
+               : QStringLiteral("O endereço da pasta de configurações está em branco!");
 }
 
 QString Erro_nas_Configuracoes_Avancadas(bool configuracoesAutomaticas, bool comServidor,

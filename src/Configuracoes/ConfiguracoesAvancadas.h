@@ -53,15 +53,16 @@ bool Eh_Caminho_de_Pasta_Compartilhada(const QString &pasta);
 // The two shared folders the advanced settings name.
 enum class PastaAvancada { Atualizacoes, Configuracoes };
 
-// "O endereço da pasta de atualizações não parece ser um caminho de rede
-// válido." (or "... de configurações ...").
+// "O endereço da pasta de configurações não parece ser um caminho de rede
+// válido." (the update source, a folder or an address: "A pasta ou o
+// endereço de atualizações não parece válido.").
 QString Mensagem_de_Caminho_Invalido(PastaAvancada pasta);
 // Why the update source `texto` is refused, saying what is accepted: what
 // the update client takes (FonteDeAtualizacoes), nothing more or less, is
 // taken; empty when it is.
 QString Erro_na_Fonte_de_Atualizacoes(const QString &texto);
-// "O endereço da pasta de atualizações está em branco!" (or "... de
-// configurações ...").
+// "O endereço da pasta de configurações está em branco!" (or "A pasta ou o
+// endereço de atualizações está em branco!").
 QString Mensagem_de_Pasta_em_Branco(PastaAvancada pasta);
 
 // The advanced settings form's validation of what it is about to store: the

@@ -96,9 +96,12 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fon
 }
 
 bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
-                            const std::function<void()> &entreAsRenomeacoes) {
-    if (!aceita(fonte))
+                            const std::function<void()> &entreAsRenomeacoes, QString *motivo) {
+    if (!aceita(fonte)) {
+        if (motivo)
+            *motivo = fonte.motivo();
         return false;
+    }
     const PastaSegura pasta = Pasta_das_Trocas_de_Atualizacao();
     if (!pasta.valida())
         return false;
@@ -106,10 +109,18 @@ bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtu
     const QString nomeDoMD5 = pasta.nomeSemCaixa(Nome_do_Instalador() + QStringLiteral(".MD5"));
     GravacaoAtomica instalador(pasta, nomeDoInstalador, Nomes::ModoDeDownload);
     GravacaoAtomica md5(pasta, nomeDoMD5, Nomes::ModoDeDownload);
+    // Fetches one of the two; why it could not, and which, goes to `motivo`.
+    const auto busca = [&](const QString &nome, GravacaoAtomica &destino, qint64 maior, int prazoEmMs) {
+        QString porque;
+        if (baixa(fonte, nome, destino, maior, prazoEmMs, &porque))
+            return true;
+        if (motivo && !porque.isEmpty())
+            *motivo = QStringLiteral("%1 (%2)").arg(porque, nome);
+        return false;
+    };
     if (!abre(instalador) || !abre(md5) ||
-        !baixa(fonte, Nome_do_Instalador(), instalador, limites.maiorInstalador,
-               limites.prazoDoInstaladorEmMs) ||
-        !baixa(fonte, QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
+        !busca(Nome_do_Instalador(), instalador, limites.maiorInstalador, limites.prazoDoInstaladorEmMs) ||
+        !busca(QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
                limites.prazoDeArquivoPequenoEmMs))
         return false;
     md5.dispositivo()->flush();

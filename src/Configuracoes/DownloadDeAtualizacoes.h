@@ -63,6 +63,7 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fon
 // have deleted it before the installer took its name, it is put back).
 // `entreAsRenomeacoes` runs between the two (tests: what the service may see
 // then). True when both are in place; otherwise neither changed (at most the
-// MD5 file did) and no temporary file is left.
+// MD5 file did), no temporary file is left and `motivo`, when given, says
+// why.
 bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
-                            const std::function<void()> &entreAsRenomeacoes = {});
+                            const std::function<void()> &entreAsRenomeacoes = {}, QString *motivo = nullptr);

@@ -74,12 +74,12 @@ QList<ArquivoDaFonte> arquivosDaFonte() {
 } // namespace
 
 QString Conselho_Servico_Parado() {
-    // The package enables and starts the service; only an administrator
-    // can do either, and nothing needs the computer restarted.
+    // The package enables and starts the service; the self-test is an
+    // administrator's, who can do either: nothing needs the computer
+    // restarted.
     const QString servico = QString::fromLatin1(Nomes::ServicoDeAtualizacao);
-    return QStringLiteral("Peça ao administrador deste computador que ative o serviço de atualização do "
-                          "Solvan (") +
-           servico + QStringLiteral("), com o comando\nsystemctl enable --now ") + servico +
+    return QStringLiteral("Ative o serviço de atualização do Solvan (") + servico +
+           QStringLiteral("), como root, com o comando\nsystemctl enable --now ") + servico +
            QStringLiteral("\nou reinstalando o pacote ") + QString::fromLatin1(Nomes::Pacote) +
            QStringLiteral(", que o ativa. Não é preciso reiniciar o computador.");
 }
@@ -92,22 +92,24 @@ ConfiguracoesDoTeste ConfiguracoesDoTeste::atuais() {
 void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasDoTeste &sondas,
                         const InformeDoTeste &informa) {
     informa(testando(Atualizacao01));
-    const QString &ativar = configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo;
-    if (ativar == Falso) {
-        informa(sucesso(Atualizacao01, Desativada));
-        return;
-    }
-    if (ativar != Verdadeiro)
-        return;
-
+    // An administrator may ask for a manual update whatever the switch says,
+    // and the service installs it from the same source: both are tested
+    // either way (anything but "true" is off, to the program and the service).
+    const bool automaticas = configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo == Verdadeiro;
     if (sondas.servicoDeAtualizacaoEmExecucao())
         informa(sucesso(Atualizacao01,
-                        QStringLiteral("O serviço de atualização automática do Solvan está ativado.")));
+                        automaticas
+                            ? QStringLiteral("O serviço de atualização automática do Solvan está ativado.")
+                            : QStringLiteral("Atualizações automáticas desativadas; o serviço que "
+                                             "instala as atualizações manuais está ativado.")));
     else
-        informa(falha(
-            Atualizacao01,
-            QStringLiteral("O serviço de atualização automática do Solvan não parece estar em execução."),
-            Conselho_Servico_Parado()));
+        informa(falha(Atualizacao01,
+                      automaticas
+                          ? QStringLiteral("O serviço de atualização automática do Solvan não parece "
+                                           "estar em execução.")
+                          : QStringLiteral("Atualizações automáticas desativadas; o serviço que instala "
+                                           "as atualizações manuais não parece estar em execução."),
+                      Conselho_Servico_Parado()));
 
     informa(testando(Atualizacao02));
     // The source as the update client takes it: what it refuses is refused

@@ -107,9 +107,9 @@ private:
 using InformeDoTeste = std::function<void(const ResultadoDaLinha &)>;
 
 // The update lines, in order, each reported as it starts and as it ends.
-// Updates switched off ("false"): line 1 only, skipped; any value but
-// "true" and "false" leaves line 1 testing. Line 3 follows a source that
-// was reached.
+// The manual update needs the service and the source whether automatic
+// updates are on or off: line 1 says which, and every line is tested. Line
+// 3 follows a source that was reached.
 void Testa_Atualizacoes(const ConfiguracoesDoTeste &configuracoes, const SondasDoTeste &sondas,
                         const InformeDoTeste &informa);
 // The configuration lines, the same way.

@@ -92,11 +92,13 @@ FonteDeAtualizacoes Thread_Atualiza_Solvan::URL_do_Instalador_do_Solvan() const 
 
 bool Thread_Atualiza_Solvan::Existe_Atualizacao_Disponivel() {
     const QString N = Nome_da_Versao_em_Uso.toLower() + QStringLiteral("_version.txt");
+    QString motivo;
     const std::optional<QByteArray> conteudo =
-        Baixa_Arquivo_de_Versao(URL_do_Instalador_do_Solvan(), N, configuracoes_.limites);
+        Baixa_Arquivo_de_Versao(URL_do_Instalador_do_Solvan(), N, configuracoes_.limites, &motivo);
     if (!conteudo) {
         // The log ends every line with a full stop of its own.
-        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N);
+        Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + N +
+                     Motivo_no_Log(motivo));
         return false;
     }
     ultima_versao = Ultima_Versao_do_Arquivo(*conteudo);
@@ -150,8 +152,10 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
         }
         Alimenta_Log(QStringLiteral("Download NÃO foi efetuado previamente, iniciando download..."));
     }
-    if (!Baixa_Instalador_e_MD5(URL_do_Instalador_do_Solvan(), configuracoes_.limites, entreAsRenomeacoes)) {
-        Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
+    QString motivo;
+    if (!Baixa_Instalador_e_MD5(URL_do_Instalador_do_Solvan(), configuracoes_.limites, entreAsRenomeacoes,
+                                &motivo)) {
+        Alimenta_Log(QStringLiteral("Falha no download do instalador novo") + Motivo_no_Log(motivo));
         return;
     }
     Alimenta_Log(QStringLiteral("Download do instalador novo bem sucedido"));

@@ -931,9 +931,16 @@ void TFormPrincipal::Liga_Avisos_da_Atualizacao() {
     connect(&avisos, &AvisosDaAtualizacao::balao, this,
             [this](const QString &texto) { Protegido([this, texto] { Exibe_Balao(texto); }); });
     // The update service refused, or failed, the version promised.
-    connect(
-        &AcompanhamentoDaInstalacao::instancia(), &AcompanhamentoDaInstalacao::mensagem, this,
-        [](const QString &texto) { Protegido([texto] { Mostra_Mensagem(texto, TipoDeDialogo::Aviso); }); });
+    connect(&AcompanhamentoDaInstalacao::instancia(), &AcompanhamentoDaInstalacao::mensagem, this,
+            [this](const QString &texto) { Avisa_Fora_de_Dialogos(texto); });
+}
+
+void TFormPrincipal::Avisa_Fora_de_Dialogos(const QString &texto) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(250, this, [this, texto] { Avisa_Fora_de_Dialogos(texto); });
+        return;
+    }
+    Protegido([texto] { Mostra_Mensagem(texto, TipoDeDialogo::Aviso); });
 }
 
 void TFormPrincipal::Atualiza_Aviso_da_StatusBar() {

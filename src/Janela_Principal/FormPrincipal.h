@@ -205,6 +205,9 @@ private:
     void Desativa_Menus_de_Configuracoes();
     void Monta_Status_Bar();
     void Liga_Avisos_da_Atualizacao();
+    // A warning the user reads once no dialog is open (one that comes while
+    // another dialog waits for an answer opens after it, not over it).
+    void Avisa_Fora_de_Dialogos(const QString &texto);
     void Pausa(int milissegundos);
     TFormSplashScreen &splash();
     void Instala_Vigia_do_Modo_de_Teste();

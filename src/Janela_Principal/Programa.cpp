@@ -18,6 +18,8 @@
 #include "Principal/ui/RespostasAutomaticas.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,12 +51,30 @@ int encerra(int codigo) {
     return codigo;
 }
 
+// `texto` as one word of a shell command line.
+QString paraOShell(const QString &texto) {
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z0-9_./+-]+$"));
+    if (simples.match(texto).hasMatch())
+        return texto;
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("'\\''")) +
+           QLatin1Char('\'');
+}
+
 // Said on the standard error when there is no display to open the windows
-// on (Qt would abort the process instead).
-const char SemSessaoGrafica[] =
-    "O Solvan ZA precisa de uma sessão gráfica, e nenhuma foi encontrada (as variáveis DISPLAY e\n"
-    "WAYLAND_DISPLAY estão vazias). Abra-o pelo menu da área de trabalho ou num terminal dessa sessão;\n"
-    "numa sessão remota, entre com \"ssh -X\". Para testes sem tela: xvfb-run -a Solvan_ZA.\n";
+// on (Qt would abort the process instead). The command for a test without
+// a screen names this program where it lies: the installed one is on no
+// PATH.
+QByteArray semSessaoGrafica() {
+    QString programa = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (programa.isEmpty())
+        programa = QStringLiteral("/opt/Solvan ZA/") + QLatin1String(Nomes::Executavel);
+    return QStringLiteral("O Solvan ZA precisa de uma sessão gráfica, e nenhuma foi encontrada (as variáveis "
+                          "DISPLAY e\nWAYLAND_DISPLAY estão vazias). Abra-o pelo menu da área de trabalho ou "
+                          "num terminal dessa sessão;\nnuma sessão remota, entre com \"ssh -X\". Para testes "
+                          "sem tela:\n    xvfb-run -a %1\n")
+        .arg(paraOShell(programa))
+        .toUtf8();
+}
 
 } // namespace
 
@@ -73,7 +93,7 @@ int Executa_Solvan_ZA(int argc, char *argv[]) {
     // one, and would swallow the argument after it).
     int argcDoQt = 1;
     if (!Plataforma::haSessaoGrafica()) {
-        std::fputs(SemSessaoGrafica, stderr);
+        std::fputs(semSessaoGrafica().constData(), stderr);
         return CodigoDeSaida::SemSessaoGrafica;
     }
     QApplication aplicativo(argcDoQt, argv);

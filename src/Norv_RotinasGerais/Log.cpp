@@ -243,6 +243,13 @@ bool Grava_Linha_de_Log(const QString &pasta, const QString &nomeDoLog, const QS
     return escreveTudo(log.fd(), linhas);
 }
 
+QString Motivo_no_Log(const QString &motivo) {
+    QString texto = motivo.trimmed();
+    while (texto.endsWith(u'.'))
+        texto.chop(1);
+    return texto.isEmpty() ? QString() : QStringLiteral(": ") + texto;
+}
+
 void Alimenta_Log(const QString &texto) {
     Grava_Linha_de_Log(Descobre_Pasta_de_Configuracoes(), QString::fromLatin1(Nomes::Log),
                        QString::fromLatin1(Nomes::LogRotacionado), texto);

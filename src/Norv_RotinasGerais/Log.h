@@ -8,6 +8,11 @@
 // Errors are logged as "Erro: " followed by the message.
 void Alimenta_Log(const QString &texto);
 
+// What a line that tells what failed adds to say why: ": " + `motivo`
+// (without a full stop of its own: the line ends with one); nothing when
+// there is no reason.
+QString Motivo_no_Log(const QString &motivo);
+
 // Has the safe file layer report to SOLVAN_LOG.LOG ("Erro: " + what it
 // found) every link, pipe, device or oversized file it meets under a name the
 // program reads or replaces. The desktop program registers it at start.

@@ -1,5 +1,6 @@
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 
+#include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 
 #include <QRegularExpression>
@@ -94,8 +95,10 @@ std::optional<RecusaDaAtualizacao> RecusaDaAtualizacao::le(const QByteArray &tex
 }
 
 QString Mensagem_de_Recusa_da_Atualizacao(const QString &versao, const RecusaDaAtualizacao &recusa) {
+    // Only administrators ask for updates: the message tells them where to
+    // look, not whom to call.
     return QStringLiteral("A versão %1 do Solvan não foi instalada: o serviço de atualização recusou o "
-                          "instalador porque %2.\r\nChame o administrador do computador e mostre-lhe esta "
-                          "mensagem.")
-        .arg(versao, recusa.motivoEmPalavras());
+                          "instalador porque %2.\r\nO registro do serviço de atualização (%3, na pasta de "
+                          "configurações) tem os detalhes.")
+        .arg(versao, recusa.motivoEmPalavras(), QLatin1String(Nomes::LogDoServico));
 }

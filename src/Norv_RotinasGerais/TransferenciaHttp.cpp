@@ -34,6 +34,14 @@ constexpr long MaximoDeRedirecionamentos = 10;
 // Tests' stand-in for the machine's routes: 1 on a network, 0 on none, -1
 // the machine's own answer.
 std::atomic<int> redeDeTeste{-1};
+// Tests' stand-in for /etc/hosts (empty: the machine's own).
+std::mutex travaDoArquivoDeNomes;
+QString arquivoDeNomesDeTeste;
+
+QString arquivoDeNomes() {
+    std::lock_guard trava(travaDoArquivoDeNomes);
+    return arquivoDeNomesDeTeste.isEmpty() ? QStringLiteral("/etc/hosts") : arquivoDeNomesDeTeste;
+}
 
 bool haRede() {
     const int deTeste = redeDeTeste.load();
@@ -59,22 +67,52 @@ QString primeiroHost(const Pedido_HTTP &pedido) {
     return QUrl(pedido.url).host();
 }
 
-// Why a request cannot even start: this computer is on no network and the
-// host is not this computer itself. Said before any name is looked up, so
-// that the user does not read that the address does not exist.
-QString semRedePara(const Pedido_HTTP &pedido) {
+// Where a request goes on a computer that is on no network at all: to this
+// computer itself (its name, or one /etc/hosts gives loopback addresses),
+// by the loopback addresses in `enderecos` when it has to be told them
+// (so that no name server is asked); anywhere else it cannot, and
+// `semRede` says why, before any name is looked up, so that the user does
+// not read that the address does not exist.
+struct Alcance {
+    QString semRede;
+    QStringList enderecos;
+};
+
+Alcance alcancePara(const Pedido_HTTP &pedido) {
     const QString host = primeiroHost(pedido);
-    if (host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-        QHostAddress(host).isLoopback() || haRede())
+    if (host.isEmpty() || haRede())
         return {};
-    return QHostAddress(host).isNull()
-               ? QStringLiteral("este computador não está conectado a nenhuma rede: o nome \"%1\" não pôde "
-                                "ser consultado")
-                     .arg(host)
-               : QStringLiteral("este computador não está conectado a nenhuma rede: o servidor %1 não pode "
-                                "ser alcançado")
-                     .arg(host);
+    if (const std::optional<QStringList> daMaquina =
+            Plataforma::enderecosDestaMaquina(host, arquivoDeNomes()))
+        return {{}, pedido.proxy.via == Proxy_da_Tentativa::Via::Servidor ? QStringList() : *daMaquina};
+    return {QHostAddress(host).isNull()
+                ? QStringLiteral("este computador não está conectado a nenhuma rede: o nome \"%1\" não pôde "
+                                 "ser consultado")
+                      .arg(host)
+                : QStringLiteral("este computador não está conectado a nenhuma rede: o servidor %1 não pode "
+                                 "ser alcançado")
+                      .arg(host),
+            {}};
 }
+
+// curl's entry that takes `url`'s host to `enderecos` ("host:port:a,[b]").
+QByteArray resolucaoFixa(const QString &url, const QStringList &enderecos) {
+    const QUrl endereco(url);
+    QStringList lista;
+    for (const QString &numero : enderecos)
+        lista << (numero.contains(QLatin1Char(':')) ? QLatin1Char('[') + numero + QLatin1Char(']') : numero);
+    const int porta =
+        endereco.port(endereco.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    return QStringLiteral("%1:%2:%3")
+        .arg(endereco.host())
+        .arg(porta)
+        .arg(lista.join(QLatin1Char(',')))
+        .toUtf8();
+}
+
+struct LiberaLista {
+    void operator()(curl_slist *lista) const { curl_slist_free_all(lista); }
+};
 
 void iniciaCurl() {
     static std::once_flag uma;
@@ -207,7 +245,7 @@ QString motivoDaFalha(CURLcode codigo, long http, long conexaoDoProxy, long erro
     switch (codigo) {
     // The name was looked up and not found: either it does not exist or no
     // name server answered (a machine on no network at all is told apart
-    // before, semRedePara).
+    // before, alcancePara).
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("o servidor não foi encontrado: o endereço não existe ou o servidor de nomes "
                               "(DNS) não respondeu");
@@ -259,9 +297,10 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
         resultado.motivo = pedido.proxy.erro;
         return resultado;
     }
-    if (const QString semRede = semRedePara(pedido); !semRede.isEmpty()) {
-        resultado.erro = semRede;
-        resultado.motivo = semRede;
+    const Alcance alcance = alcancePara(pedido);
+    if (!alcance.semRede.isEmpty()) {
+        resultado.erro = alcance.semRede;
+        resultado.motivo = alcance.semRede;
         return resultado;
     }
     iniciaCurl();
@@ -324,6 +363,11 @@ Resultado_HTTP Executa_Pedido_HTTP(const Pedido_HTTP &pedido) {
     if (!certificados.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, certificados.constData());
     configuraProxy(c, pedido.proxy, hostDoProxy, usuario, senha);
+    std::unique_ptr<curl_slist, LiberaLista> resolucao;
+    if (!alcance.enderecos.isEmpty()) {
+        resolucao.reset(curl_slist_append(nullptr, resolucaoFixa(pedido.url, alcance.enderecos).constData()));
+        curl_easy_setopt(c, CURLOPT_RESOLVE, resolucao.get());
+    }
 
     CURLcode codigo = curl_easy_perform(c);
     if (recepcao.silencioEsgotado) { // a time-out, though our check noticed it
@@ -379,9 +423,7 @@ Resultado_HTTP copiaAberto(const Plataforma::ArquivoAberto &entrada, const QStri
     // The caller says why a file is refused, once.
     if (!entrada.aberto()) {
         resultado.recusado = entrada.estranho();
-        resultado.erro = entrada.estranho() || !entrada.erro.isEmpty()
-                             ? entrada.erro
-                             : QStringLiteral("arquivo não encontrado");
+        resultado.erro = Plataforma::motivoDaLeitura(entrada.estado, entrada.erro);
         resultado.motivo = resultado.erro;
         return resultado;
     }
@@ -461,6 +503,11 @@ void Norv_Testes::Define_Tempos_Limite_de_Acesso_Remoto(int conexao, int leitura
 
 void Norv_Testes::Define_Rede_Disponivel(std::optional<bool> disponivel) {
     redeDeTeste = disponivel ? int(*disponivel) : -1;
+}
+
+void Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(const QString &arquivo) {
+    std::lock_guard trava(travaDoArquivoDeNomes);
+    arquivoDeNomesDeTeste = arquivo;
 }
 
 void Norv_Testes::Define_Certificados_Confiaveis(const QString &arquivo) {

@@ -20,7 +20,9 @@ class PastaSegura;
 // may have a limit on its body and a deadline for the whole of it. The end
 // of the program (Plataforma::terminoSolicitado) stops it. On a computer
 // that is on no network at all, a request to any host but itself fails at
-// once and says so (no name is looked up).
+// once and says so (no name is looked up); a name of this computer itself
+// (its own name, one /etc/hosts gives loopback addresses) is reached by
+// those addresses.
 // Proxy credentials travel in their own options, never in a URL, and never
 // appear in the error text.
 struct Pedido_HTTP {
@@ -84,6 +86,9 @@ void Define_Tempos_Limite_de_Acesso_Remoto(int conexaoEmMs, int leituraEmSegundo
 // Whether this computer is on a network, in place of its routes (nothing:
 // its own).
 void Define_Rede_Disponivel(std::optional<bool> disponivel);
+// The file that names this computer's loopback addresses, in place of
+// /etc/hosts (empty: /etc/hosts).
+void Define_Arquivo_de_Nomes_da_Maquina(const QString &arquivo);
 // Extra certificates to trust (a test's own authority); empty restores the
 // system's.
 void Define_Certificados_Confiaveis(const QString &arquivo);

@@ -127,7 +127,8 @@ bool copia(const QString &origem, const PastaSegura &destino, const QString &nom
            QString *erro) {
     const LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem, limite);
     if (!leitura.lido()) {
-        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2").arg(origem, leitura.erro);
+        *erro = QStringLiteral("Não foi possível copiar \"%1\": %2")
+                    .arg(origem, Plataforma::motivoDaLeitura(leitura));
         return false;
     }
     QString motivo;

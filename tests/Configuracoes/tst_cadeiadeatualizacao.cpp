@@ -244,15 +244,21 @@ private slots:
     }
 
     // Installed and purged, the package takes what it installed and the
-    // configuration folder with it, and leaves /opt as it found it, without
-    // a word about it.
+    // service's own folder, and leaves /opt as it found it, without a word
+    // about it. What is not the package's to delete stays, and it says so:
+    // the shared folder with every user's data, the site's CA file.
     void purga() {
         QTemporaryDir outra;
         const QString raiz = outra.path();
         for (const char *sub : {"/var/lib/dpkg/info", "/var/lib/dpkg/updates", "/var/lib/dpkg/triggers",
                                 "/var/log", "/etc", "/opt"})
             QVERIFY(QDir().mkpath(raiz + sub));
-        gravaArquivo(raiz + "/var/lib/dpkg/status", {});
+        // /etc is base-files' on every Debian machine: the CA file the
+        // administrator puts there keeps it, and dpkg says nothing of it.
+        gravaArquivo(raiz + "/var/lib/dpkg/status",
+                     "Package: base-files\nStatus: install ok installed\nPriority: required\nSection: admin\n"
+                     "Maintainer: Debian\nArchitecture: amd64\nVersion: 12.4\nDescription: base system\n\n");
+        gravaArquivo(raiz + "/var/lib/dpkg/info/base-files.list", "/.\n/etc\n");
         gravaArquivo(raiz + "/var/lib/dpkg/available", {});
         const QStringList opcoes{"--root=" + raiz, "--force-script-chrootless", "--force-depends",
                                  "--force-unsafe-io", "--log=" + raiz + "/var/log/dpkg.log"};
@@ -260,6 +266,14 @@ private slots:
         QVERIFY(QFileInfo::exists(raiz + "/opt/Solvan ZA/Solvan_ZA"));
         const QString lista = QString::fromUtf8(leArquivo(raiz + "/var/lib/dpkg/info/solvan-za.list"));
         QVERIFY2(!lista.split('\n').contains("/opt"), qPrintable(lista));
+        // What the users and the service made meanwhile, and the site's CA.
+        const QByteArray frases = "<frases do usuário/>";
+        gravaArquivo(raiz + "/var/lib/Norv_ZA/frases_ZA.FRS", frases);
+        QVERIFY(QDir().mkpath(raiz + "/var/lib/Norv_ZA/Backup/2024-05-02"));
+        gravaArquivo(raiz + "/var/lib/Norv_ZA/Backup/2024-05-02/laudo.rtf", "{\\rtf1 laudo}");
+        QVERIFY(QDir().mkpath(raiz + "/var/lib/Solvan_ZA_Update_Service"));
+        gravaArquivo(raiz + "/var/lib/Solvan_ZA_Update_Service/copia.exe", "MZ");
+        gravaArquivo(raiz + "/etc/Solvan_ZA_Update_Service.ca.pem", "-----BEGIN CERTIFICATE-----\n");
 
         QProcess dpkg;
         dpkg.setProcessChannelMode(QProcess::MergedChannels);
@@ -269,7 +283,20 @@ private slots:
         QVERIFY2(dpkg.exitCode() == 0 && !saida.contains("warning"), saida.constData());
         QVERIFY(QFileInfo(raiz + "/opt").isDir());
         QVERIFY(!QFileInfo::exists(raiz + "/opt/Solvan ZA"));
-        QVERIFY(!QFileInfo::exists(raiz + "/var/lib/Norv_ZA"));
+        QVERIFY(!QFileInfo::exists(raiz + "/var/lib/Solvan_ZA_Update_Service"));
+        QVERIFY(!QFileInfo::exists(raiz + "/etc/Solvan_ZA_Update_Service.conf"));
+        QCOMPARE(leArquivo(raiz + "/var/lib/Norv_ZA/frases_ZA.FRS"), frases);
+        QVERIFY(QFileInfo::exists(raiz + "/var/lib/Norv_ZA/Backup/2024-05-02/laudo.rtf"));
+        QVERIFY(QFileInfo::exists(raiz + "/etc/Solvan_ZA_Update_Service.ca.pem"));
+        const QString dito = QString::fromUtf8(saida);
+        for (const char *aviso :
+             {"a pasta de configurações /var/lib/Norv_ZA foi mantida: ela guarda o banco de frases, as "
+              "configurações, as cópias dos laudos e o registro de todos os usuários. Para apagá-la: rm -rf "
+              "/var/lib/Norv_ZA",
+              "o certificado da autoridade das atualizações (/etc/Solvan_ZA_Update_Service.ca.pem), "
+              "instalado "
+              "pelo administrador, foi mantido"})
+            QVERIFY2(dito.contains(QString::fromUtf8(aviso)), qPrintable(dito));
     }
 
     void cadeia() {
@@ -399,7 +426,8 @@ private:
         desdeODownload.start();
         QCOMPARE(dialogos.mensagens().size(), 2);
         QCOMPARE(dialogos.mensagens().at(0),
-                 "Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+                 "Existe uma atualização disponível: a versão 1.0.0.3 do Solvan (a versão "
+                 "em uso é a 1.0.0.2). Deseja baixá-la e instalá-la agora?");
         QVERIFY2(
             dialogos.mensagens().at(1).startsWith(
                 "A versão 1.0.0.3 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um "

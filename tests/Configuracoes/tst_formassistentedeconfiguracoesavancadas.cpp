@@ -124,27 +124,31 @@ private slots:
                      QLatin1Char('"'));
     }
 
-    // "Não" on the first page skips the source page both ways; the summary
-    // then shows "N/A" for the source.
-    void semAtualizacoesPulaAOrigem() {
+    // "Não" on the first page (manual updates only) still leads to the
+    // source page, whose choices can be made, both ways: the manual update
+    // takes its source; the summary shows it.
+    void semAtualizacoesAutomaticasPedeAOrigem() {
         Assistente a;
         abre(a);
         a.marca("rbAtualizarSolvanNAO");
         a.avanca();
+        QCOMPARE(a.Pagina_Atual(), tpAtualizacaoViaRedeOuInternet);
+        for (const char *nome : {"rbBuscarAtualizacoesNaInternet", "rbBuscarAtualizacoesNaRedeLocal"})
+            QVERIFY(a.w<QRadioButton>(nome)->isEnabled());
+        a.marca("rbBuscarAtualizacoesNaRedeLocal");
+        QVERIFY(a.w<QLineEdit>("edtServidorAtualizacoes")->isEnabled());
+        a.w<QLineEdit>("edtServidorAtualizacoes")->setText("http://servidor.local/solvan/");
+        a.avanca();
         QCOMPARE(a.Pagina_Atual(), tpAtualizarConfiguracoes);
         a.volta();
-        QCOMPARE(a.Pagina_Atual(), tpInicio);
-        a.marca("rbAtualizarSolvanSIM");
-        a.avanca();
         QCOMPARE(a.Pagina_Atual(), tpAtualizacaoViaRedeOuInternet);
-        a.volta();
-        a.marca("rbAtualizarSolvanNAO");
         a.avanca();
         a.avanca();
         a.avanca();
         QCOMPARE(a.Pagina_Atual(), tpResumo);
         QCOMPARE(a.w<QPushButton>("btAvancar")->text(), QStringLiteral("Confirmar"));
-        QCOMPARE(a.resumo().value(1), QStringLiteral("N/A"));
+        QCOMPARE(a.resumo().mid(0, 2),
+                 (QStringList{"NÃO", "Via rede local, no endereço \"http://servidor.local/solvan/\""}));
     }
 
     // The summary of what was chosen on the way.
@@ -165,7 +169,7 @@ private slots:
                            "SIM, na pasta \"/mnt/configuracoes\"", "Somente administradores Linux"};
         QTest::newRow("sem atualizações, usuário autorizado")
             << QStringList{"rbAtualizarSolvanNAO", "rbRestricoesDeAcessoUsernameSolvan"}
-            << QStringList{"NÃO", "N/A", "NÃO", usuario};
+            << QStringList{"NÃO", "Via Internet", "NÃO", usuario};
     }
     void resumo() {
         QFETCH(QStringList, escolhas);
@@ -201,10 +205,10 @@ private slots:
         const char *const atualizacoes[] = {"rbBuscarAtualizacoesNaRedeLocal", "edtServidorAtualizacoes"};
         const char *const configuracoes[] = {"rbAtualizarConfiguracoesSIM", "edtServidorConfiguracoes"};
         QTest::newRow("atualizações em branco") << atualizacoes[0] << atualizacoes[1] << ""
-                                                << "O endereço da pasta de atualizações está em branco!";
+                                                << "A pasta ou o endereço de atualizações está em branco!";
         // What the update client takes, and only that; the refusal says what is taken.
         const QString fonteInvalida = QStringLiteral(
-            "O endereço da pasta de atualizações não parece ser um caminho de rede válido. Informe uma pasta "
+            "A pasta ou o endereço de atualizações não parece válido. Informe uma pasta "
             "deste computador (um caminho que começa com \"/\") ou um endereço que começa com \"http://\" ou "
             "\"https://\" seguido do nome do servidor, sem \"?\", \"#\", \"%2F\" nem \"..\".");
         QTest::newRow("atualizações sem caminho")
@@ -263,7 +267,7 @@ private slots:
         a.avanca();
         if (mensagem.isEmpty()) {
             QVERIFY(respostas.mensagens().isEmpty());
-            QCOMPARE(a.Pagina_Atual(), Proxima_Pagina(pagina, a.Copias()));
+            QCOMPARE(a.Pagina_Atual(), Proxima_Pagina(pagina));
             QCOMPARE(deAtualizacoes ? a.Copias().ServidorAtualizacoes : a.Copias().ServidorConfiguracoes,
                      pasta);
             return;
@@ -474,17 +478,27 @@ private slots:
                  QStringLiteral("Possíveis soluções para o problema:"));
 
         // Again, against settings changed meanwhile: every line starts over.
+        // Automatic updates off, the manual update's service and source are
+        // tested all the same.
         AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("false");
         AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("false");
+        a.sondas->liberado = false;
         iniciar->click();
-        QTRY_VERIFY(!a.Testando());
-        QCOMPARE(a1->text(), QStringLiteral("Opção desativada, teste ignorado."));
-        QCOMPARE(corDe(a1), Verde);
+        QTRY_COMPARE(a1->text(), QStringLiteral("Testando..."));
         QVERIFY(a3->text().isEmpty());
         QVERIFY(!a3->font().underline());
         QCOMPARE(a3->cursor().shape(), Qt::ArrowCursor);
+        a.sondas->liberado = true;
+        QTRY_VERIFY(!a.Testando());
+        QCOMPARE(a1->text(), QStringLiteral("Atualizações automáticas desativadas; o serviço que instala as "
+                                            "atualizações manuais está ativado."));
+        QCOMPARE(corDe(a1), Verde);
+        QCOMPARE(a3->text(), QStringLiteral("Arquivo de validação do instalador ausente ou inacessível"));
+        QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Configuracoes01)->text(),
+                 QStringLiteral("Opção desativada, teste ignorado."));
         QVERIFY(c2->text().isEmpty());
-        QTest::mouseClick(a3, Qt::LeftButton); // emptied: nothing
+        QVERIFY(!c2->font().underline());
+        QTest::mouseClick(c2, Qt::LeftButton); // emptied: nothing
         QCOMPARE(respostas.mensagens().size(), 1);
     }
 
@@ -509,10 +523,11 @@ private slots:
         QTest::mouseClick(a1, Qt::LeftButton);
         const QString conselho = respostas.mensagens().value(0);
         QCOMPARE(conselho, Conselho_Servico_Parado());
-        for (const char *deste :
-             {"administrador", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
+        for (const char *deste : {"como root", "Solvan_ZA_Update_Svc", "systemctl enable --now", "solvan-za"})
             QVERIFY2(conselho.contains(QLatin1String(deste)), deste);
-        for (const char *doOutro : {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan"})
+        // Said to an administrator: nobody else to call.
+        for (const char *doOutro : {"assinalando a opção", "e em seguida reiniciar", "reinstalar o Solvan",
+                                    "Peça ao administrador"})
             QVERIFY2(!conselho.contains(QLatin1String(doOutro)), doOutro);
         QCOMPARE(respostas.pedidos().constLast().titulo, Titulo_do_Conselho);
     }

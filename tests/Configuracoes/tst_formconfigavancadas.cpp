@@ -45,7 +45,7 @@ const QString PastaDeConfiguracoesInvalida =
     QStringLiteral("O endereço da pasta de configurações não parece ser um caminho de rede válido.");
 // Says what is accepted: what the update client takes.
 const QString PastaDeAtualizacoesInvalida = QStringLiteral(
-    "O endereço da pasta de atualizações não parece ser um caminho de rede válido. Informe uma pasta deste "
+    "A pasta ou o endereço de atualizações não parece válido. Informe uma pasta deste "
     "computador (um caminho que começa com \"/\") ou um endereço que começa com \"http://\" ou "
     "\"https://\" seguido do nome do servidor, sem \"?\", \"#\", \"%2F\" nem \"..\".");
 const QString PerguntaDeAtivar = QStringLiteral(

@@ -11,12 +11,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSysInfo>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
 const QString Pergunta =
-    QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+    QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
+                   "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
 const QString SemAtualizacoes = QStringLiteral("Não existem atualizações disponíveis.");
 const QString SemArquivoRemoto = QStringLiteral(
     "Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada.");
@@ -25,12 +28,12 @@ const QString Entregue = QStringLiteral(
     "A versão 2.0.0.0 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um minuto.\r\n"
     "Você pode continuar trabalhando: a instalação não fecha o Solvan. A versão nova passa a valer quando o "
     "Solvan for fechado e aberto novamente.");
+// Said to an administrator (only they may ask for an update): what to run.
 const QString SemServico = QStringLiteral("A versão 2.0.0.0 do Solvan foi baixada, mas o serviço de "
                                           "atualização (Solvan_ZA_Update_Svc), que é quem a "
-                                          "instala, não está em execução neste computador.\r\nPeça ao "
-                                          "administrador do computador que o inicie (por "
-                                          "exemplo, com o comando: systemctl enable --now "
-                                          "Solvan_ZA_Update_Svc); ele instala a versão baixada assim "
+                                          "instala, não está em execução neste computador.\r\nInicie-o, "
+                                          "como root, com o comando: systemctl enable --now "
+                                          "Solvan_ZA_Update_Svc\r\nEle instala a versão baixada assim "
                                           "que começa.");
 const QByteArray Instalador = QByteArrayLiteral("MZ instalador da versão nova");
 const QByteArray ResumoDoInstalador = QByteArrayLiteral("0123456789ABCDEF0123456789ABCDEF\r\n");
@@ -90,8 +93,13 @@ private slots:
         QTest::newRow("newer, yes, service not running")
             << 200 << QByteArray("2.0.0.0\r\n") << mrYes << 200 << false << QStringList{Pergunta, SemServico}
             << true;
-        QTest::newRow("newer, yes, installer missing") << 200 << QByteArray("2.0.0.0") << mrYes << 404 << true
-                                                       << QStringList{Pergunta, DownloadFalhou} << false;
+        // The failed download says why, and which file.
+        QTest::newRow("newer, yes, installer missing")
+            << 200 << QByteArray("2.0.0.0") << mrYes << 404 << true
+            << QStringList{Pergunta, DownloadFalhou +
+                                         "\n\nMotivo: o arquivo não existe no servidor, HTTP 404 "
+                                         "(Instala_Solvan_ZA.exe)."}
+            << false;
         QTest::newRow("newer, no") << 200 << QByteArray("2.0.0.0") << mrNo << 200 << true
                                    << QStringList{Pergunta} << false;
         QTest::newRow("same version") << 200 << QByteArray("1.0.0.1\r\n") << mrYes << 200 << true
@@ -167,6 +175,97 @@ private slots:
                      ? (status == 200 ? "comparando versão..." : "conectando ao servidor...")
                  : resposta == mrYes ? "baixando a atualização..."
                                      : "comparando versão...");
+    }
+
+    // The wait is over when a dialog opens: the window is gone, not drawn
+    // behind the question or the message, and it shows again while the
+    // installer downloads.
+    void janelaSaiDaFrenteDosDialogos() {
+        PastaDeConfiguracoesTemporaria cfg;
+        ServidorHttpDeTeste servidor;
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0"));
+        ServidorHttpDeTeste::Resposta lento = ServidorHttpDeTeste::Resposta::com(200, Instalador);
+        lento.atrasoMs = 300;
+        servidor.define("/downloads/Instala_Solvan_ZA.exe", lento);
+        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5",
+                        ServidorHttpDeTeste::Resposta::com(200, ResumoDoInstalador));
+        RespostasDeDialogos dialogos;
+        TForm_Janela_de_Atualizacoes janela;
+        janela.esperaEntreEtapasEmMs = 0;
+        janela.servicoEmExecucao = [] {
+            return true;
+        };
+        QList<bool> visivelNosDialogos;
+        for (int resposta : {mrYes, mrOk})
+            dialogos.responde([&janela, &visivelNosDialogos, resposta](const PedidoDeDialogo &) {
+                visivelNosDialogos << janela.isVisible();
+                return RespostaDeDialogo{resposta, {}};
+            });
+        bool visivelNoDownload = false;
+        QTimer amostra;
+        QObject::connect(&amostra, &QTimer::timeout, [&] {
+            visivelNoDownload |= janela.isVisible() && janela.Label1->text() == "baixando a atualização...";
+        });
+        amostra.start(20);
+        ConfiguracoesDaAtualizacao configuracoes;
+        configuracoes.versaoAtual = "1.0.0.1";
+        configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
+        janela.show();
+        QVERIFY(janela.Atualiza_Aplicativo_Manualmente(configuracoes));
+        QCOMPARE(dialogos.mensagens(), (QStringList{Pergunta, Entregue}));
+        QCOMPARE(visivelNosDialogos, (QList<bool>{false, false}));
+        QVERIFY(visivelNoDownload);
+    }
+
+    // On a computer on no network at all, a server of this computer is
+    // asked by the name /etc/hosts gives a loopback address, or by the
+    // computer's own name (no name server is asked for either: the test's
+    // isolation counts every query); another computer's name is refused at
+    // once.
+    void nomeDestaMaquinaSemRede_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QByteArray>("hosts");
+        QTest::addColumn<bool>("alcancado");
+        QTest::newRow("nome em /etc/hosts")
+            << "servidor-da-clinica"
+            << QByteArray("127.0.0.1\tlocalhost\n::1 ip6-localhost\n127.0.0.1 Servidor-da-Clinica.local "
+                          "servidor-da-clinica  # este computador\n")
+            << true;
+        QTest::newRow("nome deste computador")
+            << QSysInfo::machineHostName() << QByteArray("127.0.0.1 localhost\n") << true;
+        QTest::newRow("outro computador")
+            << "servidor-da-clinica" << QByteArray("10.1.2.3 servidor-da-clinica\n") << false;
+    }
+    void nomeDestaMaquinaSemRede() {
+        QFETCH(QString, host);
+        QFETCH(QByteArray, hosts);
+        QFETCH(bool, alcancado);
+        if (host.isEmpty())
+            QSKIP("this computer has no name");
+        PastaDeConfiguracoesTemporaria cfg;
+        QTemporaryDir pasta;
+        gravaArquivo(pasta.filePath("hosts"), hosts);
+        ServidorHttpDeTeste servidor;
+        servidor.define("/solvan/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        Norv_Testes::Define_Rede_Disponivel(false);
+        Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(pasta.filePath("hosts"));
+        const auto restaura = qScopeGuard([] {
+            Norv_Testes::Define_Rede_Disponivel(std::nullopt);
+            Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina({});
+        });
+        Verificacao verificacao(mrNo);
+        verificacao.configuracoes.ServidorAtualizacoes =
+            QStringLiteral("http://%1:%2/solvan/").arg(host).arg(servidor.porta());
+        QVERIFY(!verificacao.executa());
+        QCOMPARE(verificacao.dialogos.mensagens(),
+                 alcancado
+                     ? QStringList{Pergunta}
+                     : QStringList{SemArquivoRemoto +
+                                   "\n\nMotivo: este computador não está conectado a nenhuma rede: o nome "
+                                   "\"servidor-da-clinica\" não pôde ser consultado."});
+        QCOMPARE(servidor.requisicoes().size(), alcancado ? 1 : 0);
     }
 
     // A shared update folder works the same: its files are copied.

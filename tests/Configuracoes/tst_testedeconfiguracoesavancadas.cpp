@@ -89,10 +89,18 @@ const QString ServicoAtivo =
     QStringLiteral("A1 verde: O serviço de atualização automática do Solvan está ativado.");
 const QString ServicoParado = QStringLiteral(
     "A1 vermelho: O serviço de atualização automática do Solvan não parece estar em execução.");
+// Automatic updates off: the manual update still needs the service.
+const QString ServicoDaManualAtivo =
+    QStringLiteral("A1 verde: Atualizações automáticas desativadas; o serviço "
+                   "que instala as atualizações manuais está ativado.");
+const QString ServicoDaManualParado =
+    QStringLiteral("A1 vermelho: Atualizações automáticas desativadas; o serviço que instala as atualizações "
+                   "manuais não parece estar em execução.");
+// Said to an administrator (the self-test is theirs): what to run.
 const QString ConselhoDoServico = QStringLiteral(
-    "Peça ao administrador deste computador que ative o serviço de atualização do Solvan "
-    "(Solvan_ZA_Update_Svc), com o comando\nsystemctl enable --now Solvan_ZA_Update_Svc\nou reinstalando o "
-    "pacote solvan-za, que o ativa. Não é preciso reiniciar o computador.");
+    "Ative o serviço de atualização do Solvan (Solvan_ZA_Update_Svc), como root, com o comando\nsystemctl "
+    "enable --now Solvan_ZA_Update_Svc\nou reinstalando o pacote solvan-za, que o ativa. Não é preciso "
+    "reiniciar o computador.");
 
 } // namespace
 
@@ -116,10 +124,17 @@ private slots:
         const QString a2 = QStringLiteral("A2 azul: Testando...");
         const QString a3 = QStringLiteral("A3 azul: Testando...");
         const QString pastaOk = QStringLiteral("A2 verde: Acesso à pasta \"%1\" OK.");
+        // The manual update takes the same source and service while
+        // automatic updates are off: tested all the same (any value but
+        // "true" is off, to the program and to the service).
+        const QStringList fonteOk{a2, pastaOk, a3,
+                                  QStringLiteral("A3 verde: Acesso aos arquivos de instalação OK.")};
         QTest::newRow("desativada") << "false" << 0 << true << ArquivosDaFonte
-                                    << QStringList{a1, QStringLiteral("A1 verde: ") + Desativada} << "";
-        QTest::newRow("outro valor: fica testando")
-            << "True" << 0 << true << ArquivosDaFonte << QStringList{a1} << "";
+                                    << QStringList{a1, ServicoDaManualAtivo} + fonteOk << "";
+        QTest::newRow("desativada, serviço parado") << "false" << 3 << true << ArquivosDaFonte
+                                                    << QStringList{a1, ServicoDaManualParado} + fonteOk << "";
+        QTest::newRow("outro valor") << "True" << 0 << true << ArquivosDaFonte
+                                     << QStringList{a1, ServicoDaManualAtivo} + fonteOk << "";
         QTest::newRow("tudo certo")
             << "true" << 0 << true << ArquivosDaFonte
             << QStringList{a1, ServicoAtivo,
@@ -195,7 +210,7 @@ private slots:
             linha.replace(QStringLiteral("%1"), maquina.atualizacoes());
         QCOMPARE(relato.linhas, esperado);
         QCOMPARE(relato.conselhos.value(QStringLiteral("A3")), conselhoA3);
-        if (systemctl != 0 && chave == QLatin1String("true"))
+        if (systemctl != 0)
             QCOMPARE(relato.conselhos.value(QStringLiteral("A1")), ConselhoDoServico);
         if (!criaPasta)
             QCOMPARE(
@@ -305,9 +320,8 @@ private slots:
                "\"solvan_za_version.txt\" e é alcançado por este computador (endereço, proxy e firewall).";
         QTest::newRow("file:// com ?")
             << "file:///home/vit/.ssh/id_ed25519?" << ArquivosDaFonte
-            << QStringList{a2,
-                           QStringLiteral("A2 vermelho: O endereço da pasta de atualizações não parece ser "
-                                          "um caminho de rede válido.")}
+            << QStringList{a2, QStringLiteral("A2 vermelho: A pasta ou o endereço de atualizações não parece "
+                                              "válido.")}
             << "Informe uma pasta deste computador (um caminho que começa com \"/\") ou um endereço que "
                "começa com \"http://\" ou \"https://\" seguido do nome do servidor, sem \"?\", \"#\", "
                "\"%2F\" nem \"..\".";

@@ -201,11 +201,13 @@ private slots:
         QCOMPARE(leArquivo(maquina.cfg.arquivo("solvan_za_version.txt")), arquivoDeVersao);
     }
 
+    // The log says why: here, the server's answer.
     void arquivoDeVersaoInacessivel() {
         Maquina maquina;
         Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
         const QString falha =
-            QStringLiteral("Não foi possível acessar remotamente o arquivo solvan_za_version.txt");
+            QStringLiteral("Não foi possível acessar remotamente o arquivo "
+                           "solvan_za_version.txt: o arquivo não existe no servidor, HTTP 404");
         QCOMPARE(maquina.log(), (QStringList{falha, Inicio, FlagAusente, falha}));
         QCOMPARE(maquina.arquivos(), QStringList{"SOLVAN_LOG.LOG"});
     }
@@ -277,24 +279,34 @@ private slots:
 
     // A download that fails leaves nothing behind: no installer, no MD5
     // file, no temporary file.
+    // The log says why, and which file.
     void downloadQueFalha_data() {
         QTest::addColumn<QByteArray>("caminho");
         QTest::addColumn<ServidorHttpDeTeste::Resposta>("resposta");
+        QTest::addColumn<QString>("motivo"); // how the line ends
         ServidorHttpDeTeste::Resposta metade = ServidorHttpDeTeste::Resposta::com(200, QByteArray(4096, 'x'));
         metade.paraNoMeioDoCorpo = true;
-        QTest::newRow("installer stops half-way") << QByteArray("/downloads/Instala_Solvan_ZA.exe") << metade;
+        QTest::newRow("installer stops half-way")
+            << QByteArray("/downloads/Instala_Solvan_ZA.exe") << metade
+            << " (Instala_Solvan_ZA.exe)"; // the read time-out or the deadline, whichever comes first
+        QTest::newRow("installer missing")
+            << QByteArray("/downloads/Instala_Solvan_ZA.exe") << ServidorHttpDeTeste::Resposta::com(404)
+            << "o arquivo não existe no servidor, HTTP 404 (Instala_Solvan_ZA.exe)";
         QTest::newRow("MD5 file missing")
-            << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << ServidorHttpDeTeste::Resposta::com(404);
+            << QByteArray("/downloads/Instala_Solvan_ZA.exe.MD5") << ServidorHttpDeTeste::Resposta::com(404)
+            << "o arquivo não existe no servidor, HTTP 404 (Instala_Solvan_ZA.exe.MD5)";
     }
     void downloadQueFalha() {
         QFETCH(QByteArray, caminho);
         QFETCH(ServidorHttpDeTeste::Resposta, resposta);
+        QFETCH(QString, motivo);
         Maquina maquina;
         maquina.publica("1.0.0.2");
         maquina.servidor.define(caminho, resposta);
         QSignalSpy baloes(&AvisosDaAtualizacao::instancia(), &AvisosDaAtualizacao::balao);
         Thread_Atualiza_Solvan(maquina.configuracoes(false)).Execute();
-        QCOMPARE(maquina.log().constLast(), Falha);
+        const QString linha = maquina.log().constLast();
+        QVERIFY2(linha.startsWith(Falha + QStringLiteral(": ")) && linha.endsWith(motivo), qPrintable(linha));
         QCOMPARE(baloes.size(), 0);
         QCOMPARE(maquina.arquivos(), (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
     }
@@ -459,7 +471,8 @@ private slots:
                           QStringLiteral("Erro: a fonte de atualizações \"%1\" foi recusada: ").arg(texto) +
                               FonteDeAtualizacoes::interpreta(texto).motivo(),
                           QStringLiteral("Não foi possível acessar remotamente o arquivo "
-                                         "solvan_za_version.txt")}));
+                                         "solvan_za_version.txt: ") +
+                              FonteDeAtualizacoes::interpreta(texto).motivo()}));
         QCOMPARE(maquina.entradas(), QStringList{"SOLVAN_LOG.LOG"});
         QCOMPARE(maquina.servidor.requisicoes().size(), 0);
     }
@@ -549,9 +562,10 @@ private slots:
         QCOMPARE(recusas.size(), 1);
         QVERIFY2(recusas.first().contains(nome), qPrintable(recusas.first()));
         const bool versao = nome.endsWith(QLatin1String(".txt"));
-        QCOMPARE(log.constLast(), versao ? QStringLiteral("Não foi possível acessar remotamente o arquivo "
-                                                          "solvan_za_version.txt")
-                                         : Falha);
+        QVERIFY2(log.constLast().startsWith(versao ? QStringLiteral("Não foi possível acessar remotamente o "
+                                                                    "arquivo solvan_za_version.txt: ")
+                                                   : Falha + QStringLiteral(": ")),
+                 qPrintable(log.constLast()));
         QCOMPARE(baloes.size(), 0);
         QCOMPARE(maquina.entradas(), versao ? QStringList{"SOLVAN_LOG.LOG"}
                                             : (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
@@ -621,7 +635,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 10000);
         QVERIFY2(relogio.elapsed() < 5000, qPrintable(QString::number(relogio.elapsed())));
         QVERIFY(terminou);
-        QCOMPARE(maquina.log().constLast(), Falha);
+        QVERIFY2(maquina.log().constLast().startsWith(Falha), qPrintable(maquina.log().constLast()));
         QCOMPARE(maquina.entradas(), (QStringList{"SOLVAN_LOG.LOG", "solvan_za_version.txt"}));
     }
 

@@ -1,5 +1,6 @@
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesAvancadas.h"
 #include "Configuracoes/ui/FormAssistenteDeConfiguracoesZA.h"
+#include "Configuracoes/ui/FormConfigAvancadas.h"
 #include "Configuracoes/ui/FormConfigInternet.h"
 #include "Principal/Configuracoes.h"
 #include "comum/AmbienteDeTeste.h"
@@ -124,6 +125,88 @@ private slots:
         captura(assistente, QStringLiteral("assistente-avancado-autoteste"));
         assistente.close();
         Iniciar_na_Pagina_de_Diagnostico = false;
+    }
+
+    // The advanced wizard with automatic updates off (manual updates only):
+    // every page whole and read from the top, the update source's page on
+    // the way (a web address is no "pasta" there), the summary naming the
+    // source, and the self-test testing the service and the source.
+    void assistenteAvancadoSoComAtualizacaoManual() {
+        AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("false");
+        ServidorAtualizacoes = QStringLiteral("http://servidor.local/solvan/");
+        AtualizacaoAutomaticas_de_Configuracoes = QStringLiteral("false");
+        RespostasDeDialogos respostas;
+        respostas.responde(mrYes); // the commit
+        class Assistente : public TFormAssistenteDeConfiguracoesAdvancadas {
+        protected:
+            // The service stopped, the source with its files.
+            std::shared_ptr<const SondasDoTeste> Sondas_do_Teste() const override {
+                struct Sondas : SondasDoTeste {
+                    bool servicoDeAtualizacaoEmExecucao() const override { return false; }
+                    bool pastaExiste(const QString &) const override { return true; }
+                    bool existeNaFonte(const FonteDeAtualizacoes &, const QString &) const override {
+                        return true;
+                    }
+                    bool enderecoRemotoResponde(const QUrl &, QString *) const override { return true; }
+                    bool existeNaPastaDeConfiguracoes(const QString &, const QString &) const override {
+                        return true;
+                    }
+                };
+                return std::make_shared<Sondas>();
+            }
+        } assistente;
+        auto *avancar = assistente.findChild<QPushButton *>(QStringLiteral("btAvancar"));
+        auto *paginas = assistente.findChild<QStackedWidget *>(QStringLiteral("PageControl1"));
+        assistente.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&assistente));
+        QStringList vistas;
+        for (;;) {
+            QTest::qWait(50);
+            const QString nome = paginas->currentWidget()->objectName();
+            vistas << nome;
+            verificaQueNadaEstaCortado(assistente, nome);
+            verificaQueNadaFlutua(*paginas->currentWidget(), nome);
+            captura(assistente, QStringLiteral("assistente-avancado-manual-") + nome);
+            if (assistente.Pagina_Atual() == PaginaDoAssistenteAvancado::tpConclusao)
+                break;
+            avancar->click();
+        }
+        QCOMPARE(vistas,
+                 (QStringList{"tpInicio", "tpAtualizacaoViaRedeOuInternet", "tpAtualizarConfiguracoes",
+                              "tpRestricoesDeAcesso", "tpResumo", "tpConclusao"}));
+        assistente.findChild<QPushButton *>(QStringLiteral("btnTestarConfiguracoesAvancadas"))->click();
+        assistente.findChild<QPushButton *>(QStringLiteral("btnIniciarTesteDeConfiguracoesAvancadas"))
+            ->click();
+        QTRY_VERIFY(!assistente.Testando());
+        QTest::qWait(50);
+        QCOMPARE(assistente.Linha_do_Teste(LinhaDoTeste::Atualizacao01)->text(),
+                 QStringLiteral("Atualizações automáticas desativadas; o serviço que instala as atualizações "
+                                "manuais não parece estar em execução."));
+        QCOMPARE(assistente.Linha_do_Teste(LinhaDoTeste::Atualizacao03)->text(),
+                 QStringLiteral("Acesso aos arquivos de instalação OK."));
+        verificaQueNadaEstaCortado(assistente, QStringLiteral("autoteste manual"));
+        captura(assistente, QStringLiteral("assistente-avancado-manual-autoteste"));
+        assistente.close();
+    }
+
+    // The advanced settings form: the update source, a folder or an
+    // address, says so in its caption; every text whole.
+    void formularioAvancadoInteiro() {
+        ServidorAtualizacoes = QStringLiteral("http://servidor.local/solvan/");
+        RespostasDeDialogos respostas;
+        TFormConfigAvancadas avancadas(nullptr, nullptr);
+        avancadas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&avancadas));
+        QTest::qWait(50);
+        verificaQueNadaEstaCortado(avancadas, QStringLiteral("avançadas"));
+        QStringList rotulos;
+        for (const QLabel *rotulo : avancadas.findChildren<QLabel *>())
+            rotulos << rotulo->text();
+        QVERIFY2(rotulos.contains(
+                     QStringLiteral("Pasta ou endereço de atualizações  (opcional; default = em branco)")),
+                 qPrintable(rotulos.join(u'|')));
+        captura(avancadas, QStringLiteral("avancadas"));
+        avancadas.close();
     }
 
     void formularioDeInternetInteiro() {

@@ -138,7 +138,8 @@ struct ContadorDeP : QObject {
 
 const QByteArray InstaladorNovo = QByteArrayLiteral("MZ instalador da versão 2.0.0.0");
 const QString Pergunta =
-    QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?");
+    QStringLiteral("Existe uma atualização disponível: a versão 2.0.0.0 do Solvan (a versão em "
+                   "uso é a 1.0.0.1). Deseja baixá-la e instalá-la agora?");
 const QString Prometida = QStringLiteral(
     "A versão 2.0.0.0 do Solvan foi baixada. O serviço de atualização vai instalá-la em até um minuto.\r\n"
     "Você pode continuar trabalhando: a instalação não fecha o Solvan. A versão nova passa a valer quando o "
@@ -483,7 +484,7 @@ private slots:
     // After "Verificar atualizações" and "Sim" the bar promises the version
     // until the update service's verdict, which the window notices while it
     // runs: installed, the bar says so; refused or failed, one message says
-    // why and whom to call, and the bar stops promising. A verdict already
+    // why and where the details are, and the bar stops promising. A verdict already
     // in the folder before the promise is not this one's. An installer
     // refused for good is not promised again: the next check tells the
     // refusal instead, before it asks when the refusal names the version,
@@ -503,17 +504,22 @@ private slots:
             "porque o "
             "instalador não tem uma assinatura digital válida da autoridade certificadora em que este "
             "computador "
-            "confia.\r\nChame o administrador do computador e mostre-lhe esta mensagem.";
+            "confia.\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
+            "configurações) tem os detalhes.";
         const QString versao =
             "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
             "porque o "
-            "instalador (versão 2.0.0.0) não é mais novo que o Solvan instalado (versão 2.0.0.0).\r\nChame o "
-            "administrador do computador e mostre-lhe esta mensagem.";
+            "instalador (versão 2.0.0.0) não é mais novo que o Solvan instalado (versão 2.0.0.0).\r\nO "
+            "registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
+            "configurações) "
+            "tem os detalhes.";
         const QString md5Errado =
             "A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o instalador "
             "porque o "
             "instalador não confere com o seu arquivo MD5 (ele pode ter chegado incompleto ou ter sido "
-            "trocado).\r\nChame o administrador do computador e mostre-lhe esta mensagem.";
+            "trocado).\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta "
+            "de "
+            "configurações) tem os detalhes.";
         QTest::newRow("instalada")
             << "UPDATE_OK.FLG" << QByteArray("xxx\r\n")
             << "A versão 2.0.0.0 foi instalada e passa a valer quando o Solvan for aberto "
@@ -522,9 +528,8 @@ private slots:
         QTest::newRow("falhou")
             << "UPDATE_FALHOU.FLG" << QByteArray("xxx\r\n") << "A instalação da versão 2.0.0.0 falhou."
             << "A instalação da versão 2.0.0.0 do Solvan falhou: o instalador não terminou "
-               "bem.\r\nChame o administrador do computador; o registro do serviço de "
-               "atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de configurações) diz "
-               "o que aconteceu."
+               "bem.\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
+               "configurações) diz o que aconteceu."
             << QStringList{};
         QTest::newRow("recusada pela assinatura")
             << "UPDATE_RECUSADO.FLG" << RecusaDaAtualizacao{MotivoDaRecusa::Assinatura, md5}.texto()

@@ -1,25 +1,35 @@
 #include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Janela_Principal/FormPrincipal.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
+#include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
+#include "comum/ServidorHttpDeTeste.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 // The menu bar, the status bar, the splash screen and the legal notice on a
 // real X server: every text shows whole inside its control. With
@@ -27,9 +37,14 @@
 // ("-menu", "-configuracoes", "-splash", "-sobre", "-aviso-legal" before
 // ".png"; the window at 1366 x 768 under the name itself; the status bar
 // through an update the service installs or refuses, "-barra-<n>", and the
-// refusal's message, "-recusa").
+// refusal's message, "-recusa"; the screen at each dialog of the manual
+// update check, "-verificacao-<case>-<n>").
 class TstxMenuESplash : public QObject {
     Q_OBJECT
+
+    // The main window of the manual check's cases, made once for them all.
+    std::unique_ptr<PastaDeConfiguracoesTemporaria> pastaDaVerificacao_;
+    std::unique_ptr<TFormPrincipal> janelaDaVerificacao_;
 
     static QString captura(const char *sufixo) {
         QString nome = qEnvironmentVariable("SOLVAN_CAPTURA_DA_JANELA");
@@ -194,6 +209,132 @@ private slots:
         for (QPushButton *botao : {aviso.btnConcordo, aviso.btnDiscordo})
             QVERIFY(botao->fontMetrics().horizontalAdvance(botao->text()) < botao->width());
         salva(&aviso, "-aviso-legal.png");
+    }
+
+    // The manual update check as the administrator sees it, with the real
+    // dialogs over the main window: each one opens with the update window
+    // gone (not drawn behind it); the question names the version. Installed:
+    // the update service's refusal, told while the download's message is
+    // still open, opens once that one is closed, not over it. A download
+    // that fails says why. On a computer on no network, the name of a server
+    // of this computer itself (/etc/hosts) is reached.
+    void verificacaoManualComDialogos_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("entregue") << "entregue";
+        QTest::newRow("instalador ausente") << "ausente";
+        QTest::newRow("este computador sem rede") << "sem rede";
+    }
+    void verificacaoManualComDialogos() {
+        QFETCH(QString, caso);
+        if (!janelaDaVerificacao_) {
+            pastaDaVerificacao_ = std::make_unique<PastaDeConfiguracoesTemporaria>();
+            RespostasDeDialogos respostas; // after it, the dialogs are real
+            respostas.responde(mrYes);     // the legal notice
+            janelaDaVerificacao_ = std::make_unique<TFormPrincipal>(QStringList{"-nosplash"});
+            QVERIFY(!janelaDaVerificacao_->FormCreate());
+            QVERIFY(QTest::qWaitForWindowExposed(janelaDaVerificacao_.get()));
+        }
+        const QByteArray instalador = "MZ instalador da versão 2.0.0.0";
+        ServidorHttpDeTeste servidor;
+        servidor.define("/solvan/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        if (caso != "ausente")
+            servidor.define("/solvan/Instala_Solvan_ZA.exe",
+                            ServidorHttpDeTeste::Resposta::com(200, instalador));
+        servidor.define(
+            "/solvan/Instala_Solvan_ZA.exe.MD5",
+            ServidorHttpDeTeste::Resposta::com(
+                200, QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper()));
+        ConfiguracoesDaAtualizacao configuracoes;
+        configuracoes.ServidorAtualizacoes = servidor.url("/solvan/");
+        configuracoes.versaoAtual = "1.0.0.1";
+        QTemporaryDir nomes;
+        if (caso == "sem rede") {
+            gravaArquivo(nomes.filePath("hosts"), "127.0.0.1 localhost\n127.0.0.1 servidor-da-clinica\n");
+            Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(nomes.filePath("hosts"));
+            Norv_Testes::Define_Rede_Disponivel(false);
+            configuracoes.ServidorAtualizacoes =
+                QStringLiteral("http://servidor-da-clinica:%1/solvan/").arg(servidor.porta());
+        }
+        TForm_Janela_de_Atualizacoes &atualizacoes = Form_Janela_de_Atualizacoes();
+        atualizacoes.esperaEntreEtapasEmMs = 100;
+        atualizacoes.servicoEmExecucao = [] {
+            return true;
+        };
+        const auto restaura = qScopeGuard([&atualizacoes] {
+            Norv_Testes::Define_Rede_Disponivel(std::nullopt);
+            Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina({});
+            AcompanhamentoDaInstalacao::instancia().para();
+            atualizacoes.servicoEmExecucao = {};
+            atualizacoes.esperaEntreEtapasEmMs = 1000;
+            Texto_da_StatusBar.clear();
+            emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+        });
+        const QString recusa =
+            Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Assinatura});
+
+        // Each dialog as it opens: its text, whether the update window is
+        // up, a picture of the screen; then its answer ("Sim", "OK").
+        // While the download's message is open the refusal is told.
+        QStringList textos;
+        QList<bool> janelaDeAtualizacoesVisivel;
+        QPointer<QWidget> aberta;
+        bool recusaDitaComADoDownloadAberta = false;
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caixa || caixa == aberta)
+                return;
+            aberta = caixa;
+            textos << caixa->text();
+            janelaDeAtualizacoesVisivel << atualizacoes.isVisible();
+            QTest::qWait(200); // painted
+            const QString sufixo = QStringLiteral("-verificacao-%1-%2.png")
+                                       .arg(QString(caso).replace(u' ', u'-'))
+                                       .arg(textos.size());
+            if (const QString nome = captura(qPrintable(sufixo)); !nome.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(nome);
+            if (caso == "entregue" && textos.size() == 2) {
+                emit AcompanhamentoDaInstalacao::instancia().mensagem(recusa);
+                QTest::qWait(800);
+                recusaDitaComADoDownloadAberta = QApplication::activeModalWidget() == caixa;
+            }
+            for (QAbstractButton *botao : caixa->buttons())
+                if (botao->text() == QLatin1String("Sim") || botao->text() == QLatin1String("OK")) {
+                    aberta = nullptr;
+                    botao->click();
+                    return;
+                }
+        });
+        vigia.start(50);
+
+        atualizacoes.show();
+        const bool entregue = atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes);
+        atualizacoes.hide();
+        QCOMPARE(entregue, caso != "ausente");
+        const QString baixada = QStringLiteral("A versão 2.0.0.0 do Solvan foi baixada.");
+        if (caso == "entregue") {
+            QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
+            QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
+            QCOMPARE(textos.at(2), QString(recusa).replace("\r\n", "\n"));
+            QVERIFY(recusaDitaComADoDownloadAberta);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(textos.size(), 2);
+            if (caso == "ausente")
+                QCOMPARE(textos.at(1), "O download da atualização falhou.\n\nMotivo: o arquivo não existe no "
+                                       "servidor, HTTP 404 (Instala_Solvan_ZA.exe).");
+            else
+                QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
+        }
+        QCOMPARE(textos.at(0), Pergunta_da_Atualizacao("2.0.0.0", "1.0.0.1"));
+        QCOMPARE(janelaDeAtualizacoesVisivel, QList<bool>(textos.size(), false));
+    }
+
+    // The last cases of the run: their window goes with them.
+    void cleanupTestCase() {
+        janelaDaVerificacao_.reset();
+        pastaDaVerificacao_.reset();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "Norv_RotinasGerais/ConfiguracaoDeProxy.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Plataforma/Sistema/Rede.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
 #include "comum/ProcessoServidor.h"
@@ -730,6 +731,52 @@ private slots:
         QCOMPARE(QFile::exists(destino()), baixou);
         if (baixou)
             QCOMPARE(leArquivo(destino()), Conteudo);
+    }
+
+    // Which names are this computer, reached without any network, and by
+    // which addresses (none given: the name needs none, or /etc/hosts
+    // gives it another address too).
+    void nomesDestaMaquina_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("hosts");
+        QTest::addColumn<bool>("destaMaquina");
+        QTest::addColumn<QStringList>("enderecos");
+        const QByteArray hosts = "127.0.0.1\tlocalhost\n"
+                                 "127.0.1.1 clinica.exemplo.br Clinica # este computador\n"
+                                 "::1 ip6-localhost ip6-loopback\n"
+                                 "10.0.0.7 arquivo # o servidor de arquivos\n"
+                                 "# 127.0.0.1 comentado\n"
+                                 "127.0.0.2 misto\n10.0.0.8 misto\n";
+        QTest::newRow("localhost") << "LocalHost" << hosts << true << QStringList{};
+        QTest::newRow("IPv4 de loopback") << "127.3.2.1" << hosts << true << QStringList{};
+        QTest::newRow("IPv6 de loopback") << "::1" << hosts << true << QStringList{};
+        QTest::newRow("nome e apelido em /etc/hosts")
+            << "clinica" << hosts << true << QStringList{"127.0.1.1"};
+        QTest::newRow("com ponto final")
+            << "clinica.exemplo.br." << hosts << true << QStringList{"127.0.1.1"};
+        QTest::newRow("IPv6") << "ip6-loopback" << hosts << true << QStringList{"::1"};
+        QTest::newRow("outro computador em /etc/hosts") << "arquivo" << hosts << false << QStringList{};
+        QTest::newRow("loopback e outro") << "misto" << hosts << false << QStringList{};
+        QTest::newRow("comentado") << "comentado" << hosts << false << QStringList{};
+        QTest::newRow("desconhecido") << "www.exemplo.com.br" << hosts << false << QStringList{};
+        QTest::newRow("o nome deste computador")
+            << "Maquina" << hosts << true << QStringList{"127.0.0.1", "::1"};
+        QTest::newRow("o nome deste computador em /etc/hosts")
+            << "maquina" << QByteArray("127.0.1.1 maquina\n") << true << QStringList{"127.0.1.1"};
+        QTest::newRow("o nome deste computador, com outro endereço")
+            << "maquina" << QByteArray("192.168.0.9 maquina\n") << true << QStringList{};
+        QTest::newRow("endereço de fora") << "10.0.0.7" << hosts << false << QStringList{};
+    }
+    void nomesDestaMaquina() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, hosts);
+        QFETCH(bool, destaMaquina);
+        QFETCH(QStringList, enderecos);
+        const std::optional<QStringList> resultado =
+            Plataforma::enderecosDestaMaquina(nome, hosts, QStringLiteral("maquina"));
+        QCOMPARE(resultado.has_value(), destaMaquina);
+        if (resultado)
+            QCOMPARE(*resultado, enderecos);
     }
 };
 

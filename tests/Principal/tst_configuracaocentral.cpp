@@ -26,6 +26,9 @@ public:
     std::function<bool(const QString &endereco)> servidor;
     // Asked to end once this many events were recorded.
     int interrompeApos = -1;
+    // Runs whenever the step asks whether to end (tests: what changes in
+    // the shared folder meanwhile).
+    std::function<void()> aoConsultar;
 
     void Oculta_Janela_Principal() override { eventos << QStringLiteral("oculta principal"); }
     void Exibe_Janela_Principal() override { eventos << QStringLiteral("exibe principal"); }
@@ -38,7 +41,11 @@ public:
         eventos << QStringLiteral("servidor %1@%2 %3 %4").arg(endereco, porta, modalidade, identificador);
         return servidor && servidor(endereco);
     }
-    bool Interrompido() const override { return interrompeApos >= 0 && eventos.size() >= interrompeApos; }
+    bool Interrompido() const override {
+        if (aoConsultar)
+            aoConsultar();
+        return interrompeApos >= 0 && eventos.size() >= interrompeApos;
+    }
 };
 
 QByteArray frasesCentrais(const QString &inicial) {
@@ -223,9 +230,9 @@ private slots:
     }
 
     // A file of the reference that cannot be copied (a link, a pipe, a file
-    // larger than any the program keeps, a template that is a link) is
-    // logged, and nothing of the run is installed: every local file stays
-    // as it was.
+    // larger than any the program keeps, a template that is a link or that
+    // vanished once listed) is logged with why, and nothing of the run is
+    // installed: every local file stays as it was.
     void copiaQueFalhaNadaInstala_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("tipo");
@@ -237,6 +244,8 @@ private slots:
                                        << "grande";
         QTest::newRow("máscara ligação") << "Mascaras/sub/B.RTF"
                                          << "ligação";
+        QTest::newRow("máscara que sumiu") << "Mascaras/sub/B.RTF"
+                                           << "sumiu";
     }
     void copiaQueFalhaNadaInstala() {
         QFETCH(QString, nome);
@@ -250,6 +259,15 @@ private slots:
             QVERIFY(QFile::link(referencia("fora/alvo"), referencia(nome)));
         } else if (tipo == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(referencia(nome)).constData(), 0644), 0);
+        } else if (tipo == "sumiu") {
+            // Removed by another computer once the templates were listed:
+            // the step asks whether to end before each template it copies.
+            cria(referencia(nome), "{\\rtf1 B}");
+            ambiente.aoConsultar = [this, caminho = referencia(nome), consultas = 0]() mutable {
+                if (ambiente.eventos.contains(QStringLiteral("Atualizando as máscaras de laudo...")) &&
+                    ++consultas == 2)
+                    QFile::remove(caminho);
+            };
         } else {
             cria(referencia(nome), QByteArray(9 << 20, 'x'));
         }
@@ -264,6 +282,12 @@ private slots:
         QCOMPARE(erros.size(), 2);
         QVERIFY2(erros.at(0).startsWith("Erro: Não foi possível copiar \"" + referencia(nome) + "\": "),
                  qPrintable(erros.at(0)));
+        // Why, always.
+        QVERIFY2(!erros.at(0).endsWith(u':') && !erros.at(0).endsWith(QLatin1String(": ")),
+                 qPrintable(erros.at(0)));
+        if (tipo == "sumiu")
+            QVERIFY2(erros.at(0).endsWith(QStringLiteral(": arquivo não encontrado")),
+                     qPrintable(erros.at(0)));
         QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
         QVERIFY(!entradas(local()).join(u' ').contains("UPDATE", Qt::CaseInsensitive));
     }

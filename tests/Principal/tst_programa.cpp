@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
@@ -545,6 +546,21 @@ private slots:
         QVERIFY2(erro.contains("ssh -X") && erro.contains("xvfb-run"), qPrintable(erro));
         // Nothing was started: no log in the configuration folder.
         QVERIFY(!QFileInfo::exists(cfg("SOLVAN_LOG.LOG")));
+        // The command it gives for a test without a screen runs the program
+        // (here too, where it is on no PATH), once.
+        if (plataforma.isEmpty() && !QStandardPaths::findExecutable("xvfb-run").isEmpty()) {
+            const QRegularExpressionMatch comando =
+                QRegularExpression(QStringLiteral("\\n    (xvfb-run -a [^\\n]+)\\n")).match(erro);
+            QVERIFY2(comando.hasMatch(), qPrintable(erro));
+            QProcess xvfb;
+            xvfb.setProcessEnvironment(ambiente);
+            xvfb.start(QStringLiteral("sh"), {QStringLiteral("-c"), comando.captured(1) + " -nosplash"});
+            QVERIFY(xvfb.waitForFinished(60000));
+            QVERIFY2(xvfb.exitStatus() == QProcess::NormalExit && xvfb.exitCode() == CodigoDeSaida::Normal,
+                     qPrintable(QString::fromUtf8(xvfb.readAllStandardError())));
+            QVERIFY(QFileInfo::exists(cfg("SOLVAN_LOG.LOG"))); // it started
+            QFile::remove(cfg("SOLVAN_LOG.LOG"));
+        }
 
         // The script that builds and starts it says so before it builds.
         QProcess script;

@@ -258,6 +258,23 @@ private:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Runs the package's postinst ("configure", the version upgraded from:
+    // `anterior`) on the stand-in systemd of `pastaDoSystemd`; true when it
+    // ended well, with what it said in `saida`.
+    static bool rodaPostinst(const QString &pastaDoSystemd, const QProcessEnvironment &ambiente,
+                             const QString &anterior, QString &saida) {
+        QProcess postinst;
+        postinst.setProcessEnvironment(ambiente);
+        postinst.setProcessChannelMode(QProcess::MergedChannels);
+        postinst.start(QStringLiteral("sh"),
+                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), pastaDoSystemd,
+                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
+                        QStringLiteral("configure"), anterior});
+        const bool terminou = postinst.waitForFinished(60000);
+        saida = QString::fromUtf8(postinst.readAll());
+        return terminou && postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0;
+    }
+
     static QStringList linhasDaCarga(const Maquina &maquina) {
         return QString::fromUtf8(leArquivo(maquina.marca())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -1263,17 +1280,8 @@ private slots:
             QVERIFY(QDir().mkpath(pasta.filePath(QStringLiteral("raiz"))));
             ambiente.insert(QStringLiteral("DPKG_ROOT"), pasta.filePath(QStringLiteral("raiz")));
         }
-        QProcess postinst;
-        postinst.setProcessEnvironment(ambiente);
-        postinst.setProcessChannelMode(QProcess::MergedChannels);
-        postinst.start(QStringLiteral("sh"),
-                       {dadoDeTeste(QStringLiteral("servico/systemd_de_teste.sh")), systemd,
-                        QStringLiteral("sh"), QStringLiteral(SOLVAN_POSTINST_DO_PACOTE),
-                        QStringLiteral("configure"), anterior});
-        QVERIFY(postinst.waitForFinished(60000));
-        const QString saida = QString::fromUtf8(postinst.readAll());
-        QVERIFY2(postinst.exitStatus() == QProcess::NormalExit && postinst.exitCode() == 0,
-                 qPrintable(saida));
+        QString saida;
+        QVERIFY2(rodaPostinst(systemd, ambiente, anterior, saida), qPrintable(saida));
 
         QCOMPARE(chamadasAoSystemctl(systemd), chamadas);
         if (reiniciado)
@@ -1292,6 +1300,31 @@ private slots:
         QVERIFY(QFileInfo(outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib/Norv_ZA"))
                                     : systemd + QStringLiteral("/var_lib/Norv_ZA"))
                     .isDir());
+    }
+
+    // The package's postinst where systemd does not run (a container, a
+    // chroot): nothing asks systemctl, and the administrator reads that the
+    // service was not started and how to start it.
+    void postinstSemSystemd() {
+        if (!haSystemdDeTeste())
+            QSKIP("the stand-in systemd needs root and mount namespaces");
+        QTemporaryDir pasta;
+        const QString systemd = pasta.filePath(QStringLiteral("systemd"));
+        QVERIFY(QDir().mkpath(systemd));
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(VariavelDoServicoQueInstala);
+        ambiente.remove(QStringLiteral("DPKG_ROOT"));
+        ambiente.insert(QStringLiteral("SEM_SYSTEMD"), QStringLiteral("1"));
+        QString saida;
+        QVERIFY2(rodaPostinst(systemd, ambiente, QString(), saida), qPrintable(saida));
+        QCOMPARE(chamadasAoSystemctl(systemd), QStringList());
+        QVERIFY2(
+            saida.contains(QStringLiteral(
+                "o systemd não está em execução, e o serviço de atualização (Solvan_ZA_Update_Svc.service) "
+                "não foi iniciado; nenhuma atualização é instalada até que ele rode. Com o systemd em "
+                "execução: systemctl enable --now Solvan_ZA_Update_Svc.service")),
+            qPrintable(saida));
+        QVERIFY(QFileInfo(systemd + QStringLiteral("/var_lib/Norv_ZA")).isDir());
     }
 
     // An update the service runs on a machine with systemd (a stand-in): the

@@ -37,6 +37,8 @@ struct PastaDaPagina {
     QStringView botao;
     QStringView habilitadaPor;
     QStringView tituloDoSeletor;
+    QStringView rotulo;
+    QStringView exemplo; // shown in the empty edit
 };
 
 struct PaginaDeEscolha {
@@ -48,25 +50,29 @@ struct PaginaDeEscolha {
     PastaDaPagina pasta = {};
 };
 
-constexpr QStringView RotuloDaPasta = u"Forneça o endereço da pasta compartilhada na rede:";
-
 constexpr PaginaDeEscolha PaginasDeEscolha[] = {
     {tpInicio,
      u"tpInicio",
      u"Deseja atualizar o Solvan automaticamente?",
      u"As versões novas do Solvan são baixadas e instaladas automaticamente pelo serviço de atualização, "
-     u"mesmo quando o usuário que estiver usando o computador não possuir privilégios de administrador.",
+     u"mesmo quando o usuário que estiver usando o computador não possuir privilégios de administrador. "
+     u"Com \"Não\", uma versão nova só é instalada quando um administrador a pede (Ferramentas > "
+     u"Verificar atualizações).",
      {{{u"rbAtualizarSolvanSIM", u"Sim (padrão)"}, {u"rbAtualizarSolvanNAO", u"Não"}, {}}}},
     {tpAtualizacaoViaRedeOuInternet,
      u"tpAtualizacaoViaRedeOuInternet",
      u"Aonde devo buscar atualizações do Solvan?",
-     u"As atualizações podem vir do servidor da Norv na Internet ou de uma pasta compartilhada da rede "
-     u"local que contenha o instalador do Solvan, o seu arquivo de validação (MD5) e o arquivo de versão.",
+     u"As atualizações podem vir do servidor da Norv na Internet, de uma pasta compartilhada da rede local "
+     u"ou de um servidor da rede local (um endereço http:// ou https://) que contenha o instalador do "
+     u"Solvan, o seu arquivo de validação (MD5) e o arquivo de versão. A atualização manual (Ferramentas > "
+     u"Verificar atualizações) também as busca aqui, mesmo com as atualizações automáticas desativadas.",
      {{{u"rbBuscarAtualizacoesNaInternet", u"na Internet (padrão)"},
        {u"rbBuscarAtualizacoesNaRedeLocal", u"Na rede local"},
        {}}},
      {u"edtServidorAtualizacoes", u"btnDefinirServidorAtualizacoes", u"rbBuscarAtualizacoesNaRedeLocal",
-      u"Selecione o caminho da pasta de atualizações"}},
+      u"Selecione o caminho da pasta de atualizações",
+      u"Forneça a pasta compartilhada na rede ou o endereço (http:// ou https://) do servidor:",
+      u"/mnt/servidor/solvan  ou  http://servidor.local/solvan/"}},
     {tpAtualizarConfiguracoes,
      u"tpAtualizarConfiguracoes",
      u"Deseja centralizar suas configurações na rede?",
@@ -74,7 +80,8 @@ constexpr PaginaDeEscolha PaginasDeEscolha[] = {
      u"uma pasta compartilhada da rede a cada inicialização, e todos os computadores laudam da mesma forma.",
      {{{u"rbAtualizarConfiguracoesNAO", u"Não (padrão)"}, {u"rbAtualizarConfiguracoesSIM", u"Sim"}, {}}},
      {u"edtServidorConfiguracoes", u"btnDefinirServidorConfiguracoes", u"rbAtualizarConfiguracoesSIM",
-      u"Selecione o caminho da pasta de configurações"}},
+      u"Selecione o caminho da pasta de configurações", u"Forneça o endereço da pasta compartilhada na rede:",
+      u"/mnt/servidor/solvan"}},
     {tpRestricoesDeAcesso,
      u"tpRestricoesDeAcesso",
      u"Quem poderá modificar as configurações do Solvan?",
@@ -241,7 +248,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::criaPaginas() {
         if (!definicao.pasta.edicao.isEmpty()) {
             auto *edicao = new QLineEdit;
             edicao->setObjectName(definicao.pasta.edicao.toString());
-            edicao->setPlaceholderText(QStringLiteral("/mnt/servidor/solvan"));
+            edicao->setPlaceholderText(definicao.pasta.exemplo.toString());
             auto *botao = new QPushButton(QStringLiteral("..."));
             botao->setObjectName(definicao.pasta.botao.toString());
             botao->setAutoDefault(false);
@@ -252,7 +259,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::criaPaginas() {
             linha->addWidget(botao);
             auto *recuo = new QVBoxLayout;
             recuo->setContentsMargins(24, 4, 0, 0);
-            recuo->addWidget(new QLabel(RotuloDaPasta.toString()));
+            recuo->addWidget(new QLabel(definicao.pasta.rotulo.toString()));
             recuo->addLayout(linha);
             disposicao->addLayout(recuo);
             auto *habilitador = controle<QRadioButton>(definicao.pasta.habilitadaPor.toString());
@@ -429,15 +436,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::mostraPagina(PaginaDoAssistenteAv
         btVoltar->setEnabled(false);
         btAvancar->setText(Avancar);
         break;
-    case tpAtualizacaoViaRedeOuInternet: {
-        const bool atualizar = copias_.AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true");
-        for (const char *nome : {"rbBuscarAtualizacoesNaInternet", "rbBuscarAtualizacoesNaRedeLocal"})
-            controle<QRadioButton>(QString::fromLatin1(nome))->setEnabled(atualizar);
-        habilitacao_.aplicaATodos();
-        btVoltar->setEnabled(true);
-        btAvancar->setText(Avancar);
-        break;
-    }
+    case tpAtualizacaoViaRedeOuInternet:
     case tpAtualizarConfiguracoes:
     case tpRestricoesDeAcesso:
         btVoltar->setEnabled(true);
@@ -482,11 +481,11 @@ void TFormAssistenteDeConfiguracoesAdvancadas::btAvancarClick() {
         controle<QLineEdit>(edicao)->setFocus();
         return;
     }
-    mostraPagina(Proxima_Pagina(pagina, copias_));
+    mostraPagina(Proxima_Pagina(pagina));
 }
 
 void TFormAssistenteDeConfiguracoesAdvancadas::btVoltarClick() {
-    mostraPagina(Pagina_Anterior(Pagina_Atual(), copias_));
+    mostraPagina(Pagina_Anterior(Pagina_Atual()));
 }
 
 // Leaving the summary: the copies become the settings in force, written as

@@ -18,11 +18,11 @@ enum : int { Atualizacoes, Pastas, Acesso };
 
 constexpr GrupoDeCampos Grupos[] = {
     {u"Atualizações automáticas", u"gbAtualizacoesAutomaticas", ColunaDoGrupo::Inteira},
-    {u"Endereços das pastas compartilhadas na rede local", u"gbEnderecosDasPastas", ColunaDoGrupo::Inteira,
+    {u"Pastas e endereços na rede local", u"gbEnderecosDasPastas", ColunaDoGrupo::Inteira,
      DisposicaoDoGrupo::ComRotulos,
-     u"Informe abaixo as pastas da rede local de onde o Solvan deve obter as atualizações do programa e as "
-     u"configurações centralizadas. Use o caminho completo da pasta compartilhada, como ela está montada "
-     u"neste "
+     u"Informe abaixo de onde o Solvan deve obter as atualizações do programa (uma pasta compartilhada da "
+     u"rede local ou o endereço http:// ou https:// de um servidor) e as configurações centralizadas (uma "
+     u"pasta compartilhada). Use o caminho completo da pasta compartilhada, como ela está montada neste "
      u"computador."},
     {u"Acesso às configurações", u"gbAcessoAsConfiguracoes", ColunaDoGrupo::Inteira},
 };
@@ -42,11 +42,11 @@ constexpr CampoDeConfiguracao Campos[] = {
             u"Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
             u"inicialização do aplicativo."),
     Edicao(&ServidorAtualizacoes, Pastas, u"edtServidorAtualizacoes",
-           u"Pasta de atualizações do Solvan  (opcional; default = em branco)")
+           u"Pasta ou endereço de atualizações  (opcional; default = em branco)")
         .comBotao(u"btnDefinirServidorAtualizacoes", u"Selecionar caminho da rede")
-        .comDica(u"Exemplo: /mnt/servidor/solvan/atualizacoes\n"
-                 u"Pasta que contém o instalador, o arquivo de validação e o arquivo de versão do Solvan. "
-                 u"Em branco, as atualizações são obtidas do servidor da Norv na Internet."),
+        .comDica(u"Exemplos: /mnt/servidor/solvan/atualizacoes ou http://servidor.local/solvan/\n"
+                 u"Pasta ou endereço que contém o instalador, o arquivo de validação e o arquivo de versão "
+                 u"do Solvan. Em branco, as atualizações são obtidas do servidor da Norv na Internet."),
     Edicao(&ServidorConfiguracoes, Pastas, u"edtServidorConfiguracoes", u"Pasta de configurações ")
         .comBotao(u"btnDefinirServidorConfiguracoes", u"Selecionar caminho da rede")
         .comDica(u"Exemplo: /mnt/servidor/solvan/configuracoes\n"

@@ -14,6 +14,7 @@
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
+#include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Plataforma/Sistema/TextoDeArquivo.h"
 
 #include <QApplication>
@@ -48,10 +49,6 @@ QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int pixels,
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(8, y, 262, 25);
     return label;
-}
-
-void informa(const QString &mensagem) {
-    Mostra_Mensagem(mensagem, TipoDeDialogo::Informacao);
 }
 
 // Runs `tarefa` on a thread of its own while the windows keep painting (the
@@ -173,6 +170,20 @@ void TForm_Janela_de_Atualizacoes::Aguarda(int milissegundos) {
     }
 }
 
+void TForm_Janela_de_Atualizacoes::saiDaFrente() {
+    if (!isVisible())
+        return;
+    hide();
+    // What the window covered is painted again before a dialog takes the
+    // event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm_Janela_de_Atualizacoes::informa(const QString &mensagem) {
+    saiDaFrente();
+    Mostra_Mensagem(mensagem, TipoDeDialogo::Informacao);
+}
+
 bool TForm_Janela_de_Atualizacoes::Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente() {
     show();
     raise();
@@ -190,6 +201,9 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
     const FonteDeAtualizacoes fonte =
         Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante);
     const QString N = Identificador_da_Edicao + QStringLiteral("_version.txt");
+    // Shown for the check (the menu's), the window comes back for the
+    // download once the question is answered.
+    const bool exibida = isVisible();
 
     mostraEtapa(QStringLiteral("conectando ao servidor..."));
     QString motivo;
@@ -214,10 +228,14 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
         informa(Mensagem_de_Recusa_da_Atualizacao(ultimaVersao, *Recusa_Deixada_pelo_Servico()));
         return false;
     }
-    if (Exibir_Mensagem_Popup_mbYesNo(
-            QStringLiteral("Existe uma atualização disponível. Deseja baixá-la e instalá-la agora?"),
-            QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
+    saiDaFrente();
+    if (Exibir_Mensagem_Popup_mbYesNo(Pergunta_da_Atualizacao(ultimaVersao, configuracoes.versaoAtual),
+                                      QStringLiteral("Confirmação"), BotaoPadrao::Sim) != mrYes)
         return false;
+    if (exibida) {
+        show();
+        raise();
+    }
     return Entrega_Atualizacao_ao_Servico(configuracoes, ultimaVersao);
 }
 
@@ -233,18 +251,29 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
     Define_Progresso(QStringLiteral("baixando a atualização..."));
     // The service's verdicts already there are not this installer's.
     const VeredictosDoServico antes = VeredictosDoServico::atuais();
+    // Written by the download's thread, which may outlive this call when the
+    // session ends.
+    const auto motivo = std::make_shared<QString>();
+    QString erroDoPedido;
     const bool baixado =
-        Plataforma::gravaSemSeguirLigacoes(pedido, QByteArrayLiteral("xxx\r\n"), Nomes::ModoCompartilhado) &&
-        executaEnquantoPinta([configuracoes] {
+        Plataforma::gravaSemSeguirLigacoes(pedido, QByteArrayLiteral("xxx\r\n"), Nomes::ModoCompartilhado,
+                                           &erroDoPedido) &&
+        executaEnquantoPinta([configuracoes, motivo] {
             return Baixa_Instalador_e_MD5(
                 Fonte_de_Atualizacoes(configuracoes.ServidorAtualizacoes, configuracoes.enderecoDoFabricante),
-                configuracoes.limites);
+                configuracoes.limites, {}, motivo.get());
         });
     if (!baixado) {
         if (Plataforma::existeEntrada(pedido))
             Plataforma::removeSemSeguirLigacoes(pedido);
-        Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)"));
-        informa(QStringLiteral("O download da atualização falhou."));
+        // Once the session ends the download's thread may still run: its
+        // reason is not read then.
+        const QString porque = !erroDoPedido.isEmpty()           ? erroDoPedido
+                               : Plataforma::terminoSolicitado() ? QString()
+                                                                 : *motivo;
+        Alimenta_Log(QStringLiteral("Falha no download do instalador novo (atualização manual)") +
+                     Motivo_no_Log(porque));
+        informa(QStringLiteral("O download da atualização falhou.") + Motivo_da_Falha(porque));
         return false;
     }
     // The same installer the service refused before (the source still
@@ -266,12 +295,11 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
     const bool servico =
         servicoEmExecucao ? servicoEmExecucao() : SondasDoPrograma().servicoDeAtualizacaoEmExecucao();
     if (!servico) {
-        informa(
-            QStringLiteral("A versão %1 do Solvan foi baixada, mas o serviço de atualização "
-                           "(%2), que é quem a instala, não está em execução neste computador.\r\n"
-                           "Peça ao administrador do computador que o inicie (por exemplo, com o comando: "
-                           "systemctl enable --now %2); ele instala a versão baixada assim que começa.")
-                .arg(versao, QString::fromLatin1(Nomes::ServicoDeAtualizacao)));
+        informa(QStringLiteral("A versão %1 do Solvan foi baixada, mas o serviço de atualização "
+                               "(%2), que é quem a instala, não está em execução neste computador.\r\n"
+                               "Inicie-o, como root, com o comando: systemctl enable --now %2\r\n"
+                               "Ele instala a versão baixada assim que começa.")
+                    .arg(versao, QString::fromLatin1(Nomes::ServicoDeAtualizacao)));
         return true;
     }
     // The notice, when shown, is done with: the bar says what happens instead.
@@ -288,6 +316,13 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
                 "nova passa a valer quando o Solvan for fechado e aberto novamente.")
                 .arg(versao));
     return true;
+}
+
+QString Pergunta_da_Atualizacao(const QString &versaoNova, const QString &versaoEmUso) {
+    return QStringLiteral(
+               "Existe uma atualização disponível: a versão %1 do Solvan (a versão em uso é a %2). "
+               "Deseja baixá-la e instalá-la agora?")
+        .arg(versaoNova, versaoEmUso);
 }
 
 TForm_Janela_de_Atualizacoes &Form_Janela_de_Atualizacoes() {

@@ -66,9 +66,16 @@ protected:
 private:
     void mostraEtapa(const QString &texto);
     void centraliza();
+    // Before a dialog: the wait is over, the window goes.
+    void saiDaFrente();
+    void informa(const QString &mensagem);
 
     bool cancelado_ = false;
 };
+
+// The manual check's offer of the version `versaoNova` to a program of
+// `versaoEmUso`.
+QString Pergunta_da_Atualizacao(const QString &versaoNova, const QString &versaoEmUso);
 
 // The one update window of the run, made on first use.
 TForm_Janela_de_Atualizacoes &Form_Janela_de_Atualizacoes();

@@ -831,6 +831,13 @@ LeituraDeArquivo semAPasta(const QString &caminho, const QString &erro) {
 
 } // namespace
 
+QString motivoDaLeitura(LeituraDeArquivo::Estado estado, const QString &erro) {
+    if (!erro.isEmpty() || estado == LeituraDeArquivo::Estado::Lido)
+        return erro;
+    return estado == LeituraDeArquivo::Estado::Ausente ? QStringLiteral("arquivo não encontrado")
+                                                       : textoDoErro(EIO);
+}
+
 LeituraDeArquivo leSemSeguirLigacoes(const QString &caminho, qint64 limite) {
     QString nome, erro;
     const PastaSegura pasta = PastaSegura::doArquivo(caminho, &nome, &erro);

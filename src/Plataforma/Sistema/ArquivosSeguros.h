@@ -74,6 +74,14 @@ struct ArquivoAberto {
     }
 };
 
+// Why a file was not read, in the words of the log and the dialogs: its
+// error, or that nothing stands under its name (it may have been removed
+// since it was listed). Empty when it was read.
+QString motivoDaLeitura(LeituraDeArquivo::Estado estado, const QString &erro);
+inline QString motivoDaLeitura(const LeituraDeArquivo &leitura) {
+    return motivoDaLeitura(leitura.estado, leitura.erro);
+}
+
 // Whether what is refused is also reported to the handler of
 // defineAvisoDeArquivoEstranho: files of the shared folder are; a caller
 // reading a folder of its own choice may report a refusal itself.

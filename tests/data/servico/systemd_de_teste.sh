@@ -10,6 +10,8 @@
 #                                    as systemd's stop does with
 #                                    KillMode=process;
 #   anything else                    succeeds and does nothing.
+# With SEM_SYSTEMD=1 in the environment, /run/systemd/system is missing
+# instead: a machine that systemd does not run (a container, a chroot).
 # Needs root (unshare, mount) and util-linux.
 #
 #   systemd_de_teste.sh <pasta> <command> [<argument>...]
@@ -31,6 +33,6 @@ exit 0
 FIM
 chmod 755 "$PASTA/bin/systemctl"
 exec unshare --mount --propagation private sh -c '
-    mount -t tmpfs tmpfs /run && mkdir -p /run/systemd/system &&
+    mount -t tmpfs tmpfs /run && { [ "${SEM_SYSTEMD:-}" = 1 ] || mkdir -p /run/systemd/system; } &&
     mount --bind "$0/var_lib" /var/lib &&
     PATH="$0/bin:$PATH" exec "$@"' "$PASTA" "$@"
