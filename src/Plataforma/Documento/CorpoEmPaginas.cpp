@@ -265,8 +265,7 @@ struct Ajuste {
 };
 
 Ajuste ajusteDeViuvasEOrfas(const QTextBlock &bloco, const std::vector<int> &paginas) {
-    if (paginas.size() < 2 || paginas.front() == paginas.back() ||
-        !controlaViuvasEOrfas(bloco.blockFormat()))
+    if (paginas.size() < 2 || paginas.front() == paginas.back() || !controlaViuvasEOrfas(bloco.blockFormat()))
         return {};
     const auto naPagina = [&paginas](int pagina) {
         return int(std::count(paginas.begin(), paginas.end(), pagina));
@@ -380,9 +379,9 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
             const int paginaDoProximo = paginas.front() + (ajuste.tipo == Ajuste::Move ? 1 : 0);
             const bool cadeiaNoTopo = topo - paginaDaCadeia * alturaDaPagina < 0.5;
             const QTextLine primeiraLinha = bloco.layout()->lineAt(0);
-            const double acompanham = formato.topMargin() * escala +
-                                      linhasQueAcompanham(bloco) *
-                                          lugarDaLinha(formato, primeiraLinha, escala).altura;
+            const double acompanham =
+                formato.topMargin() * escala +
+                linhasQueAcompanham(bloco) * lugarDaLinha(formato, primeiraLinha, escala).altura;
             if (paginaDaCadeia < paginaDoProximo && !cadeiaNoTopo &&
                 alturaDaCadeia + acompanham <= alturaDaPagina &&
                 !temQuebraDePaginaAntes(primeiro.blockFormat())) {

@@ -64,7 +64,7 @@ void preencheVariavel(QTextDocument *documento, const QString &variavel, const Q
     edicao.endEditBlock();
 }
 
-void mantemComOProximo(const QTextBlock &bloco) {
+void marcaMantemComOProximo(const QTextBlock &bloco) {
     QTextBlockFormat formato = bloco.blockFormat();
     Plataforma::defineMantemComOProximo(formato, true);
     QTextCursor(bloco).setBlockFormat(formato);
@@ -89,7 +89,7 @@ void mantemAssinaturaComOTexto(QTextDocument *corpo) {
     for (QTextBlock anterior = bloco.previous(); anterior.isValid(); anterior = anterior.previous()) {
         if (QTextCursor(anterior).currentTable())
             break;
-        mantemComOProximo(anterior);
+        marcaMantemComOProximo(anterior);
         if (!anterior.text().trimmed().isEmpty())
             break;
     }
@@ -122,7 +122,7 @@ void mantemTitulosComOTexto(QTextDocument *corpo, int inicio, int fim) {
              vazio = vazio.next()) {
             if (vazio != bloco && !vazio.text().trimmed().isEmpty())
                 break;
-            mantemComOProximo(vazio);
+            marcaMantemComOProximo(vazio);
         }
     }
 }
