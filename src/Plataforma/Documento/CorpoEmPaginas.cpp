@@ -384,7 +384,7 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
                 linhasQueAcompanham(bloco) * lugarDaLinha(formato, primeiraLinha, escala).altura;
             if (paginaDaCadeia < paginaDoProximo && !cadeiaNoTopo &&
                 alturaDaCadeia + acompanham <= alturaDaPagina &&
-                !temQuebraDePaginaAntes(primeiro.blockFormat())) {
+                !temQuebraDePaginaAntes(primeiro.blockFormat()) && !temQuebraDePaginaAntes(formato)) {
                 quebraAntes(documento, primeiro);
                 bloco = primeiro; // the chain and what follows it, from their new page
                 continue;
