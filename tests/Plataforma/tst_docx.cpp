@@ -13,6 +13,7 @@
 #include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorDocx.h"
 #include "Plataforma/Documento/LeitorRtf.h"
+#include "Plataforma/Documento/ObjetosDeTexto.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -341,6 +342,58 @@ private slots:
         QCOMPARE(espacamentoDe(depois), espacamentoDe(antes));
         QCOMPARE(depois.lineHeightType(), antes.lineHeightType());
         QCOMPARE(depois.lineHeight(), antes.lineHeight());
+    }
+
+    // Widow and orphan control as each format says it: in RTF a paragraph
+    // has it with \widctlpar, or \widowctrl for the whole document, and
+    // none when nothing says; in DOCX a paragraph has it unless
+    // w:widowControl turns it off. RTF and DOCX written keep it, the DOCX
+    // writer saying so either way.
+    void controleDeViuvas_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QList<bool>>("controle");
+        QTest::newRow("nada") << QByteArray("\\pard um\\par\\pard dois\\par") << QList<bool>{false, false};
+        QTest::newRow("widctlpar") << QByteArray("\\pard\\widctlpar um\\par\\pard dois\\par")
+                                   << QList<bool>{true, false};
+        QTest::newRow("widowctrl") << QByteArray("\\widowctrl\\pard um\\par\\pard\\nowidctlpar dois\\par")
+                                   << QList<bool>{true, false};
+    }
+    void controleDeViuvas() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QList<bool>, controle);
+        const auto doCorpo = [](const Documento &documento, bool comVazios = false) {
+            QList<bool> lista;
+            for (QTextBlock bloco = documento.corpo()->begin(); bloco.isValid(); bloco = bloco.next())
+                if (comVazios || !bloco.text().isEmpty())
+                    lista << controlaViuvasEOrfas(bloco.blockFormat());
+            return lista;
+        };
+        Documento original;
+        QVERIFY(leRtf(original, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}" + rtf + "}"));
+        QCOMPARE(doCorpo(original), controle);
+        Documento doRtf;
+        QVERIFY(leRtf(doRtf, gravaRtf(original)));
+        QCOMPARE(doCorpo(doRtf), controle);
+        const QByteArray docx = gravaDocx(original);
+        Documento doDocx;
+        QVERIFY(leDocx(doDocx, docx));
+        QCOMPARE(doCorpo(doDocx), controle);
+        LeitorZip arquivo;
+        QString erro;
+        QVERIFY2(arquivo.abre(docx, &erro), qPrintable(erro));
+        const QByteArray xml = arquivo.le(QStringLiteral("word/document.xml"), &erro).value_or("");
+        // Every paragraph says it, the empty one at the end too.
+        const QList<bool> todos = doCorpo(original, true);
+        QCOMPARE(xml.count("<w:widowControl/>"), qsizetype(todos.count(true)));
+        QCOMPARE(xml.count("<w:widowControl w:val=\"0\"/>"), qsizetype(todos.count(false)));
+    }
+    void controleDeViuvasSemNadaNoDocx() {
+        Documento lido;
+        QVERIFY(leDocx(lido, pacote(corpo("<w:p><w:r><w:t>um</w:t></w:r></w:p>"
+                                          "<w:p><w:pPr><w:widowControl w:val=\"false\"/></w:pPr>"
+                                          "<w:r><w:t>dois</w:t></w:r></w:p>"))));
+        QVERIFY(controlaViuvasEOrfas(lido.corpo()->begin().blockFormat()));
+        QVERIFY(!controlaViuvasEOrfas(lido.corpo()->begin().next().blockFormat()));
     }
 
     // The documents of other word processors (read from their RTF) keep

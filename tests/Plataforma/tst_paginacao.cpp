@@ -13,7 +13,9 @@
 #include "Plataforma/Documento/Paginacao.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QPaintEngine>
@@ -332,6 +334,10 @@ private slots:
     void initTestCase() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils is not installed");
+        // Fonts whose tables disagree on the line (tests/data/fontes).
+        const QDir fontes(dadoDeTeste(QStringLiteral("fontes")));
+        for (const QString &fonte : fontes.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QVERIFY(QFontDatabase::addApplicationFont(fontes.filePath(fonte)) >= 0);
     }
 
     // The fonts reports name are drawn with their metric twins, which come
@@ -355,10 +361,11 @@ private slots:
         QCOMPARE(QRawFont::fromFont(pedida).familyName(), gemea);
     }
 
-    // Single spacing from the font's own tables (OS/2 winAscent +
-    // winDescent, and any excess of hhea's ascender - descender + lineGap),
-    // the line gap above the text, at 12 points in twips: Liberation Serif
-    // and Sans 1.1499 em, Carlito 1.2207 em, DejaVu 1.1641 em.
+    // Single spacing from the font's own tables (hhea's ascender -
+    // descender + lineGap, the typographic line of a font that asks for
+    // it), the line gap above the text, at 12 points in twips: Liberation
+    // Serif and Sans 1.1499 em, Carlito 1.2207 em, DejaVu 1.1641 em, Caladea
+    // 1.15 em (its typographic line; its Windows one is 1.30 em).
     void linhaSimplesDasTabelas_data() {
         QTest::addColumn<QString>("fonte");
         QTest::addColumn<int>("ascendente");
@@ -368,6 +375,11 @@ private slots:
         QTest::newRow("Calibri") << QStringLiteral("Calibri") << 233 << 60;
         QTest::newRow("DejaVu Serif") << QStringLiteral("DejaVu Serif") << 223 << 57;
         QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << 223 << 57;
+        QTest::newRow("Cambria") << QStringLiteral("Cambria") << 216 << 60;
+        // USE_TYPO_METRICS: its typographic line, 1.25 em, not hhea's 1.1499.
+        QTest::newRow("Teste Tipografica") << QStringLiteral("Teste Tipografica") << 240 << 60;
+        // hhea's line, 1.0254 em, shorter than the Windows one (1.3672 em).
+        QTest::newRow("Teste Hhea Baixa") << QStringLiteral("Teste Hhea Baixa") << 199 << 47;
     }
     void linhaSimplesDasTabelas() {
         QFETCH(QString, fonte);
@@ -382,24 +394,33 @@ private slots:
         QCOMPARE(medidaDaFonte(emPixels), medida);
     }
 
-    // The line from the tables as the word processors make it: hhea's line
-    // when it holds the Windows one (its descender below the baseline),
-    // the Windows one otherwise, nothing without the tables.
+    // The line from the tables as the word processors make it: hhea's,
+    // the typographic one when the font sets USE_TYPO_METRICS, the Windows
+    // one only when hhea has none; the line gap above the text; nothing
+    // without a line.
     void linhaDaFonteDasTabelas_data() {
-        QTest::addColumn<QList<int>>("os2");  // winAscent, winDescent
+        // winAscent, winDescent, then fsSelection, typoAscender, typoDescender, typoLineGap
+        QTest::addColumn<QList<int>>("os2");
         QTest::addColumn<QList<int>>("hhea"); // ascender, descender, lineGap
         QTest::addColumn<double>("ascendente");
         QTest::addColumn<double>("descendente");
         QTest::newRow("Liberation Serif")
-            << QList<int>{1825, 443} << QList<int>{1825, -443, 87} << 1912.0 << 443.0;
+            << QList<int>{1825, 443, 0, 1420, -442, 307} << QList<int>{1825, -443, 87} << 1912.0 << 443.0;
         QTest::newRow("Carlito") << QList<int>{1950, 550} << QList<int>{1536, -512, 452} << 1988.0 << 512.0;
-        QTest::newRow("hhea mais baixa")
-            << QList<int>{1900, 500} << QList<int>{1500, -400, 0} << 1900.0 << 500.0;
+        QTest::newRow("hhea mais baixa que a do Windows")
+            << QList<int>{1900, 600} << QList<int>{1500, -400, 0} << 1500.0 << 400.0;
+        QTest::newRow("USE_TYPO_METRICS")
+            << QList<int>{1900, 600, 0x80, 1700, -500, 300} << QList<int>{1500, -400, 0} << 2000.0 << 500.0;
+        QTest::newRow("tipográficas sem USE_TYPO_METRICS")
+            << QList<int>{1900, 600, 0x40, 1700, -500, 300} << QList<int>{1500, -400, 0} << 1500.0 << 400.0;
+        QTest::newRow("USE_TYPO_METRICS, descendente acima da base")
+            << QList<int>{1900, 600, 0x80, 1700, 100, 0} << QList<int>{1500, -400, 0} << 1500.0 << 400.0;
         QTest::newRow("intervalo negativo")
             << QList<int>{1900, 500} << QList<int>{1900, -500, -300} << 1900.0 << 500.0;
-        QTest::newRow("sem OS/2") << QList<int>{} << QList<int>{1825, -443, 87} << -1.0 << -1.0;
-        QTest::newRow("sem hhea") << QList<int>{1825, 443} << QList<int>{} << -1.0 << -1.0;
-        QTest::newRow("OS/2 vazia") << QList<int>{0, 0} << QList<int>{0, 0, 0} << -1.0 << -1.0;
+        QTest::newRow("sem OS/2") << QList<int>{} << QList<int>{1825, -443, 87} << 1912.0 << 443.0;
+        QTest::newRow("sem hhea") << QList<int>{1825, 443} << QList<int>{} << 1825.0 << 443.0;
+        QTest::newRow("hhea vazia") << QList<int>{1825, 443} << QList<int>{0, 0, 0} << 1825.0 << 443.0;
+        QTest::newRow("sem linha") << QList<int>{0, 0} << QList<int>{0, 0, 0} << -1.0 << -1.0;
     }
     void linhaDaFonteDasTabelas() {
         QFETCH(QList<int>, os2);
@@ -411,8 +432,9 @@ private slots:
             tabela[posicao + 1] = char(valor & 0xff);
         };
         QByteArray tabelaOs2(os2.isEmpty() ? 0 : 96, '\0');
+        const int posicoes[] = {74, 76, 62, 68, 70, 72};
         for (qsizetype i = 0; i < os2.size(); ++i)
-            poe(tabelaOs2, 74 + 2 * int(i), os2[i]);
+            poe(tabelaOs2, posicoes[i], os2[i]);
         QByteArray tabelaHhea(hhea.isEmpty() ? 0 : 36, '\0');
         for (qsizetype i = 0; i < hhea.size(); ++i)
             poe(tabelaHhea, 4 + 2 * int(i), hhea[i]);
@@ -839,27 +861,41 @@ private slots:
         QCOMPARE(textoDasPaginas(emTrechos), textoDasPaginas(pdf));
     }
 
-    // Paragraphs kept with the next (\keepn) go onto its page, as the word
-    // processors lay them out: a signature never stands alone at the top of
-    // the last page. Lines of an exact 20 pt, 35 to a page; each case is the
-    // lines that come first, then the kept chain ("k": a line kept with the
-    // next, "-": an empty one kept with the next), then the last line, and
-    // the page each of the chain's lines and the last one end on.
+    // Paragraphs kept with the next (\keepn) go onto the page of its first
+    // lines, as the word processors lay them out: a signature never stands
+    // alone at the top of the last page, a heading never at a page's foot
+    // without its text, and the text after it splits as any paragraph does.
+    // Lines of an exact 20 pt, 35 to a page; each case is the lines that
+    // come first, then the kept chain ("k": a line kept with the next, "-":
+    // an empty one kept with the next), then the last paragraph (its lines,
+    // with or without widow and orphan control), and the page the chain's
+    // first line, the last paragraph's first line and its last line end on.
     void mantemComOProximo_data() {
         QTest::addColumn<int>("linhas");
         QTest::addColumn<QString>("cadeia");
+        QTest::addColumn<int>("linhasDoUltimo");
+        QTest::addColumn<bool>("controle");
         QTest::addColumn<int>("paginaDaCadeia"); // where its first line (or the last line) ends up
+        QTest::addColumn<int>("paginaDoUltimo");
         QTest::addColumn<int>("paginaDaUltima");
-        QTest::newRow("cabem na página") << 30 << "k--" << 1 << 1;
-        QTest::newRow("a última passaria sozinha") << 32 << "k--" << 2 << 2;
-        QTest::newRow("só a última passaria") << 34 << "k" << 2 << 2;
-        QTest::newRow("a cadeia já começa a página") << 35 << "k--" << 2 << 2;
-        QTest::newRow("cadeia maior que uma página") << 10 << "k" + QString(40, u'-') << 1 << 2;
-        QTest::newRow("sem cadeia, a última sozinha") << 35 << "" << 2 << 2;
+        QTest::newRow("cabem na página") << 30 << "k--" << 1 << false << 1 << 1 << 1;
+        QTest::newRow("a última passaria sozinha") << 32 << "k--" << 1 << false << 2 << 2 << 2;
+        QTest::newRow("só a última passaria") << 34 << "k" << 1 << false << 2 << 2 << 2;
+        QTest::newRow("a cadeia já começa a página") << 35 << "k--" << 1 << false << 2 << 2 << 2;
+        QTest::newRow("cadeia maior que uma página")
+            << 10 << "k" + QString(40, u'-') << 1 << false << 1 << 2 << 2;
+        QTest::newRow("sem cadeia, a última sozinha") << 35 << "" << 1 << false << 2 << 2 << 2;
+        QTest::newRow("a primeira linha do próximo fica") << 33 << "k" << 4 << false << 1 << 1 << 2;
+        QTest::newRow("órfã: o título vai com o parágrafo") << 33 << "k" << 4 << true << 2 << 2 << 2;
+        QTest::newRow("duas linhas ficam com o título") << 32 << "k" << 4 << true << 1 << 1 << 2;
+        QTest::newRow("curto demais para partir") << 32 << "k" << 3 << true << 2 << 2 << 2;
+        QTest::newRow("sem controle, uma de três fica") << 33 << "k" << 3 << false << 1 << 1 << 2;
     }
     void mantemComOProximo() {
         QFETCH(int, linhas);
         QFETCH(QString, cadeia);
+        QFETCH(int, linhasDoUltimo);
+        QFETCH(bool, controle);
         QStringList palavras;
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
         const auto linha = [&](const QByteArray &formato, bool comTexto) {
@@ -874,7 +910,14 @@ private slots:
             linha({}, true);
         for (const QChar c : cadeia)
             linha("\\keepn", c == u'k');
-        linha({}, true); // the signature
+        // The last paragraph (the signature, the text after a heading).
+        const qsizetype primeiraDoUltimo = palavras.size();
+        rtf += QByteArray("\\pard\\sl-400\\f0\\fs24") + (controle ? "\\widctlpar " : " ");
+        for (int i = 0; i < linhasDoUltimo; ++i) {
+            palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+            rtf += (i > 0 ? "\\line " : "") + palavras.last().toLatin1();
+        }
+        rtf += "\\par ";
         Documento documento;
         QVERIFY(leRtf(documento, rtf + "}"));
         const QString pdf = caminho(QStringLiteral("mantem.pdf"));
@@ -892,7 +935,9 @@ private slots:
         const QString erro = confere(pdf, palavras, paginaDaUltima);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         QCOMPARE(paginaDe(palavras.last()), paginaDaUltima);
-        QTEST(paginaDe(cadeia.isEmpty() ? palavras.last() : palavras.at(linhas)), "paginaDaCadeia");
+        QTEST(paginaDe(palavras.at(primeiraDoUltimo)), "paginaDoUltimo");
+        QTEST(paginaDe(cadeia.isEmpty() ? palavras.at(primeiraDoUltimo) : palavras.at(linhas)),
+              "paginaDaCadeia");
         if (linhas > 0) // the line before the chain stays where it was
             QCOMPARE(paginaDe(palavras.at(linhas - 1)), 1);
         // Laid out in short stretches, the same pages.
@@ -900,7 +945,95 @@ private slots:
         QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginaDaUltima);
         QCOMPARE(textoDasPaginas(emTrechos), paginas);
         // Read and written back as it came.
-        QCOMPARE(gravaRtf(documento).count("\\keepn"), qsizetype(cadeia.size()));
+        const QByteArray gravado = gravaRtf(documento);
+        QCOMPARE(gravado.count("\\keepn"), qsizetype(cadeia.size()));
+        QCOMPARE(gravado.contains("\\widctlpar"), controle);
+    }
+
+    // Widow and orphan control as the paragraph asks (\widctlpar): at least
+    // two of its lines at a page's foot and two on the next page, else the
+    // paragraph goes onto the next page whole, or its lines from one before
+    // the last. Lines of an exact 20 pt, 35 to a page; each case is the
+    // lines that come first, the paragraph's lines, and the page its first
+    // line and its last but one end on.
+    void viuvasEOrfas_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("linhasDoParagrafo");
+        QTest::addColumn<bool>("controle");
+        QTest::addColumn<int>("paginaDaPrimeira");
+        QTest::addColumn<int>("paginaDaPenultima");
+        QTest::newRow("órfã") << 34 << 5 << true << 2 << 2;
+        QTest::newRow("órfã, sem controle") << 34 << 5 << false << 1 << 2;
+        QTest::newRow("viúva") << 31 << 5 << true << 1 << 2;
+        QTest::newRow("viúva, sem controle") << 31 << 5 << false << 1 << 1;
+        QTest::newRow("viúva de três linhas") << 33 << 3 << true << 2 << 2;
+        QTest::newRow("partido em três páginas") << 30 << 41 << true << 1 << 3;
+        QTest::newRow("duas e duas") << 33 << 4 << true << 1 << 2;
+    }
+    void viuvasEOrfas() {
+        QFETCH(int, linhas);
+        QFETCH(int, linhasDoParagrafo);
+        QFETCH(bool, controle);
+        QStringList palavras;
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}";
+        for (int i = 0; i < linhas; ++i) {
+            palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+            rtf += "\\pard\\sl-400\\f0\\fs24 " + palavras.last().toLatin1() + "\\par ";
+        }
+        rtf += QByteArray("\\pard\\sl-400\\f0\\fs24") + (controle ? "\\widctlpar " : " ");
+        for (int i = 0; i < linhasDoParagrafo; ++i) {
+            palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+            rtf += (i > 0 ? "\\line " : "") + palavras.last().toLatin1();
+        }
+        palavras << QStringLiteral("p%1w1").arg(palavras.size() + 1);
+        rtf += "\\par\\pard\\sl-400\\f0\\fs24 " + palavras.last().toLatin1() + "\\par}";
+        Documento documento;
+        QVERIFY(leRtf(documento, rtf));
+        const QString pdf = caminho(QStringLiteral("viuvas.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QString erro = confere(pdf, palavras, contaPaginas(documento));
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        const QStringList paginas = textoDasPaginas(pdf);
+        const auto paginaDe = [&paginas](const QString &palavra) {
+            const QRegularExpression inteira(QStringLiteral("\\b%1\\b").arg(palavra));
+            for (int i = 0; i < paginas.size(); ++i)
+                if (paginas.at(i).contains(inteira))
+                    return i + 1;
+            return 0;
+        };
+        QTEST(paginaDe(palavras.at(linhas)), "paginaDaPrimeira");
+        QTEST(paginaDe(palavras.at(palavras.size() - 3)), "paginaDaPenultima");
+        QCOMPARE(paginaDe(palavras.at(linhas - 1)), 1);
+        // Laid out in short stretches, the same pages.
+        const QString emTrechos = caminho(QStringLiteral("viuvas-trechos.pdf"));
+        QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginas.size());
+        QCOMPARE(textoDasPaginas(emTrechos), paginas);
+    }
+
+    // A line that widow control sends onto the next page leaves the line
+    // before it at the page's foot justified, as a line within its paragraph:
+    // it reaches the right margin as the full lines above it do.
+    void linhaAntesDaViuvaJustificada() {
+        Documento documento;
+        QVERIFY(leArquivoRtf(documento,
+                             dadoDeTeste(QStringLiteral("rtf/paginacao/titulos-mantidos-viuvas.rtf"))));
+        const QString pdf = caminho(QStringLiteral("justificada.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QList<Palavra> pagina = palavras(pdf, 2);
+        QVERIFY(!pagina.isEmpty());
+        double pe = 0;
+        double margem = 0;
+        for (const Palavra &p : pagina) {
+            pe = std::max(pe, p.caixa.bottom());
+            margem = std::max(margem, p.caixa.right());
+        }
+        double fimDaUltima = 0;
+        for (const Palavra &p : pagina)
+            if (std::abs(p.caixa.bottom() - pe) < 2)
+                fimDaUltima = std::max(fimDaUltima, p.caixa.right());
+        QVERIFY2(margem - fimDaUltima < 1, qPrintable(QStringLiteral("%1 %2").arg(fimDaUltima).arg(margem)));
+        // The next page goes on with the paragraph's last two lines.
+        QCOMPARE(palavras(pdf, 3).value(0).texto, QStringLiteral("p07w081"));
     }
 
     // Longer than Qt can lay out at once (about 2,800 pages at 1200 dpi):

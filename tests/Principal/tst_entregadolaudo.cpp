@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorRtf.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/ObjetosDeTexto.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
@@ -234,6 +235,29 @@ private slots:
         QVERIFY(!editor().documento().temCabecalho());
         QVERIFY(plantado.foraIntacto());
         QVERIFY2(log().contains(QStringLiteral("Erro: \"%1\"").arg(pasta->arquivo(nome))), qPrintable(log()));
+    }
+
+    // The report's section headings are kept with their text in the
+    // editor's document (a heading never ends a page alone), the empty
+    // paragraphs between a heading and its text too, and written so
+    // (\keepn, keepNext) for the word processors; the report handed over
+    // stays as it was built, and its text as it was.
+    void titulosMantidosComOTexto() {
+        montaLaudo();
+        rtf_string += QStringLiteral("\\par\\par\\b Recomenda\\'e7\\'f5es:\\b0\\par\\par Controle anual."
+                                     "\\par Nota: \\b em negrito\\b0\\par\\b Negrito sem dois pontos\\b0");
+        const QString construido = rtf_string;
+        entrega().Copia_rtf_string_para_o_Clipboard(rtf_string, QStringLiteral("MAMAS"));
+        QCOMPARE(rtf_string, construido);
+        const QTextDocument *corpo = editor().documento().corpo();
+        QStringList mantidos;
+        for (QTextBlock bloco = corpo->begin(); bloco.isValid(); bloco = bloco.next())
+            if (Plataforma::mantemComOProximo(bloco.blockFormat()))
+                mantidos << bloco.text();
+        QCOMPARE(mantidos,
+                 (QStringList{QStringLiteral("CONCLUSÃO:"), QStringLiteral("Recomendações:"), QString()}));
+        QCOMPARE(paragrafos(corpo).mid(0, ParagrafosEsperados.size()), ParagrafosEsperados);
+        QCOMPARE(Plataforma::gravaRtf(editor().documento()).count("\\keepn"), qsizetype(3));
     }
 
     // A new report replaces the whole content, header and footer included.

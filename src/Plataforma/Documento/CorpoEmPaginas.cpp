@@ -232,47 +232,174 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
     }
 }
 
-// Paragraphs kept with the next one (mantemComOProximo) go with it onto
-// its page, as the word processors lay them out: when such a chain and the
-// paragraph after it start on one page and end on another, the chain
-// starts the next page (a page break before it, in the paginator's copy),
-// unless it starts a page already or the whole would not fit on one. The
-// copy is laid out again from there. A table ends a chain.
-void mantemComOsProximos(QTextDocument *documento, double alturaDaPagina) {
+// Marks the second part of a paragraph the paginator split (in its copy) to
+// take lines onto the next page: no element of the body of its own.
+constexpr int PropriedadeContinuacao = QTextFormat::UserProperty + 35;
+
+bool ehContinuacao(const QTextBlock &bloco) {
+    return bloco.blockFormat().boolProperty(PropriedadeContinuacao);
+}
+
+// The page (from 0) each line's room of a laid out paragraph starts on.
+std::vector<int> paginasDasLinhas(const QTextBlock &bloco, double escala, double alturaDaPagina) {
+    std::vector<int> paginas;
+    const QTextLayout *linhas = bloco.layout();
+    if (!linhas)
+        return paginas;
+    const double origem = bloco.document()->documentLayout()->blockBoundingRect(bloco).top();
+    const QTextBlockFormat formato = bloco.blockFormat();
+    for (int i = 0; i < linhas->lineCount(); ++i) {
+        const double topo = origem + lugarDaLinha(formato, linhas->lineAt(i), escala).topo;
+        paginas.push_back(int(std::floor((topo + 0.5) / alturaDaPagina)));
+    }
+    return paginas;
+}
+
+// What widow and orphan control asks of a paragraph a page splits: nothing,
+// the whole paragraph on the next page (fewer than two lines would stay at
+// the foot), or the lines from `linha` on the next page (one line alone
+// would go on, and the page before can give one and keep two).
+struct Ajuste {
+    enum Tipo { Nenhum, Move, Parte } tipo = Nenhum;
+    int linha = 0;
+};
+
+Ajuste ajusteDeViuvasEOrfas(const QTextBlock &bloco, const std::vector<int> &paginas) {
+    if (paginas.size() < 2 || paginas.front() == paginas.back() || !controlaViuvasEOrfas(bloco.blockFormat()))
+        return {};
+    const auto naPagina = [&paginas](int pagina) {
+        return int(std::count(paginas.begin(), paginas.end(), pagina));
+    };
+    if (naPagina(paginas.front()) < 2)
+        return {Ajuste::Move};
+    if (naPagina(paginas.back()) >= 2)
+        return {};
+    const int ultima = int(paginas.size()) - 1; // alone on the last page
+    if (naPagina(paginas[ultima - 1]) - 1 >= 2)
+        return {Ajuste::Parte, ultima - 1};
+    return {Ajuste::Move};
+}
+
+// Lines a paragraph needs on the page of the paragraphs kept with it: its
+// first, or with widow and orphan control its first two (all of a paragraph
+// too short to split).
+int linhasQueAcompanham(const QTextBlock &bloco) {
+    const int linhas = bloco.layout() ? bloco.layout()->lineCount() : 1;
+    if (!controlaViuvasEOrfas(bloco.blockFormat()))
+        return 1;
+    return linhas < 4 ? linhas : 2;
+}
+
+void quebraAntes(QTextDocument *documento, const QTextBlock &bloco) {
+    QTextBlockFormat formato = bloco.blockFormat();
+    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(bloco).setBlockFormat(formato);
+    // Qt only moves the paragraphs after a change; their page breaks are
+    // laid out again.
+    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
+    documento->pageCount();
+}
+
+// The lines of `bloco` from `linha` on go into a paragraph of their own on
+// the next page (in the paginator's copy): no room above it, no first-line
+// indent; the first part's last line stays justified, as it was a line
+// within the paragraph.
+void parteNaLinha(QTextDocument *documento, const QTextBlock &bloco, int linha) {
+    const int posicao = bloco.position() + bloco.layout()->lineAt(linha).textStart();
+    QTextBlockFormat primeira = bloco.blockFormat();
+    QTextBlockFormat resto = primeira;
+    primeira.setBottomMargin(0);
+    resto.setTopMargin(0);
+    resto.setTextIndent(0);
+    resto.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    resto.setProperty(PropriedadeContinuacao, true);
+    QTextCursor cursor(documento);
+    cursor.setPosition(posicao);
+    // The blanks or line break there give way to the paragraph's break: the
+    // line left at the foot is justified to its last letter.
+    for (QChar c = documento->characterAt(cursor.position() - 1);
+         cursor.position() > bloco.position() + 1 && (c == u' ' || c == QChar::LineSeparator);
+         c = documento->characterAt(cursor.position() - 1))
+        cursor.deletePreviousChar();
+    cursor.insertBlock(resto, cursor.charFormat());
+    QTextCursor(bloco).setBlockFormat(primeira);
+    if (primeira.alignment() & Qt::AlignJustify)
+        bloco.layout()->setFlags(Qt::TextJustificationForced);
+    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
+    documento->pageCount();
+}
+
+// Where a page splits paragraphs, as the word processors split them, in one
+// pass down the body (the copy is laid out again after each change):
+// - paragraphs kept with the next one (mantemComOProximo) go onto the page
+//   of the next one's first lines (linhasQueAcompanham): when that line goes
+//   onto a later page, the chain starts the next page, unless it starts a
+//   page already or would not fit on one with those lines. A table ends a
+//   chain;
+// - a paragraph with widow and orphan control (controlaViuvasEOrfas) leaves
+//   two lines or more at a page's foot and takes two or more onto the next.
+void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
     documento->pageCount(); // the whole layout, not only what Qt lays out at once
     const double escala = escalaDoLayout(documento);
     QTextFrame *raiz = documento->rootFrame();
     QTextBlock inicio; // the first paragraph of the chain
-    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
+    double alturaDaCadeia = 0;
+    for (QTextBlock bloco = documento->begin(); bloco.isValid();) {
         if (documento->frameAt(bloco.position()) != raiz) {
             inicio = QTextBlock();
+            bloco = bloco.next();
             continue;
         }
-        const bool mantem = mantemComOProximo(bloco.blockFormat());
-        if (!inicio.isValid()) {
-            if (mantem)
+        if (!bloco.isVisible() || bloco.layout()->lineCount() == 0) {
+            bloco = bloco.next();
+            continue;
+        }
+        const QTextBlockFormat formato = bloco.blockFormat();
+        if (mantemComOProximo(formato)) {
+            if (!inicio.isValid()) {
                 inicio = bloco;
+                alturaDaCadeia = 0;
+            }
+            alturaDaCadeia += documento->documentLayout()->blockBoundingRect(bloco).height();
+            bloco = bloco.next();
             continue;
         }
-        if (mantem)
+        if (!inicio.isValid() && !controlaViuvasEOrfas(formato)) {
+            bloco = bloco.next(); // nothing asks where it splits
             continue;
-        const QTextBlock primeiro = inicio;
-        inicio = QTextBlock();
-        double topo = 0, base = 0;
-        if (!extremosDoParagrafo(primeiro, escala, &topo, nullptr) ||
-            !extremosDoParagrafo(bloco, escala, nullptr, &base))
-            continue;
-        const double paginaDoTopo = std::floor(topo / alturaDaPagina);
-        const bool separados = std::ceil(base / alturaDaPagina) - 1 > paginaDoTopo;
-        const bool noTopo = topo - paginaDoTopo * alturaDaPagina < 0.5;
-        if (!separados || noTopo || base - topo > alturaDaPagina ||
-            temQuebraDePaginaAntes(primeiro.blockFormat()))
-            continue;
-        QTextBlockFormat formato = primeiro.blockFormat();
-        formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(primeiro).setBlockFormat(formato);
-        documento->markContentsDirty(primeiro.position(), documento->characterCount() - primeiro.position());
-        documento->pageCount();
+        }
+        const std::vector<int> paginas = paginasDasLinhas(bloco, escala, alturaDaPagina);
+        const Ajuste ajuste = ajusteDeViuvasEOrfas(bloco, paginas);
+        if (inicio.isValid()) {
+            const QTextBlock primeiro = inicio;
+            inicio = QTextBlock();
+            double topo = 0;
+            extremosDoParagrafo(primeiro, escala, &topo, nullptr);
+            const double paginaDaCadeia = std::floor((topo + 0.5) / alturaDaPagina);
+            const int paginaDoProximo = paginas.front() + (ajuste.tipo == Ajuste::Move ? 1 : 0);
+            const bool cadeiaNoTopo = topo - paginaDaCadeia * alturaDaPagina < 0.5;
+            const QTextLine primeiraLinha = bloco.layout()->lineAt(0);
+            const double acompanham =
+                formato.topMargin() * escala +
+                linhasQueAcompanham(bloco) * lugarDaLinha(formato, primeiraLinha, escala).altura;
+            if (paginaDaCadeia < paginaDoProximo && !cadeiaNoTopo &&
+                alturaDaCadeia + acompanham <= alturaDaPagina &&
+                !temQuebraDePaginaAntes(primeiro.blockFormat()) && !temQuebraDePaginaAntes(formato)) {
+                quebraAntes(documento, primeiro);
+                bloco = primeiro; // the chain and what follows it, from their new page
+                continue;
+            }
+        }
+        double topo = 0;
+        extremosDoParagrafo(bloco, escala, &topo, nullptr);
+        const bool noTopo = topo - paginas.front() * alturaDaPagina < 0.5;
+        if (ajuste.tipo == Ajuste::Move && !noTopo && !temQuebraDePaginaAntes(formato)) {
+            quebraAntes(documento, bloco);
+            continue; // the paragraph again, from its new page
+        }
+        if (ajuste.tipo == Ajuste::Parte)
+            parteNaLinha(documento, bloco, ajuste.linha);
+        bloco = bloco.next();
     }
 }
 
@@ -367,7 +494,7 @@ std::optional<Corte> ultimoCorte(QTextDocument *documento, double alturaDaPagina
     int indice = 0;
     bool anteriorEhParagrafo = false;
     for (auto it = documento->rootFrame()->begin(); !it.atEnd() && indice < elementos; ++it, ++indice) {
-        if (!it.currentFrame() && ehEspacador(it.currentBlock())) {
+        if (!it.currentFrame() && (ehEspacador(it.currentBlock()) || ehContinuacao(it.currentBlock()))) {
             --indice; // none of the body's
             continue;
         }
@@ -577,7 +704,7 @@ void CorpoEmPaginas::divide() {
             defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
             trecho.documento->setPageSize(QSizeF(largura_, altura_));
             levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
-            mantemComOsProximos(trecho.documento, altura_);
+            mantemLinhasJuntas(trecho.documento, altura_);
             recolheVaziosAntesDeQuebras(trecho.documento, altura_);
             proximo = ultimo;
             if (ultimo == quantidade) {

@@ -113,25 +113,42 @@ qint16 palavraComSinal(const QByteArray &tabela, int posicao) {
 
 std::optional<LinhaDaFonte> linhaDaFonte(const QByteArray &os2, const QByteArray &hhea,
                                          double unidadesPorEm) {
-    // OS/2: usWinAscent at 74, usWinDescent at 76; hhea: ascender at 4,
-    // descender at 6, lineGap at 8.
-    if (os2.size() < 78 || hhea.size() < 10 || unidadesPorEm <= 0)
+    if (unidadesPorEm <= 0)
         return std::nullopt;
-    const double winAscendente = palavraSemSinal(os2, 74);
-    const double winDescendente = palavraSemSinal(os2, 76);
-    const double ascendente = palavraComSinal(hhea, 4);
-    const double descendente = -double(palavraComSinal(hhea, 6));
-    const double intervalo = std::max(0, int(palavraComSinal(hhea, 8)));
-    const double doWindows = winAscendente + winDescendente;
-    const double doHhea = ascendente + descendente + intervalo;
-    if (doWindows <= 0)
+    // hhea: ascender at 4, descender at 6, lineGap at 8. OS/2: fsSelection
+    // at 62, sTypoAscender at 68, sTypoDescender at 70, sTypoLineGap at 72,
+    // usWinAscent at 74, usWinDescent at 76.
+    double ascendente = 0;
+    double descendente = 0;
+    double intervalo = 0;
+    if (hhea.size() >= 10) {
+        ascendente = palavraComSinal(hhea, 4);
+        descendente = -double(palavraComSinal(hhea, 6));
+        intervalo = palavraComSinal(hhea, 8);
+    }
+    if (os2.size() >= 78) {
+        if (ascendente == 0 && descendente == 0) {
+            ascendente = palavraSemSinal(os2, 74);
+            descendente = palavraSemSinal(os2, 76);
+            intervalo = 0;
+        }
+        // USE_TYPO_METRICS: the font asks for its typographic line.
+        constexpr quint16 UsaMetricasTipograficas = 1 << 7;
+        const double tipoAscendente = palavraComSinal(os2, 68);
+        const double tipoDescendente = palavraComSinal(os2, 70);
+        if ((palavraSemSinal(os2, 62) & UsaMetricasTipograficas) && tipoAscendente >= 0 &&
+            tipoDescendente <= 0) {
+            ascendente = tipoAscendente;
+            descendente = -tipoDescendente;
+            intervalo = palavraComSinal(os2, 72);
+        }
+    }
+    ascendente = std::max(ascendente, 0.0);
+    descendente = std::max(descendente, 0.0);
+    if (ascendente + descendente <= 0)
         return std::nullopt;
-    // The line gap goes above the text: when hhea's line holds the
-    // Windows one, its descender is the line's, the rest is above.
-    LinhaDaFonte linha{winAscendente / unidadesPorEm, winDescendente / unidadesPorEm};
-    if (doHhea >= doWindows && descendente >= 0 && descendente < doHhea)
-        linha = {(doHhea - descendente) / unidadesPorEm, descendente / unidadesPorEm};
-    return linha;
+    // The line gap goes above the text.
+    return LinhaDaFonte{(ascendente + std::max(intervalo, 0.0)) / unidadesPorEm, descendente / unidadesPorEm};
 }
 
 MedidaDeLinha medidaDaFonte(const QFont &fonte) {

@@ -69,11 +69,13 @@ struct MedidaDeLinha {
 };
 
 // A font's line in ems, from its tables, as the word processors make it:
-// the OS/2 table's usWinAscent plus usWinDescent, and any excess of hhea's
-// ascender - descender + lineGap over that sum (the external leading). When
-// hhea's line is the taller or as tall, the baseline stands at hhea's
-// descender above the line's foot (the leading above the text), else at the
-// Windows descent. Nothing when the tables are missing or make no line.
+// hhea's ascender - descender + lineGap; the OS/2 table's typographic
+// ascender - descender + lineGap instead when the font asks for them
+// (USE_TYPO_METRICS, bit 7 of fsSelection); the Windows usWinAscent +
+// usWinDescent only when hhea has neither ascender nor descender
+// (Liberation 1.1499 em, Carlito 1.2207, Caladea 1.15, DejaVu 1.1641). The
+// line gap stands above the text: the baseline is at the descender above the
+// line's foot. Nothing when the tables make no line.
 struct LinhaDaFonte {
     double ascendente = 0;
     double descendente = 0;

@@ -419,6 +419,13 @@ void Gravador::escreveParagrafo(Parte &p, const QTextBlock &bloco, bool naCelula
         p.vazio(QStringLiteral("keepNext"));
     if (temQuebraDePaginaAntes(f) && !naCelula)
         p.vazio(QStringLiteral("pageBreakBefore"));
+    // Written either way: where nothing says, the word processors control
+    // widows in DOCX.
+    if (!naCelula) {
+        p.vazio(QStringLiteral("widowControl"));
+        if (!controlaViuvasEOrfas(f))
+            p.atributo(QStringLiteral("val"), QStringLiteral("0"));
+    }
     if (ehLinhaHorizontal(f)) {
         const QColor cor = f.property(PropriedadeCorDaLinha).value<QColor>();
         p.inicio(QStringLiteral("pBdr"));

@@ -295,6 +295,8 @@ QByteArray Gravador::propsDeParagrafo(const QTextBlock &bloco, bool naTabela) {
         p.append("\\pagebb");
     if (mantemComOProximo(formato) && !naTabela)
         p.append("\\keepn");
+    if (controlaViuvasEOrfas(formato) && !naTabela)
+        p.append("\\widctlpar");
     if (ehLinhaHorizontal(formato)) {
         p.append("\\brdrb\\brdrs\\brdrw15");
         const QColor corDaLinha = formato.property(PropriedadeCorDaLinha).value<QColor>();

@@ -64,6 +64,8 @@ PropsRun Leitor::runDoParagrafo(const PropsPar &direto, const PropsRun &marca, F
     if (par.quebraAntes.value_or(false))
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     defineMantemComOProximo(formato, par.mantemComOProximo.value_or(false));
+    // Where nothing says, Word and LibreOffice control widows in DOCX.
+    defineControleDeViuvasEOrfas(formato, par.controleDeViuvas.value_or(true));
     const std::optional<Borda> borda =
         par.bordaInferior && par.bordaInferior->oitavos > 0 ? par.bordaInferior : par.bordaSuperior;
     resultado.comBorda = borda && borda->oitavos > 0;

@@ -193,6 +193,8 @@ PropsPar lePropsPar(QXmlStreamReader &xml, PropsRun *marca,
             p.quebraAntes = ligado(xml);
         } else if (nome == QLatin1String("keepNext")) {
             p.mantemComOProximo = ligado(xml);
+        } else if (nome == QLatin1String("widowControl")) {
+            p.controleDeViuvas = ligado(xml);
         } else if (nome == QLatin1String("pBdr")) {
             BordasDeTabela bordas;
             leBordas(xml, bordas);

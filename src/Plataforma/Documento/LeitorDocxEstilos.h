@@ -66,6 +66,7 @@ struct PropsPar {
     std::optional<int> regra; // 0 auto (240ths), 1 at least, 2 exact
     std::optional<bool> quebraAntes;
     std::optional<bool> mantemComOProximo;
+    std::optional<bool> controleDeViuvas; // w:widowControl
     std::optional<Borda> bordaInferior, bordaSuperior;
     QList<Tabulacao> tabulacoes;
     std::optional<QString> estilo;
@@ -87,6 +88,7 @@ struct PropsPar {
         sobre(regra, o.regra);
         sobre(quebraAntes, o.quebraAntes);
         sobre(mantemComOProximo, o.mantemComOProximo);
+        sobre(controleDeViuvas, o.controleDeViuvas);
         sobre(bordaInferior, o.bordaInferior);
         sobre(bordaSuperior, o.bordaSuperior);
         sobre(lista, o.lista);

@@ -190,6 +190,7 @@ void Interpretador::palavra(Palavra palavra, int parametro, bool temParametro) {
     }
     case P::ParagrafoPadrao:
         e.par = PropsParagrafo{};
+        e.par.controleDeViuvas = controleDeViuvasNoDocumento_;
         tipoDeTabulacao_ = 0;
         if (alvoDaBorda_ == AlvoDeBorda::ParagrafoTopo || alvoDaBorda_ == AlvoDeBorda::ParagrafoBase)
             alvoDaBorda_ = AlvoDeBorda::Nenhum;
@@ -219,6 +220,13 @@ void Interpretador::palavra(Palavra palavra, int parametro, bool temParametro) {
     case P::FontePadrao:
         escopo().fontePadrao = parametro;
         ++versaoDasTabelas_;
+        break;
+    case P::ControleDeViuvasNoDocumento:
+        // Every paragraph's default from here on, as the word processors read it.
+        if (raiz) {
+            controleDeViuvasNoDocumento_ = true;
+            e.par.controleDeViuvas = true;
+        }
         break;
     case P::TabulacaoPadrao:
         if (raiz)

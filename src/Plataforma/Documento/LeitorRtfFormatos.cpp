@@ -121,6 +121,12 @@ void Interpretador::palavraDeFormato(Palavra palavra, int parametro, bool temPar
     case P::MantemComOProximo:
         par.mantemComOProximo = liga;
         break;
+    case P::ControleDeViuvas:
+        par.controleDeViuvas = true;
+        break;
+    case P::SemControleDeViuvas:
+        par.controleDeViuvas = false;
+        break;
     case P::NaTabela:
         par.naTabela = liga;
         break;
@@ -416,6 +422,7 @@ FormatoDeParagrafo Interpretador::formatoDeParagrafo(const PropsParagrafo &par) 
     if (par.quebraAntes)
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     defineMantemComOProximo(formato, par.mantemComOProximo);
+    defineControleDeViuvasEOrfas(formato, par.controleDeViuvas);
     resultado.naTabela = par.naTabela;
     const Borda &borda = par.bordaInferior.largura > 0 ? par.bordaInferior : par.bordaSuperior;
     resultado.comBorda = borda.largura > 0;

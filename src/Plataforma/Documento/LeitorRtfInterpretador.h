@@ -265,6 +265,7 @@ private:
     bool raizFechada_ = false;
     EstadoDoGrupo ultimoEstado_;
     int tabulacaoPadrao_ = 0;
+    bool controleDeViuvasNoDocumento_ = false; // \widowctrl
 
     PropsCaractere carDoCache_;
     int escopoDoCache_ = -1;

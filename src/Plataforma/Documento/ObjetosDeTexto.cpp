@@ -160,7 +160,19 @@ bool temQuebraDePaginaAntes(const QTextBlockFormat &formato) {
 
 namespace {
 constexpr int PropriedadeMantemComOProximo = QTextFormat::UserProperty + 50;
+constexpr int PropriedadeControleDeViuvas = QTextFormat::UserProperty + 52;
 } // namespace
+
+bool controlaViuvasEOrfas(const QTextBlockFormat &formato) {
+    return formato.boolProperty(PropriedadeControleDeViuvas);
+}
+
+void defineControleDeViuvasEOrfas(QTextBlockFormat &formato, bool controla) {
+    if (controla)
+        formato.setProperty(PropriedadeControleDeViuvas, true);
+    else
+        formato.clearProperty(PropriedadeControleDeViuvas);
+}
 
 bool mantemComOProximo(const QTextBlockFormat &formato) {
     return formato.boolProperty(PropriedadeMantemComOProximo);

@@ -72,11 +72,17 @@ void insereQuebraDePagina(QTextCursor &cursor);
 bool temQuebraDePaginaAntes(const QTextBlockFormat &formato);
 
 // Keep with next (RTF \keepn, DOCX keepNext): the paragraph goes onto the
-// page of the one after it, as the word processors keep them; the paginator
-// moves it (with the paragraphs kept with it) to the next page rather than
-// leave the one after it alone at the top of a page.
+// page of the first lines of the one after it, as the word processors keep
+// them; the paginator moves it (with the paragraphs kept with it) to the next
+// page rather than leave it at a page's foot without them.
 bool mantemComOProximo(const QTextBlockFormat &formato);
 void defineMantemComOProximo(QTextBlockFormat &formato, bool mantem);
+
+// Widow and orphan control (RTF \widctlpar, DOCX widowControl): a paragraph
+// split by a page leaves at least two lines at the page's foot and takes at
+// least two onto the next page.
+bool controlaViuvasEOrfas(const QTextBlockFormat &formato);
+void defineControleDeViuvasEOrfas(QTextBlockFormat &formato, bool controla);
 
 // Qt keeps a paragraph before a table that opens the document or a cell. When
 // nobody wrote or formatted it, it is no paragraph of the text: writers and

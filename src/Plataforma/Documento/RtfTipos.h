@@ -77,6 +77,7 @@ struct PropsParagrafo {
     int multiplo = -1;              // \slmult, -1 when not given
     bool quebraAntes = false;       // \pagebb
     bool mantemComOProximo = false; // \keepn
+    bool controleDeViuvas = false;  // \widctlpar (or \widowctrl for the document)
     bool naTabela = false;          // \intbl or \itapN with N > 0
     Borda bordaSuperior;
     Borda bordaInferior;

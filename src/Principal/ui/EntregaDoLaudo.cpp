@@ -64,6 +64,12 @@ void preencheVariavel(QTextDocument *documento, const QString &variavel, const Q
     edicao.endEditBlock();
 }
 
+void marcaMantemComOProximo(const QTextBlock &bloco) {
+    QTextBlockFormat formato = bloco.blockFormat();
+    Plataforma::defineMantemComOProximo(formato, true);
+    QTextCursor(bloco).setBlockFormat(formato);
+}
+
 // The signature goes onto the page of the text before it, as the word
 // processors keep a paragraph with the next: the paragraphs from the last
 // one with text before the signature up to the signature's own are kept
@@ -81,14 +87,43 @@ void mantemAssinaturaComOTexto(QTextDocument *corpo) {
     if (!bloco.isValid() || QTextCursor(bloco).currentTable())
         return;
     for (QTextBlock anterior = bloco.previous(); anterior.isValid(); anterior = anterior.previous()) {
-        QTextCursor cursor(anterior);
-        if (cursor.currentTable())
+        if (QTextCursor(anterior).currentTable())
             break;
-        QTextBlockFormat formato = anterior.blockFormat();
-        Plataforma::defineMantemComOProximo(formato, true);
-        cursor.setBlockFormat(formato);
+        marcaMantemComOProximo(anterior);
         if (!anterior.text().trimmed().isEmpty())
             break;
+    }
+}
+
+// A section heading of the report ("Recomendações:", "CONCLUSÃO:"): a
+// paragraph whose text is all bold and ends with a colon.
+bool ehTituloDeSecao(const QTextBlock &bloco) {
+    if (!bloco.text().trimmed().endsWith(u':'))
+        return false;
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragmento = it.fragment();
+        if (!Plataforma::ehTextoOculto(fragmento.charFormat()) && !fragmento.text().trimmed().isEmpty() &&
+            fragmento.charFormat().fontWeight() < QFont::Bold)
+            return false;
+    }
+    return true;
+}
+
+// The report's section headings go onto the page of their text: each one,
+// and the empty paragraphs between it and its text, is kept with the next
+// (in the editor's document, as the signature). Nothing is kept across a
+// table, nor in one.
+void mantemTitulosComOTexto(QTextDocument *corpo, int inicio, int fim) {
+    for (QTextBlock bloco = corpo->findBlock(inicio); bloco.isValid() && bloco.position() < fim;
+         bloco = bloco.next()) {
+        if (!ehTituloDeSecao(bloco) || QTextCursor(bloco).currentTable())
+            continue;
+        for (QTextBlock vazio = bloco; vazio.isValid() && !QTextCursor(vazio).currentTable();
+             vazio = vazio.next()) {
+            if (vazio != bloco && !vazio.text().trimmed().isEmpty())
+                break;
+            marcaMantemComOProximo(vazio);
+        }
     }
 }
 
@@ -174,10 +209,12 @@ void EntregaDoLaudo::Copia_rtf_string_para_o_Clipboard(QString rtf, const QStrin
         cursor.movePosition(QTextCursor::End);
         if (!documento.corpo()->isEmpty())
             novoParagrafo(cursor);
+        const int inicioDoLaudo = cursor.position();
         const Plataforma::ResultadoDaLeitura laudo =
             Plataforma::insereRtf(documento, cursor, RTF_em_7_Bits(rtf));
         if (!laudo)
             Alimenta_Log(QStringLiteral("Erro: ") + laudo.erro);
+        mantemTitulosComOTexto(documento.corpo(), inicioDoLaudo, cursor.position());
 
         cursor.movePosition(QTextCursor::End);
         if (!documento.corpo()->isEmpty())

@@ -2,8 +2,9 @@
 # Measures, once, the lines of text per page of LibreOffice's PDF of the
 # paging fixtures, and prints them in the form of linhas-libreoffice.txt.
 # Needs LibreOffice (soffice), poppler-utils (pdftotext) and the fonts the
-# program depends on (Carlito, Liberation, DejaVu); the tests need neither
-# LibreOffice nor this script.
+# program depends on (Carlito, Caladea, Liberation, DejaVu); the test fonts
+# in tests/data/fontes are given to LibreOffice through a fontconfig file of
+# its own. The tests need neither LibreOffice nor this script.
 #
 #   python3 linhas_do_libreoffice.py > linhas-libreoffice.txt
 #
@@ -12,8 +13,11 @@
 # measured with its four margins set to each of the other widths, and in
 # every font the settings wizard offers that Debian ships, at every size
 # from 10 to 14 points it offers, under every line-spacing rule, at two
-# margins. The conversions run in up to three LibreOffice processes at
-# once, each with a profile of its own.
+# margins; "Cambria" (Caladea, which asks for its typographic line) and the
+# test fonts whose tables disagree on the line in fewer cases. The headings
+# kept with their text ("titulos-mantidos*.rtf") as they are. The
+# conversions run in up to three LibreOffice processes at once, each with a
+# profile of its own.
 import concurrent.futures
 import os
 import re
@@ -23,6 +27,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PASTA = os.path.dirname(os.path.abspath(__file__))
+FONTES_DE_TESTE = os.path.join(PASTA, '..', '..', 'fontes')
 MARGENS = [1134, 1417, 1440, 1701, 2268]
 # Fonts as a report names them: the metric twins stand in for the first three.
 FONTES = ['Calibri', 'Times New Roman', 'Arial', 'DejaVu Serif', 'DejaVu Sans']
@@ -30,6 +35,14 @@ TAMANHOS = [20, 22, 24, 28]  # half points, as \fs
 # The body's line spacing, as RTF writes it ("-": single).
 ESPACAMENTOS = ['-', r'\sl276\slmult1', r'\sl360\slmult1', r'\sl480\slmult1', r'\sl276', r'\sl-320']
 MARGENS_DAS_FONTES = [1134, 1701]
+# Fonts whose tables disagree on the line (USE_TYPO_METRICS, hhea shorter
+# than the Windows line), at 10 and 12 points under four rules.
+FONTES_DAS_METRICAS = ['Cambria', 'Teste Tipografica', 'Teste Hhea Baixa']
+TAMANHOS_DAS_METRICAS = [20, 24]
+ESPACAMENTOS_DAS_METRICAS = ['-', r'\sl276\slmult1', r'\sl276', r'\sl-320']
+# Headings kept with the next paragraph, without and with widow and orphan
+# control.
+TITULOS = ['titulos-mantidos.rtf', 'titulos-mantidos-viuvas.rtf']
 PROCESSOS = 3
 POR_CONVERSAO = 20
 
@@ -61,9 +74,15 @@ class Caso:
 
 def casos():
     lista = [Caso('margens-3cm.rtf', m) for m in MARGENS] + [Caso('laudo-mamografia-e-mamas.rtf', 0)]
+    lista += [Caso(arquivo, 0) for arquivo in TITULOS]
     for fonte in FONTES:
         for tamanho in TAMANHOS:
             for espacamento in ESPACAMENTOS:
+                for margem in MARGENS_DAS_FONTES:
+                    lista.append(Caso('margens-3cm.rtf', margem, fonte, tamanho, espacamento))
+    for fonte in FONTES_DAS_METRICAS:
+        for tamanho in TAMANHOS_DAS_METRICAS:
+            for espacamento in ESPACAMENTOS_DAS_METRICAS:
                 for margem in MARGENS_DAS_FONTES:
                     lista.append(Caso('margens-3cm.rtf', margem, fonte, tamanho, espacamento))
     return lista
@@ -83,15 +102,27 @@ def linhas_por_pagina(pdf):
     return contagens
 
 
-def converte(pasta, perfil, rtfs):
+def fontconfig(pasta):
+    # The machine's fonts and the test fonts.
+    arquivo = os.path.join(pasta, 'fonts.conf')
+    with open(arquivo, 'w') as f:
+        f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+                '<fontconfig><include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                '<dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n'
+                % (os.path.abspath(FONTES_DE_TESTE), os.path.join(pasta, 'cache-das-fontes')))
+    return dict(os.environ, FONTCONFIG_FILE=arquivo)
+
+
+def converte(pasta, perfil, rtfs, ambiente):
     subprocess.run(['soffice', '-env:UserInstallation=file://' + perfil, '--headless', '--convert-to', 'pdf',
-                    '--outdir', pasta] + rtfs, capture_output=True, check=True)
+                    '--outdir', pasta] + rtfs, capture_output=True, check=True, env=ambiente)
 
 
 def main():
     versao = subprocess.run(['soffice', '--version'], capture_output=True, text=True).stdout.strip()
     lista = casos()
     with tempfile.TemporaryDirectory() as pasta:
+        ambiente = fontconfig(pasta)
         rtfs = []
         for i, caso in enumerate(lista):
             rtfs.append(os.path.join(pasta, 'caso%03d.rtf' % i))
@@ -104,7 +135,7 @@ def main():
             def lote(rtfs_do_lote):
                 perfil = livres.pop()
                 try:
-                    converte(pasta, perfil, rtfs_do_lote)
+                    converte(pasta, perfil, rtfs_do_lote, ambiente)
                 finally:
                     livres.append(perfil)
             list(executor.map(lote, lotes))
