@@ -370,9 +370,14 @@ private slots:
         QTRY_VERIFY(lista->isVisible());
         for (int i = 0; i < margens->count(); ++i) {
             const QModelIndex item = lista->model()->index(i, 0);
-            QVERIFY2(lista->visualRect(item).width() >= lista->sizeHintForIndex(item).width(),
-                     qPrintable(margens->itemText(i)));
+            QVERIFY2(lista->viewport()->width() >= lista->sizeHintForIndex(item).width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(margens->itemText(i))
+                                    .arg(lista->viewport()->width())
+                                    .arg(lista->sizeHintForIndex(item).width())));
         }
+        if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DA_LISTA"); !captura.isEmpty())
+            lista->window()->grab().save(captura);
         margens->hidePopup();
     }
 
