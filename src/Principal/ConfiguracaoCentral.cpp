@@ -2,9 +2,9 @@
 
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
-#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/Edicao.h"
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"

@@ -1,8 +1,8 @@
 #include "Principal/CopiaDeConfiguracoes.h"
 
 #include "Banco_de_Frases/BancoDeFrases.h"
-#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"

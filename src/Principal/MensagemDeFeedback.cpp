@@ -67,9 +67,9 @@ QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feed
 QString Texto_da_Mensagem_de_Feedback(const MensagemDeFeedback &feedback, const QString &versao) {
     QString texto;
     const std::pair<const char16_t *, const QString &> campos[] = {{u"Nome", feedback.nome},
-                                                                    {u"Email", feedback.email},
-                                                                    {u"Telefone", feedback.telefone},
-                                                                    {u"Versão do Solvan", versao}};
+                                                                   {u"Email", feedback.email},
+                                                                   {u"Telefone", feedback.telefone},
+                                                                   {u"Versão do Solvan", versao}};
     for (const auto &[rotulo, valor] : campos)
         if (!valor.isEmpty())
             texto += QString::fromUtf16(rotulo) + QStringLiteral(": ") + valor + u'\n';

@@ -21,6 +21,7 @@
 
 #include "CasosDeLaudo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QAbstractItemView>
 #include <QtTest>
 
 #include <functional>
@@ -364,7 +364,8 @@ private slots:
         QComboBox *margens = h.cx("cbMamasNod1Margens");
         QVERIFY(margens->isEnabled());
         margens->setFixedWidth(margens->minimumSizeHint().width());
-        QVERIFY(margens->width() < margens->fontMetrics().horizontalAdvance("margens parcialmente obscurecidas"));
+        QVERIFY(margens->width() <
+                margens->fontMetrics().horizontalAdvance("margens parcialmente obscurecidas"));
         margens->showPopup();
         QAbstractItemView *lista = margens->view();
         QTRY_VERIFY(lista->isVisible());

@@ -364,10 +364,11 @@ private slots:
         // it will be.
         QVERIFY(QFile::link(pasta->caminho(), pasta->arquivo("Backup")));
         comando("Exibircontedodapastadebackup1")->trigger();
-        QCOMPARE(respostas->mensagens(),
-                 QStringList{"Não foi possível encontrar a pasta de backup automático.\nEla é criada quando o "
-                             "primeiro laudo é salvo, em:\n" +
-                             pasta->arquivo("Backup")});
+        QCOMPARE(
+            respostas->mensagens(),
+            QStringList{"Não foi possível encontrar a pasta de backup automático.\nEla é criada quando o "
+                        "primeiro laudo é salvo, em:\n" +
+                        pasta->arquivo("Backup")});
         QVERIFY(QFile::remove(pasta->arquivo("Backup")));
         QVERIFY(QDir().mkpath(pasta->arquivo("Backup/2024.03.05")));
         {

@@ -124,8 +124,8 @@ private slots:
         QList<bool> vereditos;
         QElapsedTimer relogio;
         relogio.start();
-        Abre_com_Internet_Explorer("http://127.0.0.1:9/pagina", [&](bool abriu) { vereditos.append(abriu); },
-                                   200);
+        Abre_com_Internet_Explorer(
+            "http://127.0.0.1:9/pagina", [&](bool abriu) { vereditos.append(abriu); }, 200);
         QTRY_COMPARE(vereditos, QList<bool>{true});
         QVERIFY(relogio.elapsed() < 900);
         QTRY_COMPARE_WITH_TIMEOUT(log().size(), 1, 3000);

@@ -22,8 +22,8 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -330,9 +330,10 @@ private slots:
         QTest::addColumn<QString>("site");
         QTest::addColumn<int>("escolha"); // 100: the address, 101: the message
         QTest::addColumn<QString>("copiado");
-        const QString endereco = "http://127.0.0.1:9/forms/recebe_feedback.php?nome=Cl%EDnica&email=&telefone="
-                                 "&mensagem=Mensagem%20longa&modalidade=ZA&versao=1.0.0.1&timestamp=05-03-"
-                                 "2024(dd-mm-yyyy)";
+        const QString endereco =
+            "http://127.0.0.1:9/forms/recebe_feedback.php?nome=Cl%EDnica&email=&telefone="
+            "&mensagem=Mensagem%20longa&modalidade=ZA&versao=1.0.0.1&timestamp=05-03-"
+            "2024(dd-mm-yyyy)";
         QTest::newRow("copia o endereço") << "http://127.0.0.1:9" << 100 << endereco;
         QTest::newRow("copia a mensagem")
             << "http://127.0.0.1:9" << 101 << "Nome: Clínica\nVersão do Solvan: 1.0.0.1\n\nMensagem longa";

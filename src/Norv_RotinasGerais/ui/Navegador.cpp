@@ -63,12 +63,11 @@ void entregaAoAbridor(const QString &alvo, const VereditoDoAbridor &veredito, in
                          else
                              termina({});
                      });
-    QObject::connect(processo, &QProcess::errorOccurred, processo,
-                     [processo, termina](QProcess::ProcessError erro) {
-                         if (erro == QProcess::FailedToStart)
-                             termina(QStringLiteral("o xdg-open não pôde ser executado: ") +
-                                     processo->errorString());
-                     });
+    QObject::connect(
+        processo, &QProcess::errorOccurred, processo, [processo, termina](QProcess::ProcessError erro) {
+            if (erro == QProcess::FailedToStart)
+                termina(QStringLiteral("o xdg-open não pôde ser executado: ") + processo->errorString());
+        });
     prazo->start(esperaEmMs);
     processo->start();
 }
