@@ -2,6 +2,7 @@
 
 #include "Banco_de_Frases/ConversaoDeIni.h"
 #include "Banco_de_Frases/XMLConfig.h"
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -329,8 +330,7 @@ void Grava_Novo_Arquivo_de_Frases() {
     // and writes it, whoever made the file before.
     QString erro;
     if (!pasta.grava(nomeDoBanco(), bytes, Nomes::ModoCompartilhado, &erro))
-        throw ErroDoBancoDeFrases(QStringLiteral("Não foi possível gravar o banco de frases \"%1\": %2")
-                                      .arg(pasta.caminhoDe(nomeDoBanco()), erro));
+        throw ErroDoBancoDeFrases(Falha_ao_Gravar(pasta.caminhoDe(nomeDoBanco()), erro));
     // A copy spelled otherwise (from Windows) has been taken in whole.
     if (existente != nomeDoBanco())
         (void)pasta.removeArquivo(existente);

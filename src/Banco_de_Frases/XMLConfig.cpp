@@ -1,5 +1,6 @@
 #include "Banco_de_Frases/XMLConfig.h"
 
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -369,7 +370,7 @@ void TXMLConfig::Save() {
         (void)pasta.grava(nome + QStringLiteral(".bak"), atual.bytes);
     const QByteArray bytes = serializa();
     if (!pasta.grava(nome, bytes, {}, &erro))
-        throw ErroDoXMLConfig(QStringLiteral("Não foi possível gravar %1: %2").arg(FFileName, erro));
+        throw ErroDoXMLConfig(Falha_ao_Gravar(FFileName, erro));
     FLido = bytes;
     FPendentes.clear();
     FModified = false;

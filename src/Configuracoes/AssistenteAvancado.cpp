@@ -149,3 +149,11 @@ QList<LinhaDoResumo> Resumo_do_Assistente_Avancado(const ConfiguracoesAvancadas 
         {QStringLiteral("Quem poderá modificar configurações?"), acesso},
     };
 }
+
+QString Efeito_das_Configuracoes_Avancadas(const ConfiguracoesAvancadas &copias) {
+    QString efeito = QStringLiteral("As novas configurações já estão em vigor.");
+    if (copias.AtualizacaoAutomaticas_de_Configuracoes == Verdadeiro)
+        efeito += QStringLiteral(" As configurações da pasta compartilhada serão aplicadas na próxima vez "
+                                 "que o Solvan for iniciado.");
+    return efeito;
+}

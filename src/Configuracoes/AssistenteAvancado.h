@@ -61,3 +61,9 @@ struct LinhaDoResumo {
 // access. `viaInternet`: the Internet was chosen as the source.
 QList<LinhaDoResumo> Resumo_do_Assistente_Avancado(const ConfiguracoesAvancadas &copias, bool viaInternet,
                                                    const QString &usuarioAutorizado);
+
+// What the conclusion page says of the settings just committed: they are in
+// force at once, as those of the advanced settings form; only the central
+// configuration, read from its folder when the program starts, waits for
+// the next start.
+QString Efeito_das_Configuracoes_Avancadas(const ConfiguracoesAvancadas &copias);

@@ -23,6 +23,7 @@
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/Exportacao.h"
@@ -874,12 +875,11 @@ void TFormPrincipal::Abre_Configuracoes_de_um_Exame(const QString &nomeDoItem) {
 
 void TFormPrincipal::Restaurartamanhooriginaldajanela1Click() {
     QWidget *ativa = PageControl2->currentWidget();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const CursorDeEspera espera;
     RestauraTamanhoPadrao(*this);
     if (ativa)
         PageControl2->setCurrentWidget(ativa);
     servicos_->DestacaAbaAtiva();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TFormPrincipal::SobreoSolvan1Click() {

@@ -4,6 +4,7 @@
 #include "Banco_de_Frases/XMLConfig.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/Edicao.h"
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -133,7 +134,7 @@ bool copia(const QString &origem, const PastaSegura &destino, const QString &nom
     }
     QString motivo;
     if (!destino.grava(nome, leitura.bytes, Nomes::ModoCompartilhado, &motivo)) {
-        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(destino.caminhoDe(nome), motivo);
+        *erro = Falha_ao_Gravar(destino.caminhoDe(nome), motivo);
         return false;
     }
     return true;
@@ -325,7 +326,7 @@ bool instala(const QStringList &copias, QString *erro) {
     QString motivo;
     if (!cfg.grava(registro, copias.join(QLatin1Char('\n')).toUtf8() + '\n', Nomes::ModoCompartilhado,
                    &motivo)) {
-        *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(cfg.caminhoDe(registro), motivo);
+        *erro = Falha_ao_Gravar(cfg.caminhoDe(registro), motivo);
         return false;
     }
     const bool instalada = instalacao.aplica(erro);

@@ -2,6 +2,7 @@
 
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Norv_RotinasGerais/ArquivosEPastas.h"
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
@@ -77,7 +78,7 @@ QByteArray le(const QString &caminho, qint64 limite) {
 void grava(const QString &caminho, const QByteArray &bytes, std::optional<mode_t> modo) {
     QString erro;
     if (!Plataforma::gravaSemSeguirLigacoes(caminho, bytes, modo, &erro))
-        throw ErroDeCopia(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(caminho, erro));
+        throw ErroDeCopia(Falha_ao_Gravar(caminho, erro));
 }
 
 // What a file about to be replaced holds, to put it back if what follows
@@ -132,8 +133,7 @@ void copiaArvore(const Plataforma::PastaSegura &fonte, const Plataforma::PastaSe
                 throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2")
                                       .arg(fonte.caminhoDe(entrada), leitura.erro));
             if (!alvo.grava(alvo.nomeSemCaixa(entrada), leitura.bytes, modos.arquivos, &erro))
-                throw ErroDeCopia(
-                    QStringLiteral("Não foi possível gravar \"%1\": %2").arg(alvo.caminhoDe(entrada), erro));
+                throw ErroDeCopia(Falha_ao_Gravar(alvo.caminhoDe(entrada), erro));
         } else if (tipo == Tipo::Pasta && profundidade < ProfundidadeMaximaDasMascaras) {
             const Plataforma::PastaSegura sub = fonte.subpasta(entrada, &erro);
             if (sub.valida() && mesmaPasta(sub, raiz))

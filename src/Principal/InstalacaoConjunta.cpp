@@ -1,5 +1,6 @@
 #include "Principal/InstalacaoConjunta.h"
 
+#include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ bool grava(const PastaSegura &pasta, const QString &nome, const QByteArray &dado
     QString motivo;
     if (pasta.grava(nome, dados, Nomes::ModoCompartilhado, &motivo))
         return true;
-    *erro = QStringLiteral("Não foi possível gravar \"%1\": %2").arg(pasta.caminhoDe(nome), motivo);
+    *erro = Falha_ao_Gravar(pasta.caminhoDe(nome), motivo);
     return false;
 }
 

@@ -64,6 +64,18 @@ QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feed
            versao + QStringLiteral("&timestamp=") + data + QStringLiteral("(dd-mm-yyyy)");
 }
 
+QString Texto_da_Mensagem_de_Feedback(const MensagemDeFeedback &feedback, const QString &versao) {
+    QString texto;
+    const std::pair<const char16_t *, const QString &> campos[] = {{u"Nome", feedback.nome},
+                                                                   {u"Email", feedback.email},
+                                                                   {u"Telefone", feedback.telefone},
+                                                                   {u"Versão do Solvan", versao}};
+    for (const auto &[rotulo, valor] : campos)
+        if (!valor.isEmpty())
+            texto += QString::fromUtf16(rotulo) + QStringLiteral(": ") + valor + u'\n';
+    return texto + u'\n' + feedback.mensagem;
+}
+
 QString Endereco_do_Fabricante_no_Ambiente() {
     QString outro = qEnvironmentVariable("NORV_ZA_VENDOR_URL");
     while (outro.endsWith(QLatin1Char('/')))

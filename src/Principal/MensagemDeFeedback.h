@@ -44,6 +44,11 @@ QString Codifica_Valor_para_Endereco_Web(const QString &texto);
 QString Endereco_do_Feedback(const QString &site, const MensagemDeFeedback &feedback, const QString &versao,
                              const QDate &hoje);
 
+// The message as the physician may paste it into an e-mail when no browser
+// took the page: the fields given, one a line ("Nome: ...", "Email: ...",
+// "Telefone: ...", "Versão do Solvan: ..."), a blank line and the message.
+QString Texto_da_Mensagem_de_Feedback(const MensagemDeFeedback &feedback, const QString &versao);
+
 // The address that replaces the maker's web site, and with it the maker's
 // downloads folder (its "/downloads/"): the environment variable
 // NORV_ZA_VENDOR_URL without "/" at its end, "" when unset. The tests point

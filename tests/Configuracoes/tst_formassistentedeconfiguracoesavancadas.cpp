@@ -5,6 +5,7 @@
 #include "comum/RespostasDeDialogos.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,6 +308,8 @@ private slots:
         QCOMPARE(a.Copias().RestringirConfiguracoesAosAdminstradores, QStringLiteral("false"));
         a.avanca(); // "Sim"
         QCOMPARE(a.Pagina_Atual(), tpConclusao);
+        QCOMPARE(a.w<QLabel>("lblEfeitoDasConfiguracoes")->text(),
+                 QStringLiteral("As novas configurações já estão em vigor."));
         QVERIFY(texto(pasta->arquivo(QStringLiteral("Solvan_ZA.ini")))
                     .contains(QStringLiteral("RestringirConfiguracoesAoUsuarioSolvan=false\n"
                                              "RestringirConfiguracoesAosAdminstradores=false\n")));
@@ -342,6 +345,11 @@ private slots:
         QCOMPARE(respostas.mensagens(), (QStringList{PerguntaDaConfirmacao, PerguntaDaConfirmacao}));
         QCOMPARE(respostas.pedidos().constFirst().botaoPadrao, 1); // "Não"
         QCOMPARE(a.Pagina_Atual(), tpConclusao);
+        // In force at once, as from the advanced settings form; only the
+        // shared folder's settings wait for the next start.
+        QCOMPARE(a.w<QLabel>("lblEfeitoDasConfiguracoes")->text(),
+                 QStringLiteral("As novas configurações já estão em vigor. As configurações da pasta "
+                                "compartilhada serão aplicadas na próxima vez que o Solvan for iniciado."));
         QCOMPARE(a.w<QPushButton>("btAvancar")->text(), QStringLiteral("Finalizar"));
         QVERIFY(!a.w<QPushButton>("btVoltar")->isEnabled());
         QCOMPARE(texto(pasta->arquivo(QStringLiteral("Solvan_ZA.ini"))),
@@ -454,9 +462,13 @@ private slots:
         QCOMPARE(a.Linha_do_Teste(LinhaDoTeste::Configuracoes01)->text(),
                  QStringLiteral("Acesso à pasta \"/mnt/srv/configuracoes\" OK."));
         QVERIFY(a.Testando());
+        // The busy cursor shows that the test works, while the window answers.
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
 
         a.sondas->liberado = true;
         QTRY_VERIFY(!a.Testando());
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(iniciar->text(), QStringLiteral("Repetir teste"));
         QVERIFY(iniciar->isEnabled());
         QCOMPARE(a1->text(), QStringLiteral("O serviço de atualização automática do Solvan está ativado."));

@@ -552,10 +552,12 @@ private slots:
             QTRY_COMPARE(abridor.abertos(), QStringList{pasta->arquivo(QStringLiteral("Backup"))});
         QTest::qWait(50);
         QCOMPARE(abridor.abertos().size(), aberta ? 1 : 0);
-        QCOMPARE(
-            respostas.mensagens(),
-            aberta ? QStringList()
-                   : QStringList{QStringLiteral("Não foi possível encontrar a pasta de backup automático.")});
+        QCOMPARE(respostas.mensagens(),
+                 aberta ? QStringList()
+                        : QStringList{QStringLiteral(
+                                          "Não foi possível encontrar a pasta de backup automático.\nEla é "
+                                          "criada quando o primeiro laudo é salvo, em:\n") +
+                                      pasta->arquivo(QStringLiteral("Backup"))});
     }
 };
 

@@ -21,6 +21,7 @@
 
 #include "CasosDeLaudo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -293,7 +294,7 @@ private slots:
             {"chbNod2cCitarMedida", "citar medida:"},
             {"chbMamasSugestaoCitologico", "estudo citológico (punção aspirativa)"},
             {"rbCorrelacaoNodulos_da_mamografia_correspondem_aos_nodulos_do_us",
-             "os nódulos detectados na mamografia correspondem aos nódulos demonstrado no US"},
+             "os nódulos detectados na mamografia correspondem aos nódulos demonstrados no US"},
             {"chbMamasSemModificacoesDifTecnicas", "sem modificações em relação ao exame de "},
             {"edtMamasComparacaoDemonstra", "a comparação com o exame de "},
             {"chbMamografiaCitarObs3", "citar observação personalizada 3"},
@@ -353,6 +354,32 @@ private slots:
         QTest::keyClick(lado, Qt::Key_Down);
         QTest::keyClick(lado, Qt::Key_E);
         QCOMPARE(lado->currentText(), QStringLiteral("direita"));
+    }
+
+    // A list opens whole from a box narrowed to its column: no item is cut
+    // ("margens parci… obscurecidas" reads as another finding).
+    void listasAbremInteiras() {
+        Hospedeiro h;
+        h.b("chbMamasDescreverNodulo1Mamografia")->click();
+        QComboBox *margens = h.cx("cbMamasNod1Margens");
+        QVERIFY(margens->isEnabled());
+        margens->setFixedWidth(margens->minimumSizeHint().width());
+        QVERIFY(margens->width() <
+                margens->fontMetrics().horizontalAdvance("margens parcialmente obscurecidas"));
+        margens->showPopup();
+        QAbstractItemView *lista = margens->view();
+        QTRY_VERIFY(lista->isVisible());
+        for (int i = 0; i < margens->count(); ++i) {
+            const QModelIndex item = lista->model()->index(i, 0);
+            QVERIFY2(lista->viewport()->width() >= lista->sizeHintForIndex(item).width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(margens->itemText(i))
+                                    .arg(lista->viewport()->width())
+                                    .arg(lista->sizeHintForIndex(item).width())));
+        }
+        if (const QString captura = qEnvironmentVariable("SOLVAN_CAPTURA_DA_LISTA"); !captura.isEmpty())
+            lista->window()->grab().save(captura);
+        margens->hidePopup();
     }
 
     // Every control as the exam starts, with the default settings and with

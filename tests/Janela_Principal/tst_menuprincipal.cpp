@@ -23,7 +23,9 @@
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -350,15 +352,24 @@ private slots:
     void comandosSimples() {
         inicia();
         NavegadorDeTeste navegador;
-        comando("Suportetcnico1")->trigger();
-        QCOMPARE(navegador.abertos.size(), 1);
-        QVERIFY(navegador.abertos.first().toString().endsWith("/abrir_chamado.htm"));
+        {
+            AbridorDeTeste abridor;
+            comando("Suportetcnico1")->trigger();
+            QTRY_COMPARE(abridor.abertos().size(), 1);
+            QVERIFY(abridor.abertos().first().endsWith("/abrir_chamado.htm"));
+            QTest::qWait(50);
+            QVERIFY(respostas->pedidos().isEmpty());
+        }
 
-        // No backup folder yet, or a link in its place: said so.
+        // No backup folder yet, or a link in its place: said so, and where
+        // it will be.
         QVERIFY(QFile::link(pasta->caminho(), pasta->arquivo("Backup")));
         comando("Exibircontedodapastadebackup1")->trigger();
-        QCOMPARE(respostas->mensagens(),
-                 QStringList{"Não foi possível encontrar a pasta de backup automático."});
+        QCOMPARE(
+            respostas->mensagens(),
+            QStringList{"Não foi possível encontrar a pasta de backup automático.\nEla é criada quando o "
+                        "primeiro laudo é salvo, em:\n" +
+                        pasta->arquivo("Backup")});
         QVERIFY(QFile::remove(pasta->arquivo("Backup")));
         QVERIFY(QDir().mkpath(pasta->arquivo("Backup/2024.03.05")));
         {
@@ -443,6 +454,26 @@ private slots:
         QCOMPARE(janela->PageControl2->currentIndex(), 1);
     }
 
+    // No browser opens the support page (xdg-open: no method available):
+    // the user reads the address and may copy it.
+    void suporteSemNavegador() {
+        inicia();
+        AbridorDeTeste abridor(3);
+        QGuiApplication::clipboard()->clear();
+        respostas->responde(100); // "Copiar o endereço"
+        comando("Suportetcnico1")->trigger();
+        QTRY_COMPARE(respostas->pedidos().size(), 1);
+        const QString endereco = abridor.abertos().value(0);
+        QVERIFY(endereco.endsWith("/abrir_chamado.htm"));
+        QCOMPARE(respostas->mensagens(),
+                 QStringList{"Não foi possível abrir a página de suporte técnico.\nNenhum navegador abriu o "
+                             "endereço. Para ver a página, copie o endereço e cole-o em um navegador:\n" +
+                             endereco});
+        QCOMPARE(respostas->pedidos()[0].botoes, (QStringList{"Copiar o endereço", "Fechar"}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), endereco);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // The update thread's notice: drawn red and bold only for the update
     // text; a click then runs the manual check (which downloads it for the
     // update service) and the program stays open; otherwise it does nothing.
@@ -469,7 +500,16 @@ private slots:
         emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
         QVERIFY(aviso->font().bold());
         QCOMPARE(aviso->palette().color(QPalette::WindowText), QColor(Qt::red));
+        // The check shows the busy cursor while it runs.
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        respostas->responde([&cursor](const PedidoDeDialogo &) {
+            if (const QCursor *atual = QGuiApplication::overrideCursor())
+                cursor = atual->shape();
+            return RespostaDeDialogo{mrOk, {}};
+        });
         QTest::mouseClick(janela->StatusBar1, Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+        QCOMPARE(cursor, Qt::WaitCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(respostas->mensagens().size(), 1);
         // What failed, and why.
         QVERIFY(respostas->mensagens().constFirst().startsWith(

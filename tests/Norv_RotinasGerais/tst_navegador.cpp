@@ -5,6 +5,7 @@
 #include "comum/AmbienteDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TstNavegador : public QObject {
@@ -69,17 +70,19 @@ private slots:
     void enderecos() {
         QFETCH(QString, endereco);
         QFETCH(QString, aberto);
-        QCOMPARE(Abre_com_Internet_Explorer(endereco), !aberto.isEmpty());
-        if (!aberto.isEmpty()) {
-            QCOMPARE(navegador->abertos.size(), 1);
-            QCOMPARE(navegador->abertos.first().toString(QUrl::FullyEncoded), aberto);
+        AbridorDeTeste abridor;
+        QList<bool> vereditos;
+        QCOMPARE(Abre_com_Internet_Explorer(endereco, [&](bool abriu) { vereditos.append(abriu); }),
+                 !aberto.isEmpty());
+        QTRY_COMPARE(vereditos, QList<bool>{!aberto.isEmpty()});
+        QCOMPARE(abridor.abertos(), aberto.isEmpty() ? QStringList() : QStringList{aberto});
+        if (!aberto.isEmpty())
             QVERIFY(log().isEmpty());
-        } else {
-            QVERIFY(navegador->abertos.isEmpty());
+        else
             QCOMPARE(log(),
                      QStringList{"Erro: o endereço \"" + endereco.trimmed() +
                                  "\" não foi aberto no navegador: só endereços http e https são abertos"});
-        }
+        QVERIFY(navegador->abertos.isEmpty());
     }
 
     // The program's own files and folders open by their path, as one
@@ -88,29 +91,46 @@ private slots:
     void arquivosDaMaquina_data() {
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<int>("saida"); // of xdg-open; -1: there is none
-        QTest::addColumn<bool>("falhou");
-        QTest::newRow("aberto") << "/opt/Solvan ZA/ajuda/index.html" << 0 << false;
-        QTest::newRow("nenhum aplicativo") << "/opt/Solvan ZA/ajuda/index.html" << 3 << true;
-        QTest::newRow("sem xdg-open") << "/opt/Solvan ZA/ajuda/index.html" << -1 << true;
-        QTest::newRow("relativo") << "ajuda/index.html" << 0 << true;
-        QTest::newRow("opção") << "--help" << 0 << true;
+        QTest::addColumn<bool>("abriu");
+        QTest::newRow("aberto") << "/opt/Solvan ZA/ajuda/index.html" << 0 << true;
+        QTest::newRow("nenhum aplicativo") << "/opt/Solvan ZA/ajuda/index.html" << 3 << false;
+        QTest::newRow("sem xdg-open") << "/opt/Solvan ZA/ajuda/index.html" << -1 << false;
+        QTest::newRow("relativo") << "ajuda/index.html" << 0 << false;
+        QTest::newRow("opção") << "--help" << 0 << false;
     }
     void arquivosDaMaquina() {
         QFETCH(QString, caminho);
         QFETCH(int, saida);
-        QFETCH(bool, falhou);
+        QFETCH(bool, abriu);
         AbridorDeTeste abridor(std::max(saida, 0),
                                saida < 0 ? AbridorDeTeste::Tipo::Ausente : AbridorDeTeste::Tipo::Presente);
-        int falhas = 0;
-        Abre_Arquivo_da_Maquina(caminho, [&falhas] { ++falhas; });
+        QList<bool> vereditos;
+        Abre_Arquivo_da_Maquina(caminho, [&](bool aberto) { vereditos.append(aberto); });
         const bool entregue = caminho.startsWith(u'/') && saida >= 0;
         if (entregue)
             QTRY_COMPARE(abridor.abertos(), QStringList{caminho});
-        QTRY_COMPARE(falhas, falhou ? 1 : 0);
+        QTRY_COMPARE(vereditos, QList<bool>{abriu});
         QTest::qWait(50);
-        QCOMPARE(falhas, falhou ? 1 : 0);
+        QCOMPARE(vereditos.size(), 1);
         QCOMPARE(abridor.abertos().size(), entregue ? 1 : 0);
         QVERIFY(navegador->abertos.isEmpty());
+    }
+
+    // An opener that waits for the browser it started has opened the
+    // address: the verdict comes when the wait is over, once, and what it
+    // says later is only logged.
+    void abridorQueEspera() {
+        AbridorDeTeste abridor(3, AbridorDeTeste::Tipo::Presente, 1);
+        QList<bool> vereditos;
+        QElapsedTimer relogio;
+        relogio.start();
+        Abre_com_Internet_Explorer(
+            "http://127.0.0.1:9/pagina", [&](bool abriu) { vereditos.append(abriu); }, 200);
+        QTRY_COMPARE(vereditos, QList<bool>{true});
+        QVERIFY(relogio.elapsed() < 900);
+        QTRY_COMPARE_WITH_TIMEOUT(log().size(), 1, 3000);
+        QVERIFY(log().constFirst().contains("o xdg-open terminou com o código 3"));
+        QCOMPARE(vereditos, QList<bool>{true});
     }
 };
 

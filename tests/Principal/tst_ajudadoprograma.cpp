@@ -20,8 +20,10 @@
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -130,6 +132,19 @@ private slots:
         QTRY_COMPARE(respostas.mensagens(), QStringList{mensagem + Pasta_do_Programa() + arquivo});
         QCOMPARE(respostas.pedidos().value(0).tipo, TipoDeDialogo::Aviso);
         QVERIFY(navegador->abertos.isEmpty());
+    }
+
+    // The desktop may try opener after opener for seconds: the busy
+    // cursor shows meanwhile, over windows that still answer.
+    void ajudaComCursorDeEspera() {
+        AbridorDeTeste abridor(0, AbridorDeTeste::Tipo::Presente, 1);
+        RespostasDeDialogos respostas;
+        AjudadoSolvan1Click(nullptr);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QTRY_COMPARE(abridor.abertos().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 3000);
+        QVERIFY(respostas.pedidos().isEmpty());
     }
 
     // The history shipped with the program, whatever the current folder
@@ -267,10 +282,13 @@ private slots:
     }
 
     // The message is checked, then goes in the page's address: each
-    // character encoded once, as the browser gets it.
+    // character encoded once, as the browser gets it. The form closes once
+    // the opener took the page.
     void feedbackEnviado() {
+        AbridorDeTeste abridor;
         RespostasDeDialogos respostas;
         bool recusada = false;
+        bool aguardando = false;
         int resultado = -1;
         respostas.responde(mrYes).responde([&](const PedidoDeDialogo &pedido) {
             auto &formulario = *static_cast<TFormFormularioDeFeedback *>(pedido.formulario);
@@ -283,36 +301,74 @@ private slots:
             recusada = formulario.result() == 0 && formulario.edtMensagem->toPlainText() == "x";
             formulario.edtMensagem->setPlainText("Ótimo programa: 100% útil & rápido");
             formulario.btnEnviar->click();
+            // Neither sent again nor closed while the opener answers.
+            aguardando = !formulario.btnEnviar->isEnabled() && !formulario.btnCancelar->isEnabled();
+            static_cast<QDialog &>(formulario).reject(); // Escape: nothing
+            (void)QTest::qWaitFor([&] { return formulario.result() == QDialog::Accepted; });
             resultado = formulario.result();
             return RespostaDeDialogo{resultado, {}};
         });
         respostas.responde(mrOk);
         Envieumamensagem1Click(nullptr);
         QVERIFY(recusada);
+        QVERIFY(aguardando);
         QCOMPARE(respostas.mensagens().value(2), "Por favor, preencha a mensagem");
+        QCOMPARE(respostas.pedidos().size(), 3);
         QCOMPARE(resultado, int(QDialog::Accepted));
-        QCOMPARE(navegador->abertos.size(), 1);
-        QCOMPARE(
-            navegador->abertos[0].toEncoded(),
-            "https://exemplo.com.br/forms/"
-            "recebe_feedback.php?nome=&email=&telefone=%2811%29%205555-1234%20%2322"
-            "&mensagem=%D3timo%20programa%3A%20100%25%20%FAtil%20%26%20r%E1pido&modalidade=ZA&versao=1.0.0.1"
-            "&timestamp=05-03-2024(dd-mm-yyyy)");
+        QCOMPARE(abridor.abertos(),
+                 QStringList{"https://exemplo.com.br/forms/"
+                             "recebe_feedback.php?nome=&email=&telefone=%2811%29%205555-1234%20%2322"
+                             "&mensagem=%D3timo%20programa%3A%20100%25%20%FAtil%20%26%20r%E1pido&modalidade="
+                             "ZA&versao=1.0.0.1&timestamp=05-03-2024(dd-mm-yyyy)"});
+        QVERIFY(navegador->abertos.isEmpty());
     }
 
-    // A browser that does not start keeps the form open with the message.
+    // When nothing opens the page (xdg-open: no method available, or an
+    // address refused), the form stays open with the message, says so and
+    // offers to copy the page's address or the message.
+    void feedbackSemNavegador_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<int>("escolha"); // 100: the address, 101: the message
+        QTest::addColumn<QString>("copiado");
+        const QString endereco =
+            "http://127.0.0.1:9/forms/recebe_feedback.php?nome=Cl%EDnica&email=&telefone="
+            "&mensagem=Mensagem%20longa&modalidade=ZA&versao=1.0.0.1&timestamp=05-03-"
+            "2024(dd-mm-yyyy)";
+        QTest::newRow("copia o endereço") << "http://127.0.0.1:9" << 100 << endereco;
+        QTest::newRow("copia a mensagem")
+            << "http://127.0.0.1:9" << 101 << "Nome: Clínica\nVersão do Solvan: 1.0.0.1\n\nMensagem longa";
+        QTest::newRow("endereço recusado, fecha") << "javascript:alert(1)//" << int(mrCancel) << "";
+    }
     void feedbackSemNavegador() {
+        QFETCH(QString, site);
+        QFETCH(int, escolha);
+        QFETCH(QString, copiado);
+        AbridorDeTeste abridor(3);
+        QGuiApplication::clipboard()->setText("antes");
         TFormFormularioDeFeedback formulario;
         formulario.show();
-        formulario.site = "javascript:alert(1)//";
-        formulario.edtMensagem->setPlainText("Mensagem");
+        formulario.site = site;
+        formulario.versao = "1.0.0.1";
+        formulario.hoje = QDate(2024, 3, 5);
+        formulario.edtNome->setText("Clínica");
+        formulario.edtMensagem->setPlainText("Mensagem longa");
         RespostasDeDialogos respostas;
-        respostas.responde(mrOk);
+        respostas.responde(escolha);
         formulario.btnEnviar->click();
+        QTRY_COMPARE(respostas.pedidos().size(), 1);
+        const PedidoDeDialogo &aviso = respostas.pedidos()[0];
+        QCOMPARE(aviso.tipo, TipoDeDialogo::Aviso);
+        QCOMPARE(aviso.mensagem,
+                 "Nenhum navegador abriu a página de envio de mensagens: a mensagem não foi enviada e "
+                 "continua no formulário.\n\nPara enviá-la, copie o endereço da página e cole-o em um "
+                 "navegador, ou copie a mensagem e envie-a por e-mail para suporte@norv.com.br.");
+        QCOMPARE(aviso.botoes, (QStringList{"Copiar o endereço", "Copiar a mensagem", "Fechar"}));
         QVERIFY(formulario.isVisible());
-        QCOMPARE(respostas.pedidos().size(), 1);
-        QCOMPARE(respostas.pedidos()[0].tipo, TipoDeDialogo::Aviso);
-        QCOMPARE(formulario.edtMensagem->toPlainText(), "Mensagem");
+        QCOMPARE(formulario.edtMensagem->toPlainText(), "Mensagem longa");
+        QVERIFY(formulario.btnEnviar->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::clipboard()->text(), copiado.isEmpty() ? "antes" : copiado);
+        QCOMPARE(abridor.abertos().size(), site.startsWith("http") ? 1 : 0);
     }
 
     // "Cancelar" asks before dropping the message; the window frame and

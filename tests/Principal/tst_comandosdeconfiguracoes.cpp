@@ -639,6 +639,9 @@ private slots:
             mensagem.startsWith(QStringLiteral("Não foi possível exportar o arquivo de log.\n\nMotivo: ")),
             qPrintable(mensagem));
         QVERIFY2(mensagem.contains(alvo), qPrintable(mensagem));
+        // The reason said once: the path and its clause are not repeated.
+        QCOMPARE(mensagem.count(alvo), 1);
+        QCOMPARE(mensagem.count(QStringLiteral("não foi possível gravar"), Qt::CaseInsensitive), 1);
         QVERIFY(mensagem.endsWith(u'.'));
     }
 

@@ -2,15 +2,15 @@
 
 #include <QFile>
 
-AbridorDeTeste::AbridorDeTeste(int saida, Tipo tipo) : pathAnterior_(qgetenv("PATH")) {
-    // The script uses only the shell's own commands: PATH may name nothing
-    // else.
-    const QByteArray roteiro = "#!/bin/sh\n"
-                               "printf '%s\\n' \"$1\" >> \"" +
-                               QFile::encodeName(pasta_.filePath(QStringLiteral("abertos"))) +
-                               "\"\n"
-                               "exit " +
-                               QByteArray::number(saida) + "\n";
+AbridorDeTeste::AbridorDeTeste(int saida, Tipo tipo, int segundos) : pathAnterior_(qgetenv("PATH")) {
+    // The script uses only the shell's own commands and names the one other
+    // by its path: PATH may name nothing else.
+    const QByteArray roteiro =
+        "#!/bin/sh\n"
+        "printf '%s\\n' \"$1\" >> \"" +
+        QFile::encodeName(pasta_.filePath(QStringLiteral("abertos"))) + "\"\n" +
+        (segundos > 0 ? "/bin/sleep " + QByteArray::number(segundos) + "\n" : QByteArray()) + "exit " +
+        QByteArray::number(saida) + "\n";
     if (tipo == Tipo::Presente) {
         QFile abridor(pasta_.filePath(QStringLiteral("xdg-open")));
         abridor.open(QIODevice::WriteOnly);

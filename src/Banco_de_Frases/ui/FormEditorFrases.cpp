@@ -4,6 +4,7 @@
 #include "Banco_de_Frases/ui/FormDicasAvancadas.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 
@@ -376,15 +377,9 @@ void Abre_Editor_de_Frases(QWidget *pai) {
             Titulo_Confirmacao, BotaoPadrao::Nao) != mrYes)
         return;
     Protegido([pai] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::unique_ptr<TFormEditorFrases> editor;
-        try {
-            editor = std::make_unique<TFormEditorFrases>(pai);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-        QApplication::restoreOverrideCursor();
+        CursorDeEspera espera;
+        auto editor = std::make_unique<TFormEditorFrases>(pai);
+        espera.restaura();
         Executa_Modal(*editor);
         // The program ended the editor's loop (it is being ended itself):
         // nothing is asked, and what was typed is kept.

@@ -317,8 +317,10 @@ QWidget *TFormAssistenteDeConfiguracoesAdvancadas::criaConclusao() {
     auto *disposicao = new QVBoxLayout(pagina);
     disposicao->addWidget(
         titulo(QStringLiteral("As configurações avançadas foram concluídas com êxito!"), 1.2));
-    disposicao->addWidget(
-        texto(QStringLiteral("Reinicie o Solvan para que as novas configurações tenham efeito.")));
+    auto *efeito = texto({});
+    efeito->setObjectName(QStringLiteral("lblEfeitoDasConfiguracoes"));
+    lblEfeitoDasConfiguracoes_ = efeito;
+    disposicao->addWidget(efeito);
     disposicao->addSpacing(16);
     auto *testar =
         new QPushButton(QStringLiteral("Clique aqui se quiser testar as configurações selecionadas"));
@@ -504,6 +506,7 @@ void TFormAssistenteDeConfiguracoesAdvancadas::Confirma() {
                         TipoDeDialogo::Erro);
         return; // the summary stays, the copies with it
     }
+    lblEfeitoDasConfiguracoes_->setText(Efeito_das_Configuracoes_Avancadas(copias_));
     mostraPagina(tpConclusao);
 }
 
@@ -526,12 +529,14 @@ void TFormAssistenteDeConfiguracoesAdvancadas::btnIniciarTesteDeConfiguracoesAva
     btnIniciarTesteDeConfiguracoesAvancadas->setText(QStringLiteral("Aguarde, testando configurações ..."));
     btnIniciarTesteDeConfiguracoesAvancadas->setEnabled(false);
     testando_ = true;
+    cursorDoTeste_ = std::make_unique<CursorDeEspera>(Qt::BusyCursor);
     TesteDasConfiguracoesAvancadas *teste =
         TesteDasConfiguracoesAvancadas::Inicia(ConfiguracoesDoTeste::atuais(), Sondas_do_Teste());
     connect(teste, &TesteDasConfiguracoesAvancadas::linha, this,
             [this](const ResultadoDaLinha &resultado) { Protegido([&] { mostraLinha(resultado); }); });
     connect(teste, &TesteDasConfiguracoesAvancadas::concluido, this, [this] {
         testando_ = false;
+        cursorDoTeste_.reset();
         btnIniciarTesteDeConfiguracoesAvancadas->setText(QStringLiteral("Repetir teste"));
         btnIniciarTesteDeConfiguracoesAvancadas->setEnabled(true);
     });

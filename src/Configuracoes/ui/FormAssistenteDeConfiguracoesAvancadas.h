@@ -2,6 +2,7 @@
 
 #include "Configuracoes/AssistenteAvancado.h"
 #include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/HabilitacaoPorMarcacao.h"
 
 #include <QDialog>
@@ -85,6 +86,7 @@ private:
     QPushButton *btnIniciarTesteDeConfiguracoesAvancadas = nullptr;
     QHash<QString, QWidget *> porNome_;
     std::array<QLabel *, 4> respostasDoResumo_{};
+    QLabel *lblEfeitoDasConfiguracoes_ = nullptr;
     std::array<QLabel *, 5> linhasDoTeste_{};
     std::array<ResultadoDaLinha, 5> resultados_{};
     HabilitacaoPorMarcacao habilitacao_;
@@ -92,4 +94,6 @@ private:
     bool usuarioConfirmado_ = false; // the user-name level is the chosen one, confirmed
     bool aberto_ = false;
     bool testando_ = false;
+    // The busy cursor while the self-test runs (the window still answers).
+    std::unique_ptr<CursorDeEspera> cursorDoTeste_;
 };

@@ -1,6 +1,7 @@
 #include "Configuracoes/ui/FormConfigInternet.h"
 
 #include "Configuracoes/AcessoAInternet.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Sistema/Depurador.h"
@@ -50,13 +51,6 @@ constexpr CampoDeConfiguracao Campos[] = {
         .por(ComProxyNome),
     Edicao(&Senha_Do_Servidor_Proxy, Proxy, u"edtSenhaDoServidorProxy", u"Senha (se aplicável)")
         .por(ComProxyNome),
-};
-
-struct CursorDeEspera {
-    CursorDeEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorDeEspera() { QApplication::restoreOverrideCursor(); }
-    CursorDeEspera(const CursorDeEspera &) = delete;
-    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
 };
 
 } // namespace
@@ -178,16 +172,10 @@ void TFormConfigInternet::btnTestarAcessoAInternetClick() {
         controle<QLineEdit>(QStringLiteral("edtSenhaDoServidorProxy"))->clear();
         tipo->setCurrentIndex(0);
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString relatorio;
-    try {
-        relatorio =
-            Testa_Acesso_a_Internet(endereco, chbAceitarRedirecionamentos->isChecked(), proxy, detalhes);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    CursorDeEspera espera;
+    const QString relatorio =
+        Testa_Acesso_a_Internet(endereco, chbAceitarRedirecionamentos->isChecked(), proxy, detalhes);
+    espera.restaura();
     Mostra_Mensagem(relatorio);
 }
 

@@ -9,6 +9,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
@@ -187,6 +188,9 @@ void TForm_Janela_de_Atualizacoes::informa(const QString &mensagem) {
 bool TForm_Janela_de_Atualizacoes::Exibe_Janela_enquanto_Atualiza_Aplicativo_Manualmente() {
     show();
     raise();
+    // The check takes seconds; its questions and messages show the ordinary
+    // pointer.
+    const CursorDeEspera espera;
     const bool entregue = Atualiza_Aplicativo_Manualmente();
     hide();
     return entregue;

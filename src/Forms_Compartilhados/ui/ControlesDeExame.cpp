@@ -2,11 +2,13 @@
 
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -124,6 +126,18 @@ public:
         QSize tamanho = sizeHint();
         tamanho.setWidth(qMin(tamanho.width(), fontMetrics().averageCharWidth() * 18));
         return tamanho;
+    }
+
+    // The list opens as wide as its widest item, whatever the box's width:
+    // the list's items have margins of their own that the box's width hint
+    // leaves out, and an item cut short reads as another finding.
+    void showPopup() override {
+        QAbstractItemView *lista = view();
+        int largura = lista->sizeHintForColumn(0) + 2 * lista->frameWidth();
+        if (count() > maxVisibleItems())
+            largura += lista->verticalScrollBar()->sizeHint().width();
+        lista->setMinimumWidth(largura);
+        QComboBox::showPopup();
     }
 
 protected:

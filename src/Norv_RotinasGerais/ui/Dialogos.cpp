@@ -87,6 +87,26 @@ QString tituloPadrao(TipoDeDialogo tipo) {
     }
 }
 
+// The ordinary pointer over a dialog shown while a step shows the busy
+// cursor (CursorDeEspera.h): the dialog waits for the user, not the user for
+// the program.
+class PonteiroDoDialogo {
+public:
+    PonteiroDoDialogo() : ativo_(QGuiApplication::overrideCursor() != nullptr) {
+        if (ativo_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~PonteiroDoDialogo() {
+        if (ativo_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    PonteiroDoDialogo(const PonteiroDoDialogo &) = delete;
+    PonteiroDoDialogo &operator=(const PonteiroDoDialogo &) = delete;
+
+private:
+    bool ativo_;
+};
+
 } // namespace
 
 RespondedorDeDialogos Define_Respondedor_de_Dialogos(RespondedorDeDialogos novo) {
@@ -115,7 +135,10 @@ int Exibe_Mensagem(const PedidoDeDialogo &pedido) {
     }
     if (pedido.botaoPadrao >= 0 && pedido.botaoPadrao < botoes.size())
         caixa.setDefaultButton(botoes.at(pedido.botaoPadrao));
-    caixa.exec();
+    {
+        const PonteiroDoDialogo ponteiro;
+        caixa.exec();
+    }
     const qsizetype escolhido = botoes.indexOf(qobject_cast<QPushButton *>(caixa.clickedButton()));
     if (caixa.fechadaPelaMoldura || escolhido < 0)
         return mrCancel;
@@ -161,6 +184,7 @@ QString BrowseDialog(const QString &Titulo, const QString &pastaInicial) {
     }
     if (!podeMostrar(pedido))
         return {};
+    const PonteiroDoDialogo ponteiro;
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), Titulo, pastaInicial,
                                              QFileDialog::ShowDirsOnly);
 }
@@ -175,6 +199,7 @@ int Executa_Modal(QDialog &dialogo) {
         dialogo.setResult(resultado);
         return resultado;
     }
+    const PonteiroDoDialogo ponteiro;
     return dialogo.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "Principal/ui/AjudaDoPrograma.h"
 
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Principal/ArquivosDoPrograma.h"
@@ -8,6 +9,8 @@
 #include "Principal/ui/FormTutorialSlideshow.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -52,8 +55,15 @@ void Instancia_e_Exibe_Tutorial_Slideshow(QWidget *pai) {
 
 void Suportetcnico1Click(QWidget *) {
     const QString endereco = Endereco_do_Site_do_Fabricante() + QStringLiteral("/abrir_chamado.htm");
-    if (!Abre_com_Internet_Explorer(endereco))
-        Mostra_Mensagem(
-            QStringLiteral("Não foi possível abrir a página de suporte técnico (%1).").arg(endereco),
-            TipoDeDialogo::Aviso);
+    auto cursor = std::make_shared<CursorDeEspera>(Qt::BusyCursor);
+    Abre_com_Internet_Explorer(endereco, [cursor, endereco](bool abriu) {
+        cursor->restaura();
+        if (abriu)
+            return;
+        Avisa_e_Oferece_Copia(
+            QStringLiteral("Não foi possível abrir a página de suporte técnico.\nNenhum navegador abriu o "
+                           "endereço. Para ver a página, copie o endereço e cole-o em um navegador:\n") +
+                endereco,
+            {{QStringLiteral("Copiar o endereço"), endereco}});
+    });
 }

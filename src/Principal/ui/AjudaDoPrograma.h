@@ -21,5 +21,6 @@ void Guiadeinciorpido4Click(QWidget *pai);
 void Aprendaausarem1minuto1Click(QWidget *pai);
 void Instancia_e_Exibe_Tutorial_Slideshow(QWidget *pai);
 // "Suporte técnico": the maker's support page ("abrir_chamado.htm" on the
-// maker's site) in the browser; a warning when no browser takes it.
+// maker's site) in the browser; when no browser takes it, a warning with the
+// address and the offer to copy it.
 void Suportetcnico1Click(QWidget *pai = nullptr);

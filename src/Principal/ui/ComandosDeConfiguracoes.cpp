@@ -5,6 +5,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
@@ -22,7 +23,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cxxabi.h>
 
@@ -137,15 +137,6 @@ QString classeDe(const std::exception &erro) {
         abi::__cxa_demangle(typeid(erro).name(), nullptr, nullptr, &estado), &std::free);
     return QString::fromLatin1(estado == 0 && nome ? nome.get() : typeid(erro).name());
 }
-
-// No error crosses the event loop.
-class CursorDeEspera {
-public:
-    CursorDeEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorDeEspera() { QGuiApplication::restoreOverrideCursor(); }
-    CursorDeEspera(const CursorDeEspera &) = delete;
-    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
-};
 
 bool confirma(const QString &pergunta) {
     return Exibir_Mensagem_Popup_mbYesNo(pergunta, Confirmacao, BotaoPadrao::Nao) == mrYes;
@@ -460,7 +451,10 @@ void btnAbrirPastaDeBackupClick() {
     const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::abre(Descobre_Pasta_de_Configuracoes());
     const QString backup = pasta.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeBackup));
     if (!pasta.valida() || pasta.tipo(backup) != Plataforma::PastaSegura::Tipo::Pasta) {
-        Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
+        // Where it will be, so that the user is not left guessing.
+        Mostra_Mensagem(QStringLiteral("Não foi possível encontrar a pasta de backup automático.\nEla é "
+                                       "criada quando o primeiro laudo é salvo, em:\n") +
+                        QDir::toNativeSeparators(Descobre_Pasta_de_Configuracoes() + backup));
         return;
     }
     Exibe_Arquivo_da_Maquina(

@@ -3,6 +3,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Norv_RotinasGerais/ui/Controles.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
@@ -11,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -130,17 +134,37 @@ void TFormFormularioDeFeedback::btnEnviarClick() {
             edtMensagem->setFocus();
         return;
     }
-    // The message leaves only through the browser: one that does not start
-    // would lose it without a word.
-    if (!Abre_com_Internet_Explorer(Endereco_do_Feedback(site, feedback, versao, hoje))) {
-        Alimenta_Log(QStringLiteral("Erro: o navegador não abriu a página de envio de mensagens"));
-        Mostra_Mensagem(
-            QStringLiteral("Não foi possível abrir o navegador para enviar a mensagem. Verifique se "
-                           "há um navegador instalado e tente novamente."),
-            TipoDeDialogo::Aviso);
-        return;
-    }
-    done(QDialog::Accepted);
+    // The message leaves only through the browser: the form waits for the
+    // opener's verdict, and stays open with the message when nothing opened
+    // the page.
+    const QString endereco = Endereco_do_Feedback(site, feedback, versao, hoje);
+    aguardaNavegador(true);
+    auto cursor = std::make_shared<CursorDeEspera>(Qt::BusyCursor);
+    Abre_com_Internet_Explorer(
+        endereco, [formulario = QPointer(this), cursor, endereco, feedback, versao = versao](bool abriu) {
+            cursor->restaura();
+            if (!formulario)
+                return;
+            formulario->aguardaNavegador(false);
+            if (abriu) {
+                formulario->done(QDialog::Accepted);
+                return;
+            }
+            Alimenta_Log(QStringLiteral("Erro: o navegador não abriu a página de envio de mensagens"));
+            Avisa_e_Oferece_Copia(
+                QStringLiteral("Nenhum navegador abriu a página de envio de mensagens: a mensagem não foi "
+                               "enviada e continua no formulário.\n\nPara enviá-la, copie o endereço da "
+                               "página e cole-o em um navegador, ou copie a mensagem e envie-a por e-mail "
+                               "para suporte@norv.com.br."),
+                {{QStringLiteral("Copiar o endereço"), endereco},
+                 {QStringLiteral("Copiar a mensagem"), Texto_da_Mensagem_de_Feedback(feedback, versao)}});
+        });
+}
+
+void TFormFormularioDeFeedback::aguardaNavegador(bool aguardando) {
+    aguardandoNavegador_ = aguardando;
+    btnEnviar->setEnabled(!aguardando);
+    btnCancelar->setEnabled(!aguardando);
 }
 
 void TFormFormularioDeFeedback::btnCancelarClick() {
@@ -156,6 +180,9 @@ bool TFormFormularioDeFeedback::algoDigitado() const {
 }
 
 void TFormFormularioDeFeedback::reject() {
+    // The browser's verdict on the message is awaited (a few seconds).
+    if (aguardandoNavegador_)
+        return;
     // Escape or the window frame: what was typed is not dropped unasked.
     if (algoDigitado())
         btnCancelarClick();

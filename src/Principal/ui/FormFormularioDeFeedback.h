@@ -18,9 +18,10 @@ class TFormFormularioDeFeedback : public QDialog {
 public:
     explicit TFormFormularioDeFeedback(QWidget *parent = nullptr);
 
-    // "Enviar": checks the message, opens the page and closes; a message the
-    // page would not take, or a browser that does not start, keeps the form
-    // open with everything as typed.
+    // "Enviar": checks the message, opens the page and closes once the
+    // desktop's opener took it; a message the page would not take, or a page
+    // that nothing opened, keeps the form open with everything as typed (and
+    // then offers to copy the page's address or the message).
     void btnEnviarClick();
     // "Cancelar": asks "Deseja cancelar o envio?" and closes on "Sim".
     void btnCancelarClick();
@@ -44,6 +45,10 @@ protected:
 
 private:
     bool algoDigitado() const;
+    // While the opener's verdict is awaited the form neither sends again
+    // nor closes.
+    void aguardaNavegador(bool aguardando);
+    bool aguardandoNavegador_ = false;
 };
 
 // The menu's "Enviar uma mensagem" (and the status bar's button): asks

@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/Documento.h"
@@ -101,22 +102,6 @@ QToolButton *botao(const QString &texto, QStyle::StandardPixmap icone, QWidget *
     b->setAutoRaise(true);
     return b;
 }
-
-class CursorDeEspera {
-public:
-    CursorDeEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorDeEspera() { restaura(); }
-    void restaura() {
-        if (ativo_)
-            QGuiApplication::restoreOverrideCursor();
-        ativo_ = false;
-    }
-    CursorDeEspera(const CursorDeEspera &) = delete;
-    CursorDeEspera &operator=(const CursorDeEspera &) = delete;
-
-private:
-    bool ativo_ = true;
-};
 
 // The signature block of the settings as an RTF document of its own
 // (AssinaturaIncluir); empty when it writes nothing.

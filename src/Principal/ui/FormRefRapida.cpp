@@ -4,6 +4,7 @@
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/ui/CursorDeEspera.h"
 #include "Norv_RotinasGerais/ui/Dialogos.h"
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Plataforma/Documento/Documento.h"
@@ -146,9 +147,9 @@ void TFormRefRapida::reject() {
 }
 
 void Refernciasrpidas1Click(QWidget *pai) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CursorDeEspera espera;
     TFormRefRapida referencias(pai);
-    QApplication::restoreOverrideCursor();
+    espera.restaura();
     Executa_Modal(referencias);
     // The program ended the window's loop (it is being ended itself):
     // nothing is asked, and what was written is kept.
