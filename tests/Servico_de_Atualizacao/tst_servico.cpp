@@ -5,6 +5,7 @@
 #include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/MaquinaDoServico.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -95,57 +96,14 @@ qint64 bytesEscritosPorEsteProcesso() {
     return -1;
 }
 
-class Variavel {
-public:
-    Variavel(const char *nome, const QString &valor) : nome_(nome) {
-        qputenv(nome, QFile::encodeName(valor));
-    }
-    ~Variavel() { qunsetenv(nome_); }
-    Variavel(const Variavel &) = delete;
-    Variavel &operator=(const Variavel &) = delete;
-
-private:
-    const char *nome_;
-};
-
 } // namespace
 
-// One machine for one test: the configuration folder, the installed desktop
-// program (version 1.4.12.308), the trust file and the service's own folder.
-class Maquina {
+// One machine for one test (MaquinaDoServico), and one check on it as the
+// service runs it.
+class Maquina : public MaquinaDoServico {
 public:
-    explicit Maquina(const QString &certificados)
-        : programas_("NORV_ZA_PROGRAM_FILES_DIR", raiz_.filePath(QStringLiteral("programas"))),
-          marca_("SOLVAN_TESTE_MARCA", raiz_.filePath(QStringLiteral("marca"))) {
-        QDir().mkpath(raiz_.filePath(QStringLiteral("programas/Solvan ZA")));
-        QFile::copy(dadoDeTeste(QStringLiteral("versao/elf64_com_versao")), programaInstalado());
-        QDir().mkpath(raiz_.filePath(QStringLiteral("etc")));
-        QFile::copy(certificados + QStringLiteral("/ca.pem"), raiz_.filePath(QStringLiteral("etc/ca.pem")));
-        defineConfianca(QByteArrayLiteral("[Confianca]\r\nAutoridadeCertificadora=ca.pem\r\n"
-                                          "Nomes_de_Empresa_Aceitos=NORV TESTE|NORV TESTE LTDA.\r\n"));
-    }
+    using MaquinaDoServico::MaquinaDoServico;
 
-    QString cfg() const { return cfg_.caminho(); }
-    const PastaDeConfiguracoesTemporaria &pasta() const { return cfg_; }
-    QString programaInstalado() const {
-        return raiz_.filePath(QStringLiteral("programas/Solvan ZA/Solvan_ZA"));
-    }
-    QString arquivoDeConfianca() const {
-        return raiz_.filePath(QStringLiteral("etc/Solvan_ZA_Update_Service.conf"));
-    }
-    QString pastaPrivada() const { return raiz_.filePath(QStringLiteral("estado")); }
-    QString marca() const { return raiz_.filePath(QStringLiteral("marca")); }
-    QString raiz() const { return raiz_.path(); }
-    QString instalador() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe"); }
-    QString arquivoMD5() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe.MD5"); }
-
-    void defineConfianca(const QByteArray &texto) {
-        gravaArquivo(arquivoDeConfianca(), texto);
-        QFile::setPermissions(arquivoDeConfianca(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-
-    // Runs one check as the service does.
     QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador,
                          qint64 limiteDoInstaladorEmMs = AmbienteDoServico().limiteDoInstaladorEmMs,
                          const QString &confianca = {}) {
@@ -155,12 +113,6 @@ public:
         servico.Executa_Rotinas_Padrao();
         return textosDoLog(cfg());
     }
-
-private:
-    PastaDeConfiguracoesTemporaria cfg_;
-    QTemporaryDir raiz_;
-    Variavel programas_;
-    Variavel marca_;
 };
 
 class TstServico : public QObject {
@@ -173,13 +125,7 @@ private:
     QString certificados() const { return fixtures_.filePath(QStringLiteral("certificados")); }
 
     void geraFixture(const QStringList &argumentos) {
-        QProcess gerador;
-        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
-        gerador.start(QStringLiteral("bash"),
-                      QStringList{dadoDeTeste(QStringLiteral("servico/gera_instalador.sh"))} + argumentos);
-        QVERIFY(gerador.waitForFinished(120000));
-        QVERIFY2(gerador.exitStatus() == QProcess::NormalExit && gerador.exitCode() == 0,
-                 qPrintable(argumentos.join(QLatin1Char(' '))));
+        QVERIFY2(geraComOScriptDeInstaladores(argumentos), qPrintable(argumentos.join(QLatin1Char(' '))));
     }
 
     void instalador(const QString &nome, const QString &versao, const QString &empresa, const QString &carga,
@@ -219,12 +165,7 @@ private:
 
     // The service's program as systemd starts it, on this machine.
     static void iniciaOServico(QProcess &servico, const Maquina &maquina) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
-        servico.setProcessEnvironment(ambiente);
-        servico.setProcessChannelMode(QProcess::ForwardedChannels);
-        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
-                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        maquina.iniciaOServico(servico, QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO));
         QVERIFY(servico.waitForStarted());
     }
 
@@ -1404,10 +1345,16 @@ private slots:
             chamadas.contains(
                 QStringLiteral("show --property=MainPID --value Solvan_ZA_Update_Svc.service")) &&
                 !reiniciado);
-        // The shared folder was made where the test said, never on this machine.
-        QVERIFY(QFileInfo(outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib/Norv_ZA"))
-                                    : systemd + QStringLiteral("/var_lib/Norv_ZA"))
-                    .isDir());
+        // The shared folder was made where the test said, never on this machine,
+        // and beside it the service's folder of verdicts, which only root writes.
+        const QString varLib =
+            outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib")) : systemd + "/var_lib";
+        QVERIFY(QFileInfo(varLib + QStringLiteral("/Norv_ZA")).isDir());
+        const QFileInfo veredictos(varLib + QStringLiteral("/Norv_ZA_Veredictos"));
+        QVERIFY(veredictos.isDir());
+        QCOMPARE(veredictos.ownerId(), 0u);
+        QCOMPARE(veredictos.permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+                 QFile::ReadOther);
     }
 
     // An update the service runs on a machine with systemd (a stand-in): the
