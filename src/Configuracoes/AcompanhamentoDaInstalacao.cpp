@@ -54,8 +54,24 @@ QString Texto_de_Instalacao_que_Falhou(const QString &versao) {
 }
 
 QString Aviso_de_Versao_Recusada(const QString &versao, const RecusaDaAtualizacao &recusa) {
-    return QStringLiteral("A versão %1 foi recusada pelo serviço de atualização: %2.")
-        .arg(versao, recusa.motivoEmPalavras());
+    // Short enough for the bar at the window's default size; the manual
+    // check tells the whole reason.
+    QString motivo;
+    switch (recusa.motivo) {
+    case MotivoDaRecusa::Assinatura:
+        motivo = QStringLiteral("o instalador não tem uma assinatura digital válida");
+        break;
+    case MotivoDaRecusa::Empresa:
+        motivo = QStringLiteral("o instalador não é de uma empresa aceita");
+        break;
+    case MotivoDaRecusa::Versao:
+        motivo = QStringLiteral("o instalador não é mais novo que o Solvan instalado");
+        break;
+    default:
+        motivo = recusa.motivoEmPalavras();
+        break;
+    }
+    return QStringLiteral("A versão %1 foi recusada pelo serviço de atualização: %2.").arg(versao, motivo);
 }
 
 AcompanhamentoDaInstalacao &AcompanhamentoDaInstalacao::instancia() {

@@ -33,7 +33,8 @@ std::optional<RecusaDaAtualizacao> Retira_Instalador_Recusado();
 QString Texto_de_Versao_Instalada(const QString &versao);
 QString Texto_de_Versao_Recusada(const QString &versao);
 QString Texto_de_Instalacao_que_Falhou(const QString &versao);
-// The status bar's notice that the newest version was refused for good, and why.
+// The status bar's notice that the newest version was refused for good, and
+// why, in short.
 QString Aviso_de_Versao_Recusada(const QString &versao, const RecusaDaAtualizacao &recusa);
 
 // After the manual update promised to install a version, looks every few

@@ -80,23 +80,28 @@ private slots:
         QTest::addColumn<QString>("instalador");
         QTest::addColumn<QString>("linhaDaRecusa"); // in the service's log
         QTest::addColumn<QString>("motivo");        // in the user's words
+        QTest::addColumn<QString>("resumo");        // in the status bar
         QTest::newRow("assinatura")
             << "sem assinatura"
             << "Instalador_eh_Valido_e_Mais_Novo: Result = False; Não possui assinatura válida"
             << "o instalador não tem uma assinatura digital válida da autoridade certificadora em que este "
-               "computador confia";
+               "computador confia"
+            << "o instalador não tem uma assinatura digital válida";
         QTest::newRow("empresa") << "empresa errada"
                                  << "Instalador_eh_Valido_e_Mais_Novo: Result = False; CompanyName inválido"
-                                 << "o instalador não é de uma empresa aceita por este computador";
+                                 << "o instalador não é de uma empresa aceita por este computador"
+                                 << "o instalador não é de uma empresa aceita";
         QTest::newRow("versao") << "mesma versao"
                                 << "Instalador_eh_Valido_e_Mais_Novo: Result = False"
                                 << "o instalador (versão 1.4.12.308) não é mais novo que o Solvan instalado "
-                                   "(versão 1.4.12.308)";
+                                   "(versão 1.4.12.308)"
+                                << "o instalador não é mais novo que o Solvan instalado";
     }
     void recusadoNaoEhOferecidoNemBaixado() {
         QFETCH(QString, instalador);
         QFETCH(QString, linhaDaRecusa);
         QFETCH(QString, motivo);
+        QFETCH(QString, resumo);
         Thread_Atualiza_Solvan::Esquece_Recusas_Avisadas();
         Texto_da_StatusBar.clear();
         MaquinaDoServico maquina(certificados());
@@ -139,7 +144,7 @@ private slots:
         QCOMPARE(avisos.size(), 1);
         QCOMPARE(
             Texto_da_StatusBar,
-            QStringLiteral("A versão 1.5.0.0 foi recusada pelo serviço de atualização: %1.").arg(motivo));
+            QStringLiteral("A versão 1.5.0.0 foi recusada pelo serviço de atualização: %1.").arg(resumo));
         QCOMPARE(pedidosDoInstalador(servidor), 1);
         QVERIFY(!QFile::exists(maquina.instalador()));
 

@@ -129,7 +129,12 @@ private slots:
         const QStringList textos{
             "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.",
             Texto_de_Versao_Instalada("2.0.0.0"), Texto_de_Versao_Recusada("2.0.0.0"),
-            Texto_de_Instalacao_que_Falhou("2.0.0.0")};
+            Texto_de_Instalacao_que_Falhou("2.0.0.0"),
+            // The automatic check's notice of a version refused for good.
+            Aviso_de_Versao_Recusada("2.0.0.0", recusa),
+            Aviso_de_Versao_Recusada("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Empresa}),
+            Aviso_de_Versao_Recusada("2.0.0.0",
+                                     RecusaDaAtualizacao{MotivoDaRecusa::Versao, {}, "2.0.0.0", "2.0.0.0"})};
         for (int i = 0; i < textos.size(); ++i) {
             Texto_da_StatusBar = textos.at(i);
             emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
