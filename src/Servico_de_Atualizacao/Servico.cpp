@@ -24,11 +24,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/file.h>
