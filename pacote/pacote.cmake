@@ -14,6 +14,8 @@ set(SOLVAN_PASTA_DE_PACOTE "${CMAKE_CURRENT_LIST_DIR}")
 set(SOLVAN_MANTENEDOR_DO_PACOTE "${SOLVAN_COMPANY_NAME} <suporte@norv.com.br>" CACHE STRING
     "Maintainer field of the Debian package")
 set(SOLVAN_PASTA_DE_CONFIGURACOES "/var/lib/Norv_ZA" CACHE INTERNAL "The shared configuration folder")
+set(SOLVAN_PASTA_DOS_VEREDICTOS "/var/lib/Norv_ZA_Veredictos" CACHE INTERNAL
+    "The update service's verdicts: written by the service (root) alone, read by every user")
 set(SOLVAN_GRUPO_DE_CONFIGURACOES "users" CACHE STRING
     "Group whose members share the configuration folder")
 

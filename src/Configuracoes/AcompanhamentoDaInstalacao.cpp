@@ -3,61 +3,40 @@
 #include "Configuracoes/DownloadDeAtualizacoes.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-// The flags hold a line; the refusal a few short lines.
-constexpr qint64 MaiorVeredicto = 4096;
-
 QString nome(const char *texto) {
     return QString::fromLatin1(texto);
 }
 
-// Written since `antes` (or newly there): a verdict for the promise.
-bool novo(const std::optional<struct timespec> &agora, const std::optional<struct timespec> &antes) {
-    return agora && (!antes || agora->tv_sec != antes->tv_sec || agora->tv_nsec != antes->tv_nsec);
-}
-
 } // namespace
 
-VeredictosDoServico VeredictosDoServico::le(const Plataforma::PastaSegura &pasta) {
-    VeredictosDoServico veredictos;
-    if (!pasta.valida())
-        return veredictos;
-    const auto momento = [&pasta](const char *arquivo, QByteArray *texto = nullptr) {
-        const Plataforma::LeituraDeArquivo leitura =
-            pasta.le(pasta.nomeSemCaixa(nome(arquivo)), MaiorVeredicto);
-        if (texto)
-            *texto = leitura.bytes;
-        return leitura.lido() ? std::optional<struct timespec>(leitura.modificacao) : std::nullopt;
-    };
-    veredictos.ok = momento(Nomes::AtualizacaoOk);
-    veredictos.falhou = momento(Nomes::AtualizacaoFalhou);
-    veredictos.recusado = momento(Nomes::AtualizacaoRecusada, &veredictos.textoDaRecusa);
-    return veredictos;
+std::optional<RecusaDaAtualizacao> Recusa_do_Instalador_Publicado(const FonteDeAtualizacoes &fonte,
+                                                                  const LimitesDaAtualizacao &limites) {
+    const std::optional<QString> md5 = Le_MD5_Publicado(fonte, limites);
+    return md5 ? Le_Veredictos_do_Servico().recusaDoInstalador(*md5) : std::nullopt;
 }
 
-VeredictosDoServico VeredictosDoServico::atuais() {
-    return le(Pasta_das_Trocas_de_Atualizacao());
-}
-
-std::optional<RecusaDaAtualizacao> Recusa_Deixada_pelo_Servico() {
-    const VeredictosDoServico veredictos = VeredictosDoServico::atuais();
-    if (!veredictos.recusado)
+std::optional<RecusaDaAtualizacao> Retira_Instalador_Recusado() {
+    const Plataforma::PastaSegura pasta = Pasta_das_Trocas_de_Atualizacao();
+    const QString md5 = pasta.nomeSemCaixa(nome(Nomes::InstaladorMD5));
+    const Plataforma::LeituraDeArquivo leitura = pasta.le(md5, LimitesDaAtualizacao().maiorArquivoMD5);
+    if (!leitura.lido())
         return std::nullopt;
-    return RecusaDaAtualizacao::le(veredictos.textoDaRecusa);
-}
-
-bool Instalador_Recusado_pelo_Servico(const QString &versao, const QString &md5) {
-    const std::optional<RecusaDaAtualizacao> recusa = Recusa_Deixada_pelo_Servico();
-    if (!recusa || !recusa->definitiva())
-        return false;
-    return (!versao.isEmpty() && recusa->versao == versao) || (!md5.isEmpty() && recusa->md5 == md5);
+    const std::optional<RecusaDaAtualizacao> recusa = Le_Veredictos_do_Servico().recusaDoInstalador(
+        Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes)));
+    if (recusa)
+        for (const char *arquivo : {Nomes::Instalador, Nomes::InstaladorMD5, Nomes::AtualizacaoManual})
+            pasta.removeArquivo(pasta.nomeSemCaixa(nome(arquivo)));
+    return recusa;
 }
 
 QString Texto_de_Versao_Instalada(const QString &versao) {
@@ -72,6 +51,27 @@ QString Texto_de_Versao_Recusada(const QString &versao) {
 
 QString Texto_de_Instalacao_que_Falhou(const QString &versao) {
     return QStringLiteral("A instalação da versão %1 falhou.").arg(versao);
+}
+
+QString Aviso_de_Versao_Recusada(const QString &versao, const RecusaDaAtualizacao &recusa) {
+    // Short enough for the bar at the window's default size; the manual
+    // check tells the whole reason.
+    QString motivo;
+    switch (recusa.motivo) {
+    case MotivoDaRecusa::Assinatura:
+        motivo = QStringLiteral("o instalador não tem uma assinatura digital válida");
+        break;
+    case MotivoDaRecusa::Empresa:
+        motivo = QStringLiteral("o instalador não é de uma empresa aceita");
+        break;
+    case MotivoDaRecusa::Versao:
+        motivo = QStringLiteral("o instalador não é mais novo que o Solvan instalado");
+        break;
+    default:
+        motivo = recusa.motivoEmPalavras();
+        break;
+    }
+    return QStringLiteral("A versão %1 foi recusada pelo serviço de atualização: %2.").arg(versao, motivo);
 }
 
 AcompanhamentoDaInstalacao &AcompanhamentoDaInstalacao::instancia() {
@@ -93,11 +93,17 @@ void AcompanhamentoDaInstalacao::acompanha(const QString &versao, const Veredict
 void AcompanhamentoDaInstalacao::verifica() {
     if (!acompanhando())
         return;
-    const VeredictosDoServico agora = VeredictosDoServico::atuais();
-    if (novo(agora.ok, antes_.ok)) {
+    const VeredictosDoServico agora = Le_Veredictos_do_Servico();
+    if (agora.numero == antes_.numero)
+        return;
+    switch (agora.resultado) {
+    case VeredictosDoServico::Resultado::Nenhum:
+        return;
+    case VeredictosDoServico::Resultado::Instalado:
         Alimenta_Log(QStringLiteral("O serviço de atualização instalou a versão %1").arg(versao_));
         conclui(Texto_de_Versao_Instalada(versao_));
-    } else if (novo(agora.falhou, antes_.falhou)) {
+        return;
+    case VeredictosDoServico::Resultado::Falhou:
         Alimenta_Log(
             QStringLiteral("O serviço de atualização não conseguiu instalar a versão %1").arg(versao_));
         conclui(
@@ -106,13 +112,12 @@ void AcompanhamentoDaInstalacao::verifica() {
                            "O registro do serviço de atualização (%2, na pasta de configurações) diz o que "
                            "aconteceu.")
                 .arg(versao_, nome(Nomes::LogDoServico)));
-    } else if (novo(agora.recusado, antes_.recusado)) {
-        // An unreadable refusal is still one: the check could not be made.
-        const RecusaDaAtualizacao recusa =
-            RecusaDaAtualizacao::le(agora.textoDaRecusa).value_or(RecusaDaAtualizacao{});
+        return;
+    case VeredictosDoServico::Resultado::Recusado:
         Alimenta_Log(QStringLiteral("O serviço de atualização recusou a versão %1: %2")
-                         .arg(versao_, recusa.motivoEmPalavras()));
-        conclui(Texto_de_Versao_Recusada(versao_), Mensagem_de_Recusa_da_Atualizacao(versao_, recusa));
+                         .arg(versao_, agora.recusa.motivoEmPalavras()));
+        conclui(Texto_de_Versao_Recusada(versao_), Mensagem_de_Recusa_da_Atualizacao(versao_, agora.recusa));
+        return;
     }
 }
 

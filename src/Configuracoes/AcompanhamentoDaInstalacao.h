@@ -1,40 +1,41 @@
 #pragma once
 
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
-#include <ctime>
 #include <optional>
 
-namespace Plataforma {
-class PastaSegura;
-}
+class FonteDeAtualizacoes;
+struct LimitesDaAtualizacao;
 
-// The update service's verdict files in the configuration folder as they
-// stand: when each was last written (none: absent), and the refusal's text.
-struct VeredictosDoServico {
-    std::optional<struct timespec> ok, falhou, recusado;
-    QByteArray textoDaRecusa;
+// What the update service refused for good is read only where the service
+// alone writes (Le_Veredictos_do_Servico): a refusal found in the
+// configuration folder may have been planted by any member of its group.
 
-    static VeredictosDoServico le(const Plataforma::PastaSegura &pasta);
-    static VeredictosDoServico atuais(); // those of the configuration folder
-};
+// The refusal for good of the installer the source publishes now (named by
+// the digest of its MD5 file), if any: neither check offers or downloads it.
+// Nothing when the MD5 file could not be fetched (the download then fails
+// on its own).
+std::optional<RecusaDaAtualizacao> Recusa_do_Instalador_Publicado(const FonteDeAtualizacoes &fonte,
+                                                                  const LimitesDaAtualizacao &limites);
 
-// The refusal the update service left in the configuration folder, if any.
-std::optional<RecusaDaAtualizacao> Recusa_Deixada_pelo_Servico();
-
-// Whether the service refused, for good, the installer of `versao` or the
-// one whose digest is `md5` (either may be empty): the program offers and
-// promises neither again.
-bool Instalador_Recusado_pelo_Servico(const QString &versao, const QString &md5 = {});
+// After a download: when the MD5 file just put in the configuration folder
+// names an installer refused for good (the source changed between the look
+// and the download), the installer, its MD5 file and the manual request are
+// taken back, and that refusal is the result.
+std::optional<RecusaDaAtualizacao> Retira_Instalador_Recusado();
 
 // What the status bar says once the service is done with a promised version.
 QString Texto_de_Versao_Instalada(const QString &versao);
 QString Texto_de_Versao_Recusada(const QString &versao);
 QString Texto_de_Instalacao_que_Falhou(const QString &versao);
+// The status bar's notice that the newest version was refused for good, and
+// why, in short.
+QString Aviso_de_Versao_Recusada(const QString &versao, const RecusaDaAtualizacao &recusa);
 
 // After the manual update promised to install a version, looks every few
 // seconds (only while the promise stands) for the update service's verdict
@@ -48,8 +49,8 @@ public:
     static AcompanhamentoDaInstalacao &instancia();
 
     // Follows the installation of `versao`, whose installer was handed to
-    // the service after `antes` was read (the verdicts already there then
-    // are not this one's).
+    // the service after `antes` was read (the verdict already there then
+    // is not this one's).
     void acompanha(const QString &versao, const VeredictosDoServico &antes);
     bool acompanhando() const { return relogio_.isActive(); }
     // No more looks (tests: the next case starts afresh).

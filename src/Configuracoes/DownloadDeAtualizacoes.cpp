@@ -2,10 +2,12 @@
 
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
+#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
+#include "Plataforma/Sistema/TextoDeArquivo.h"
 
 using Plataforma::GravacaoAtomica;
 using Plataforma::PastaSegura;
@@ -134,4 +136,23 @@ bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtu
     if (!pasta.existe(nomeDoMD5))
         return pasta.grava(nomeDoMD5, resumo.bytes, Nomes::ModoDeDownload);
     return true;
+}
+
+std::optional<QString> Le_MD5_Publicado(const FonteDeAtualizacoes &fonte,
+                                        const LimitesDaAtualizacao &limites) {
+    if (!aceita(fonte))
+        return std::nullopt;
+    const PastaSegura pasta = Pasta_das_Trocas_de_Atualizacao();
+    if (!pasta.valida())
+        return std::nullopt;
+    // Never concluded: it goes with the write.
+    GravacaoAtomica md5(pasta, QString::fromLatin1(Nomes::InstaladorMD5), Nomes::ModoDeDownload);
+    if (!abre(md5) || !baixa(fonte, QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
+                             limites.prazoDeArquivoPequenoEmMs))
+        return std::nullopt;
+    md5.dispositivo()->flush();
+    const Plataforma::LeituraDeArquivo resumo = pasta.le(md5.temporario(), limites.maiorArquivoMD5);
+    if (!resumo.lido())
+        return std::nullopt;
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(resumo.bytes));
 }

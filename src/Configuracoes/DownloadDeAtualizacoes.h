@@ -67,3 +67,9 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fon
 // why.
 bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
                             const std::function<void()> &entreAsRenomeacoes = {}, QString *motivo = nullptr);
+
+// The digest the source's MD5 file names (its last line), fetched under a
+// temporary name that is never put in place: what the installer published
+// now is, without fetching it. Nothing when it could not be fetched.
+std::optional<QString> Le_MD5_Publicado(const FonteDeAtualizacoes &fonte,
+                                        const LimitesDaAtualizacao &limites);

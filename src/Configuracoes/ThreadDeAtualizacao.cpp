@@ -13,12 +13,21 @@
 #include "Principal/Configuracoes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 std::atomic<bool> threadEmCurso{false};
+
+// The refusals (by the installer's digest) the status bar has told in this run.
+std::mutex travaDasRecusasAvisadas;
+QSet<QString> &recusasAvisadas() {
+    static QSet<QString> avisadas;
+    return avisadas;
+}
 
 QString nome(const char *texto) {
     return QString::fromLatin1(texto);
@@ -73,10 +82,15 @@ Thread_Atualiza_Solvan::Thread_Atualiza_Solvan(ConfiguracoesDaAtualizacao config
 void Thread_Atualiza_Solvan::Execute() {
     try {
         Nome_da_Versao_em_Uso = nome(Nomes::Executavel);
-        // A version the update service refused for good is not offered again.
-        if (configuracoes_.administrador && Existe_Atualizacao_Disponivel() &&
-            !Instalador_Recusado_pelo_Servico(ultima_versao))
-            Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
+        if (configuracoes_.administrador && Existe_Atualizacao_Disponivel()) {
+            // A version whose installer the update service refused for good
+            // is not offered again: the bar says so instead, once.
+            if (const std::optional<RecusaDaAtualizacao> recusa =
+                    Recusa_do_Instalador_Publicado(URL_do_Instalador_do_Solvan(), configuracoes_.limites))
+                Exibe_Aviso_de_Versao_Recusada_na_Status_Bar(*recusa);
+            else
+                Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
+        }
         if (configuracoes_.AtivarAtualizacoesAutomaticas_do_Aplicativo == QLatin1String("true"))
             Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
     } catch (const std::exception &erro) {
@@ -117,6 +131,25 @@ void Thread_Atualiza_Solvan::Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar
     });
 }
 
+void Thread_Atualiza_Solvan::Exibe_Aviso_de_Versao_Recusada_na_Status_Bar(const RecusaDaAtualizacao &recusa) {
+    {
+        const std::lock_guard trava(travaDasRecusasAvisadas);
+        if (recusasAvisadas().contains(recusa.md5))
+            return;
+        recusasAvisadas().insert(recusa.md5);
+    }
+    const QString texto = Aviso_de_Versao_Recusada(ultima_versao, recusa);
+    QMetaObject::invokeMethod(&AvisosDaAtualizacao::instancia(), [texto] {
+        Texto_da_StatusBar = texto;
+        emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
+    });
+}
+
+void Thread_Atualiza_Solvan::Esquece_Recusas_Avisadas() {
+    const std::lock_guard trava(travaDasRecusasAvisadas);
+    recusasAvisadas().clear();
+}
+
 void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes() {
     Alimenta_Log(QStringLiteral("Iniciou serviço de busca automática de atualizações"));
     const QString pasta = Descobre_Pasta_de_Configuracoes();
@@ -131,10 +164,11 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
     Alimenta_Log(QStringLiteral("Flag de atualização recente AUSENTE, prosseguindo...."));
     if (!Existe_Atualizacao_Disponivel())
         return;
-    if (Instalador_Recusado_pelo_Servico(ultima_versao)) {
-        Alimenta_Log(
-            QStringLiteral("A versão %1 foi recusada pelo serviço de atualização; não é baixada de novo")
-                .arg(ultima_versao));
+    const QString recusada =
+        QStringLiteral("A versão %1 foi recusada pelo serviço de atualização; não é baixada de novo")
+            .arg(ultima_versao);
+    if (Recusa_do_Instalador_Publicado(URL_do_Instalador_do_Solvan(), configuracoes_.limites)) {
+        Alimenta_Log(recusada);
         return;
     }
 
@@ -156,6 +190,11 @@ void Thread_Atualiza_Solvan::Inicia_Busca_Automatica_e_Download_de_Atualizacoes(
     if (!Baixa_Instalador_e_MD5(URL_do_Instalador_do_Solvan(), configuracoes_.limites, entreAsRenomeacoes,
                                 &motivo)) {
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo") + Motivo_no_Log(motivo));
+        return;
+    }
+    // The source changed meanwhile, to an installer refused for good.
+    if (Retira_Instalador_Recusado()) {
+        Alimenta_Log(recusada);
         return;
     }
     Alimenta_Log(QStringLiteral("Download do instalador novo bem sucedido"));

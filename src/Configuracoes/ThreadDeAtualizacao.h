@@ -3,6 +3,7 @@
 #include "Configuracoes/DownloadDeAtualizacoes.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadAuxiliar.h"
+#include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 
 #include <QObject>
 #include <QString>
@@ -59,6 +60,11 @@ public:
     void Execute() override;
     bool Existe_Atualizacao_Disponivel();
     void Exibe_Aviso_de_Atualizacao_Disponivel_na_Status_Bar();
+    // The newest version's installer was refused for good: the bar says so,
+    // and why, once per installer in a run.
+    void Exibe_Aviso_de_Versao_Recusada_na_Status_Bar(const RecusaDaAtualizacao &recusa);
+    // Forgets which refusals the bar has told (tests).
+    static void Esquece_Recusas_Avisadas();
     void Inicia_Busca_Automatica_e_Download_de_Atualizacoes();
     // The update source, parsed (a refused one reads nothing).
     FonteDeAtualizacoes URL_do_Instalador_do_Solvan() const;

@@ -32,15 +32,15 @@ inline constexpr char Instalador[] = "Instala_Solvan_ZA.exe";
 inline constexpr char InstaladorMD5[] = "Instala_Solvan_ZA.exe.MD5";
 inline constexpr char AtualizacaoOk[] = "UPDATE_OK.FLG";
 inline constexpr char AtualizacaoFalhou[] = "UPDATE_FALHOU.FLG";
-// Left by the update service when it refused the installer it found, with
-// the reason (RecusaDaAtualizacao); replaced by the next refusal, removed
-// by the next successful update.
-inline constexpr char AtualizacaoRecusada[] = "UPDATE_RECUSADO.FLG";
 // Left by the program's manual update beside the installer it downloaded:
 // the update service installs that installer even while automatic updates
 // are switched off, and deletes this file with it.
 inline constexpr char AtualizacaoManual[] = "UPDATE_MANUAL.FLG";
 inline constexpr char PastaDeRetorno[] = "Retorno";
+// The update service's verdicts (VeredictosDoServico.h): a folder beside the
+// configuration folder that only the service (root) writes, and its file.
+inline constexpr char PastaDosVeredictos[] = "Norv_ZA_Veredictos";
+inline constexpr char Veredictos[] = "veredictos.ini";
 // The lock that keeps one instance of the program per user, in that user's
 // own folder (never the shared one): this name, "-", a digest of the
 // configuration folder and ".lock".

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString Secao = QStringLiteral("Recusa");
-
 // Each reason's code in the file.
 constexpr std::array<std::pair<MotivoDaRecusa, const char *>, 7> Codigos{{
     {MotivoDaRecusa::MD5Ausente, "md5-ausente"},
@@ -68,27 +66,32 @@ QString RecusaDaAtualizacao::motivoEmPalavras() const {
     return QStringLiteral("o serviço não conseguiu verificar o instalador");
 }
 
-QByteArray RecusaDaAtualizacao::texto() const {
+QByteArray RecusaDaAtualizacao::texto(const QString &secao) const {
     QByteArray codigo;
     for (const auto &[valor, nome] : Codigos)
         if (valor == motivo)
             codigo = nome;
-    return "[" + Secao.toLatin1() + "]\r\nMotivo=" + codigo + "\r\nMD5=" + md5.toLatin1() +
+    return "[" + secao.toLatin1() + "]\r\nMotivo=" + codigo + "\r\nMD5=" + md5.toLatin1() +
            "\r\nVersao=" + versao.toLatin1() + "\r\nVersaoInstalada=" + versaoInstalada.toLatin1() + "\r\n";
 }
 
-std::optional<RecusaDaAtualizacao> RecusaDaAtualizacao::le(const QByteArray &texto) {
+std::optional<RecusaDaAtualizacao> RecusaDaAtualizacao::le(const QByteArray &texto, const QString &secao) {
     const Plataforma::ArquivoIni ini(QString(), Plataforma::ArquivoIni::Conteudo{texto});
-    const QString codigo = ini.ReadString(Secao, QStringLiteral("Motivo"), QString());
+    return le(ini, secao);
+}
+
+std::optional<RecusaDaAtualizacao> RecusaDaAtualizacao::le(const Plataforma::ArquivoIni &ini,
+                                                           const QString &secao) {
+    const QString codigo = ini.ReadString(secao, QStringLiteral("Motivo"), QString());
     for (const auto &[valor, nome] : Codigos) {
         if (codigo != QLatin1String(nome))
             continue;
         RecusaDaAtualizacao recusa;
         recusa.motivo = valor;
-        recusa.md5 = md5Valido(ini.ReadString(Secao, QStringLiteral("MD5"), QString()));
-        recusa.versao = versaoValida(ini.ReadString(Secao, QStringLiteral("Versao"), QString()));
+        recusa.md5 = md5Valido(ini.ReadString(secao, QStringLiteral("MD5"), QString()));
+        recusa.versao = versaoValida(ini.ReadString(secao, QStringLiteral("Versao"), QString()));
         recusa.versaoInstalada =
-            versaoValida(ini.ReadString(Secao, QStringLiteral("VersaoInstalada"), QString()));
+            versaoValida(ini.ReadString(secao, QStringLiteral("VersaoInstalada"), QString()));
         return recusa;
     }
     return std::nullopt;

@@ -5,12 +5,15 @@
 
 #include <optional>
 
+namespace Plataforma {
+class ArquivoIni;
+}
+
 // Why the update service refused the installer it found in the configuration
-// folder, as it leaves it there for the program (Nomes::AtualizacaoRecusada)
-// beside its log: the program tells the user who asked for the update, and
-// does not promise the same installer again. The file lies in a folder that
-// every member of the group may write, so it holds only a reason code, a
-// version and a digest; the words the user reads are the program's own.
+// folder, as it keeps it among its verdicts (VeredictosDoServico.h): the
+// program tells the user who asked for the update, and neither offers nor
+// downloads the same installer again. A refusal holds only a reason code,
+// versions and a digest; the words the user reads are the program's own.
 enum class MotivoDaRecusa {
     MD5Ausente,    // no MD5 file beside the installer
     MD5NaoConfere, // the installer differs from its MD5 file
@@ -38,9 +41,12 @@ struct RecusaDaAtualizacao {
     // The reason, in words, to follow "porque" ("a assinatura digital...").
     QString motivoEmPalavras() const;
 
-    QByteArray texto() const;
-    // The refusal of a file's text; nothing when it is none.
-    static std::optional<RecusaDaAtualizacao> le(const QByteArray &texto);
+    // As a section `secao` of an INI text.
+    QByteArray texto(const QString &secao = QStringLiteral("Recusa")) const;
+    // The refusal of section `secao`; nothing when it is none.
+    static std::optional<RecusaDaAtualizacao> le(const QByteArray &texto,
+                                                 const QString &secao = QStringLiteral("Recusa"));
+    static std::optional<RecusaDaAtualizacao> le(const Plataforma::ArquivoIni &ini, const QString &secao);
 };
 
 // What the user reads when the update service refused `versao`: the reason

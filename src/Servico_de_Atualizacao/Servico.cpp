@@ -7,6 +7,7 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
@@ -23,12 +24,16 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +57,30 @@ QString ultimaLinha(const QString &caminho) {
         throw ErroDoSistema(leitura.erro.isEmpty() ? QStringLiteral("\"%1\" não existe").arg(caminho)
                                                    : leitura.erro);
     return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes));
+}
+
+// The folder of the service's verdicts, made when missing: a real folder of
+// the service's user, which everyone may read and only it may write. False,
+// with the reason in `erro`, when it is not such a folder.
+bool preparaPastaDosVeredictos(QString *erro) {
+    QString pasta = Pasta_dos_Veredictos_do_Servico();
+    pasta.chop(1); // without its final "/", a link in its place is not followed
+    const QByteArray caminho = QFile::encodeName(pasta);
+    if (::mkdir(caminho.constData(), 0755) != 0 && errno != EEXIST) {
+        *erro = QStringLiteral("não foi possível criar a pasta \"%1\": %2")
+                    .arg(pasta, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat estado {};
+    const bool daqui = fd >= 0 && ::fstat(fd, &estado) == 0 && estado.st_uid == ::geteuid() &&
+                       ((estado.st_mode & 07777) == 0755 || ::fchmod(fd, 0755) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    if (!daqui)
+        *erro =
+            QStringLiteral("a pasta \"%1\" deve ser uma pasta do serviço, que só ele pode gravar").arg(pasta);
+    return daqui;
 }
 
 } // namespace
@@ -120,19 +149,29 @@ void TSolvan_ZA_Update_Svc::ServiceExecute() {
 void TSolvan_ZA_Update_Svc::Procura_Instalador_Novo() {
     if (terminoPedido_)
         return;
+    // A wait that ran its course may be cut short again by the next request.
+    if (!emEsperaAposRecusa())
+        esperaEncurtada_ = false;
     const QString emEspera = instaladorEmEspera();
     if (emEspera.isEmpty() || emEspera == instaladorVisto_)
         return;
-    if (aguardaAposRecusa()) {
-        if (emEspera != adiado_) {
-            adiado_ = emEspera;
-            Alimenta_Log_do_Solvan_ZA_Update(
-                QStringLiteral("Um instalador chegou à pasta; como o anterior foi recusado, ele será "
-                               "verificado ao fim de uma espera de %1 segundos (ou antes, se a atualização "
-                               "manual for pedida)")
-                    .arg((esperaAposRecusaEmMs() + 999) / 1000));
+    if (emEsperaAposRecusa()) {
+        if (esperaEncurtada_ || !pedidoManualAposARecusa()) {
+            if (emEspera != adiado_) {
+                adiado_ = emEspera;
+                Alimenta_Log_do_Solvan_ZA_Update(
+                    QStringLiteral("Um instalador chegou à pasta; como o anterior foi recusado, ele será "
+                                   "verificado ao fim de uma espera de %1 segundos%2")
+                        .arg((esperaAposRecusaEmMs() + 999) / 1000)
+                        .arg(esperaEncurtada_ ? QString()
+                                              : QStringLiteral(" (ou antes, se a atualização manual for "
+                                                               "pedida)")));
+            }
+            return;
         }
-        return;
+        // A manual request cuts the wait short once; renewed, it no longer
+        // does until a wait has run its course.
+        esperaEncurtada_ = true;
     }
     Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Um instalador chegou à pasta; verificação imediata"));
     Executa_Rotinas_Padrao();
@@ -162,20 +201,23 @@ qint64 TSolvan_ZA_Update_Svc::esperaAposRecusaEmMs() const {
     return std::min(espera, ambiente_.maiorEsperaAposRecusaEmMs);
 }
 
-// Whether a new installer waits: an installer was refused a short while ago
-// and no manual request came since (the request's file changed after the
-// refusal; its change time is the kernel's, not its writer's to choose).
-bool TSolvan_ZA_Update_Svc::aguardaAposRecusa() const {
-    if (recusasSeguidas_ == 0 || desdeARecusa_.hasExpired(esperaAposRecusaEmMs()))
-        return false;
+// Whether an installer was refused a short while ago: a new one waits.
+bool TSolvan_ZA_Update_Svc::emEsperaAposRecusa() const {
+    return recusasSeguidas_ > 0 && !desdeARecusa_.hasExpired(esperaAposRecusaEmMs());
+}
+
+// Whether a manual request came since the last refusal (the request's file
+// changed after it; its change time is the kernel's, not its writer's to
+// choose).
+bool TSolvan_ZA_Update_Svc::pedidoManualAposARecusa() const {
     const QString pedido =
         Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoManual));
     struct stat estado {};
     if (::lstat(QFile::encodeName(pedido).constData(), &estado) != 0 || !S_ISREG(estado.st_mode))
-        return true;
+        return false;
     const struct timespec &mudanca = estado.st_ctim;
-    return mudanca.tv_sec < momentoDaRecusa_.tv_sec ||
-           (mudanca.tv_sec == momentoDaRecusa_.tv_sec && mudanca.tv_nsec < momentoDaRecusa_.tv_nsec);
+    return mudanca.tv_sec > momentoDaRecusa_.tv_sec ||
+           (mudanca.tv_sec == momentoDaRecusa_.tv_sec && mudanca.tv_nsec >= momentoDaRecusa_.tv_nsec);
 }
 
 void TSolvan_ZA_Update_Svc::registraRecusa() {
@@ -308,7 +350,7 @@ void TSolvan_ZA_Update_Svc::informaErroAoPrograma() {
         if (!Plataforma::existeEntrada(instalador()))
             return;
         recusa_ = RecusaDaAtualizacao{MotivoDaRecusa::Erro};
-        gravaRecusa();
+        registraVeredicto(VeredictosDoServico::Resultado::Recusado);
     } catch (...) {
     }
 }
@@ -352,6 +394,7 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
     } limpeza{*this};
 
     recusa_.reset();
+    jaRecusado_ = false;
     const bool havia = Plataforma::existeEntrada(instalador());
     if (havia && Instalador_eh_Valido_e_Mais_Novo()) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral(
@@ -359,11 +402,12 @@ void TSolvan_ZA_Update_Svc::Instala_Atualizacao_Caso_Exista() {
         recusasSeguidas_ = 0;
         executaInstalador();
     } else {
-        recusou_ = havia;
+        // One refused before was judged without a copy: no reason to wait.
+        recusou_ = havia && !jaRecusado_;
         Alimenta_Log_do_Solvan_ZA_Update(
             QStringLiteral("NÃO existe um instalador na pasta, ou NÃO é uma versão válida ou mais nova"));
         if (recusa_)
-            gravaRecusa();
+            registraVeredicto(VeredictosDoServico::Resultado::Recusado);
         deletaArquivos();
     }
 }
@@ -415,12 +459,11 @@ void TSolvan_ZA_Update_Svc::executaInstalador() {
     }
     if (sucesso) {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Atualização bem sucedida"));
+        registraVeredicto(VeredictosDoServico::Resultado::Instalado);
         gravaFlag(Nomes::AtualizacaoOk);
-        // What was refused before is history now.
-        Plataforma::removeSemSeguirLigacoes(Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(),
-                                                                         nome(Nomes::AtualizacaoRecusada)));
     } else {
         Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("A tentativa de atualizar o aplicativo falhou"));
+        registraVeredicto(VeredictosDoServico::Resultado::Falhou);
         gravaFlag(Nomes::AtualizacaoFalhou);
     }
     deletaArquivos();
@@ -437,6 +480,18 @@ bool TSolvan_ZA_Update_Svc::Instalador_eh_Valido_e_Mais_Novo() {
     }
 
     const QString resumoEsperado = ultimaLinha(arquivoMD5());
+    // The installer its MD5 file names was refused for good before: it is
+    // neither copied nor checked again.
+    if (const std::optional<RecusaDaAtualizacao> anterior =
+            Le_Veredictos_do_Servico().recusaDoInstalador(resumoEsperado)) {
+        recusa_ = anterior;
+        jaRecusado_ = true;
+        Alimenta_Log_do_Solvan_ZA_Update(
+            QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Instalador já recusado "
+                           "(MD5 %1: %2), não é verificado de novo")
+                .arg(resumoEsperado, anterior->motivoEmPalavras()));
+        return false;
+    }
     // A line that is no digest matches no installer: nothing is copied for it.
     static const QRegularExpression resumo(QStringLiteral("^[0-9A-F]{32}$"));
     const QString copia = resumo.match(resumoEsperado).hasMatch() ? copiaPrivada() : QString();
@@ -542,13 +597,17 @@ void TSolvan_ZA_Update_Svc::gravaFlag(const char *nomeDaFlag) {
         throw ErroDoSistema(erro);
 }
 
-void TSolvan_ZA_Update_Svc::gravaRecusa() {
-    const QString caminho =
-        Plataforma::localizaSemCaixa(Descobre_Pasta_de_Configuracoes(), nome(Nomes::AtualizacaoRecusada));
+void TSolvan_ZA_Update_Svc::registraVeredicto(VeredictosDoServico::Resultado resultado) {
     QString erro;
-    // Read by the program's users, like the flags.
-    if (!Plataforma::gravaSemSeguirLigacoes(caminho, recusa_->texto(), 0664, &erro))
-        Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + erro);
+    if (preparaPastaDosVeredictos(&erro)) {
+        VeredictosDoServico veredictos = Le_Veredictos_do_Servico();
+        veredictos.registra(resultado, recusa_);
+        // Read by the program's users; written by the service alone.
+        if (Plataforma::gravaSemSeguirLigacoes(Arquivo_de_Veredictos_do_Servico(), veredictos.texto(), 0644,
+                                               &erro))
+            return;
+    }
+    Alimenta_Log_do_Solvan_ZA_Update(QStringLiteral("Erro: ") + erro);
 }
 
 void TSolvan_ZA_Update_Svc::deletaArquivos() {

@@ -10,6 +10,7 @@
 
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 
@@ -58,7 +59,8 @@ struct AmbienteDoServico {
     // this long before a look checks it, twice as long after each further
     // refusal in a row, up to the larger wait: a member of the folder's
     // group who keeps planting installers gets one check per wait, not one
-    // per look. A manual request made since the refusal is checked at once.
+    // per look. A manual request made since the refusal is checked at once,
+    // once: renewed, it waits like any other until a wait has run its course.
     qint64 esperaAposRecusaEmMs = qint64(2) * 60 * 1000;
     qint64 maiorEsperaAposRecusaEmMs = qint64(60) * 60 * 1000;
 };
@@ -96,9 +98,12 @@ ExecucaoDoPrograma Executa_Programa_e_Aguarda(const QString &FileName, const QSt
 // update on the program's menu relies on it), unless an installer was just
 // refused (see AmbienteDoServico::esperaAposRecusaEmMs). What can be judged
 // without copying is judged first: an installer over the size limit, or
-// sparse, is not copied, and an MD5 file whose last line is no digest
-// fails before any copy; the digest is computed while the copy is made.
-// An installer the program's
+// with parts never written (sparse, or allocated by fallocate), is not
+// copied, an MD5 file whose last line is no digest fails before any copy,
+// and one that names an installer refused for good before is refused
+// again without a copy; the digest is computed while the copy is made.
+// Its verdicts (installed, failed, refused and why) go to its own folder
+// (VeredictosDoServico.h), which only it writes. An installer the program's
 // manual update left with UPDATE_MANUAL.FLG is checked and installed even
 // while automatic updates are switched off. When an installation has
 // replaced the service's own program, the service, once the check is over,
@@ -154,14 +159,15 @@ private:
     QString copiaPrivada();
     QString extraiCarga();
     void gravaFlag(const char *nome);
-    void gravaRecusa();
+    void registraVeredicto(VeredictosDoServico::Resultado resultado);
     void informaErroAoPrograma();
     void deletaArquivos();
     bool pedidoManual() const;
     QString instaladorEmEspera() const;
     void registraRecusa();
     qint64 esperaAposRecusaEmMs() const;
-    bool aguardaAposRecusa() const;
+    bool emEsperaAposRecusa() const;
+    bool pedidoManualAposARecusa() const;
 
     AmbienteDoServico ambiente_;
     QString pastaDaVerificacao_;            // this check's private folder, once made
@@ -181,7 +187,11 @@ private:
     QElapsedTimer desdeARecusa_;
     int recusasSeguidas_ = 0;
     QString adiado_; // the installer whose check waits, once logged
+    // A manual request cut the current wait short: renewed, it does not
+    // again until a wait has run its course.
+    bool esperaEncurtada_ = false;
     // Why this check refused the installer (the verification's first failed
-    // test), left for the program in Nomes::AtualizacaoRecusada.
+    // test), kept among the service's verdicts for the program.
     std::optional<RecusaDaAtualizacao> recusa_;
+    bool jaRecusado_ = false; // refused for good by an earlier check: judged without a copy
 };

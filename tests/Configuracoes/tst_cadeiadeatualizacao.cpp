@@ -2,6 +2,7 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Norv_RotinasGerais/VersaoDoArquivo.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
@@ -37,6 +38,13 @@ class TstCadeiaDeAtualizacao : public QObject {
     QString raiz(const QString &caminho) const { return raiz_ + caminho; }
     QString programa(const QString &nome) const { return raiz("/opt/Solvan ZA/") + nome; }
     QString cfg() const { return raiz("/var/lib/Norv_ZA/"); }
+    QString veredictos() const { return raiz("/var/lib/Norv_ZA_Veredictos/"); }
+    // The program, on the machine of the throw-away root.
+    void usaAsPastasDaMaquina() const {
+        qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(cfg()));
+        qputenv("NORV_ZA_VEREDICTOS_DIR", QFile::encodeName(veredictos()));
+        Norv_Testes::Esquece_Pasta_de_Configuracoes();
+    }
     QStringList opcoesDoDpkg() const {
         return {"--root=" + raiz_, "--force-script-chrootless", "--force-depends", "--force-unsafe-io",
                 "--log=" + raiz("/var/log/dpkg.log")};
@@ -83,6 +91,7 @@ class TstCadeiaDeAtualizacao : public QObject {
     void iniciaOServico(QProcess &servico) {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("NORV_ZA_CONFIG_DIR", cfg());
+        ambiente.insert("NORV_ZA_VEREDICTOS_DIR", veredictos());
         ambiente.insert("NORV_ZA_PROGRAM_FILES_DIR", raiz("/opt"));
         ambiente.insert("STATE_DIRECTORY", pasta_.filePath("estado"));
         servico.setProcessEnvironment(ambiente);
@@ -165,8 +174,7 @@ class TstCadeiaDeAtualizacao : public QObject {
                         ServidorHttpDeTeste::Resposta::com(200, instalador));
         servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5", ServidorHttpDeTeste::Resposta::com(200, md5));
         // The client runs as a user of the machine would, on its shared folder.
-        qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(cfg()));
-        Norv_Testes::Esquece_Pasta_de_Configuracoes();
+        usaAsPastasDaMaquina();
         ConfiguracoesDaAtualizacao configuracoes;
         configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = "true";
         configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
@@ -179,6 +187,7 @@ class TstCadeiaDeAtualizacao : public QObject {
 private slots:
     void cleanupTestCase() {
         qunsetenv("NORV_ZA_CONFIG_DIR");
+        qunsetenv("NORV_ZA_VEREDICTOS_DIR");
         Norv_Testes::Esquece_Pasta_de_Configuracoes();
     }
 
@@ -244,8 +253,8 @@ private slots:
     }
 
     // Installed and purged, the package takes what it installed and the
-    // service's own folder, and leaves /opt as it found it, without a word
-    // about it. What is not the package's to delete stays, and it says so:
+    // service's own folders (its copies, its verdicts), and leaves /opt as
+    // it found it, without a word about it. What is not the package's to delete stays, and it says so:
     // the shared folder with every user's data, the site's CA file.
     void purga() {
         QTemporaryDir outra;
@@ -273,6 +282,8 @@ private slots:
         gravaArquivo(raiz + "/var/lib/Norv_ZA/Backup/2024-05-02/laudo.rtf", "{\\rtf1 laudo}");
         QVERIFY(QDir().mkpath(raiz + "/var/lib/Solvan_ZA_Update_Service"));
         gravaArquivo(raiz + "/var/lib/Solvan_ZA_Update_Service/copia.exe", "MZ");
+        QVERIFY(QFileInfo(raiz + "/var/lib/Norv_ZA_Veredictos").isDir()); // made by the installation
+        gravaArquivo(raiz + "/var/lib/Norv_ZA_Veredictos/veredictos.ini", "[Veredicto]\r\nNumero=1\r\n");
         gravaArquivo(raiz + "/etc/Solvan_ZA_Update_Service.ca.pem", "-----BEGIN CERTIFICATE-----\n");
 
         QProcess dpkg;
@@ -284,6 +295,7 @@ private slots:
         QVERIFY(QFileInfo(raiz + "/opt").isDir());
         QVERIFY(!QFileInfo::exists(raiz + "/opt/Solvan ZA"));
         QVERIFY(!QFileInfo::exists(raiz + "/var/lib/Solvan_ZA_Update_Service"));
+        QVERIFY(!QFileInfo::exists(raiz + "/var/lib/Norv_ZA_Veredictos"));
         QVERIFY(!QFileInfo::exists(raiz + "/etc/Solvan_ZA_Update_Service.conf"));
         QCOMPARE(leArquivo(raiz + "/var/lib/Norv_ZA/frases_ZA.FRS"), frases);
         QVERIFY(QFileInfo::exists(raiz + "/var/lib/Norv_ZA/Backup/2024-05-02/laudo.rtf"));
@@ -320,6 +332,7 @@ private slots:
         QCOMPARE(versaoDoPrograma("Solvan_ZA_Update_Service"), "1.0.0.1");
         QCOMPARE(QFileInfo(cfg()).permissions() & QFile::WriteGroup, QFile::WriteGroup);
         QVERIFY(QFileInfo(cfg()).isDir());
+        QCOMPARE(QFileInfo(veredictos()).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
 
         // The site's trust: the test authority, company names as installed.
         const QString certificados = pasta_.filePath("certificados");
@@ -353,8 +366,14 @@ private slots:
             QCOMPARE(versaoDoPrograma("Solvan_ZA"), "1.0.0.1");
             QVERIFY(!QFile::exists(cfg() + "UPDATE_OK.FLG"));
             QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe"));
-            // The program learns why.
-            QVERIFY(leArquivo(cfg() + "UPDATE_RECUSADO.FLG").contains("\r\nMotivo=assinatura\r\n"));
+            // The program learns why, where only the service writes; and the
+            // same installer is not downloaded again.
+            const VeredictosDoServico veredictos = Le_Veredictos_do_Servico();
+            QVERIFY(veredictos.resultado == VeredictosDoServico::Resultado::Recusado);
+            QCOMPARE(veredictos.recusa.motivo, MotivoDaRecusa::Assinatura);
+            QVERIFY(veredictos.recusaDoInstalador(QString::fromLatin1(
+                QCryptographicHash::hash(adulterado, QCryptographicHash::Md5).toHex().toUpper())));
+            QVERIFY(!QFile::exists(cfg() + "UPDATE_RECUSADO.FLG"));
         }
 
         baixa(servidor, instalador, md5);
@@ -369,7 +388,9 @@ private slots:
         QVERIFY(QFile::exists(cfg() + "UPDATE_OK.FLG"));
         QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe"));
         QVERIFY(!QFile::exists(cfg() + "Instala_Solvan_ZA.exe.MD5"));
-        QVERIFY(!QFile::exists(cfg() + "UPDATE_RECUSADO.FLG")); // the refusal is history
+        // The refusal is history.
+        QVERIFY(Le_Veredictos_do_Servico().resultado == VeredictosDoServico::Resultado::Instalado);
+        QVERIFY(Le_Veredictos_do_Servico().recusas.empty());
         // The site's trust file stays as the site left it.
         QCOMPARE(leArquivo(raiz("/etc/Solvan_ZA_Update_Service.conf")), confianca);
         QVERIFY(QFile::remove(cfg() + "UPDATE_OK.FLG")); // the program's next start reports it
@@ -409,8 +430,7 @@ private:
                     .contains("AtivarAtualizacoesAutomaticas_do_Aplicativo = False"));
 
         // The check on the menu, as the program runs it for its user.
-        qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(cfg()));
-        Norv_Testes::Esquece_Pasta_de_Configuracoes();
+        usaAsPastasDaMaquina();
         RespostasDeDialogos dialogos;
         dialogos.responde(mrYes);
         TForm_Janela_de_Atualizacoes janela;

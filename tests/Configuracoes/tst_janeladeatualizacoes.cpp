@@ -2,12 +2,14 @@
 #include "Configuracoes/ui/JanelaDeAtualizacoes.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Norv_RotinasGerais/ui/JanelaDeEspera.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/NavegadorDeTeste.h"
 #include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -50,9 +52,13 @@ class TstJanelaDeAtualizacoes : public QObject {
         TForm_Janela_de_Atualizacoes janela;
         ConfiguracoesDaAtualizacao configuracoes;
         bool servicoEmExecucao = true;
+        QList<bool> janelaVisivelNosDialogos; // the first dialog's
 
         explicit Verificacao(int resposta) {
-            dialogos.responde(resposta);
+            dialogos.responde([this, resposta](const PedidoDeDialogo &) {
+                janelaVisivelNosDialogos << janela.isVisible();
+                return RespostaDeDialogo{resposta, {}};
+            });
             janela.esperaEntreEtapasEmMs = 0;
             janela.servicoEmExecucao = [this] {
                 return servicoEmExecucao;
@@ -249,6 +255,8 @@ private slots:
         ServidorHttpDeTeste servidor;
         servidor.define("/solvan/solvan_za_version.txt",
                         ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0\r\n"));
+        servidor.define("/solvan/Instala_Solvan_ZA.exe.MD5",
+                        ServidorHttpDeTeste::Resposta::com(200, ResumoDoInstalador));
         Norv_Testes::Define_Rede_Disponivel(false);
         Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina(pasta.filePath("hosts"));
         const auto restaura = qScopeGuard([] {
@@ -265,7 +273,75 @@ private slots:
                      : QStringList{SemArquivoRemoto +
                                    "\n\nMotivo: este computador não está conectado a nenhuma rede: o nome "
                                    "\"servidor-da-clinica\" não pôde ser consultado."});
-        QCOMPARE(servidor.requisicoes().size(), alcancado ? 1 : 0);
+        // Reached, the server is asked for the version file, then for the
+        // MD5 file that tells whether the installer was refused.
+        QCOMPARE(servidor.requisicoes().size(), alcancado ? 2 : 0);
+    }
+
+    // An installer the update service refused for good (its digest is the
+    // one the source's MD5 file names now) is not offered again: the check
+    // says why, and fetches nothing but the version and MD5 files. Another
+    // installer published is offered; a refusal planted in the shared folder
+    // is no verdict of the service's.
+    void versaoRecusadaNaoEhOferecida_data() {
+        QTest::addColumn<int>("motivo"); // MotivoDaRecusa
+        QTest::addColumn<QString>("onde");
+        QTest::addColumn<QByteArray>("publicado"); // the installer the source publishes
+        QTest::addColumn<QString>("mensagem");     // empty: offered
+        const QString recusa =
+            QStringLiteral("A versão 2.0.0.0 do Solvan não foi instalada: o serviço de atualização recusou o "
+                           "instalador porque %1.\r\nO registro do serviço de atualização "
+                           "(SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de configurações) tem os detalhes.");
+        QTest::newRow("assinatura")
+            << int(MotivoDaRecusa::Assinatura) << "servico" << Instalador
+            << recusa.arg("o instalador não tem uma assinatura digital válida da autoridade certificadora em "
+                          "que este computador confia");
+        QTest::newRow("empresa") << int(MotivoDaRecusa::Empresa) << "servico" << Instalador
+                                 << recusa.arg(
+                                        "o instalador não é de uma empresa aceita por este computador");
+        QTest::newRow("versao") << int(MotivoDaRecusa::Versao) << "servico" << Instalador
+                                << recusa.arg("o instalador (versão 2.0.0.0) não é mais novo que o Solvan "
+                                              "instalado (versão 2.0.0.0)");
+        QTest::newRow("outro instalador publicado")
+            << int(MotivoDaRecusa::Assinatura) << "servico" << QByteArray("MZ instalador corrigido") << "";
+        QTest::newRow("recusa plantada na pasta compartilhada")
+            << int(MotivoDaRecusa::Assinatura) << "compartilhada" << Instalador << "";
+    }
+    void versaoRecusadaNaoEhOferecida() {
+        QFETCH(int, motivo);
+        QFETCH(QString, onde);
+        QFETCH(QByteArray, publicado);
+        QFETCH(QString, mensagem);
+        PastaDeConfiguracoesTemporaria cfg;
+        ServidorHttpDeTeste servidor;
+        const auto resumo = [](const QByteArray &dados) {
+            return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper();
+        };
+        servidor.define("/downloads/solvan_za_version.txt",
+                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0"));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe",
+                        ServidorHttpDeTeste::Resposta::com(200, publicado));
+        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5",
+                        ServidorHttpDeTeste::Resposta::com(200, resumo(publicado) + "\r\n"));
+        const RecusaDaAtualizacao recusa{MotivoDaRecusa(motivo), QString::fromLatin1(resumo(Instalador)),
+                                         "2.0.0.0", "2.0.0.0"};
+        VeredictosDoServico veredictos;
+        veredictos.registra(VeredictosDoServico::Resultado::Recusado, recusa);
+        if (onde == QLatin1String("servico"))
+            gravaVeredictos(cfg, veredictos.texto());
+        else
+            gravaArquivo(cfg.arquivo("UPDATE_RECUSADO.FLG"), recusa.texto());
+        Verificacao verificacao(mrNo);
+        verificacao.configuracoes.enderecoDoFabricante = servidor.url("/downloads/");
+        verificacao.janela.show(); // as the menu shows it
+
+        QVERIFY(!verificacao.executa());
+        QCOMPARE(verificacao.dialogos.mensagens(), QStringList{mensagem.isEmpty() ? Pergunta : mensagem});
+        // The wait is over: the refusal, like the offer, is not drawn over it.
+        QCOMPARE(verificacao.janelaVisivelNosDialogos, QList<bool>{false});
+        for (const auto &pedido : servidor.requisicoes())
+            QVERIFY2(!pedido.caminho.endsWith(".exe"), pedido.caminho.constData());
+        QVERIFY(!QFileInfo::exists(cfg.arquivo("Instala_Solvan_ZA.exe.MD5")));
     }
 
     // A shared update folder works the same: its files are copied.

@@ -1,7 +1,9 @@
+#include "Configuracoes/AcompanhamentoDaInstalacao.h"
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/ThreadDeAtualizacao.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Servico_de_Atualizacao/Servico.h"
@@ -227,31 +229,103 @@ private slots:
         QCOMPARE(maquina.pedidosDoInstalador(), 0);
     }
 
-    // A version the update service refused for good is neither offered in
-    // the status bar nor downloaded again; a newer one, or a refusal that
-    // may pass (an MD5 file that did not match), is.
+    // A version whose installer (named by the digest of the source's MD5
+    // file) the update service refused for good is neither offered nor
+    // downloaded again: the status bar says so, and why, once. Another
+    // installer published, or a refusal that may pass (an MD5 file that did
+    // not match), is offered and downloaded. Only the service's own folder
+    // counts: a refusal planted in the shared folder, or in a verdicts
+    // folder that others may write, is no verdict.
     void versaoRecusadaPeloServico_data() {
-        QTest::addColumn<QByteArray>("recusa");
+        QTest::addColumn<QString>("onde"); // "servico", "compartilhada", "gravavel pelo grupo"
+        QTest::addColumn<int>("motivo");   // MotivoDaRecusa
+        QTest::addColumn<bool>("doPublicado");
         QTest::addColumn<bool>("oferecida");
-        QTest::newRow("versao recusada")
-            << RecusaDaAtualizacao{MotivoDaRecusa::Empresa, {}, "1.0.0.2", "1.0.0.1"}.texto() << false;
-        QTest::newRow("versao anterior recusada")
-            << RecusaDaAtualizacao{MotivoDaRecusa::Empresa, {}, "1.0.0.1", "1.0.0.1"}.texto() << true;
+        const int assinatura = int(MotivoDaRecusa::Assinatura);
+        QTest::newRow("assinatura") << "servico" << assinatura << true << false;
+        QTest::newRow("empresa") << "servico" << int(MotivoDaRecusa::Empresa) << true << false;
+        QTest::newRow("versao") << "servico" << int(MotivoDaRecusa::Versao) << true << false;
+        QTest::newRow("outro instalador recusado") << "servico" << assinatura << false << true;
         QTest::newRow("md5 que nao conferiu")
-            << RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere}.texto() << true;
+            << "servico" << int(MotivoDaRecusa::MD5NaoConfere) << true << true;
+        QTest::newRow("plantada na pasta compartilhada") << "compartilhada" << assinatura << true << true;
+        QTest::newRow("pasta de veredictos gravavel pelo grupo")
+            << "gravavel pelo grupo" << assinatura << true << true;
     }
     void versaoRecusadaPeloServico() {
-        QFETCH(QByteArray, recusa);
+        QFETCH(QString, onde);
+        QFETCH(int, motivo);
+        QFETCH(bool, doPublicado);
         QFETCH(bool, oferecida);
+        Thread_Atualiza_Solvan::Esquece_Recusas_Avisadas();
         Maquina maquina;
         maquina.publica("1.0.0.2\r\n");
-        gravaArquivo(maquina.cfg.arquivo("UPDATE_RECUSADO.FLG"), recusa);
+        const RecusaDaAtualizacao recusa{
+            MotivoDaRecusa(motivo),
+            QString::fromLatin1(md5(doPublicado ? maquina.instalador : QByteArray("outro")).trimmed()),
+            QStringLiteral("1.0.0.2"), QStringLiteral("1.0.0.2")};
+        VeredictosDoServico veredictos;
+        veredictos.registra(VeredictosDoServico::Resultado::Recusado, recusa);
+        if (onde == QLatin1String("compartilhada")) {
+            gravaArquivo(maquina.cfg.arquivo("UPDATE_RECUSADO.FLG"), recusa.texto());
+            gravaArquivo(maquina.cfg.arquivo("veredictos.ini"), veredictos.texto());
+        } else {
+            gravaVeredictos(maquina.cfg, veredictos.texto());
+            if (onde == QLatin1String("gravavel pelo grupo"))
+                QVERIFY(QFile::setPermissions(maquina.cfg.veredictos(),
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup));
+        }
+        QSignalSpy avisos(&AvisosDaAtualizacao::instancia(), &AvisosDaAtualizacao::avisoNaStatusBar);
+
         Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
-        QTRY_COMPARE(Texto_da_StatusBar, oferecida ? Aviso_de_Atualizacao_Disponivel : QString());
+        QTRY_COMPARE(avisos.size(), 1);
+        QCOMPARE(Texto_da_StatusBar,
+                 oferecida ? Aviso_de_Atualizacao_Disponivel : Aviso_de_Versao_Recusada("1.0.0.2", recusa));
         QCOMPARE(maquina.pedidosDoInstalador(), oferecida ? 1 : 0);
-        if (!oferecida)
-            QCOMPARE(maquina.log().last(),
-                     "A versão 1.0.0.2 foi recusada pelo serviço de atualização; não é baixada de novo");
+        if (oferecida)
+            return;
+        QCOMPARE(maquina.log().last(),
+                 "A versão 1.0.0.2 foi recusada pelo serviço de atualização; não é baixada de novo");
+        QVERIFY(!QFile::exists(maquina.cfg.arquivo(Instalador)));
+        QVERIFY(!QFile::exists(maquina.cfg.arquivo(MD5)));
+
+        // Five hours later: still not downloaded, and the bar is not told again.
+        Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
+        QTest::qWait(100);
+        QCOMPARE(avisos.size(), 1);
+        QCOMPARE(maquina.pedidosDoInstalador(), 0);
+
+        // A different installer published is downloaded.
+        maquina.instalador = "MZ instalador corrigido";
+        maquina.publica("1.0.0.2\r\n");
+        Thread_Atualiza_Solvan(maquina.configuracoes()).Execute();
+        QTRY_COMPARE(avisos.size(), 2);
+        QCOMPARE(Texto_da_StatusBar, Aviso_de_Atualizacao_Disponivel);
+        QCOMPARE(maquina.pedidosDoInstalador(), 1);
+        QCOMPARE(leArquivo(maquina.cfg.arquivo(Instalador)), maquina.instalador);
+    }
+
+    // The source changed between the look at its MD5 file and the
+    // download, to an installer refused for good: the files just downloaded
+    // are taken back (with the manual request), nothing else.
+    void instaladorRecusadoRetirado() {
+        Maquina maquina;
+        const QByteArray resumo = md5(maquina.instalador);
+        gravaArquivo(maquina.cfg.arquivo(Instalador), maquina.instalador);
+        gravaArquivo(maquina.cfg.arquivo(MD5), resumo);
+        gravaArquivo(maquina.cfg.arquivo("UPDATE_MANUAL.FLG"), "xxx\r\n");
+        QVERIFY(!Retira_Instalador_Recusado());
+        QCOMPARE(maquina.arquivos(), (QStringList{Instalador, MD5, "UPDATE_MANUAL.FLG"}));
+        VeredictosDoServico veredictos;
+        veredictos.registra(
+            VeredictosDoServico::Resultado::Recusado,
+            RecusaDaAtualizacao{MotivoDaRecusa::Empresa, QString::fromLatin1(resumo.trimmed())});
+        gravaVeredictos(maquina.cfg, veredictos.texto());
+        const std::optional<RecusaDaAtualizacao> recusa = Retira_Instalador_Recusado();
+        QVERIFY(recusa);
+        QCOMPARE(recusa->motivo, MotivoDaRecusa::Empresa);
+        QCOMPARE(maquina.arquivos(), QStringList());
     }
 
     // An installer of version 1.4.12.308 already waits in the folder.

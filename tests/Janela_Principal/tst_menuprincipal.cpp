@@ -8,6 +8,7 @@
 #include "Norv_RotinasGerais/ConsultasDoSistema.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Plataforma/ui/EditorDeLaudo.h"
 #include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/ArquivosDoPrograma.h"
@@ -524,14 +525,14 @@ private slots:
     // After "Verificar atualizações" and "Sim" the bar promises the version
     // until the update service's verdict, which the window notices while it
     // runs: installed, the bar says so; refused or failed, one message says
-    // why and where the details are, and the bar stops promising. A verdict already
-    // in the folder before the promise is not this one's. An installer
-    // refused for good is not promised again: the next check tells the
-    // refusal instead, before it asks when the refusal names the version,
-    // after the download (which it takes back) when it names the installer.
+    // why and where the details are, and the bar stops promising. The
+    // verdict is read where the service alone writes: a verdict already
+    // there before the promise is not this one's, and flags planted in the
+    // shared folder are none. An installer refused for good is not offered
+    // again: the next check tells the refusal instead of asking.
     void veredictoDoServico_data() {
-        QTest::addColumn<QString>("arquivo"); // what the service leaves
-        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<int>("resultado"); // VeredictosDoServico::Resultado
+        QTest::addColumn<QByteArray>("recusa");
         QTest::addColumn<QString>("barra");
         QTest::addColumn<QString>("mensagem");   // empty: none
         QTest::addColumn<QStringList>("deNovo"); // the messages of the next check; empty: not made
@@ -560,32 +561,33 @@ private slots:
             "trocado).\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta "
             "de "
             "configurações) tem os detalhes.";
+        using Resultado = VeredictosDoServico::Resultado;
         QTest::newRow("instalada")
-            << "UPDATE_OK.FLG" << QByteArray("xxx\r\n")
+            << int(Resultado::Instalado) << QByteArray()
             << "A versão 2.0.0.0 foi instalada e passa a valer quando o Solvan for aberto "
                "de novo."
             << QString() << QStringList{};
         QTest::newRow("falhou")
-            << "UPDATE_FALHOU.FLG" << QByteArray("xxx\r\n") << "A instalação da versão 2.0.0.0 falhou."
+            << int(Resultado::Falhou) << QByteArray() << "A instalação da versão 2.0.0.0 falhou."
             << "A instalação da versão 2.0.0.0 do Solvan falhou: o instalador não terminou "
                "bem.\r\nO registro do serviço de atualização (SOLVAN_ZA_UPDATE_SERVICE_LOG.LOG, na pasta de "
                "configurações) diz o que aconteceu."
             << QStringList{};
         QTest::newRow("recusada pela assinatura")
-            << "UPDATE_RECUSADO.FLG" << RecusaDaAtualizacao{MotivoDaRecusa::Assinatura, md5}.texto()
-            << recusada << assinatura << QStringList{Pergunta, assinatura};
+            << int(Resultado::Recusado) << RecusaDaAtualizacao{MotivoDaRecusa::Assinatura, md5}.texto()
+            << recusada << assinatura << QStringList{assinatura};
         QTest::newRow("recusada pela versao")
-            << "UPDATE_RECUSADO.FLG"
+            << int(Resultado::Recusado)
             << RecusaDaAtualizacao{MotivoDaRecusa::Versao, md5, "2.0.0.0", "2.0.0.0"}.texto() << recusada
             << versao << QStringList{versao};
         // Not for good: the next check may bring it whole.
         QTest::newRow("recusada pelo md5")
-            << "UPDATE_RECUSADO.FLG" << RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere}.texto() << recusada
-            << md5Errado << QStringList{Pergunta, Prometida};
+            << int(Resultado::Recusado) << RecusaDaAtualizacao{MotivoDaRecusa::MD5NaoConfere}.texto()
+            << recusada << md5Errado << QStringList{Pergunta, Prometida};
     }
     void veredictoDoServico() {
-        QFETCH(QString, arquivo);
-        QFETCH(QByteArray, conteudo);
+        QFETCH(int, resultado);
+        QFETCH(QByteArray, recusa);
         QFETCH(QString, barra);
         QFETCH(QString, mensagem);
         QFETCH(QStringList, deNovo);
@@ -605,8 +607,10 @@ private slots:
             return true;
         };
         AcompanhamentoDaInstalacao::instancia().intervaloEmMs = 50;
-        // An earlier update's flag, not yet reported: not this verdict.
-        gravaArquivo(pasta->arquivo("UPDATE_OK.FLG"), "xxx\r\n");
+        // An earlier update's verdict: not this one.
+        VeredictosDoServico veredictos;
+        veredictos.registra(VeredictosDoServico::Resultado::Instalado);
+        gravaVeredictos(*pasta, veredictos.texto());
 
         respostas->responde(mrYes);
         QVERIFY(atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes));
@@ -619,13 +623,17 @@ private slots:
         QCOMPARE(aviso->text(), promessa);
         QVERIFY(AcompanhamentoDaInstalacao::instancia().acompanhando());
 
+        // A member of the shared folder's group plants flags: no verdict.
+        for (const char *flag : {"UPDATE_OK.FLG", "UPDATE_FALHOU.FLG", "UPDATE_RECUSADO.FLG"})
+            gravaArquivo(pasta->arquivo(flag), "xxx\r\n");
+        QTest::qWait(300);
+        QCOMPARE(aviso->text(), promessa);
         // The service checks the installer and leaves its verdict.
         QFile::remove(pasta->arquivo("Instala_Solvan_ZA.exe"));
         QFile::remove(pasta->arquivo("Instala_Solvan_ZA.exe.MD5"));
         QFile::remove(pasta->arquivo("UPDATE_MANUAL.FLG"));
-        if (arquivo == "UPDATE_OK.FLG")
-            QFile::remove(pasta->arquivo(arquivo));
-        gravaArquivo(pasta->arquivo(arquivo), conteudo);
+        veredictos.registra(VeredictosDoServico::Resultado(resultado), RecusaDaAtualizacao::le(recusa));
+        gravaVeredictos(*pasta, veredictos.texto());
         QTRY_COMPARE(aviso->text(), barra);
         QVERIFY(!AcompanhamentoDaInstalacao::instancia().acompanhando());
         QCOMPARE(aviso->palette().color(QPalette::WindowText) == QColor(Qt::red), false);
@@ -641,7 +649,7 @@ private slots:
         const bool entregue = atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes);
         QCOMPARE(respostas->mensagens().mid(esperadas.size()), deNovo);
         QCOMPARE(entregue, deNovo.last() == Prometida);
-        // Taken back, or never fetched: nothing left for the service.
+        // Never fetched: nothing left for the service.
         QCOMPARE(QFileInfo::exists(pasta->arquivo("Instala_Solvan_ZA.exe")), entregue);
         QCOMPARE(QFileInfo::exists(pasta->arquivo("UPDATE_MANUAL.FLG")), entregue);
         QCOMPARE(aviso->text(), entregue ? promessa : barra);

@@ -6,6 +6,7 @@
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Norv_RotinasGerais/RecusaDaAtualizacao.h"
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/ui/FormAvisoLegal.h"
 #include "Principal/ui/FormSplashScreen.h"
@@ -144,7 +145,12 @@ private slots:
         const QStringList textos{
             "A versão 2.0.0.0 será instalada em até um minuto e valerá quando o Solvan for aberto de novo.",
             Texto_de_Versao_Instalada("2.0.0.0"), Texto_de_Versao_Recusada("2.0.0.0"),
-            Texto_de_Instalacao_que_Falhou("2.0.0.0")};
+            Texto_de_Instalacao_que_Falhou("2.0.0.0"),
+            // The automatic check's notice of a version refused for good.
+            Aviso_de_Versao_Recusada("2.0.0.0", recusa),
+            Aviso_de_Versao_Recusada("2.0.0.0", RecusaDaAtualizacao{MotivoDaRecusa::Empresa}),
+            Aviso_de_Versao_Recusada("2.0.0.0",
+                                     RecusaDaAtualizacao{MotivoDaRecusa::Versao, {}, "2.0.0.0", "2.0.0.0"})};
         for (int i = 0; i < textos.size(); ++i) {
             Texto_da_StatusBar = textos.at(i);
             emit AvisosDaAtualizacao::instancia().avisoNaStatusBar();
@@ -213,7 +219,9 @@ private slots:
 
     // The manual update check as the administrator sees it, with the real
     // dialogs over the main window: each one opens with the update window
-    // gone (not drawn behind it); the question names the version. Installed:
+    // gone (not drawn behind it); the question names the version, and an
+    // installer the update service refused for good is not offered: its
+    // refusal is told instead. Installed:
     // the update service's refusal, told while the download's message is
     // still open, opens once that one is closed, not over it. A download
     // that fails says why. On a computer on no network, the name of a server
@@ -223,6 +231,7 @@ private slots:
         QTest::newRow("entregue") << "entregue";
         QTest::newRow("instalador ausente") << "ausente";
         QTest::newRow("este computador sem rede") << "sem rede";
+        QTest::newRow("instalador recusado") << "recusado";
     }
     void verificacaoManualComDialogos() {
         QFETCH(QString, caso);
@@ -256,12 +265,23 @@ private slots:
             configuracoes.ServidorAtualizacoes =
                 QStringLiteral("http://servidor-da-clinica:%1/solvan/").arg(servidor.porta());
         }
+        // The service refused this installer for good before.
+        const RecusaDaAtualizacao recusaDoPublicado{
+            MotivoDaRecusa::Assinatura,
+            QString::fromLatin1(
+                QCryptographicHash::hash(instalador, QCryptographicHash::Md5).toHex().toUpper())};
+        if (caso == "recusado") {
+            VeredictosDoServico veredictos;
+            veredictos.registra(VeredictosDoServico::Resultado::Recusado, recusaDoPublicado);
+            gravaVeredictos(*pastaDaVerificacao_, veredictos.texto());
+        }
         TForm_Janela_de_Atualizacoes &atualizacoes = Form_Janela_de_Atualizacoes();
         atualizacoes.esperaEntreEtapasEmMs = 100;
         atualizacoes.servicoEmExecucao = [] {
             return true;
         };
-        const auto restaura = qScopeGuard([&atualizacoes] {
+        const auto restaura = qScopeGuard([this, &atualizacoes] {
+            QFile::remove(pastaDaVerificacao_->veredictos() + QStringLiteral("veredictos.ini"));
             Norv_Testes::Define_Rede_Disponivel(std::nullopt);
             Norv_Testes::Define_Arquivo_de_Nomes_da_Maquina({});
             AcompanhamentoDaInstalacao::instancia().para();
@@ -311,9 +331,17 @@ private slots:
         atualizacoes.show();
         const bool entregue = atualizacoes.Atualiza_Aplicativo_Manualmente(configuracoes);
         atualizacoes.hide();
-        QCOMPARE(entregue, caso != "ausente");
+        QCOMPARE(entregue, caso != "ausente" && caso != "recusado");
         const QString baixada = QStringLiteral("A versão 2.0.0.0 do Solvan foi baixada.");
-        if (caso == "entregue") {
+        if (caso == "recusado") {
+            QTest::qWait(300);
+            QCOMPARE(
+                textos,
+                QStringList{
+                    Mensagem_de_Recusa_da_Atualizacao("2.0.0.0", recusaDoPublicado).replace("\r\n", "\n")});
+            for (const auto &pedido : servidor.requisicoes())
+                QVERIFY2(!pedido.caminho.endsWith(".exe"), pedido.caminho.constData());
+        } else if (caso == "entregue") {
             QTRY_COMPARE_WITH_TIMEOUT(textos.size(), 3, 5000);
             QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
             QCOMPARE(textos.at(2), QString(recusa).replace("\r\n", "\n"));
@@ -327,7 +355,8 @@ private slots:
             else
                 QVERIFY2(textos.at(1).startsWith(baixada), qPrintable(textos.at(1)));
         }
-        QCOMPARE(textos.at(0), Pergunta_da_Atualizacao("2.0.0.0", "1.0.0.1"));
+        if (caso != "recusado")
+            QCOMPARE(textos.at(0), Pergunta_da_Atualizacao("2.0.0.0", "1.0.0.1"));
         QCOMPARE(janelaDeAtualizacoesVisivel, QList<bool>(textos.size(), false));
     }
 

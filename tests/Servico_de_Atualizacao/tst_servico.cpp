@@ -1,9 +1,11 @@
+#include "Norv_RotinasGerais/VeredictosDoServico.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/ExecucaoDeProgramas.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 #include "Servico_de_Atualizacao/Servico.h"
 #include "comum/AmbienteDeTeste.h"
 #include "comum/ArquivosPlantados.h"
+#include "comum/MaquinaDoServico.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -94,56 +96,14 @@ qint64 bytesEscritosPorEsteProcesso() {
     return -1;
 }
 
-class Variavel {
-public:
-    Variavel(const char *nome, const QString &valor) : nome_(nome) {
-        qputenv(nome, QFile::encodeName(valor));
-    }
-    ~Variavel() { qunsetenv(nome_); }
-    Variavel(const Variavel &) = delete;
-    Variavel &operator=(const Variavel &) = delete;
-
-private:
-    const char *nome_;
-};
-
 } // namespace
 
-// One machine for one test: the configuration folder, the installed desktop
-// program (version 1.4.12.308), the trust file and the service's own folder.
-class Maquina {
+// One machine for one test (MaquinaDoServico), and one check on it as the
+// service runs it.
+class Maquina : public MaquinaDoServico {
 public:
-    explicit Maquina(const QString &certificados)
-        : programas_("NORV_ZA_PROGRAM_FILES_DIR", raiz_.filePath(QStringLiteral("programas"))),
-          marca_("SOLVAN_TESTE_MARCA", raiz_.filePath(QStringLiteral("marca"))) {
-        QDir().mkpath(raiz_.filePath(QStringLiteral("programas/Solvan ZA")));
-        QFile::copy(dadoDeTeste(QStringLiteral("versao/elf64_com_versao")), programaInstalado());
-        QDir().mkpath(raiz_.filePath(QStringLiteral("etc")));
-        QFile::copy(certificados + QStringLiteral("/ca.pem"), raiz_.filePath(QStringLiteral("etc/ca.pem")));
-        defineConfianca(QByteArrayLiteral("[Confianca]\r\nAutoridadeCertificadora=ca.pem\r\n"
-                                          "Nomes_de_Empresa_Aceitos=NORV TESTE|NORV TESTE LTDA.\r\n"));
-    }
+    using MaquinaDoServico::MaquinaDoServico;
 
-    QString cfg() const { return cfg_.caminho(); }
-    QString programaInstalado() const {
-        return raiz_.filePath(QStringLiteral("programas/Solvan ZA/Solvan_ZA"));
-    }
-    QString arquivoDeConfianca() const {
-        return raiz_.filePath(QStringLiteral("etc/Solvan_ZA_Update_Service.conf"));
-    }
-    QString pastaPrivada() const { return raiz_.filePath(QStringLiteral("estado")); }
-    QString marca() const { return raiz_.filePath(QStringLiteral("marca")); }
-    QString raiz() const { return raiz_.path(); }
-    QString instalador() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe"); }
-    QString arquivoMD5() const { return cfg() + QStringLiteral("Instala_Solvan_ZA.exe.MD5"); }
-
-    void defineConfianca(const QByteArray &texto) {
-        gravaArquivo(arquivoDeConfianca(), texto);
-        QFile::setPermissions(arquivoDeConfianca(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-
-    // Runs one check as the service does.
     QStringList verifica(qint64 maiorInstalador = AmbienteDoServico().maiorInstalador,
                          qint64 limiteDoInstaladorEmMs = AmbienteDoServico().limiteDoInstaladorEmMs,
                          const QString &confianca = {}) {
@@ -153,12 +113,6 @@ public:
         servico.Executa_Rotinas_Padrao();
         return textosDoLog(cfg());
     }
-
-private:
-    PastaDeConfiguracoesTemporaria cfg_;
-    QTemporaryDir raiz_;
-    Variavel programas_;
-    Variavel marca_;
 };
 
 class TstServico : public QObject {
@@ -171,13 +125,7 @@ private:
     QString certificados() const { return fixtures_.filePath(QStringLiteral("certificados")); }
 
     void geraFixture(const QStringList &argumentos) {
-        QProcess gerador;
-        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
-        gerador.start(QStringLiteral("bash"),
-                      QStringList{dadoDeTeste(QStringLiteral("servico/gera_instalador.sh"))} + argumentos);
-        QVERIFY(gerador.waitForFinished(120000));
-        QVERIFY2(gerador.exitStatus() == QProcess::NormalExit && gerador.exitCode() == 0,
-                 qPrintable(argumentos.join(QLatin1Char(' '))));
+        QVERIFY2(geraComOScriptDeInstaladores(argumentos), qPrintable(argumentos.join(QLatin1Char(' '))));
     }
 
     void instalador(const QString &nome, const QString &versao, const QString &empresa, const QString &carga,
@@ -217,12 +165,7 @@ private:
 
     // The service's program as systemd starts it, on this machine.
     static void iniciaOServico(QProcess &servico, const Maquina &maquina) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("STATE_DIRECTORY"), maquina.pastaPrivada());
-        servico.setProcessEnvironment(ambiente);
-        servico.setProcessChannelMode(QProcess::ForwardedChannels);
-        servico.start(QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO),
-                      {QStringLiteral("-CONFIANCA:") + maquina.arquivoDeConfianca()});
+        maquina.iniciaOServico(servico, QStringLiteral(SOLVAN_EXECUTAVEL_DO_SERVICO));
         QVERIFY(servico.waitForStarted());
     }
 
@@ -509,76 +452,127 @@ private slots:
             QStringList());
     }
 
-    // A refused installer leaves the reason for the program beside the
-    // flags (UPDATE_RECUSADO.FLG, readable by the group): its code, the
-    // installer's digest once it matched its MD5 file, the versions once
-    // read. A check that could not be made says so too; an update that
-    // succeeds removes an earlier refusal.
-    void recusaDeixadaParaOPrograma_data() {
+    // Every verdict goes to the service's own folder (made when missing,
+    // readable by all, writable by the service alone), never to the shared
+    // one: a refusal with its code, the installer's digest once it matched
+    // its MD5 file and the versions once read, a check that could not be
+    // made, a failed or a successful update. A refusal for good joins the
+    // list of refused installers, which a successful update clears.
+    void veredictoDeixadoParaOPrograma_data() {
         QTest::addColumn<QString>("instalador");
         QTest::addColumn<QString>("md5");
-        QTest::addColumn<QString>("motivo"); // empty: no refusal left
+        QTest::addColumn<QString>("resultado"); // VeredictosDoServico::Resultado's code
+        QTest::addColumn<QString>("motivo");    // of a refusal
         QTest::addColumn<bool>("comResumo");
         QTest::addColumn<QString>("versao");
         QTest::addColumn<QString>("versaoInstalada");
-        QTest::newRow("sem assinatura") << "sem assinatura"
-                                        << "correto"
-                                        << "assinatura" << true << ""
-                                        << "";
-        QTest::newRow("adulterado") << "adulterado"
-                                    << "correto"
-                                    << "assinatura" << true << ""
-                                    << "";
-        QTest::newRow("empresa errada") << "empresa errada"
-                                        << "correto"
-                                        << "empresa" << true << ""
-                                        << "";
-        QTest::newRow("mesma versao") << "mesma versao"
-                                      << "correto"
-                                      << "versao" << true << "1.4.12.308"
-                                      << "1.4.12.308";
-        QTest::newRow("md5 errado") << "valido"
-                                    << "errado"
-                                    << "md5-nao-confere" << false << ""
-                                    << "";
-        QTest::newRow("md5 ausente") << "valido"
-                                     << "ausente"
-                                     << "md5-ausente" << false << ""
-                                     << "";
-        QTest::newRow("sem recurso de versao") << "sem recurso de versao"
-                                               << "correto"
-                                               << "erro" << false << ""
-                                               << "";
-        QTest::newRow("instalado") << "valido"
-                                   << "correto"
-                                   << "" << false << ""
-                                   << "";
+        const auto linha = [](const char *nome, const char *instalador, const char *md5,
+                              const char *resultado, const char *motivo, bool comResumo,
+                              const char *versao = "") {
+            QTest::newRow(nome) << instalador << md5 << resultado << motivo << comResumo << versao
+                                << (*versao ? "1.4.12.308" : "");
+        };
+        linha("sem assinatura", "sem assinatura", "correto", "recusado", "assinatura", true);
+        linha("adulterado", "adulterado", "correto", "recusado", "assinatura", true);
+        linha("empresa errada", "empresa errada", "correto", "recusado", "empresa", true);
+        linha("mesma versao", "mesma versao", "correto", "recusado", "versao", true, "1.4.12.308");
+        linha("md5 errado", "valido", "errado", "recusado", "md5-nao-confere", false);
+        linha("md5 ausente", "valido", "ausente", "recusado", "md5-ausente", false);
+        linha("sem recurso de versao", "sem recurso de versao", "correto", "recusado", "erro", false);
+        linha("instalado", "valido", "correto", "instalado", "", false);
+        linha("instalacao que falha", "carga falha", "correto", "falhou", "", false);
     }
-    void recusaDeixadaParaOPrograma() {
+    void veredictoDeixadoParaOPrograma() {
         QFETCH(QString, instalador);
         QFETCH(QString, md5);
+        QFETCH(QString, resultado);
         QFETCH(QString, motivo);
         QFETCH(bool, comResumo);
         QFETCH(QString, versao);
         QFETCH(QString, versaoInstalada);
         Maquina maquina(certificados());
-        const QString recusa = maquina.cfg() + QStringLiteral("UPDATE_RECUSADO.FLG");
-        gravaArquivo(recusa, "[Recusa]\r\nMotivo=empresa\r\n"); // an earlier refusal
+        // An earlier verdict, and an installer refused for good before.
+        VeredictosDoServico antes;
+        antes.numero = 6;
+        antes.registra(VeredictosDoServico::Resultado::Recusado,
+                       RecusaDaAtualizacao{MotivoDaRecusa::Empresa, ::md5("outro instalador")});
+        gravaVeredictos(maquina.pasta(), antes.texto());
+        // What a member of the shared folder's group may plant: no verdict.
+        gravaArquivo(maquina.cfg() + QStringLiteral("UPDATE_RECUSADO.FLG"), "[Recusa]\r\nMotivo=empresa\r\n");
         coloca(maquina, instalador, md5);
         maquina.verifica();
-        if (motivo.isEmpty()) {
-            QVERIFY(QFile::exists(maquina.cfg() + QStringLiteral("UPDATE_OK.FLG")));
-            QVERIFY(!QFile::exists(recusa));
-            return;
+
+        const QString arquivo = maquina.pasta().veredictos() + QStringLiteral("veredictos.ini");
+        const QByteArray texto = leArquivo(arquivo);
+        QVERIFY2(texto.contains("\r\nResultado=" + resultado.toLatin1() + "\r\n"), texto.constData());
+        const VeredictosDoServico veredictos = Le_Veredictos_do_Servico();
+        QCOMPARE(veredictos.numero, quint64(8));
+        QCOMPARE(veredictos.recusas.empty(), resultado == QLatin1String("instalado"));
+        const bool paraSempre = motivo == QLatin1String("assinatura") || motivo == QLatin1String("empresa") ||
+                                motivo == QLatin1String("versao");
+        if (resultado != QLatin1String("instalado"))
+            QCOMPARE(veredictos.recusas.size(), std::size_t(paraSempre ? 2 : 1));
+        if (!motivo.isEmpty()) {
+            QVERIFY2(texto.contains("\r\nMotivo=" + motivo.toLatin1() + "\r\n"), texto.constData());
+            QCOMPARE(veredictos.recusa.md5,
+                     comResumo ? ::md5(leArquivo(instaladores_.value(instalador))) : QString());
+            QCOMPARE(veredictos.recusa.versao, versao);
+            QCOMPARE(veredictos.recusa.versaoInstalada, versaoInstalada);
+            if (paraSempre)
+                QCOMPARE(veredictos.recusas.back().md5, veredictos.recusa.md5);
         }
-        const QByteArray texto = leArquivo(recusa);
-        QVERIFY2(texto.contains("\r\nMotivo=" + motivo.toLatin1() + "\r\n"), texto.constData());
-        const std::optional<RecusaDaAtualizacao> lida = RecusaDaAtualizacao::le(texto);
-        QVERIFY(lida);
-        QCOMPARE(lida->md5, comResumo ? ::md5(leArquivo(instaladores_.value(instalador))) : QString());
-        QCOMPARE(lida->versao, versao);
-        QCOMPARE(lida->versaoInstalada, versaoInstalada);
-        QVERIFY(QFileInfo(recusa).permissions().testFlag(QFile::ReadGroup));
+        // Everyone reads it; only the service writes it.
+        QCOMPARE(QFileInfo(arquivo).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                       QFile::WriteUser | QFile::ReadGroup |
+                                                       QFile::ReadOther);
+        QCOMPARE(QFileInfo(maquina.pasta().veredictos()).permissions() &
+                     (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+                 QFile::ReadOther);
+        // The planted one is left as it was, and no verdict goes there.
+        QCOMPARE(leArquivo(maquina.cfg() + QStringLiteral("UPDATE_RECUSADO.FLG")),
+                 QByteArray("[Recusa]\r\nMotivo=empresa\r\n"));
+    }
+
+    // An installer refused for good is neither copied nor checked again,
+    // however often it comes back (a member of the folder's group may plant
+    // it again and again): its MD5 file names it, and the refusal stands.
+    // Another installer is checked as ever.
+    void recusadoNaoEhVerificadoDeNovo_data() {
+        QTest::addColumn<QString>("instalador");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("assinatura") << "sem assinatura"
+                                    << "assinatura";
+        QTest::newRow("empresa") << "empresa errada"
+                                 << "empresa";
+        QTest::newRow("versao") << "mesma versao"
+                                << "versao";
+    }
+    void recusadoNaoEhVerificadoDeNovo() {
+        QFETCH(QString, instalador);
+        QFETCH(QString, motivo);
+        Maquina maquina(certificados());
+        coloca(maquina, instalador);
+        const qsizetype primeira = maquina.verifica().size();
+        const QString resumo = ::md5(leArquivo(instaladores_.value(instalador)));
+
+        coloca(maquina, instalador);
+        // No copy, no signature check: only the look at the MD5 file.
+        const QStringList log = maquina.verifica().mid(primeira);
+        QCOMPARE(log.mid(0, 2), (QStringList{Asteriscos, Ligada}));
+        QVERIFY2(
+            log.at(2).startsWith(
+                QStringLiteral("Instalador_eh_Valido_e_Mais_Novo: Result = False; Instalador já recusado "
+                               "(MD5 %1: ")
+                    .arg(resumo)),
+            qPrintable(log.at(2)));
+        QCOMPARE(log.mid(3), (QStringList{NaoExiste, DeletaInstalador, DeletaMD5}));
+        const VeredictosDoServico veredictos = Le_Veredictos_do_Servico();
+        QCOMPARE(veredictos.numero, quint64(2));
+        QCOMPARE(veredictos.recusa.texto(), veredictos.recusas.at(0).texto());
+        QVERIFY(veredictos.recusa.texto().contains("\r\nMotivo=" + motivo.toLatin1() + "\r\n"));
+
+        coloca(maquina, QStringLiteral("valido"));
+        QVERIFY(maquina.verifica().contains(Sucesso));
     }
 
     // The manual update's request (UPDATE_MANUAL.FLG beside the installer)
@@ -797,19 +791,22 @@ private slots:
     }
 
     // What a member of the folder's group may plant to make the service
-    // copy and digest a large file: a sparse installer (its size costs the
-    // member nothing) with the right MD5 file, a file over the limit, an MD5
-    // file whose last line is no digest. Each is judged before a byte is
-    // copied: the service writes next to nothing.
+    // copy and digest a large file: a sparse installer or one allocated by
+    // fallocate (either size costs the member nothing, and reads as zeros)
+    // with the right MD5 file, a file over the limit, an MD5 file whose last
+    // line is no digest. Each is judged before a byte is copied: the
+    // service writes next to nothing.
     void instaladorJulgadoSemCopiar_data() {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("ultimaLinha"); // %1: the installer's path
         QTest::addColumn<bool>("ficam");          // installer and MD5 file stay
-        QTest::newRow("esparso")
-            << "esparso"
-            << "Erro: \"%1\" tem partes não gravadas (é um arquivo esparso de 67108864 bytes, com 0 bytes "
-               "gravados) e não foi copiado"
-            << true;
+        const QString naoGravado =
+            QStringLiteral("Erro: \"%1\" tem partes não gravadas (é um arquivo esparso ou "
+                           "pré-alocado de 67108864 bytes) e não foi copiado");
+        QTest::newRow("esparso") << "esparso" << naoGravado << true;
+        QTest::newRow("pre-alocado") << "pre-alocado" << naoGravado << true;
+        QTest::newRow("pre-alocado, o inicio gravado")
+            << "pre-alocado, o inicio gravado" << naoGravado << true;
         QTest::newRow("grande demais") << "grande demais"
                                        << "Erro: \"%1\" tem mais de 1048576 bytes" << true;
         QTest::newRow("MD5 que não é resumo") << "MD5 que não é resumo" << DeletaMD5 << false;
@@ -820,10 +817,24 @@ private slots:
         QFETCH(bool, ficam);
         Maquina maquina(certificados());
         qint64 limite = AmbienteDoServico().maiorInstalador;
-        if (caso == QLatin1String("esparso")) {
+        if (caso == QLatin1String("esparso") || caso.startsWith(QLatin1String("pre-alocado"))) {
             constexpr qint64 tamanho = qint64(64) << 20;
             QFile instalador(maquina.instalador());
-            QVERIFY(instalador.open(QIODevice::WriteOnly) && instalador.resize(tamanho));
+            QVERIFY(instalador.open(QIODevice::WriteOnly));
+            if (caso == QLatin1String("esparso")) {
+                QVERIFY(instalador.resize(tamanho));
+            } else {
+                // Every block allocated (as cheap as a sparse file), none written.
+                QCOMPARE(::posix_fallocate(instalador.handle(), 0, tamanho), 0);
+                if (caso.endsWith(QLatin1String("gravado"))) {
+                    QCOMPARE(instalador.write(QByteArray(1 << 20, '\0')), qint64(1) << 20);
+                    QVERIFY(instalador.flush());
+                    QCOMPARE(::fsync(instalador.handle()), 0);
+                }
+                struct stat estado {};
+                QCOMPARE(::fstat(instalador.handle(), &estado), 0);
+                QVERIFY(qint64(estado.st_blocks) * 512 >= tamanho);
+            }
             gravaArquivo(maquina.arquivoMD5(), md5(QByteArray(tamanho, '\0')).toLatin1() + "\r\n");
         } else if (caso == QLatin1String("grande demais")) {
             limite = 1 << 20;
@@ -849,7 +860,8 @@ private slots:
     // After a refusal, an installer that arrives waits before a look checks
     // it (the three-hourly check is not held back), and waits once per
     // refusal; a manual request made since the refusal has it checked at
-    // once.
+    // once, but only once: renewed after the next refusal, it waits like any
+    // other until that wait has run its course.
     void esperaAposRecusa_data() {
         QTest::addColumn<bool>("pedidoManual");
         QTest::newRow("sem pedido") << false;
@@ -888,6 +900,51 @@ private slots:
         servico.Procura_Instalador_Novo();
         QCOMPARE(novas().mid(0, 3), (QStringList{Adiado, Chegou, Asteriscos}));
         QVERIFY(novas().contains(Sucesso));
+    }
+
+    // A member of the folder's group who plants installers and renews the
+    // manual request with each: the request cuts one wait short, and no
+    // further one until a wait has run its course (then once more).
+    void pedidoManualRenovadoEncurtaUmaEspera() {
+        Maquina maquina(certificados());
+        AmbienteDoServico ambiente{maquina.arquivoDeConfianca(), maquina.pastaPrivada()};
+        ambiente.esperaAposRecusaEmMs = 400;
+        TSolvan_ZA_Update_Svc servico(ambiente);
+        qsizetype visto = 0;
+        const auto novas = [&] {
+            const QStringList log = textosDoLog(maquina.cfg());
+            const QStringList linhas = log.mid(visto);
+            visto = log.size();
+            return linhas;
+        };
+        const auto planta = [&] {
+            coloca(maquina, QStringLiteral("valido"), QStringLiteral("errado"));
+            gravaArquivo(maquina.cfg() + QStringLiteral("UPDATE_MANUAL.FLG"), "xxx\r\n");
+        };
+        const auto verificou = [](const QStringList &linhas) {
+            return linhas.contains(MD5NaoConfere);
+        };
+        planta();
+        servico.Executa_Rotinas_Padrao(); // the first refusal: a wait of 0.4 s
+        QVERIFY(verificou(novas()));
+        planta();
+        servico.Procura_Instalador_Novo(); // cut short
+        QVERIFY(verificou(novas()));
+        planta();
+        servico.Procura_Instalador_Novo(); // the next wait, 0.8 s, is not
+        QCOMPARE(novas(),
+                 QStringList{QStringLiteral("Um instalador chegou à pasta; como o anterior foi "
+                                            "recusado, ele será verificado ao fim de uma espera de 1 "
+                                            "segundos")});
+        gravaArquivo(maquina.cfg() + QStringLiteral("UPDATE_MANUAL.FLG"), "xxx\r\n"); // renewed again
+        servico.Procura_Instalador_Novo();
+        QCOMPARE(novas(), QStringList());
+        QTest::qWait(900);
+        servico.Procura_Instalador_Novo(); // its course run: checked
+        QVERIFY(verificou(novas()));
+        planta();
+        servico.Procura_Instalador_Novo(); // and the next wait may be cut short once more
+        QVERIFY(verificou(novas()));
     }
 
     // Every name the service reads or writes in the shared folder, with
@@ -1296,10 +1353,16 @@ private slots:
             chamadas.contains(
                 QStringLiteral("show --property=MainPID --value Solvan_ZA_Update_Svc.service")) &&
                 !reiniciado);
-        // The shared folder was made where the test said, never on this machine.
-        QVERIFY(QFileInfo(outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib/Norv_ZA"))
-                                    : systemd + QStringLiteral("/var_lib/Norv_ZA"))
-                    .isDir());
+        // The shared folder was made where the test said, never on this machine,
+        // and beside it the service's folder of verdicts, which only root writes.
+        const QString varLib =
+            outraRaiz ? pasta.filePath(QStringLiteral("raiz/var/lib")) : systemd + "/var_lib";
+        QVERIFY(QFileInfo(varLib + QStringLiteral("/Norv_ZA")).isDir());
+        const QFileInfo veredictos(varLib + QStringLiteral("/Norv_ZA_Veredictos"));
+        QVERIFY(veredictos.isDir());
+        QCOMPARE(veredictos.ownerId(), 0u);
+        QCOMPARE(veredictos.permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther),
+                 QFile::ReadOther);
     }
 
     // The package's postinst where systemd does not run (a container, a

@@ -11,20 +11,31 @@
 PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria() {
     tinhaAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_CONFIG_DIR");
     anterior_ = qgetenv("NORV_ZA_CONFIG_DIR");
+    tinhaVeredictosAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_VEREDICTOS_DIR");
+    veredictosAnterior_ = qgetenv("NORV_ZA_VEREDICTOS_DIR");
     qputenv("NORV_ZA_CONFIG_DIR", QFile::encodeName(pasta_.path()));
+    qputenv("NORV_ZA_VEREDICTOS_DIR", QFile::encodeName(veredictos()));
     Norv_Testes::Esquece_Pasta_de_Configuracoes();
 }
 
 PastaDeConfiguracoesTemporaria::~PastaDeConfiguracoesTemporaria() {
-    if (tinhaAnterior_)
-        qputenv("NORV_ZA_CONFIG_DIR", anterior_);
-    else
-        qunsetenv("NORV_ZA_CONFIG_DIR");
+    const auto restaura = [](const char *variavel, bool tinha, const QByteArray &valor) {
+        if (tinha)
+            qputenv(variavel, valor);
+        else
+            qunsetenv(variavel);
+    };
+    restaura("NORV_ZA_CONFIG_DIR", tinhaAnterior_, anterior_);
+    restaura("NORV_ZA_VEREDICTOS_DIR", tinhaVeredictosAnterior_, veredictosAnterior_);
     Norv_Testes::Esquece_Pasta_de_Configuracoes();
 }
 
 QString PastaDeConfiguracoesTemporaria::caminho() const {
     return pasta_.path() + QLatin1Char('/');
+}
+
+QString PastaDeConfiguracoesTemporaria::veredictos() const {
+    return outras_.path() + QStringLiteral("/veredictos/");
 }
 
 QByteArray leArquivo(const QString &caminho) {
@@ -51,6 +62,11 @@ void gravaArquivo(const QString &caminho, const QByteArray &conteudo) {
     QFile arquivo(caminho);
     QVERIFY2(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(caminho));
     QCOMPARE(arquivo.write(conteudo), conteudo.size());
+}
+
+void gravaVeredictos(const PastaDeConfiguracoesTemporaria &cfg, const QByteArray &texto) {
+    QVERIFY(QDir().mkpath(cfg.veredictos()));
+    gravaArquivo(cfg.veredictos() + QStringLiteral("veredictos.ini"), texto);
 }
 
 QString dadoDeTeste(const QString &relativo) {

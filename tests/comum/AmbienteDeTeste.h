@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 // A fresh configuration folder for one test (NORV_ZA_CONFIG_DIR points to it
-// while the object lives); the real folder is never touched.
+// while the object lives), and a fresh folder for the update service's
+// verdicts beside it (NORV_ZA_VEREDICTOS_DIR); the real folders are never
+// touched.
 class PastaDeConfiguracoesTemporaria {
 public:
     PastaDeConfiguracoesTemporaria();
@@ -17,15 +19,21 @@ public:
     // Ends with "/".
     QString caminho() const;
     QString arquivo(const QString &nome) const { return caminho() + nome; }
+    // The service's verdicts: the folder (ending with "/"), not yet made.
+    QString veredictos() const;
 
 private:
     QTemporaryDir pasta_;
-    QByteArray anterior_;
-    bool tinhaAnterior_ = false;
+    QTemporaryDir outras_; // what lies beside the configuration folder
+    QByteArray anterior_, veredictosAnterior_;
+    bool tinhaAnterior_ = false, tinhaVeredictosAnterior_ = false;
 };
 
 QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
+// Leaves `texto` (VeredictosDoServico::texto) as the update service leaves
+// its verdicts for the machine of `cfg`.
+void gravaVeredictos(const PastaDeConfiguracoesTemporaria &cfg, const QByteArray &texto);
 
 // The "key=value" lines of a section of an INI file, in the file's order
 // (the section's name matched without regard to letter case).

@@ -4,7 +4,6 @@
 #include "Configuracoes/FonteDeAtualizacoes.h"
 #include "Configuracoes/TesteDeConfiguracoesAvancadas.h"
 #include "Norv_RotinasGerais/AcessoRemoto.h"
-#include "Norv_RotinasGerais/LinhasDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/Numeros.h"
@@ -16,7 +15,6 @@
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 #include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
-#include "Plataforma/Sistema/TextoDeArquivo.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -67,13 +65,6 @@ bool executaEnquantoPinta(std::function<bool()> tarefa) {
     // Ends when the thread does, or when the session ends every loop.
     espera.exec(QEventLoop::ExcludeUserInputEvents);
     return *resultado == 1;
-}
-
-// The digest the MD5 file just downloaded names ("" when it cannot be read).
-QString md5Baixado(const Plataforma::PastaSegura &pasta) {
-    const Plataforma::LeituraDeArquivo leitura =
-        pasta.le(pasta.nomeSemCaixa(Nome_do_Instalador() + QStringLiteral(".MD5")), 4096);
-    return leitura.lido() ? Ultima_Linha_do_Texto(Plataforma::decodificaTexto(leitura.bytes)) : QString();
 }
 
 } // namespace
@@ -226,10 +217,11 @@ bool TForm_Janela_de_Atualizacoes::Atualiza_Aplicativo_Manualmente(
         informa(QStringLiteral("Não existem atualizações disponíveis."));
         return false;
     }
-    // A version the update service refused is neither offered nor promised
-    // again: the user learns why instead.
-    if (Instalador_Recusado_pelo_Servico(ultimaVersao)) {
-        informa(Mensagem_de_Recusa_da_Atualizacao(ultimaVersao, *Recusa_Deixada_pelo_Servico()));
+    // A version whose installer the update service refused for good is
+    // neither offered nor downloaded again: the user learns why instead.
+    if (const std::optional<RecusaDaAtualizacao> recusa =
+            Recusa_do_Instalador_Publicado(fonte, configuracoes.limites)) {
+        informa(Mensagem_de_Recusa_da_Atualizacao(ultimaVersao, *recusa));
         return false;
     }
     saiDaFrente();
@@ -253,8 +245,8 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
         return false;
     const QString pedido = Plataforma::localizaSemCaixa(pasta, QString::fromLatin1(Nomes::AtualizacaoManual));
     Define_Progresso(QStringLiteral("baixando a atualização..."));
-    // The service's verdicts already there are not this installer's.
-    const VeredictosDoServico antes = VeredictosDoServico::atuais();
+    // The service's verdict already given is not this installer's.
+    const VeredictosDoServico antes = Le_Veredictos_do_Servico();
     // Written by the download's thread, which may outlive this call when the
     // session ends.
     const auto motivo = std::make_shared<QString>();
@@ -280,17 +272,13 @@ bool TForm_Janela_de_Atualizacoes::Entrega_Atualizacao_ao_Servico(
         informa(QStringLiteral("O download da atualização falhou.") + Motivo_da_Falha(porque));
         return false;
     }
-    // The same installer the service refused before (the source still
-    // offers it): taken back, and the user learns why.
-    const Plataforma::PastaSegura cfg = Plataforma::PastaSegura::abre(pasta);
-    if (Instalador_Recusado_pelo_Servico({}, md5Baixado(cfg))) {
-        for (const QString &arquivo : {Nome_do_Instalador(), Nome_do_Instalador() + QStringLiteral(".MD5"),
-                                       QString::fromLatin1(Nomes::AtualizacaoManual)})
-            cfg.removeArquivo(cfg.nomeSemCaixa(arquivo));
+    // An installer the service refused before (the source changed to it
+    // since the check): taken back, and the user learns why.
+    if (const std::optional<RecusaDaAtualizacao> recusa = Retira_Instalador_Recusado()) {
         Alimenta_Log(QStringLiteral("Atualização manual: o instalador da versão %1 já foi recusado pelo "
                                     "serviço de atualização e foi retirado")
                          .arg(versao));
-        informa(Mensagem_de_Recusa_da_Atualizacao(versao, *Recusa_Deixada_pelo_Servico()));
+        informa(Mensagem_de_Recusa_da_Atualizacao(versao, *recusa));
         return false;
     }
     Alimenta_Log(

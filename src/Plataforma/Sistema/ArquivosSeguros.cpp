@@ -1,5 +1,7 @@
 #include "Plataforma/Sistema/ArquivosSeguros.h"
 
+#include "Plataforma/Sistema/PartesNaoGravadas.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -125,17 +127,6 @@ bool escreveTudo(int fd, const char *dados, qsizetype tamanho) {
         tamanho -= escrito;
     }
     return true;
-}
-
-// Whether the regular file `fd` has holes: fewer bytes stored than its
-// size, and a hole before its end. Either alone may mislead (a file system
-// that compresses stores fewer bytes; one without SEEK_HOLE reports none).
-bool temBuracos(int fd, const struct stat &estado) {
-    if (estado.st_size <= 0 || qint64(estado.st_blocks) * 512 >= qint64(estado.st_size))
-        return false;
-    const off_t buraco = ::lseek(fd, 0, SEEK_HOLE);
-    ::lseek(fd, 0, SEEK_SET);
-    return buraco >= 0 && buraco < estado.st_size;
 }
 
 // Reads to the end, never more than `maior` bytes (the file may grow while
@@ -1034,13 +1025,11 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
         defineErro(erro, QStringLiteral("\"%1\" tem mais de %2 bytes").arg(origem).arg(maior));
         return ResultadoDaCopia::Falhou;
     }
-    if (opcoes.recusaBuracos && temBuracos(fonte.get(), estado)) {
-        defineErro(erro,
-                   QStringLiteral("\"%1\" tem partes não gravadas (é um arquivo esparso de %2 bytes, com "
-                                  "%3 bytes gravados) e não foi copiado")
-                       .arg(origem)
-                       .arg(qint64(estado.st_size))
-                       .arg(qint64(estado.st_blocks) * 512));
+    if (opcoes.recusaBuracos && temPartesNaoGravadas(fonte.get(), estado.st_size)) {
+        defineErro(erro, QStringLiteral("\"%1\" tem partes não gravadas (é um arquivo esparso ou pré-alocado "
+                                        "de %2 bytes) e não foi copiado")
+                             .arg(origem)
+                             .arg(qint64(estado.st_size)));
         return ResultadoDaCopia::Falhou;
     }
     if (::flock(fonte.get(), LOCK_SH | LOCK_NB) != 0) {

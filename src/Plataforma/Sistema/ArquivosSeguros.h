@@ -277,9 +277,9 @@ ResultadoDaCopia copiaSemSeguirLigacoes(const QString &origem, const QString &de
 // copies.
 struct OpcoesDaCopia {
     qint64 maior = -1; // a larger source is not copied; -1: any size
-    // A source with holes (a sparse file: a size that costs its writer
-    // nothing, read back as zeros) is not copied: a file written whole, as
-    // a download is, has none.
+    // A source with parts never written (temPartesNaoGravadas: a sparse or
+    // fallocate'd file, a size that costs its writer nothing, read back as
+    // zeros) is not copied: a file written whole, as a download is, has none.
     bool recusaBuracos = false;
     // Sees every block as it is copied (a digest computed on the way, so
     // the copy is not read again).
