@@ -7,12 +7,17 @@
 #include "comum/AmbienteDeTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +62,29 @@ void cria(const QString &caminho, const QByteArray &conteudo) {
 
 const QString Recusada = QStringLiteral(
     "Erro: As configurações centrais não foram instaladas e os arquivos locais continuam como estavam. ");
+
+// Exchanges, on a thread of its own and as fast as it can, two entries of a
+// folder (renameat2 with RENAME_EXCHANGE), as another user of the folder
+// would, until it is destroyed.
+class Troca {
+public:
+    Troca(const QByteArray &a, const QByteArray &b)
+        : tarefa_([this, a, b] {
+              while (!fim_.load(std::memory_order_relaxed))
+                  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+                      trocas_.fetch_add(1, std::memory_order_relaxed);
+          }) {}
+    ~Troca() {
+        fim_ = true;
+        tarefa_.join();
+    }
+    int trocas() const { return trocas_.load(); }
+
+private:
+    std::atomic<bool> fim_{false};
+    std::atomic<int> trocas_{0};
+    std::thread tarefa_;
+};
 
 QStringList entradas(const QString &pasta) {
     return QDir(pasta).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -399,6 +427,87 @@ private slots:
         QVERIFY(!ambiente.eventos.contains("exibe espera"));
         QVERIFY(!ambiente.eventos.contains("exibe principal"));
         QCOMPARE(ambiente.eventos.first(), QStringLiteral("oculta principal"));
+    }
+
+    // Another member of the group owns the reference and exchanges, in a
+    // loop, a folder or a file of it with a symbolic link to a folder or a
+    // file of someone else (renameat2 with RENAME_EXCHANGE, as an attacker
+    // does), while the copy runs again and again: whatever the copy meets,
+    // not a byte of the other user's files reaches the copies, the installed
+    // files or the log.
+    void trocaPorLigacaoDuranteACopia_data() {
+        QTest::addColumn<QString>("trocado");
+        QTest::addColumn<QString>("alvo");
+        QTest::newRow("pasta de máscaras") << "Mascaras"
+                                           << "vitima";
+        QTest::newRow("sub-pasta de máscaras") << "Mascaras/sub"
+                                               << "vitima";
+        QTest::newRow("máscara") << "Mascaras/sub/B.RTF"
+                                 << "vitima/Segredo.RTF";
+        QTest::newRow("arquivo da referência") << "MEDICOS.DAT"
+                                               << "vitima/MEDICOS.DAT";
+    }
+    void trocaPorLigacaoDuranteACopia() {
+        QFETCH(QString, trocado);
+        QFETCH(QString, alvo);
+        const QByteArray marca = "SEGREDO-DA-VITIMA-7f3a9c";
+        // In memory: hundreds of runs, each saving a dozen files, in a few
+        // seconds.
+        cfg.reset();
+        cfg = std::make_unique<PastaDeConfiguracoesTemporaria>(PastaTemporariaEmMemoria());
+        compartilhada = std::make_unique<QTemporaryDir>(PastaTemporariaEmMemoria() +
+                                                        QStringLiteral("/referencia-XXXXXX"));
+        ligaPastaCompartilhada();
+        cria(referencia("Solvan_ZA.INI"), configuracoesGerais("Opinião"));
+        cria(referencia("MEDICOS.DAT"), "Dr. Central\r\n");
+        cria(referencia("Mascaras/A.RTF"), "{\\rtf1 A}");
+        cria(referencia("Mascaras/sub/B.RTF"), "{\\rtf1 B}");
+        QTemporaryDir fora;
+        const QString vitima = fora.path() + QStringLiteral("/vitima");
+        for (const char *nome : {"Segredo.RTF", "MEDICOS.DAT", "Solvan_ZA.INI", "sub/Fundo.RTF"})
+            cria(vitima + u'/' + QLatin1String(nome), "{\\rtf1 " + marca + "}");
+        QVERIFY(QDir().mkpath(vitima + QStringLiteral("/Mascaras")));
+        cria(vitima + QStringLiteral("/Mascaras/Dela.RTF"), "{\\rtf1 " + marca + "}");
+        const QByteArray original = QFile::encodeName(referencia(trocado));
+        const QByteArray ligacao = QFile::encodeName(referencia(trocado) + QStringLiteral(".troca"));
+        QVERIFY(QFile::link(fora.path() + u'/' + alvo, QFile::decodeName(ligacao)));
+
+        const auto comMarca = [&](const QString &pasta) {
+            QStringList achados;
+            for (const QString &nome : entradas(pasta)) {
+                const QString caminho = pasta + u'/' + nome;
+                if (QFileInfo(caminho).isFile() && !QFileInfo(caminho).isSymLink() &&
+                    leArquivo(caminho).contains(marca))
+                    achados << caminho;
+            }
+            return achados;
+        };
+        QStringList vazados;
+        int rodadas = 0, comMascaras = 0, trocas = 0;
+        {
+            const Troca troca(original, ligacao);
+            QElapsedTimer tempo;
+            tempo.start();
+            // A few hundred runs; on a slow build (sanitizers) as many as
+            // fit in the same time.
+            while (vazados.isEmpty() && rodadas < 300 && tempo.elapsed() < 1500) {
+                ++rodadas;
+                ligaPastaCompartilhada(); // the settings read again at the end of each run turned it off
+                Configuracoes_Centralizadas_Aplicadas = false;
+                Atualiza_Configuracoes(ambiente);
+                vazados << comMarca(local()) << comMarca(local("Mascaras"));
+                if (leArquivo(local("SOLVAN_LOG.LOG")).contains(marca))
+                    vazados << local("SOLVAN_LOG.LOG");
+                // The copy did run between the exchanges.
+                if (QFileInfo::exists(local("Mascaras/A.RTF")))
+                    ++comMascaras;
+            }
+            trocas = troca.trocas();
+        }
+        QVERIFY2(vazados.isEmpty(),
+                 qPrintable(QStringLiteral("rodada %1: %2").arg(rodadas).arg(vazados.join(u' '))));
+        QVERIFY(trocas > rodadas);
+        QVERIFY2(comMascaras > 0, qPrintable(log().mid(0, 5).join(u'\n')));
     }
 
     // What counts as a file of the shared folder.

@@ -9,7 +9,8 @@
 // while the object lives); the real folder is never touched.
 class PastaDeConfiguracoesTemporaria {
 public:
-    PastaDeConfiguracoesTemporaria();
+    // In the system's temporary folder, or in `base` when given.
+    explicit PastaDeConfiguracoesTemporaria(const QString &base = {});
     ~PastaDeConfiguracoesTemporaria();
     PastaDeConfiguracoesTemporaria(const PastaDeConfiguracoesTemporaria &) = delete;
     PastaDeConfiguracoesTemporaria &operator=(const PastaDeConfiguracoesTemporaria &) = delete;
@@ -23,6 +24,11 @@ private:
     QByteArray anterior_;
     bool tinhaAnterior_ = false;
 };
+
+// A folder for temporary folders held in memory (/dev/shm), where a test
+// that saves hundreds of times is not slowed by the disk's syncs; the
+// system's temporary folder where there is none.
+QString PastaTemporariaEmMemoria();
 
 QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);
