@@ -87,7 +87,7 @@ void Procura_Laudos(const Plataforma::PastaSegura &pasta, const QStringList &mas
                     continue;
                 // In UTC: the local time zone's rules are applied only to the
                 // rows shown.
-                aoEncontrar({entrada.nome, nomeDaPasta, visitada.relativo + entrada.nome,
+                aoEncontrar({entrada.nome, nomeDaPasta, visitada.relativo,
                              QDateTime::fromSecsSinceEpoch(estado->modificacao.tv_sec, Qt::UTC)});
             }
         return cancelou(cancelada) ? Percurso::Passo::Para : Percurso::Passo::Segue;
@@ -158,6 +158,6 @@ Plataforma::PastaSegura PesquisaDeLaudos::pasta() const {
 
 Plataforma::LeituraDeArquivo Le_Laudo_Encontrado(const Plataforma::PastaSegura &pasta,
                                                  const LaudoEncontrado &laudo) {
-    return pasta.leRelativo(laudo.relativo, Plataforma::LimitePadraoDeLeitura,
+    return pasta.leRelativo(laudo.subpasta + laudo.nome, Plataforma::LimitePadraoDeLeitura,
                             Plataforma::AvisoDeEstranho::Calar);
 }

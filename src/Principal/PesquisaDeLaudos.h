@@ -39,7 +39,7 @@ QString Data_do_Atalho(AtalhoDeData atalho, const QDateTime &agora);
 struct LaudoEncontrado {
     QString nome;         // the file's name
     QString pasta;        // its folder as shown, ending with "/"
-    QString relativo;     // the file below the report folder, as it is read
+    QString subpasta;     // its folder below the report folder ("" or "a/b/"), as it is read
     QDateTime modificado; // last modification (in UTC)
     bool operator==(const LaudoEncontrado &) const = default;
 };

@@ -253,8 +253,7 @@ private slots:
         TFormPesquisaExamesAnteriores formulario(*janela->aba);
         QTest::mouseClick(formulario.atalho(AtalhoDeData::Hoje), Qt::LeftButton);
         QVERIFY(formulario.aguardaPesquisa(5000));
-        QCOMPARE(formulario.encontrados().value(3).relativo,
-                 QStringLiteral("2017/Mes_05/SILVA_2017-05-09-10.RTF"));
+        QCOMPARE(formulario.encontrados().value(3).subpasta, QStringLiteral("2017/Mes_05/"));
         const QString outra = raiz->path() + QStringLiteral("/fora/Mes_05");
         QVERIFY(QDir().mkpath(outra));
         gravaArquivo(outra + QStringLiteral("/SILVA_2017-05-09-10.RTF"), rtf(QStringLiteral("Fora.")));
