@@ -5,6 +5,7 @@
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/InstalacaoConjunta.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,12 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,29 +59,6 @@ void cria(const QString &caminho, const QByteArray &conteudo) {
 
 const QString Recusada = QStringLiteral(
     "Erro: As configurações centrais não foram instaladas e os arquivos locais continuam como estavam. ");
-
-// Exchanges, on a thread of its own and as fast as it can, two entries of a
-// folder (renameat2 with RENAME_EXCHANGE), as another user of the folder
-// would, until it is destroyed.
-class Troca {
-public:
-    Troca(const QByteArray &a, const QByteArray &b)
-        : tarefa_([this, a, b] {
-              while (!fim_.load(std::memory_order_relaxed))
-                  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
-                      trocas_.fetch_add(1, std::memory_order_relaxed);
-          }) {}
-    ~Troca() {
-        fim_ = true;
-        tarefa_.join();
-    }
-    int trocas() const { return trocas_.load(); }
-
-private:
-    std::atomic<bool> fim_{false};
-    std::atomic<int> trocas_{0};
-    std::thread tarefa_;
-};
 
 QStringList entradas(const QString &pasta) {
     return QDir(pasta).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -468,9 +442,8 @@ private slots:
             cria(vitima + u'/' + QLatin1String(nome), "{\\rtf1 " + marca + "}");
         QVERIFY(QDir().mkpath(vitima + QStringLiteral("/Mascaras")));
         cria(vitima + QStringLiteral("/Mascaras/Dela.RTF"), "{\\rtf1 " + marca + "}");
-        const QByteArray original = QFile::encodeName(referencia(trocado));
-        const QByteArray ligacao = QFile::encodeName(referencia(trocado) + QStringLiteral(".troca"));
-        QVERIFY(QFile::link(fora.path() + u'/' + alvo, QFile::decodeName(ligacao)));
+        const QString ligacao = referencia(trocado) + QStringLiteral(".troca");
+        QVERIFY(QFile::link(fora.path() + u'/' + alvo, ligacao));
 
         const auto comMarca = [&](const QString &pasta) {
             QStringList achados;
@@ -485,7 +458,7 @@ private slots:
         QStringList vazados;
         int rodadas = 0, comMascaras = 0, trocas = 0;
         {
-            const Troca troca(original, ligacao);
+            const TrocaEmLaco troca(referencia(trocado), ligacao);
             QElapsedTimer tempo;
             tempo.start();
             // A few hundred runs; on a slow build (sanitizers) as many as
