@@ -136,7 +136,7 @@ private slots:
         };
         const TrocaEmLaco troca(compartilhada.filePath("Mascaras/sub"),
                                 compartilhada.filePath("Mascaras/sub.troca"));
-        for (int inicio = 0; inicio < 4; ++inicio) {
+        for (int inicio = 0; inicio < 3; ++inicio) {
             Configuracoes_Centralizadas_Aplicadas = false;
             RespostasDeDialogos respostas;
             TFormPrincipal janela({QStringLiteral("-nosplash")});

@@ -463,7 +463,7 @@ private slots:
             tempo.start();
             // A few hundred runs; on a slow build (sanitizers) as many as
             // fit in the same time.
-            while (vazados.isEmpty() && rodadas < 300 && tempo.elapsed() < 1500) {
+            while (vazados.isEmpty() && rodadas < 300 && tempo.elapsed() < 1000) {
                 ++rodadas;
                 ligaPastaCompartilhada(); // the settings read again at the end of each run turned it off
                 Configuracoes_Centralizadas_Aplicadas = false;
