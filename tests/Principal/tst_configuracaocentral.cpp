@@ -270,6 +270,43 @@ private slots:
         QVERIFY(!entradas(local()).join(u' ').contains("UPDATE", Qt::CaseInsensitive));
     }
 
+    // A link in the reference's templates: in place of the templates folder
+    // it fails the run, as a file that cannot be copied; in place of a
+    // sub-folder it is passed by, and logged. What it leads to is never read.
+    void ligacoesNasMascaras_data() {
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<bool>("instalada");
+        QTest::newRow("pasta de máscaras") << "Mascaras" << false;
+        QTest::newRow("sub-pasta") << "Mascaras/sub" << true;
+    }
+    void ligacoesNasMascaras() {
+        QFETCH(QString, ligacao);
+        QFETCH(bool, instalada);
+        ligaPastaCompartilhada();
+        cria(referencia("Solvan_ZA.INI"), configuracoesGerais("Opinião"));
+        cria(referencia("fora/Alheia.RTF"), "{\\rtf1 alheia}");
+        if (ligacao != "Mascaras")
+            cria(referencia("Mascaras/A.RTF"), "{\\rtf1 A}");
+        QVERIFY(QFile::link(referencia("fora"), referencia(ligacao)));
+        cria(local("Solvan_ZA.ini"), configuracoesGerais("Local"));
+
+        Atualiza_Configuracoes(ambiente);
+
+        QCOMPARE(leArquivo(local("Solvan_ZA.ini")), configuracoesGerais(instalada ? "Opinião" : "Local"));
+        QCOMPARE(entradas(local("Mascaras")), instalada ? QStringList{"A.RTF"} : QStringList());
+        const QStringList erros = errosNoLog();
+        if (instalada) {
+            QCOMPARE(erros, QStringList{"Erro: \"" + referencia(ligacao) +
+                                        "\" é uma ligação simbólica e não foi seguida"});
+        } else {
+            QCOMPARE(erros.size(), 2);
+            QVERIFY2(
+                erros.at(0).startsWith("Erro: Não foi possível copiar \"" + referencia(ligacao) + "\": "),
+                qPrintable(erros.at(0)));
+            QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
+        }
+    }
+
     // Asked to end while it fetches: nothing more is fetched and nothing
     // installed.
     void interrompida() {
