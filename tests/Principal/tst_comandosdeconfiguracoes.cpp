@@ -513,6 +513,28 @@ private slots:
         QVERIFY(!QFile::exists(cfg("Mascaras/Laudo.RTF")));
     }
 
+    // The folder picked is opened once and read through what was opened:
+    // its templates folder, or a file of it, swapped for a link after it was
+    // looked at leads nowhere else (the import of that part fails), and
+    // nothing the link leads to is copied.
+    void importacaoPelaPastaAberta() {
+        grava(destino(), {{"Solvan_ZA.ini", "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n"},
+                          {"Mascaras/Laudo.RTF", "{\\rtf1 l}"},
+                          {"alheia/Alheia.RTF", "{\\rtf1 alheia}"},
+                          {"alheia/Solvan_ZA.ini", "[ConfiguracoesGerais]\r\nNomeDaFonte=Alheia\r\n"}});
+        const Plataforma::PastaSegura origem = Plataforma::PastaSegura::abre(destino());
+        QVERIFY(Pasta_Tem_Configuracoes(origem));
+        QVERIFY(Tem_Pasta_de_Mascaras(origem));
+        QVERIFY(QDir().rename(destino("Mascaras"), destino("Mascaras.velha")));
+        QVERIFY(QFile::link(destino("alheia"), destino("Mascaras")));
+        QVERIFY(QDir().rename(destino("Solvan_ZA.ini"), destino("Solvan_ZA.ini.velho")));
+        QVERIFY(QFile::link(destino("alheia/Solvan_ZA.ini"), destino("Solvan_ZA.ini")));
+        QVERIFY_THROWS_EXCEPTION(ErroDeCopia, Importa_Pasta_de_Mascaras(origem));
+        QVERIFY_THROWS_EXCEPTION(ErroDeCopia, Importa_Arquivos_de_Configuracoes(origem));
+        QVERIFY(!QFile::exists(cfg("Mascaras/Alheia.RTF")));
+        QVERIFY(!leArquivo(cfg("Solvan_ZA.ini")).contains("Alheia"));
+    }
+
     void importacaoRecusada_data() {
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QString>("pastaEscolhida");
