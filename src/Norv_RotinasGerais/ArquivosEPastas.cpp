@@ -18,10 +18,6 @@ QString semBarraFinal(QString caminho) {
     return caminho;
 }
 
-constexpr QDir::Filters TodasAsEntradas =
-    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-constexpr QDir::SortFlags OrdemDeNome = QDir::Name | QDir::IgnoreCase;
-
 bool confereDesde(const QString &nome, qsizetype n, const QString &mascara, qsizetype m) {
     // Greedy matching with one back-track point for the last '*'.
     qsizetype estrelaM = -1, estrelaN = -1;
@@ -75,28 +71,19 @@ bool copiaArquivo(const QString &origem, const QString &destino) {
     return copia.abre() && copia.escreve(leitura.bytes) && copia.conclui();
 }
 
+// The folder `origem`, opened once, walked into the folder `destino` (made
+// when missing; a link there is replaced, never entered): only what lies in
+// the folder opened is copied, whatever is swapped in it meanwhile.
 bool copiaPasta(const QString &origem, const QString &destino) {
-    const QFileInfo alvo(destino);
-    if (alvo.isSymLink() && !QFile::remove(destino))
+    const Plataforma::PastaSegura fonte = Plataforma::PastaSegura::abre(origem);
+    QString nome;
+    const Plataforma::PastaSegura pai = Plataforma::PastaSegura::doArquivo(destino, &nome);
+    if (!fonte.valida() || !pai.valida())
         return false;
-    if (!QFileInfo(destino).isDir() && !QDir().mkdir(destino))
+    if (pai.tipo(nome) == Plataforma::PastaSegura::Tipo::Ligacao && !pai.removeArquivo(nome))
         return false;
-    const QFileInfoList entradas = QDir(origem).entryInfoList(TodasAsEntradas, OrdemDeNome);
-    for (const QFileInfo &entrada : entradas) {
-        const QString destinoDaEntrada = comBarraFinal(destino) + entrada.fileName();
-        if (entrada.isSymLink())
-            continue; // never followed: no loops, nothing from outside the folder
-        bool ok = true;
-        if (entrada.isDir())
-            ok = copiaPasta(entrada.filePath(), destinoDaEntrada);
-        else if (entrada.isFile())
-            ok = copiaArquivo(entrada.filePath(), destinoDaEntrada);
-        // Devices, pipes and sockets hold no data to copy (and a pipe would
-        // block the copy forever).
-        if (!ok)
-            return false;
-    }
-    return true;
+    const Plataforma::PastaSegura alvo = pai.criaSubpasta(nome, std::nullopt);
+    return alvo.valida() && Plataforma::copiaArvore(fonte, alvo, {});
 }
 
 // The canonical form of a path that may not exist yet (its folder must).
@@ -165,15 +152,17 @@ QStringList Busca_Arquivos(const QString &PathMask) {
 
 void RFindFile(const QString &Folder, const QString &Mascara, QStringList &Lista) {
     const QString pasta = comBarraFinal(Folder);
-    const QDir diretorio(pasta.isEmpty() ? QStringLiteral(".") : pasta);
-    const QStringList nomes = diretorio.entryList(TodasAsEntradas, OrdemDeNome);
-    for (const QString &nome : nomes)
-        if (Confere_Mascara_de_Arquivo(nome, Mascara))
-            Lista.append(pasta + nome);
-    const QStringList subPastas =
-        diretorio.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, OrdemDeNome);
-    for (const QString &subPasta : subPastas)
-        RFindFile(pasta + subPasta + QLatin1Char('/'), Mascara, Lista);
+    // Opened once and walked through what was opened: the listing never
+    // leads out of the folder, whatever is swapped in it meanwhile.
+    Plataforma::Percurso percurso;
+    percurso.entra = [&](const Plataforma::PastaDoPercurso &visitada) {
+        for (const Plataforma::PastaSegura::Entrada &entrada : visitada.entradas)
+            if (Confere_Mascara_de_Arquivo(entrada.nome, Mascara))
+                Lista.append(pasta + visitada.relativo + entrada.nome);
+        return Plataforma::Percurso::Passo::Segue;
+    };
+    Plataforma::percorre(Plataforma::PastaSegura::abre(pasta.isEmpty() ? QStringLiteral(".") : pasta),
+                         percurso);
 }
 
 bool TemAtributo(quint32 Attributes, quint32 Flag) {
@@ -185,10 +174,9 @@ void Lista_SubPastas(const QString &Folder, QStringList &List) {
     if (Folder.isEmpty())
         return;
     const QString pasta = comBarraFinal(semBarraFinal(Folder));
-    const QStringList nomes = QDir(pasta).entryList(
-        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, OrdemDeNome);
-    for (const QString &nome : nomes)
-        List.append(pasta + nome);
+    for (const Plataforma::PastaSegura::Entrada &entrada : Plataforma::PastaSegura::abre(pasta).listagem())
+        if (entrada.tipo == Plataforma::PastaSegura::Tipo::Pasta)
+            List.append(pasta + entrada.nome);
 }
 
 bool Confere_Mascara_de_Arquivo(const QString &Nome, const QString &Mascara) {

@@ -15,9 +15,10 @@ bool DeleteDirectory(const QString &Dir, bool DeleteContents);
 // "x - Cópia (2)", ...); otherwise folders are merged and files replaced.
 // Every file is written to a temporary name and renamed, so a failure never
 // leaves a half-written file; a link in the target is replaced, never
-// written through. Links in `From` are never followed (a link may lead to
-// another user's file): neither copied nor entered, and only regular files
-// are copied. Copying a file or folder onto itself does
+// written through. A folder `From` is opened once and walked through what
+// was opened (Plataforma::copiaArvore): links in it are never followed (a
+// link may lead to another user's file), neither copied nor entered, and
+// only regular files are copied. Copying a file or folder onto itself does
 // nothing and succeeds; copying a folder into itself fails.
 // Stops at the first failure; true when everything was copied.
 bool CopyAllFiles(const QString &From, const QString &To, bool RenameOnCollision);
@@ -30,8 +31,11 @@ void DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const
 // Every file and folder whose name matches the mask (the name part of
 // `PathMask`, with '*' and '?') in the folder part of `PathMask` and below,
 // as full paths: a folder's matches first, then those of each sub-folder in
-// turn. Entries are taken in name order, without regard to case. Links to
-// folders are listed when they match but never entered.
+// turn. Entries are taken in name order, without regard to case. The folder
+// is opened once and walked through what was opened (Plataforma::percorre):
+// links to folders are listed when they match but never entered. The paths
+// only name what was found: a caller that reads the files walks the folder
+// itself, so that nothing is resolved again by its path.
 QStringList Busca_Arquivos(const QString &PathMask);
 
 // The walk behind Busca_Arquivos: appends the matches of `Folder` (ending

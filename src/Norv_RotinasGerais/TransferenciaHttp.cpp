@@ -1,12 +1,10 @@
 #include "Norv_RotinasGerais/TransferenciaHttp.h"
 
 #include "Plataforma/Sistema/ArquivosSeguros.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Plataforma/Sistema/Rede.h"
 #include "Plataforma/Sistema/SinaisDeTermino.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QUrl>
 
@@ -468,10 +466,16 @@ Resultado_HTTP Copia_Arquivo_Local(const QString &origem, QIODevice &saida, qint
         }
         caminho = url.toLocalFile();
     }
-    const QFileInfo info(caminho);
-    caminho = Plataforma::localizaSemCaixa(info.path(), info.fileName());
-    return copiaAberto(Plataforma::abreSemSeguirLigacoes(caminho, maior, Plataforma::AvisoDeEstranho::Calar),
-                       caminho, saida, maior);
+    // The folder opened once; the file found and opened relative to it.
+    QString nome, erro;
+    const Plataforma::PastaSegura pasta = Plataforma::PastaSegura::doArquivo(caminho, &nome, &erro);
+    if (!pasta.valida()) {
+        Plataforma::ArquivoAberto nenhum;
+        nenhum.estado = Plataforma::LeituraDeArquivo::Estado::Falhou;
+        nenhum.erro = erro;
+        return copiaAberto(nenhum, caminho, saida, maior);
+    }
+    return Copia_Arquivo_Local(pasta, nome, saida, maior);
 }
 
 Resultado_HTTP Copia_Arquivo_Local(const Plataforma::PastaSegura &pasta, const QString &nome,

@@ -2,7 +2,6 @@
 
 #include "Banco_de_Frases/BancoDeFrases.h"
 #include "Banco_de_Frases/XMLConfig.h"
-#include "Norv_RotinasGerais/ArquivosEPastas.h"
 #include "Norv_RotinasGerais/Edicao.h"
 #include "Norv_RotinasGerais/Erros.h"
 #include "Norv_RotinasGerais/Log.h"
@@ -11,15 +10,11 @@
 #include "Norv_RotinasGerais/Validacoes.h"
 #include "Plataforma/Sistema/ArquivoIni.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Principal/Configuracoes.h"
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/InstalacaoConjunta.h"
 #include "Principal/MascarasDeLaudo.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QSysInfo>
 
@@ -77,6 +72,10 @@ const QString Status_Verificando = QStringLiteral("Verificando atualizações...
 const QString Status_Configuracoes = QStringLiteral("Atualizando configurações...");
 const QString Status_Mascaras = QStringLiteral("Atualizando as máscaras de laudo...");
 
+// Folders nested deeper than this in the reference's templates folder are
+// not walked.
+constexpr int ProfundidadeMaximaDasMascaras = 16;
+
 QString mensagemDe(const std::exception &erro) {
     return QString::fromUtf8(erro.what());
 }
@@ -85,22 +84,16 @@ void registraErro(const QString &mensagem) {
     Alimenta_Log(QStringLiteral("Erro: ") + mensagem);
 }
 
-// The shared folder is a path ("/..."; empty is the root).
-bool ehCaminho(const QString &pasta) {
-    return pasta.isEmpty() || pasta.startsWith(QLatin1Char('/'));
-}
-
-// What stands under `nome` in the shared folder `pasta`, unless nothing
-// does or a folder does (neither is a file of the reference). A link stands
-// there too: it is refused when read, never followed.
-std::optional<QString> entradaDaPastaCompartilhada(const QString &pasta, const QString &nome) {
-    if (!ehCaminho(pasta))
-        return std::nullopt;
-    const QString caminho = Caminho_na_Pasta_de_Configuracoes_Compartilhada(pasta, nome);
-    const QFileInfo info(caminho);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return caminho;
-    return std::nullopt;
+// The shared folder `pasta` (a path: "/..."; empty is the root), opened
+// once, its path resolved once as the administrator gave it (a share may be
+// mounted behind a link). Everything in it is then reached relative to what
+// was opened: a sub-folder only when it is a real folder, a file only when
+// it is a regular file, so nothing another member swaps in meanwhile leads
+// out of it. Invalid when it is no path or cannot be reached.
+PastaSegura abreReferencia(const QString &pasta) {
+    if (!pasta.isEmpty() && !pasta.startsWith(QLatin1Char('/')))
+        return {};
+    return PastaSegura::abre(pasta.isEmpty() ? QStringLiteral("/") : pasta);
 }
 
 QString nomeDaCopia(const QString &nome) {
@@ -121,56 +114,92 @@ void removeCopias() {
                 pasta.removeArquivo(nome);
 }
 
-// Copies `origem` (a regular file of the shared folder, never through a
-// link, no larger than `limite`) to the file `nome` of `destino`, which
-// appears only complete.
-bool copia(const QString &origem, const PastaSegura &destino, const QString &nome, qint64 limite,
-           QString *erro) {
-    const LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(origem, limite);
+// Copies the file `nome` of the open folder `origem` (a regular file, never
+// through a link, no larger than `limite`) to the file `alvo` of `destino`,
+// which appears only complete.
+bool copia(const PastaSegura &origem, const QString &nome, const PastaSegura &destino, const QString &alvo,
+           qint64 limite, QString *erro) {
+    const LeituraDeArquivo leitura = origem.le(nome, limite);
     if (!leitura.lido()) {
+        // A file listed a moment ago may be gone now: the reference is
+        // being changed.
         *erro = QStringLiteral("Não foi possível copiar \"%1\": %2")
-                    .arg(origem, Plataforma::motivoDaLeitura(leitura));
+                    .arg(origem.caminhoDe(nome), Plataforma::motivoDaLeitura(leitura));
         return false;
     }
     QString motivo;
-    if (!destino.grava(nome, leitura.bytes, Nomes::ModoCompartilhado, &motivo)) {
-        *erro = Falha_ao_Gravar(destino.caminhoDe(nome), motivo);
+    if (!destino.grava(alvo, leitura.bytes, Nomes::ModoCompartilhado, &motivo)) {
+        *erro = Falha_ao_Gravar(destino.caminhoDe(alvo), motivo);
         return false;
     }
     return true;
 }
 
-// The templates of the shared folder, each copied flat into the templates
-// folder; sub-folders are walked, a name met twice takes the later file.
-// False when one could not be copied (the rest is not copied then).
-bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta) {
-    if (!ehCaminho(pasta))
+// The templates of the reference, each copied flat into the templates
+// folder; sub-folders are walked through what was opened, a name met twice
+// takes the later file. A templates folder or a template that cannot be
+// copied (a link, a pipe, a file too large, one gone meanwhile) fails the
+// copy, and so does a sub-folder listed that can no longer be entered; a
+// link met under another name leads out of the folder: it is not
+// followed, and logged.
+// False when the copy failed (the rest is not copied then).
+bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const PastaSegura &referencia) {
+    if (!referencia.valida())
         return true;
-    const QString origem =
-        Caminho_na_Pasta_de_Configuracoes_Compartilhada(pasta, QString::fromLatin1(Nomes::PastaDeMascaras));
-    const QFileInfo info(origem);
-    if (info.isSymLink() || !info.isDir())
-        return true;
+    const QString nomeDaPasta = referencia.nomeSemCaixa(QString::fromLatin1(Nomes::PastaDeMascaras));
+    const PastaSegura::Tipo tipo = referencia.tipo(nomeDaPasta);
+    if (tipo == PastaSegura::Tipo::Nenhum || tipo == PastaSegura::Tipo::Arquivo)
+        return true; // no templates: the local ones stay
+    // A link (or a folder that was swapped for one since, or that cannot be
+    // read) fails the copy, as a file of the reference that cannot be read.
+    QString erro;
+    const PastaSegura origem = referencia.subpasta(nomeDaPasta, &erro);
+    if (!origem.valida()) {
+        registraErro(QStringLiteral("Não foi possível copiar \"%1\": %2")
+                         .arg(referencia.caminhoDe(nomeDaPasta), erro));
+        return false;
+    }
     Carrega_Mascaras_de_Laudo_do_Usuario();
     const PastaSegura destino = Pasta_de_Mascaras_de_Laudo();
     if (!destino.valida()) {
         registraErro(QStringLiteral("Não foi possível criar a pasta de máscaras de laudo"));
         return false;
     }
-    for (const QString &arquivo : Busca_Arquivos(origem + QStringLiteral("/*.RTF"))) {
-        if (ambiente.Interrompido())
-            return false;
-        const QFileInfo mascara(arquivo);
-        if (!mascara.isSymLink() && mascara.isDir())
-            continue;
-        QString erro;
-        const QString nome = destino.nomeSemCaixa(nomeDaCopia(Nome_Canonico_de_Mascara(mascara.fileName())));
-        if (!copia(arquivo, destino, nome, Maior_Mascara_de_Laudo, &erro)) {
-            registraErro(erro);
-            return false;
+    bool copiadas = true;
+    using Passo = Plataforma::Percurso::Passo;
+    Plataforma::Percurso percurso;
+    percurso.profundidadeMaxima = ProfundidadeMaximaDasMascaras;
+    percurso.entra = [&](const Plataforma::PastaDoPercurso &pasta) {
+        for (const PastaSegura::Entrada &entrada : pasta.entradas) {
+            if (ambiente.Interrompido()) {
+                copiadas = false;
+                return Passo::Para;
+            }
+            if (entrada.tipo == PastaSegura::Tipo::Pasta)
+                continue; // walked, not copied
+            if (!Eh_Arquivo_de_Mascara(entrada.nome)) {
+                if (entrada.tipo == PastaSegura::Tipo::Ligacao)
+                    registraErro(QStringLiteral("\"%1\" é uma ligação simbólica e não foi seguida")
+                                     .arg(origem.caminhoDe(pasta.relativo + entrada.nome)));
+                continue;
+            }
+            QString motivo;
+            const QString nome = destino.nomeSemCaixa(nomeDaCopia(Nome_Canonico_de_Mascara(entrada.nome)));
+            if (!copia(pasta.pasta, entrada.nome, destino, nome, Maior_Mascara_de_Laudo, &motivo)) {
+                registraErro(motivo);
+                copiadas = false;
+                return Passo::Para;
+            }
         }
-    }
-    return true;
+        return Passo::Segue;
+    };
+    percurso.naoAberta = [&](const Plataforma::PastaDoPercurso &, const QString &, const QString &motivo) {
+        registraErro(motivo);
+        copiadas = false;
+        return false;
+    };
+    Plataforma::percorre(origem, percurso);
+    return copiadas;
 }
 
 // The folder branch: every file of the reference that the shared folder
@@ -178,6 +207,8 @@ bool copiaMascaras(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta
 // program was asked to end.
 bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QString &pasta) {
     const PastaSegura cfg = pastaDeConfiguracoes();
+    // Unreachable, it holds nothing: nothing is fetched.
+    const PastaSegura referencia = abreReferencia(pasta);
     bool completa = true;
     const QList<ArquivoDaReferencia> &arquivos = Arquivos_da_Referencia();
     for (qsizetype i = 0; i < arquivos.size(); ++i) {
@@ -188,11 +219,15 @@ bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QS
         }
         if (ambiente.Interrompido())
             return false;
-        const std::optional<QString> origem = entradaDaPastaCompartilhada(pasta, arquivo.nome);
-        if (!origem)
+        // A folder is no file of the reference; a link or a pipe stands
+        // there as one, and is refused when read.
+        const QString nome = referencia.nomeSemCaixa(arquivo.nome);
+        const PastaSegura::Tipo tipo = referencia.tipo(nome);
+        if (tipo == PastaSegura::Tipo::Nenhum || tipo == PastaSegura::Tipo::Pasta)
             continue;
         QString erro;
-        if (copia(*origem, cfg, cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome)), arquivo.limite, &erro)) {
+        if (copia(referencia, nome, cfg, cfg.nomeSemCaixa(nomeDaCopia(arquivo.nome)), arquivo.limite,
+                  &erro)) {
             // The folder holds the main settings: it is a valid reference.
             if (i == 0)
                 Ultimo_Servidor_de_Configuracoes_Valido = pasta;
@@ -205,7 +240,7 @@ bool buscaNaPastaCompartilhada(AmbienteDaConfiguracaoCentral &ambiente, const QS
     ambiente.Aguarda(Pausa_da_Configuracao_Central_em_Ms);
     if (ambiente.Interrompido())
         return false;
-    return copiaMascaras(ambiente, pasta) && completa;
+    return copiaMascaras(ambiente, referencia) && completa;
 }
 
 // The server branch: the principal server, then the redundant one when its
@@ -373,16 +408,9 @@ QStringList Arquivos_da_Configuracao_Central() {
     return nomes;
 }
 
-QString Caminho_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome) {
-    return Plataforma::localizaSemCaixa(pasta.isEmpty() ? QStringLiteral("/") : pasta, nome);
-}
-
 bool Existe_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome) {
-    const std::optional<QString> caminho = entradaDaPastaCompartilhada(pasta, nome);
-    if (!caminho)
-        return false;
-    const QFileInfo info(*caminho);
-    return !info.isSymLink() && info.isFile();
+    const PastaSegura referencia = abreReferencia(pasta);
+    return referencia.tipo(referencia.nomeSemCaixa(nome)) == PastaSegura::Tipo::Arquivo;
 }
 
 QString Identificador_do_Computador() {

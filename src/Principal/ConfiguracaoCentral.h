@@ -19,6 +19,11 @@
 // stays in the configuration folder until the last file is in place; should
 // the program be killed meanwhile, the next start finishes the install from
 // the copies, which are still there.
+//
+// Any member of the group may set the shared folder (and own it): it is
+// opened once and walked through what was opened (Plataforma::percorre), so
+// that a folder or file swapped for a link while the copy runs never leads
+// the copy out of it.
 
 // The files of the reference, in the order they are fetched, under their
 // canonical names: the main settings, the update switch, the hidden tabs, the
@@ -32,14 +37,10 @@ extern const QString Extensao_das_Copias_da_Configuracao;
 // The record of an install in hand, in the configuration folder.
 extern const QString Registro_da_Instalacao_da_Configuracao;
 
-// The shared configuration folder (a path starting with "/"; a mounted
-// share): where its file `nome` stands, found without regard to letter case.
-// An empty folder is the root "/".
-QString Caminho_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome);
-
-// Whether the shared configuration folder `pasta` holds the regular file
-// `nome` (any letter case). A link is not a file of the folder: it is never
-// read. False when `pasta` is no absolute path, or cannot be reached.
+// Whether the shared configuration folder `pasta` (a path starting with
+// "/", a mounted share; empty is the root "/") holds the regular file `nome`
+// (any letter case). A link is not a file of the folder: it is never read.
+// False when `pasta` is no absolute path, or cannot be reached.
 bool Existe_na_Pasta_de_Configuracoes_Compartilhada(const QString &pasta, const QString &nome);
 
 // This computer's identifier for the configuration server: 32 upper-case

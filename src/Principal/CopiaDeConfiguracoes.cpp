@@ -7,18 +7,19 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Principal/InstalacaoConjunta.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
+
+using Plataforma::PastaSegura;
 
 // What a copy creates. In the configuration folder every user of the
 // folder's group reads and writes it; in a folder of the user's own it gets
@@ -41,9 +42,10 @@ QString rodape(const char *exame) {
     return nome(exame) + QLatin1String(Nomes::ExtensaoDeRodape);
 }
 
-QString pastaDeConfiguracoes() {
-    const QString pasta = Descobre_Pasta_de_Configuracoes();
-    if (pasta.isEmpty())
+PastaSegura pastaDeConfiguracoes() {
+    const QString caminho = Descobre_Pasta_de_Configuracoes();
+    const PastaSegura pasta = caminho.isEmpty() ? PastaSegura() : PastaSegura::abre(caminho);
+    if (!pasta.valida())
         throw ErroDeCopia(QStringLiteral("A pasta de configurações não está disponível."));
     return pasta;
 }
@@ -55,19 +57,21 @@ std::optional<struct stat> estadoDe(const QString &caminho) {
     return estado;
 }
 
-// The same entry reached by two paths (or two hard links of one file).
-bool mesmaEntrada(const QString &a, const QString &b) {
-    const std::optional<struct stat> ea = estadoDe(a), eb = estadoDe(b);
-    return ea && eb && ea->st_dev == eb->st_dev && ea->st_ino == eb->st_ino;
+std::optional<struct stat> estadoDe(const PastaSegura &pasta, const QString &nome) {
+    struct stat estado {};
+    if (!pasta.valida() ||
+        ::fstatat(pasta.fd(), QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return estado;
 }
 
-bool pastaReal(const QString &caminho) {
-    const std::optional<struct stat> estado = estadoDe(caminho);
-    return estado && S_ISDIR(estado->st_mode);
+// The same entry reached twice (by two paths, or two hard links of one
+// file): nothing to copy.
+bool mesmaEntrada(const std::optional<struct stat> &a, const std::optional<struct stat> &b) {
+    return a && b && a->st_dev == b->st_dev && a->st_ino == b->st_ino;
 }
 
-QByteArray le(const QString &caminho, qint64 limite) {
-    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(caminho, limite);
+QByteArray lido(Plataforma::LeituraDeArquivo leitura, const QString &caminho) {
     if (!leitura.lido())
         throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2")
                               .arg(caminho, leitura.erro.isEmpty() ? QStringLiteral("o arquivo não existe")
@@ -75,101 +79,116 @@ QByteArray le(const QString &caminho, qint64 limite) {
     return std::move(leitura.bytes);
 }
 
-void grava(const QString &caminho, const QByteArray &bytes, std::optional<mode_t> modo) {
+// The file a user chose by its path.
+QByteArray le(const QString &caminho, qint64 limite) {
+    return lido(Plataforma::leSemSeguirLigacoes(caminho, limite), caminho);
+}
+
+QByteArray le(const PastaSegura &pasta, const QString &nome, qint64 limite) {
+    return lido(pasta.le(nome, limite), pasta.caminhoDe(nome));
+}
+
+// The folder of the file `caminho` the user chose to write, opened;
+// `nome` receives the file's name.
+PastaSegura pastaDoArquivo(const QString &caminho, QString *nome) {
     QString erro;
-    if (!Plataforma::gravaSemSeguirLigacoes(caminho, bytes, modo, &erro))
+    PastaSegura pasta = PastaSegura::doArquivo(caminho, nome, &erro);
+    if (!pasta.valida())
         throw ErroDeCopia(Falha_ao_Gravar(caminho, erro));
+    return pasta;
+}
+
+void grava(const PastaSegura &pasta, const QString &nome, const QByteArray &bytes,
+           std::optional<mode_t> modo) {
+    QString erro;
+    if (!pasta.grava(nome, bytes, modo, &erro))
+        throw ErroDeCopia(Falha_ao_Gravar(pasta.caminhoDe(nome), erro));
 }
 
 // What a file about to be replaced holds, to put it back if what follows
 // fails; nothing when no plain file stands under the name (a link or
 // anything else planted there holds nothing of ours).
-std::optional<QByteArray> conteudoAnterior(const QString &caminho, qint64 limite) {
-    const std::optional<struct stat> estado = estadoDe(caminho);
-    if (!estado || !S_ISREG(estado->st_mode))
+std::optional<QByteArray> conteudoAnterior(const PastaSegura &pasta, const QString &nome, qint64 limite) {
+    if (pasta.tipo(nome) != PastaSegura::Tipo::Arquivo)
         return std::nullopt;
-    return le(caminho, limite);
+    return le(pasta, nome, limite);
 }
 
-// Puts back what `caminho` held before it was replaced; a failure is only
+// Puts back what `nome` held before it was replaced; a failure is only
 // logged (the error that led here is the one the caller reports).
-void restaura(const QString &caminho, const std::optional<QByteArray> &anterior) {
+void restaura(const PastaSegura &pasta, const QString &nome, const std::optional<QByteArray> &anterior) {
     QString erro;
-    const bool ok =
-        anterior
-            ? Plataforma::gravaSemSeguirLigacoes(caminho, *anterior, NaPastaDeConfiguracoes.arquivos, &erro)
-            : (Plataforma::removeSemSeguirLigacoes(caminho) || !Plataforma::existeEntrada(caminho));
+    const bool ok = anterior ? pasta.grava(nome, *anterior, NaPastaDeConfiguracoes.arquivos, &erro)
+                             : pasta.removeArquivo(nome, &erro);
     if (!ok)
-        Alimenta_Log(QStringLiteral("Erro: não foi possível restaurar \"%1\". %2").arg(caminho, erro));
+        Alimenta_Log(
+            QStringLiteral("Erro: não foi possível restaurar \"%1\". %2").arg(pasta.caminhoDe(nome), erro));
 }
 
-void copia(const QString &origem, const QString &destino, qint64 limite, std::optional<mode_t> modo) {
-    if (mesmaEntrada(origem, destino))
+// `nome` of `origem` copied over `alvo` of `destino`, both folders opened.
+void copia(const PastaSegura &origem, const QString &nome, const PastaSegura &destino, const QString &alvo,
+           qint64 limite, std::optional<mode_t> modo) {
+    if (mesmaEntrada(estadoDe(origem, nome), estadoDe(destino, alvo)))
         return;
-    grava(destino, le(origem, limite), modo);
+    grava(destino, alvo, le(origem, nome, limite), modo);
 }
 
-bool mesmaPasta(const Plataforma::PastaSegura &a, const struct stat &b) {
-    struct stat estado {};
-    return ::fstat(a.fd(), &estado) == 0 && estado.st_dev == b.st_dev && estado.st_ino == b.st_ino;
-}
-
-// Copies what `fonte` holds into `alvo`: plain files and real folders only
-// (a link may lead out of the folder; pipes and devices hold no template),
-// names matched without regard to letter case, files of the same name
-// replaced. `raiz` is the folder the copy goes into, never copied into
-// itself when it lies inside `fonte`.
-void copiaArvore(const Plataforma::PastaSegura &fonte, const Plataforma::PastaSegura &alvo,
-                 const struct stat &raiz, const ModosDaCopia &modos, int profundidade) {
-    using Tipo = Plataforma::PastaSegura::Tipo;
-    QStringList entradas = fonte.entradas();
-    entradas.sort(Qt::CaseInsensitive);
-    for (const QString &entrada : entradas) {
-        QString erro;
-        const Tipo tipo = fonte.tipo(entrada);
-        if (tipo == Tipo::Arquivo) {
-            const Plataforma::LeituraDeArquivo leitura = fonte.le(entrada, Limite_de_Copia(entrada));
-            if (!leitura.lido())
-                throw ErroDeCopia(QStringLiteral("Não foi possível ler \"%1\": %2")
-                                      .arg(fonte.caminhoDe(entrada), leitura.erro));
-            if (!alvo.grava(alvo.nomeSemCaixa(entrada), leitura.bytes, modos.arquivos, &erro))
-                throw ErroDeCopia(Falha_ao_Gravar(alvo.caminhoDe(entrada), erro));
-        } else if (tipo == Tipo::Pasta && profundidade < ProfundidadeMaximaDasMascaras) {
-            const Plataforma::PastaSegura sub = fonte.subpasta(entrada, &erro);
-            if (sub.valida() && mesmaPasta(sub, raiz))
-                continue;
-            const Plataforma::PastaSegura destino =
-                sub.valida() ? alvo.criaSubpasta(alvo.nomeSemCaixa(entrada), modos.pastas, &erro)
-                             : Plataforma::PastaSegura();
-            if (!destino.valida())
-                throw ErroDeCopia(
-                    QStringLiteral("Não foi possível copiar \"%1\": %2").arg(fonte.caminhoDe(entrada), erro));
-            copiaArvore(sub, destino, raiz, modos, profundidade + 1);
-        }
+// The templates folder of `origem` (found without regard to letter case,
+// entered only when it is a real folder) walked into that of `destino`,
+// made when missing: plain files and real folders only (a link may lead out
+// of the folder; pipes and devices hold no template), names matched without
+// regard to letter case, files of the same name replaced.
+void copiaPastaDeMascaras(const PastaSegura &origem, const PastaSegura &destino, const ModosDaCopia &modos) {
+    const QString nomeDaPasta = nome(Nomes::PastaDeMascaras);
+    QString erro;
+    const PastaSegura fonte = origem.subpasta(origem.nomeSemCaixa(nomeDaPasta), &erro);
+    if (!fonte.valida())
+        throw ErroDeCopia(erro);
+    const QString nomeNoDestino = destino.nomeSemCaixa(nomeDaPasta);
+    struct stat aberta {};
+    if (::fstat(fonte.fd(), &aberta) == 0 && mesmaEntrada(aberta, estadoDe(destino, nomeNoDestino)))
+        return;
+    const PastaSegura alvo = destino.criaSubpasta(nomeNoDestino, modos.pastas, &erro);
+    if (!alvo.valida())
+        throw ErroDeCopia(QStringLiteral("Não foi possível criar a pasta \"%1\": %2")
+                              .arg(destino.caminhoDe(nomeDaPasta), erro));
+    Plataforma::OpcoesDaCopiaDeArvore opcoes;
+    opcoes.arquivos = modos.arquivos;
+    opcoes.pastas = modos.pastas;
+    opcoes.limite = Limite_de_Copia;
+    opcoes.profundidadeMaxima = ProfundidadeMaximaDasMascaras;
+    if (!Plataforma::copiaArvore(fonte, alvo, opcoes, &erro)) {
+        // A write's failure names its file already: its clause said once.
+        const bool naGravacao =
+            erro.startsWith(QStringLiteral("não foi possível gravar"), Qt::CaseInsensitive);
+        throw ErroDeCopia(
+            naGravacao ? Falha_ao_Gravar(alvo.caminho(), erro)
+                       : QStringLiteral("Não foi possível copiar \"%1\": %2").arg(fonte.caminho(), erro));
     }
 }
 
-// The templates folder of `origem` (found without regard to letter case)
-// merged into that of `destino`, made when missing.
-void copiaPastaDeMascaras(const QString &origem, const QString &destino, const ModosDaCopia &modos) {
-    const QString nomeDaPasta = nome(Nomes::PastaDeMascaras);
-    const QString fonte = Plataforma::localizaSemCaixa(origem, nomeDaPasta);
-    if (!pastaReal(fonte))
-        throw ErroDeCopia(QStringLiteral("\"%1\" não é uma pasta.").arg(fonte));
-    if (mesmaEntrada(fonte, Plataforma::localizaSemCaixa(destino, nomeDaPasta)))
-        return;
-    QString erro;
-    const Plataforma::PastaSegura pastaDaFonte = Plataforma::PastaSegura::abre(fonte, &erro);
-    const Plataforma::PastaSegura pastaDoDestino = Plataforma::PastaSegura::abre(destino, &erro);
-    const Plataforma::PastaSegura alvo =
-        pastaDoDestino.valida()
-            ? pastaDoDestino.criaSubpasta(pastaDoDestino.nomeSemCaixa(nomeDaPasta), modos.pastas, &erro)
-            : Plataforma::PastaSegura();
-    struct stat raiz {};
-    if (!pastaDaFonte.valida() || !alvo.valida() || ::fstat(alvo.fd(), &raiz) != 0)
-        throw ErroDeCopia(QStringLiteral("Não foi possível criar a pasta \"%1\": %2")
-                              .arg(QDir(destino).filePath(nomeDaPasta), erro));
-    copiaArvore(pastaDaFonte, alvo, raiz, modos, 0);
+void importaBancoDeFrases(const QByteArray &novo, const std::optional<struct stat> &origem) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    const QString alvo = cfg.nomeSemCaixa(nome(Nomes::BancoDeFrases));
+    const qint64 limite = Limite_de_Copia(nome(Nomes::BancoDeFrases));
+    std::optional<QByteArray> anterior;
+    if (!mesmaEntrada(origem, estadoDe(cfg, alvo))) {
+        anterior = conteudoAnterior(cfg, alvo, limite);
+        grava(cfg, alvo, novo, NaPastaDeConfiguracoes.arquivos);
+    }
+    try {
+        Atualizar_Banco_de_Frases_ZA();
+    } catch (const ErroDoBancoDeFrases &erro) {
+        if (anterior) {
+            restaura(cfg, alvo, anterior);
+            try {
+                Le_Frases_do_Arquivo();
+            } catch (const std::exception &) {
+                // The bank in memory serves the phrase editor only; the file is what counts.
+            }
+        }
+        throw ErroDeCopia(QString::fromUtf8(erro.what()));
+    }
 }
 
 } // namespace
@@ -216,107 +235,107 @@ qint64 Limite_de_Copia(const QString &nome) {
 }
 
 void Copia_Arquivo_Inteiro(const QString &origem, const QString &destino) {
-    copia(origem, destino, Limite_de_Copia(QFileInfo(destino).fileName()), NaPastaDoUsuario.arquivos);
+    if (mesmaEntrada(estadoDe(origem), estadoDe(destino)))
+        return;
+    QString nomeDoDestino;
+    const PastaSegura pasta = pastaDoArquivo(destino, &nomeDoDestino);
+    grava(pasta, nomeDoDestino, le(origem, Limite_de_Copia(nomeDoDestino)), NaPastaDoUsuario.arquivos);
 }
 
 void Exporta_Arquivo_de_Configuracoes(const QString &nome, const QString &destino) {
-    copia(Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), destino, Limite_de_Copia(nome),
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    QString nomeDoDestino;
+    const PastaSegura pasta = pastaDoArquivo(destino, &nomeDoDestino);
+    copia(cfg, cfg.nomeSemCaixa(nome), pasta, nomeDoDestino, Limite_de_Copia(nome),
           NaPastaDoUsuario.arquivos);
 }
 
 void Importa_Arquivo_de_Configuracoes(const QString &origem, const QString &nome) {
-    copia(origem, Plataforma::localizaSemCaixa(pastaDeConfiguracoes(), nome), Limite_de_Copia(nome),
+    QString arquivo;
+    Importa_Arquivo_de_Configuracoes(PastaSegura::doArquivo(origem, &arquivo), arquivo, nome);
+}
+
+void Importa_Arquivo_de_Configuracoes(const PastaSegura &pasta, const QString &arquivo, const QString &nome) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    copia(pasta, arquivo, cfg, cfg.nomeSemCaixa(nome), Limite_de_Copia(nome),
           NaPastaDeConfiguracoes.arquivos);
 }
 
 void Importa_Banco_de_Frases(const QString &origem) {
-    const QString alvo = Caminho_do_Banco_de_Frases();
-    const qint64 limite = Limite_de_Copia(nome(Nomes::BancoDeFrases));
-    std::optional<QByteArray> anterior;
-    if (!mesmaEntrada(origem, alvo)) {
-        const QByteArray novo = le(origem, limite);
-        anterior = conteudoAnterior(alvo, limite);
-        grava(alvo, novo, NaPastaDeConfiguracoes.arquivos);
-    }
-    try {
-        Atualizar_Banco_de_Frases_ZA();
-    } catch (const ErroDoBancoDeFrases &erro) {
-        if (anterior) {
-            restaura(alvo, anterior);
-            try {
-                Le_Frases_do_Arquivo();
-            } catch (const std::exception &) {
-                // The bank in memory serves the phrase editor only; the file is what counts.
-            }
-        }
-        throw ErroDeCopia(QString::fromUtf8(erro.what()));
-    }
+    importaBancoDeFrases(le(origem, Limite_de_Copia(nome(Nomes::BancoDeFrases))), estadoDe(origem));
 }
 
-void Exporta_Configuracoes(const QString &destino, const OpcoesDaExportacao &opcoes) {
-    const QString pasta = pastaDeConfiguracoes();
+void Importa_Banco_de_Frases(const PastaSegura &pasta, const QString &arquivo) {
+    importaBancoDeFrases(le(pasta, arquivo, Limite_de_Copia(nome(Nomes::BancoDeFrases))),
+                         estadoDe(pasta, arquivo));
+}
+
+void Exporta_Configuracoes(const PastaSegura &destino, const OpcoesDaExportacao &opcoes) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
+    if (!destino.valida())
+        throw ErroDeCopia(QStringLiteral("A pasta escolhida não pôde ser aberta."));
     QStringList arquivos = Arquivos_da_Exportacao_de_Configuracoes();
     if (opcoes.referenciasRapidas)
         arquivos << nome(Nomes::ReferenciasRapidas);
     if (opcoes.bancoDeFrases)
         arquivos << nome(Nomes::BancoDeFrases);
-    for (const QString &arquivo : arquivos)
-        if (Plataforma::existeSemCaixa(pasta, arquivo))
-            copia(Plataforma::localizaSemCaixa(pasta, arquivo),
-                  Plataforma::localizaSemCaixa(destino, arquivo), Limite_de_Copia(arquivo),
+    for (const QString &arquivo : arquivos) {
+        const QString fonte = cfg.nomeSemCaixa(arquivo);
+        if (cfg.existe(fonte))
+            copia(cfg, fonte, destino, destino.nomeSemCaixa(arquivo), Limite_de_Copia(arquivo),
                   NaPastaDoUsuario.arquivos);
-    if (opcoes.mascaras && Tem_Pasta_de_Mascaras(pasta))
-        copiaPastaDeMascaras(pasta, destino, NaPastaDoUsuario);
+    }
+    if (opcoes.mascaras && Tem_Pasta_de_Mascaras(cfg))
+        copiaPastaDeMascaras(cfg, destino, NaPastaDoUsuario);
 }
 
-bool Pasta_Tem_Configuracoes(const QString &pasta) {
-    return Plataforma::existeSemCaixa(pasta, nome(Nomes::ConfiguracoesPrincipais));
+bool Pasta_Tem_Configuracoes(const PastaSegura &pasta) {
+    return pasta.existe(pasta.nomeSemCaixa(nome(Nomes::ConfiguracoesPrincipais)));
 }
 
-void Importa_Arquivos_de_Configuracoes(const QString &origem) {
-    const QString pasta = pastaDeConfiguracoes();
+void Importa_Arquivos_de_Configuracoes(const PastaSegura &origem) {
+    const PastaSegura cfg = pastaDeConfiguracoes();
     if (!Pasta_Tem_Configuracoes(origem))
         throw ErroDeCopia(QStringLiteral("\"%1\" não contém o arquivo %2.")
-                              .arg(origem, nome(Nomes::ConfiguracoesPrincipais)));
+                              .arg(origem.caminho(), nome(Nomes::ConfiguracoesPrincipais)));
 
     // Everything is read before anything is written: a file that cannot be
     // read changes nothing.
     InstalacaoConjunta instalacao;
     for (const QString &arquivo : Arquivos_da_Importacao_de_Configuracoes()) {
-        if (!Plataforma::existeSemCaixa(origem, arquivo))
+        const QString fonte = origem.nomeSemCaixa(arquivo);
+        if (!origem.existe(fonte))
             continue;
-        const QString fonte = Plataforma::localizaSemCaixa(origem, arquivo);
-        const QString destino = Plataforma::localizaSemCaixa(pasta, arquivo);
-        if (!mesmaEntrada(fonte, destino))
-            instalacao.substitui(destino, le(fonte, Limite_de_Copia(arquivo)));
+        const QString destino = cfg.nomeSemCaixa(arquivo);
+        if (!mesmaEntrada(estadoDe(origem, fonte), estadoDe(cfg, destino)))
+            instalacao.substitui(cfg, destino, le(origem, fonte, Limite_de_Copia(arquivo)));
     }
     QString erro;
     if (!instalacao.aplica(&erro))
         throw ErroDeCopia(erro);
 }
 
-bool Tem_Pasta_de_Mascaras(const QString &pasta) {
-    return pastaReal(Plataforma::localizaSemCaixa(pasta, nome(Nomes::PastaDeMascaras)));
+bool Tem_Pasta_de_Mascaras(const PastaSegura &pasta) {
+    return pasta.tipo(pasta.nomeSemCaixa(nome(Nomes::PastaDeMascaras))) == PastaSegura::Tipo::Pasta;
 }
 
-void Importa_Pasta_de_Mascaras(const QString &origem) {
+void Importa_Pasta_de_Mascaras(const PastaSegura &origem) {
     copiaPastaDeMascaras(origem, pastaDeConfiguracoes(), NaPastaDeConfiguracoes);
 }
 
 void Reseta_Arquivos_de_Configuracoes(bool bancoDeFrases) {
-    const QString pasta = pastaDeConfiguracoes();
+    const PastaSegura cfg = pastaDeConfiguracoes();
     for (const char *extensao : {"INI", "TMP", "PLD", "PRE", "UPDATE"})
-        DeleteFilesWithWildCard(pasta, QString(), QString::fromLatin1(extensao));
+        DeleteFilesWithWildCard(cfg.caminho(), QString(), QString::fromLatin1(extensao));
     for (const QString &arquivo :
          {nome(Nomes::ConfiguracoesLocais), nome(Nomes::ConfiguracoesDoServidorLocal),
           QStringLiteral("Solvan_ZB_sls.cfg"), QStringLiteral("Solvan_ZE_sls.cfg"),
-          QStringLiteral("Solvan_ZC_sls.cfg")})
-        if (Plataforma::existeSemCaixa(pasta, arquivo)) {
-            const QString caminho = Plataforma::localizaSemCaixa(pasta, arquivo);
-            // A folder of that name is not ours to remove; a link goes as a link.
-            if (!pastaReal(caminho))
-                Plataforma::removeSemSeguirLigacoes(caminho);
-        }
+          QStringLiteral("Solvan_ZC_sls.cfg")}) {
+        const QString presente = cfg.nomeSemCaixa(arquivo);
+        // A folder of that name is not ours to remove; a link goes as a link.
+        if (cfg.existe(presente) && cfg.tipo(presente) != PastaSegura::Tipo::Pasta)
+            cfg.removeArquivo(presente);
+    }
     if (bancoDeFrases)
         Resetar_Banco_de_Frases_ZA();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,10 @@
 // file he makes there. A file copied onto itself (the
 // same file reached by two paths) is left as it is. Names in the
 // configuration folder and in the folders the user picks are found without
-// regard to letter case; new files get the canonical spelling.
+// regard to letter case; new files get the canonical spelling. A folder the
+// user picks (to import from, to export to) is opened once, and everything
+// in it is found, read and written relative to what was opened: its templates
+// folder is walked (Plataforma::copiaArvore), never reached again by a path.
 
 // A copy that could not be made; the message names the file and the reason.
 class ErroDeCopia : public std::runtime_error {
@@ -49,11 +54,16 @@ void Copia_Arquivo_Inteiro(const QString &origem, const QString &destino);
 void Exporta_Arquivo_de_Configuracoes(const QString &nome, const QString &destino);
 // `origem` copied over `nome` of the configuration folder.
 void Importa_Arquivo_de_Configuracoes(const QString &origem, const QString &nome);
+// The same for the file `arquivo` of the open folder `pasta`.
+void Importa_Arquivo_de_Configuracoes(const Plataforma::PastaSegura &pasta, const QString &arquivo,
+                                      const QString &nome);
 
 // `origem` becomes the phrase bank and is brought to the current key set
 // (Atualizar_Banco_de_Frases_ZA). When either step fails the previous
 // phrase bank is put back and ErroDeCopia thrown.
 void Importa_Banco_de_Frases(const QString &origem);
+// The same for the file `arquivo` of the open folder `pasta`.
+void Importa_Banco_de_Frases(const Plataforma::PastaSegura &pasta, const QString &arquivo);
 
 struct OpcoesDaExportacao {
     bool bancoDeFrases = true;
@@ -65,23 +75,23 @@ struct OpcoesDaExportacao {
 // and the templates folder as chosen; files of the same name are replaced,
 // nothing else there is touched. Stops at the first file that cannot be
 // copied (ErroDeCopia).
-void Exporta_Configuracoes(const QString &destino, const OpcoesDaExportacao &opcoes);
+void Exporta_Configuracoes(const Plataforma::PastaSegura &destino, const OpcoesDaExportacao &opcoes);
 
 // Whether `pasta` holds the main settings file.
-bool Pasta_Tem_Configuracoes(const QString &pasta);
+bool Pasta_Tem_Configuracoes(const Plataforma::PastaSegura &pasta);
 // Copies the files of the import present in `origem` (the main settings
 // file must be there) into the configuration folder, all or none: when one
 // cannot be read or written, those already written get their previous
 // content back (or go, when they were not there) and ErroDeCopia is thrown.
-void Importa_Arquivos_de_Configuracoes(const QString &origem);
+void Importa_Arquivos_de_Configuracoes(const Plataforma::PastaSegura &origem);
 
 // Whether `pasta` holds a templates folder (a real folder, not a link).
-bool Tem_Pasta_de_Mascaras(const QString &pasta);
+bool Tem_Pasta_de_Mascaras(const Plataforma::PastaSegura &pasta);
 // The templates folder of `origem` (found without regard to letter case)
 // merged into that of the configuration folder, made when missing: files of
 // the same name replaced, the others kept; plain files and real folders
 // only. Throws ErroDeCopia.
-void Importa_Pasta_de_Mascaras(const QString &origem);
+void Importa_Pasta_de_Mascaras(const Plataforma::PastaSegura &origem);
 
 // Deletes from the configuration folder every file with the extension INI,
 // TMP, PLD, PRE or UPDATE (in this order), the machine-local settings, the

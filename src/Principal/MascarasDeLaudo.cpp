@@ -4,11 +4,6 @@
 #include "Norv_RotinasGerais/NomesDeArquivos.h"
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -17,15 +12,24 @@ constexpr mode_t ModoDaMascara = 0664;
 
 const QString Extensao = QStringLiteral(".RTF");
 
+// A link goes as a link; a folder of that name is not a template.
+bool removeMascara(const Plataforma::PastaSegura &pasta, const QString &arquivo) {
+    const Plataforma::PastaSegura::Tipo tipo = pasta.tipo(arquivo);
+    return tipo == Plataforma::PastaSegura::Tipo::Nenhum ||
+           (tipo != Plataforma::PastaSegura::Tipo::Pasta && pasta.removeArquivo(arquivo));
+}
+
 } // namespace
 
 void Carrega_Mascaras_de_Laudo_do_Usuario() {
     const QString pasta = Descobre_Pasta_de_Configuracoes();
-    const QString nome = QString::fromLatin1(Nomes::PastaDeMascaras);
-    if (pasta.isEmpty() || Plataforma::existeSemCaixa(pasta, nome))
+    if (pasta.isEmpty())
         return;
-    // Every user of the group keeps templates there.
-    Plataforma::PastaSegura::abre(pasta).criaSubpasta(nome, Nomes::ModoDePastaCompartilhada);
+    const auto configuracoes = Plataforma::PastaSegura::abre(pasta);
+    const QString nome = QString::fromLatin1(Nomes::PastaDeMascaras);
+    if (!configuracoes.existe(configuracoes.nomeSemCaixa(nome)))
+        // Every user of the group keeps templates there.
+        configuracoes.criaSubpasta(nome, Nomes::ModoDePastaCompartilhada);
 }
 
 Plataforma::PastaSegura Pasta_de_Mascaras_de_Laudo() {
@@ -56,19 +60,21 @@ QString Nome_Seguro_da_Mascara(const QString &nome) {
     return Compatibilizar_com_Nome_de_Arquivo(nome, false);
 }
 
-QString Arquivo_da_Mascara(const QString &nome) {
+QString Arquivo_da_Mascara(const Plataforma::PastaSegura &pasta, const QString &nome) {
     const QString seguro = Nome_Seguro_da_Mascara(nome);
-    const QString pasta = Pasta_de_Mascaras_de_Laudo().caminho();
-    if (seguro.isEmpty() || pasta.isEmpty())
+    if (seguro.isEmpty() || !pasta.valida())
         return {};
-    return Plataforma::localizaSemCaixa(pasta, seguro + Extensao);
+    return pasta.nomeSemCaixa(seguro + Extensao);
 }
 
 std::optional<QByteArray> Le_Mascara(const QString &nome, QString *erro) {
-    const QString arquivo = Arquivo_da_Mascara(nome);
-    if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
+    const Plataforma::PastaSegura pasta = Pasta_de_Mascaras_de_Laudo();
+    const QString arquivo = Arquivo_da_Mascara(pasta, nome);
+    if (arquivo.isEmpty())
         return std::nullopt;
-    Plataforma::LeituraDeArquivo leitura = Plataforma::leSemSeguirLigacoes(arquivo, Maior_Mascara_de_Laudo);
+    Plataforma::LeituraDeArquivo leitura = pasta.le(arquivo, Maior_Mascara_de_Laudo);
+    if (leitura.estado == Plataforma::LeituraDeArquivo::Estado::Ausente)
+        return std::nullopt;
     if (!leitura.lido()) {
         if (erro)
             *erro = leitura.erro;
@@ -84,27 +90,25 @@ bool Grava_Mascara(const QString &nome, const QString &nomeAnterior, const QByte
         return false;
     }
     Carrega_Mascaras_de_Laudo_do_Usuario();
-    const QString arquivo = Arquivo_da_Mascara(nome);
+    const Plataforma::PastaSegura pasta = Pasta_de_Mascaras_de_Laudo();
+    const QString arquivo = Arquivo_da_Mascara(pasta, nome);
     if (arquivo.isEmpty()) {
         if (erro)
             *erro = QStringLiteral("A pasta das máscaras de laudo não está disponível.");
         return false;
     }
-    if (!Plataforma::gravaSemSeguirLigacoes(arquivo, rtf, ModoDaMascara, erro))
+    if (!pasta.grava(arquivo, rtf, ModoDaMascara, erro))
         return false;
     // A name that only changed in ways the file name does not keep (letter
     // case of an existing file, accents) still names the same file.
-    const QString anterior = Arquivo_da_Mascara(nomeAnterior);
+    const QString anterior = Arquivo_da_Mascara(pasta, nomeAnterior);
     if (!anterior.isEmpty() && anterior != arquivo)
-        Exclui_Mascara(nomeAnterior);
+        removeMascara(pasta, anterior);
     return true;
 }
 
 bool Exclui_Mascara(const QString &nome) {
-    const QString arquivo = Arquivo_da_Mascara(nome);
-    if (arquivo.isEmpty() || !Plataforma::existeEntrada(arquivo))
-        return true;
-    // A link goes as a link; a folder of that name is not a template.
-    const QFileInfo info(arquivo);
-    return !(info.isDir() && !info.isSymLink()) && Plataforma::removeSemSeguirLigacoes(arquivo);
+    const Plataforma::PastaSegura pasta = Pasta_de_Mascaras_de_Laudo();
+    const QString arquivo = Arquivo_da_Mascara(pasta, nome);
+    return arquivo.isEmpty() || removeMascara(pasta, arquivo);
 }

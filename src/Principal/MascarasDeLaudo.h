@@ -47,9 +47,12 @@ QString Nome_Canonico_de_Mascara(const QString &arquivo);
 // (Compatibilizar_com_Nome_de_Arquivo). Empty when nothing is left.
 QString Nome_Seguro_da_Mascara(const QString &nome);
 
-// The path of the template `nome`, an existing file's own spelling first;
-// empty when the safe name is empty.
-QString Arquivo_da_Mascara(const QString &nome);
+// The file name of the template `nome` in the templates folder `pasta`
+// (opened by Pasta_de_Mascaras_de_Laudo), an existing file's own spelling
+// first; empty when the safe name is empty. Every operation on a template
+// works relative to that open folder, never through its path again (a link
+// swapped in for the folder would lead elsewhere).
+QString Arquivo_da_Mascara(const Plataforma::PastaSegura &pasta, const QString &nome);
 
 // The template's RTF: a plain file (never through a link) of bounded size.
 // Nothing when there is no such template; nothing with the reason in `erro`

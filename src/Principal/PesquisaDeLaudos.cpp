@@ -4,19 +4,16 @@
 #include "Norv_RotinasGerais/ConversoesDeTexto.h"
 #include "Norv_RotinasGerais/Log.h"
 
-#include <QFile>
-
-#include <algorithm>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
+
+// Folders nested deeper than this in the report folder are not searched
+// (the editor makes three levels: year, month and day).
+constexpr int ProfundidadeMaxima = 64;
 
 QString semAcentosNemBrancos(const QString &texto) {
     return RemoveCaracteresAcentuados(texto).replace(u' ', u'_');
@@ -24,79 +21,6 @@ QString semAcentosNemBrancos(const QString &texto) {
 
 bool cancelou(const std::atomic<bool> *cancelada) {
     return cancelada && cancelada->load(std::memory_order_relaxed);
-}
-
-struct Entrada {
-    QString nome;
-    QByteArray bytes; // the name as the file system has it
-};
-
-bool antes(const Entrada &a, const Entrada &b) {
-    const int ordem = a.nome.compare(b.nome, Qt::CaseInsensitive);
-    return ordem != 0 ? ordem < 0 : a.nome < b.nome;
-}
-
-// One folder: its matches reported, then each sub-folder walked. The folder
-// is read whole and closed before the walk goes down, so a deep tree never
-// holds more than one folder open.
-void percorre(const QByteArray &caminho, const QStringList &mascaras,
-              const std::function<void(LaudoEncontrado &&)> &aoEncontrar,
-              const std::atomic<bool> *cancelada) {
-    const int fd = ::open(caminho.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR *pasta = ::fdopendir(fd);
-    if (!pasta) {
-        ::close(fd);
-        return;
-    }
-    QList<Entrada> arquivos, subpastas;
-    while (const dirent *entrada = ::readdir(pasta)) {
-        if (cancelou(cancelada))
-            break;
-        const QByteArray bytes(entrada->d_name);
-        if (bytes == "." || bytes == "..")
-            continue;
-        unsigned char tipo = entrada->d_type;
-        if (tipo == DT_UNKNOWN || tipo == DT_LNK) {
-            // A link counts as the file it leads to, never as a folder.
-            struct stat estado {};
-            if (::fstatat(::dirfd(pasta), entrada->d_name, &estado,
-                          tipo == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            tipo = S_ISREG(estado.st_mode)                     ? DT_REG
-                   : S_ISDIR(estado.st_mode) && tipo != DT_LNK ? DT_DIR
-                                                               : DT_UNKNOWN;
-        }
-        if (tipo == DT_REG)
-            arquivos.append({QFile::decodeName(bytes), bytes});
-        else if (tipo == DT_DIR)
-            subpastas.append({QFile::decodeName(bytes), bytes});
-    }
-    std::sort(arquivos.begin(), arquivos.end(), antes);
-    const QString nomeDaPasta = QFile::decodeName(caminho);
-    for (const QString &mascara : mascaras)
-        for (const Entrada &arquivo : std::as_const(arquivos)) {
-            if (cancelou(cancelada))
-                break;
-            if (!Confere_Mascara_de_Arquivo(arquivo.nome, mascara))
-                continue;
-            struct stat estado {};
-            if (::fstatat(::dirfd(pasta), arquivo.bytes.constData(), &estado, 0) != 0)
-                continue;
-            // In UTC: the local time zone's rules are applied only to the
-            // rows shown.
-            aoEncontrar(
-                {arquivo.nome, nomeDaPasta, QDateTime::fromSecsSinceEpoch(estado.st_mtim.tv_sec, Qt::UTC)});
-        }
-    ::closedir(pasta);
-
-    std::sort(subpastas.begin(), subpastas.end(), antes);
-    for (const Entrada &subpasta : std::as_const(subpastas)) {
-        if (cancelou(cancelada))
-            return;
-        percorre(caminho + subpasta.bytes + '/', mascaras, aoEncontrar, cancelada);
-    }
 }
 
 } // namespace
@@ -142,20 +66,46 @@ QString Data_do_Atalho(AtalhoDeData atalho, const QDateTime &agora) {
     return {};
 }
 
+void Procura_Laudos(const Plataforma::PastaSegura &pasta, const QStringList &mascaras,
+                    const std::function<void(LaudoEncontrado &&)> &aoEncontrar,
+                    const std::atomic<bool> *cancelada) {
+    using Plataforma::Percurso;
+    Percurso percurso;
+    percurso.profundidadeMaxima = ProfundidadeMaxima;
+    percurso.entra = [&](const Plataforma::PastaDoPercurso &visitada) {
+        const QString nomeDaPasta = pasta.caminho() + visitada.relativo;
+        for (const QString &mascara : mascaras)
+            for (const Plataforma::PastaSegura::Entrada &entrada : visitada.entradas) {
+                if (cancelou(cancelada))
+                    return Percurso::Passo::Para;
+                if (entrada.tipo != Plataforma::PastaSegura::Tipo::Arquivo ||
+                    !Confere_Mascara_de_Arquivo(entrada.nome, mascara))
+                    continue;
+                const std::optional<Plataforma::PastaSegura::Estado> estado =
+                    visitada.pasta.estado(entrada.nome);
+                if (!estado || estado->tipo != Plataforma::PastaSegura::Tipo::Arquivo)
+                    continue;
+                // In UTC: the local time zone's rules are applied only to the
+                // rows shown.
+                aoEncontrar({entrada.nome, nomeDaPasta, visitada.relativo,
+                             QDateTime::fromSecsSinceEpoch(estado->modificacao.tv_sec, Qt::UTC)});
+            }
+        return cancelou(cancelada) ? Percurso::Passo::Para : Percurso::Passo::Segue;
+    };
+    Plataforma::percorre(pasta, percurso);
+}
+
 void Procura_Laudos(const QString &pasta, const QStringList &mascaras,
                     const std::function<void(LaudoEncontrado &&)> &aoEncontrar,
                     const std::atomic<bool> *cancelada) {
-    if (pasta.isEmpty())
-        return;
-    QByteArray caminho = QFile::encodeName(pasta);
-    if (!caminho.endsWith('/'))
-        caminho += '/';
-    percorre(caminho, mascaras, aoEncontrar, cancelada);
+    if (!pasta.isEmpty())
+        Procura_Laudos(Plataforma::PastaSegura::abre(pasta), mascaras, aoEncontrar, cancelada);
 }
 
 struct PesquisaDeLaudos::Estado {
     std::atomic<bool> cancelada{false};
     std::mutex trava;
+    Plataforma::PastaSegura pasta; // the report folder, once opened
     QList<LaudoEncontrado> encontrados;
     bool concluida = false;
 };
@@ -165,8 +115,15 @@ PesquisaDeLaudos::PesquisaDeLaudos(const QString &pasta, const QStringList &masc
     // The thread holds the state it fills: a search dropped meanwhile only
     // stops it.
     auto caminhada = [estado = estado_, pasta, mascaras] {
+        // Opened here: a folder on a slow share never holds the window up.
+        const Plataforma::PastaSegura aberta =
+            pasta.isEmpty() ? Plataforma::PastaSegura() : Plataforma::PastaSegura::abre(pasta);
+        {
+            const std::lock_guard trava(estado->trava);
+            estado->pasta = aberta;
+        }
         Procura_Laudos(
-            pasta, mascaras,
+            aberta, mascaras,
             [&estado](LaudoEncontrado &&laudo) {
                 const std::lock_guard trava(estado->trava);
                 estado->encontrados.append(std::move(laudo));
@@ -192,4 +149,15 @@ QList<LaudoEncontrado> PesquisaDeLaudos::recolhe(bool *concluida) {
     if (concluida)
         *concluida = estado_->concluida;
     return std::exchange(estado_->encontrados, {});
+}
+
+Plataforma::PastaSegura PesquisaDeLaudos::pasta() const {
+    const std::lock_guard trava(estado_->trava);
+    return estado_->pasta;
+}
+
+Plataforma::LeituraDeArquivo Le_Laudo_Encontrado(const Plataforma::PastaSegura &pasta,
+                                                 const LaudoEncontrado &laudo) {
+    return pasta.leRelativo(laudo.subpasta + laudo.nome, Plataforma::LimitePadraoDeLeitura,
+                            Plataforma::AvisoDeEstranho::Calar);
 }

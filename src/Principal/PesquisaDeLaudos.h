@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Sistema/ArquivosSeguros.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -36,18 +38,25 @@ QString Data_do_Atalho(AtalhoDeData atalho, const QDateTime &agora);
 
 struct LaudoEncontrado {
     QString nome;         // the file's name
-    QString pasta;        // its folder, ending with "/"
+    QString pasta;        // its folder as shown, ending with "/"
+    QString subpasta;     // its folder below the report folder ("" or "a/b/"), as it is read
     QDateTime modificado; // last modification (in UTC)
     bool operator==(const LaudoEncontrado &) const = default;
 };
 
-// Walks `pasta` and its sub-folders: in each folder, every plain file
-// matching the first mask (as the Windows file search matches: '*', '?',
-// letters without regard to case), then every one matching the second, and
-// so on, each in name order without regard to case; then each sub-folder
-// in the same order. Links to folders are not entered (they lead out of
-// the report folder). `aoEncontrar` gets each match as it is found; the
-// walk stops soon after `cancelada` becomes true.
+// Walks the report folder `pasta`, opened once, and its real sub-folders
+// through what was opened (Plataforma::percorre): in each folder, every
+// plain file matching the first mask (as the Windows file search matches:
+// '*', '?', letters without regard to case), then every one matching the
+// second, and so on, each in name order without regard to case; then each
+// sub-folder in the same order. A link is neither entered nor found: it
+// leads out of the report folder (a folder of the user's own: nothing is
+// logged). `aoEncontrar` gets each match as it is found; the walk stops soon
+// after `cancelada` becomes true.
+void Procura_Laudos(const Plataforma::PastaSegura &pasta, const QStringList &mascaras,
+                    const std::function<void(LaudoEncontrado &&)> &aoEncontrar,
+                    const std::atomic<bool> *cancelada = nullptr);
+// The same for the folder of that path, opened once.
 void Procura_Laudos(const QString &pasta, const QStringList &mascaras,
                     const std::function<void(LaudoEncontrado &&)> &aoEncontrar,
                     const std::atomic<bool> *cancelada = nullptr);
@@ -68,8 +77,17 @@ public:
     // `concluida` tells whether the walk had ended by then (nothing more
     // will come).
     QList<LaudoEncontrado> recolhe(bool *concluida);
+    // The report folder as the walk opened it (invalid until then): what
+    // the search found is read through it (Le_Laudo_Encontrado).
+    Plataforma::PastaSegura pasta() const;
 
 private:
     struct Estado;
     std::shared_ptr<Estado> estado_;
 };
+
+// Reads a report a search found through the folder the search opened
+// (PesquisaDeLaudos::pasta), so that the file read is the one found, never
+// one a link swapped in for a folder of it meanwhile.
+Plataforma::LeituraDeArquivo Le_Laudo_Encontrado(const Plataforma::PastaSegura &pasta,
+                                                 const LaudoEncontrado &laudo);

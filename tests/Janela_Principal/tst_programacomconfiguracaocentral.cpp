@@ -7,8 +7,10 @@
 #include "Principal/LaudoConjugado.h"
 #include "Principal/ui/AbaDoEditorDeLaudos.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 #include "comum/RespostasDeDialogos.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +109,47 @@ private slots:
         QVERIFY2(laudo.contains(QStringLiteral("OPINIÃO:")), qPrintable(laudo));
         QVERIFY(!laudo.contains(QStringLiteral("Mamas de morfologia normal e contornos regulares.")));
         captura(janela, QStringLiteral("laudo"));
+    }
+
+    // Another member of the group owns the shared folder and swaps a folder
+    // of its templates for a link to someone else's folder, in a loop, while
+    // the program starts: no start copies a byte of that folder into the
+    // configuration folder or the log, and the starts that met the real
+    // folder installed its templates.
+    void inicioComPastaTrocadaPorLigacao() {
+        PastaDeConfiguracoesTemporaria pasta(PastaTemporariaEmMemoria());
+        QTemporaryDir compartilhada(PastaTemporariaEmMemoria() + QStringLiteral("/referencia-XXXXXX"));
+        ligaConfiguracaoCentral(pasta, compartilhada);
+        const QByteArray marca = "SEGREDO-DA-VITIMA-51c0e2";
+        QVERIFY(QDir().mkpath(compartilhada.filePath("Mascaras/sub")));
+        gravaArquivo(compartilhada.filePath("Mascaras/A.RTF"), "{\\rtf1 A}");
+        gravaArquivo(compartilhada.filePath("Mascaras/sub/B.RTF"), "{\\rtf1 B}");
+        QTemporaryDir fora;
+        gravaArquivo(fora.filePath("Segredo.RTF"), "{\\rtf1 " + marca + "}");
+        QVERIFY(QFile::link(fora.path(), compartilhada.filePath("Mascaras/sub.troca")));
+        const auto comMarca = [&](const QString &caminho) {
+            QStringList achados;
+            for (const QFileInfo &arquivo : QDir(caminho).entryInfoList(QDir::Files | QDir::Hidden))
+                if (leArquivo(arquivo.filePath()).contains(marca))
+                    achados << arquivo.filePath();
+            return achados;
+        };
+        const TrocaEmLaco troca(compartilhada.filePath("Mascaras/sub"),
+                                compartilhada.filePath("Mascaras/sub.troca"));
+        for (int inicio = 0; inicio < 3; ++inicio) {
+            Configuracoes_Centralizadas_Aplicadas = false;
+            RespostasDeDialogos respostas;
+            TFormPrincipal janela({QStringLiteral("-nosplash")});
+            inicia(janela, respostas);
+            if (QTest::currentTestFailed())
+                return;
+            const QStringList vazados = comMarca(pasta.caminho()) + comMarca(pasta.arquivo("Mascaras"));
+            QVERIFY2(vazados.isEmpty(), qPrintable(vazados.join(u' ')));
+            if (inicio == 0)
+                captura(janela, QStringLiteral("referencia-trocada"));
+        }
+        QVERIFY(troca.trocas() > 0);
+        QCOMPARE(leArquivo(pasta.arquivo("Mascaras/A.RTF")), QByteArray("{\\rtf1 A}"));
     }
 
     // An idle program sleeps until something happens: once started against

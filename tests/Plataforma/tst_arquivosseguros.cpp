@@ -72,7 +72,28 @@ private:
 // The report writers that may write into the shared folder.
 enum class Escritor { Rtf, Docx, Pdf, Bytes };
 
+// What another user leaves in a folder that is walked, under the name "x".
+enum class NoPercurso {
+    LigacaoParaPasta,      // a link to a folder elsewhere, where a sub-folder would be
+    LigacaoParaArquivo,    // a link to a file elsewhere, where a file would be
+    Pipe,                  // a FIFO, where a file would be
+    GrandeDemais,          // a (sparse) regular file larger than the limit
+    PastaTrocadaAposAbrir, // the folder walked swapped for a link once it was opened
+    SubpastaTrocada,       // the real sub-folder "x" swapped for a link after it was listed
+};
+
+constexpr char SegredoDeFora[] = "segredo de outro usuario";
+
+// A file with its folders.
+void criaArquivo(const QString &caminho, const QByteArray &conteudo) {
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).path()));
+    gravaArquivo(caminho, conteudo);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NoPercurso)
+Q_DECLARE_METATYPE(PastaSegura::Tipo)
 
 class TstArquivosSeguros : public QObject {
     Q_OBJECT
@@ -494,6 +515,169 @@ private slots:
         QCOMPARE(entradas(raiz.filePath(QStringLiteral("Backup"))), QStringList());
         QCOMPARE(leArquivo(fora.filePath(QStringLiteral("dado"))), QByteArray("dado"));
         QVERIFY(!pasta.removeArquivo(QStringLiteral("Backup"))); // a folder is no file
+    }
+
+    // A walk goes through what it opened: a folder before its sub-folders,
+    // each folder's entries in name order without regard to case, every
+    // path relative to the root.
+    void percorreEmOrdem() {
+        QTemporaryDir raiz;
+        for (const char *nome : {"b.txt", "A.txt", "Sub2/z.txt", "sub1/x.txt", "sub1/fundo/y.txt"})
+            criaArquivo(raiz.filePath(QLatin1String(nome)), nome);
+        QStringList visitas;
+        Percurso percurso;
+        percurso.entra = [&](const PastaDoPercurso &pasta) {
+            QStringList nomes;
+            for (const PastaSegura::Entrada &entrada : pasta.entradas)
+                nomes << entrada.nome + (entrada.tipo == PastaSegura::Tipo::Pasta ? "/" : "");
+            visitas << pasta.relativo + ": " + nomes.join(u' ');
+            return Percurso::Passo::Segue;
+        };
+        QVERIFY(percorre(PastaSegura::abre(raiz.path()), percurso));
+        QCOMPARE(visitas, (QStringList{": A.txt b.txt sub1/ Sub2/", "sub1/: fundo/ x.txt",
+                                       "sub1/fundo/: y.txt", "Sub2/: z.txt"}));
+    }
+
+    // Whatever another user leaves in a folder that is walked, or swaps in
+    // while it is walked, the walk reads nothing outside the folder opened
+    // and never waits: a link is listed as a link and never entered or read,
+    // a pipe is no file, a file over the limit is not read.
+    void percursoNaoSaiDaPasta_data() {
+        QTest::addColumn<NoPercurso>("plantio");
+        QTest::addColumn<PastaSegura::Tipo>("tipo");           // of "x" in the listing
+        QTest::addColumn<LeituraDeArquivo::Estado>("leitura"); // of "x", read through the walk
+        QTest::newRow("ligação como sub-pasta") << NoPercurso::LigacaoParaPasta << PastaSegura::Tipo::Ligacao
+                                                << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("ligação como arquivo") << NoPercurso::LigacaoParaArquivo << PastaSegura::Tipo::Ligacao
+                                              << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pipe") << NoPercurso::Pipe << PastaSegura::Tipo::Outro
+                              << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("arquivo enorme") << NoPercurso::GrandeDemais << PastaSegura::Tipo::Arquivo
+                                        << LeituraDeArquivo::Estado::GrandeDemais;
+        QTest::newRow("pasta trocada depois de aberta")
+            << NoPercurso::PastaTrocadaAposAbrir << PastaSegura::Tipo::Arquivo
+            << LeituraDeArquivo::Estado::Lido;
+        QTest::newRow("sub-pasta trocada depois de listada")
+            << NoPercurso::SubpastaTrocada << PastaSegura::Tipo::Pasta << LeituraDeArquivo::Estado::Recusado;
+    }
+    void percursoNaoSaiDaPasta() {
+        QFETCH(NoPercurso, plantio);
+        QFETCH(PastaSegura::Tipo, tipo);
+        QFETCH(LeituraDeArquivo::Estado, leitura);
+        QTemporaryDir base, fora;
+        criaArquivo(fora.filePath(QStringLiteral("segredo.txt")), SegredoDeFora);
+        criaArquivo(fora.filePath(QStringLiteral("dentro/segredo.txt")), SegredoDeFora);
+        const QString raiz = base.filePath(QStringLiteral("raiz"));
+        criaArquivo(raiz + QStringLiteral("/a.txt"), "a");
+        criaArquivo(raiz + QStringLiteral("/sub/b.txt"), "b");
+        const QString x = raiz + QStringLiteral("/x");
+        switch (plantio) {
+        case NoPercurso::LigacaoParaPasta:
+            QVERIFY(QFile::link(fora.path(), x));
+            break;
+        case NoPercurso::LigacaoParaArquivo:
+            QVERIFY(QFile::link(fora.filePath(QStringLiteral("segredo.txt")), x));
+            break;
+        case NoPercurso::Pipe:
+            QCOMPARE(::mkfifo(QFile::encodeName(x).constData(), 0666), 0);
+            break;
+        case NoPercurso::GrandeDemais: {
+            QFile arquivo(x);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly) && arquivo.resize(qint64(300) << 20));
+            break;
+        }
+        case NoPercurso::PastaTrocadaAposAbrir:
+            criaArquivo(x, "x");
+            break;
+        case NoPercurso::SubpastaTrocada:
+            criaArquivo(x + QStringLiteral("/c.txt"), "c");
+            break;
+        }
+        const PastaSegura aberta = PastaSegura::abre(raiz);
+        QVERIFY(aberta.valida());
+        if (plantio == NoPercurso::PastaTrocadaAposAbrir) {
+            QVERIFY(QDir().rename(raiz, raiz + QStringLiteral(".velha")));
+            QVERIFY(QFile::link(fora.path(), raiz));
+        }
+
+        QStringList visitadas, naoAbertas;
+        QByteArray lido;
+        std::optional<PastaSegura::Tipo> tipoDeX;
+        std::optional<LeituraDeArquivo::Estado> leituraDeX;
+        Percurso percurso;
+        percurso.entra = [&](const PastaDoPercurso &pasta) {
+            visitadas << pasta.relativo;
+            if (plantio == NoPercurso::SubpastaTrocada && pasta.profundidade == 0) {
+                // Listed as a real folder; a link by the time the walk goes down.
+                const QByteArray velha = QFile::encodeName(x + QStringLiteral(".velha"));
+                if (::rename(QFile::encodeName(x).constData(), velha.constData()) != 0 ||
+                    !QFile::link(fora.filePath(QStringLiteral("dentro")), x))
+                    return Percurso::Passo::Para;
+            }
+            for (const PastaSegura::Entrada &entrada : pasta.entradas) {
+                const Vigia vigia("reading what a walk met");
+                const LeituraDeArquivo arquivo = pasta.pasta.le(entrada.nome, 1 << 20);
+                lido += arquivo.bytes;
+                if (pasta.profundidade == 0 && entrada.nome == u"x") {
+                    tipoDeX = entrada.tipo;
+                    leituraDeX = arquivo.estado;
+                }
+            }
+            return Percurso::Passo::Segue;
+        };
+        percurso.naoAberta = [&](const PastaDoPercurso &pasta, const QString &nome, const QString &) {
+            naoAbertas << pasta.relativo + nome;
+            return true;
+        };
+        QVERIFY(percorre(aberta, percurso));
+        QVERIFY(!lido.contains(SegredoDeFora));
+        QCOMPARE(tipoDeX, tipo);
+        QCOMPARE(leituraDeX, leitura);
+        QCOMPARE(visitadas, (QStringList{"", "sub/"}));
+        QCOMPARE(naoAbertas, plantio == NoPercurso::SubpastaTrocada ? QStringList{"x"} : QStringList());
+        QCOMPARE(leArquivo(fora.filePath(QStringLiteral("segredo.txt"))), QByteArray(SegredoDeFora));
+    }
+
+    // A path below an open folder, read as a walk found it: every folder on
+    // the way a real one, the file no link, nothing outside; the same with
+    // and without openat2.
+    void leituraRelativa_data() {
+        QTest::addColumn<QString>("relativo");
+        QTest::addColumn<LeituraDeArquivo::Estado>("estado");
+        QTest::newRow("arquivo de sub-pasta") << "sub/a.txt" << LeituraDeArquivo::Estado::Lido;
+        QTest::newRow("arquivo da pasta") << "b.txt" << LeituraDeArquivo::Estado::Lido;
+        QTest::newRow("através de ligação para pasta")
+            << "ligada/segredo.txt" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("ligação para arquivo") << "sub/ligacao.txt" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("pipe") << "sub/cano" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("arquivo no lugar de pasta") << "b.txt/a.txt" << LeituraDeArquivo::Estado::Recusado;
+        QTest::newRow("ausente") << "sub/nada.txt" << LeituraDeArquivo::Estado::Ausente;
+        QTest::newRow("pasta ausente") << "nada/a.txt" << LeituraDeArquivo::Estado::Ausente;
+        QTest::newRow("subida") << "sub/../b.txt" << LeituraDeArquivo::Estado::Falhou;
+        QTest::newRow("da raiz") << "/etc/hostname" << LeituraDeArquivo::Estado::Falhou;
+    }
+    void leituraRelativa() {
+        QFETCH(QString, relativo);
+        QFETCH(LeituraDeArquivo::Estado, estado);
+        QTemporaryDir raiz, fora;
+        criaArquivo(fora.filePath(QStringLiteral("segredo.txt")), SegredoDeFora);
+        criaArquivo(raiz.filePath(QStringLiteral("sub/a.txt")), "a");
+        criaArquivo(raiz.filePath(QStringLiteral("b.txt")), "b");
+        QVERIFY(QFile::link(fora.path(), raiz.filePath(QStringLiteral("ligada"))));
+        QVERIFY(QFile::link(fora.filePath(QStringLiteral("segredo.txt")),
+                            raiz.filePath(QStringLiteral("sub/ligacao.txt"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(raiz.filePath(QStringLiteral("sub/cano"))).constData(), 0666), 0);
+        const PastaSegura pasta = PastaSegura::abre(raiz.path());
+        for (const bool comOpenat2 : {true, false}) {
+            Testes::defineUsoDeOpenat2(comOpenat2);
+            const Vigia vigia("reading below a folder");
+            const LeituraDeArquivo leitura = pasta.leRelativo(relativo, 1 << 20, AvisoDeEstranho::Calar);
+            Testes::defineUsoDeOpenat2(true);
+            QCOMPARE(leitura.estado, estado);
+            QVERIFY(!leitura.bytes.contains(SegredoDeFora));
+            QCOMPARE(leitura.erro.isEmpty(),
+                     estado == LeituraDeArquivo::Estado::Lido || estado == LeituraDeArquivo::Estado::Ausente);
+        }
     }
 
     // What a write cut short left behind goes once it is old enough to

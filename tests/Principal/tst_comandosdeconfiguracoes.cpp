@@ -420,17 +420,25 @@ private slots:
     }
 
     // A file that cannot be copied is not passed over in silence: the export
-    // says so (the settings file of the target is a folder here).
+    // says so, and why once (a file of the target is a folder here).
+    void exportacaoQueFalhaDizPorque_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("configurações") << "abas.ini";
+        QTest::newRow("máscara") << "Mascaras/Laudo.RTF";
+    }
     void exportacaoQueFalhaDizPorque() {
-        grava(cfg(), {{"Solvan_ZA.ini", "[x]"}, {"abas.ini", "[y]"}});
-        QVERIFY(QDir().mkdir(destino("abas.ini")));
+        QFETCH(QString, arquivo);
+        grava(cfg(), {{"Solvan_ZA.ini", "[x]"}, {arquivo, "[y]"}});
+        QVERIFY(QDir().mkpath(destino(arquivo)));
         RespostasDeDialogos respostas;
         respostas.responde(respondePergunta(mrOk)).escolhePasta(destino());
         Exportarconfiguraes1Click(&janela);
         const QString mensagem = mensagens(respostas).value(0);
         QVERIFY2(mensagem.startsWith(QStringLiteral("Falha ao exportar as configurações: ErroDeCopia : ")),
                  qPrintable(mensagem));
-        QVERIFY2(mensagem.contains(destino("abas.ini")), qPrintable(mensagem));
+        // The file that failed and its clause, once.
+        QCOMPARE(mensagem.count(destino(arquivo)), 1);
+        QCOMPARE(mensagem.count(QStringLiteral("não foi possível"), Qt::CaseInsensitive), 1);
     }
 
     // A settings folder without the main settings file is refused before
@@ -511,6 +519,28 @@ private slots:
                  QStringList{"Configurações importadas com êxito.\nNão foi possível importar as frases."});
         QCOMPARE(respostas.pedidos().constLast().tipo, TipoDeDialogo::Aviso);
         QVERIFY(!QFile::exists(cfg("Mascaras/Laudo.RTF")));
+    }
+
+    // The folder picked is opened once and read through what was opened:
+    // its templates folder, or a file of it, swapped for a link after it was
+    // looked at leads nowhere else (the import of that part fails), and
+    // nothing the link leads to is copied.
+    void importacaoPelaPastaAberta() {
+        grava(destino(), {{"Solvan_ZA.ini", "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n"},
+                          {"Mascaras/Laudo.RTF", "{\\rtf1 l}"},
+                          {"alheia/Alheia.RTF", "{\\rtf1 alheia}"},
+                          {"alheia/Solvan_ZA.ini", "[ConfiguracoesGerais]\r\nNomeDaFonte=Alheia\r\n"}});
+        const Plataforma::PastaSegura origem = Plataforma::PastaSegura::abre(destino());
+        QVERIFY(Pasta_Tem_Configuracoes(origem));
+        QVERIFY(Tem_Pasta_de_Mascaras(origem));
+        QVERIFY(QDir().rename(destino("Mascaras"), destino("Mascaras.velha")));
+        QVERIFY(QFile::link(destino("alheia"), destino("Mascaras")));
+        QVERIFY(QDir().rename(destino("Solvan_ZA.ini"), destino("Solvan_ZA.ini.velho")));
+        QVERIFY(QFile::link(destino("alheia/Solvan_ZA.ini"), destino("Solvan_ZA.ini")));
+        QVERIFY_THROWS_EXCEPTION(ErroDeCopia, Importa_Pasta_de_Mascaras(origem));
+        QVERIFY_THROWS_EXCEPTION(ErroDeCopia, Importa_Arquivos_de_Configuracoes(origem));
+        QVERIFY(!QFile::exists(cfg("Mascaras/Alheia.RTF")));
+        QVERIFY(!leArquivo(cfg("Solvan_ZA.ini")).contains("Alheia"));
     }
 
     void importacaoRecusada_data() {

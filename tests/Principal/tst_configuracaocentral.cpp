@@ -5,8 +5,10 @@
 #include "Principal/EstadoDoPrograma.h"
 #include "Principal/InstalacaoConjunta.h"
 #include "comum/AmbienteDeTeste.h"
+#include "comum/ArquivosPlantados.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -260,12 +262,14 @@ private slots:
         } else if (tipo == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(referencia(nome)).constData(), 0644), 0);
         } else if (tipo == "sumiu") {
-            // Removed by another computer once the templates were listed:
-            // the step asks whether to end before each template it copies.
+            // Removed by another computer once its folder was listed: the
+            // step asks whether to end once before the templates, then
+            // before each entry of a folder it walks (A.RTF, "sub", then
+            // B.RTF of "sub", listed by then).
             cria(referencia(nome), "{\\rtf1 B}");
             ambiente.aoConsultar = [this, caminho = referencia(nome), consultas = 0]() mutable {
                 if (ambiente.eventos.contains(QStringLiteral("Atualizando as máscaras de laudo...")) &&
-                    ++consultas == 2)
+                    ++consultas == 4)
                     QFile::remove(caminho);
             };
         } else {
@@ -290,6 +294,43 @@ private slots:
                      qPrintable(erros.at(0)));
         QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
         QVERIFY(!entradas(local()).join(u' ').contains("UPDATE", Qt::CaseInsensitive));
+    }
+
+    // A link in the reference's templates: in place of the templates folder
+    // it fails the run, as a file that cannot be copied; in place of a
+    // sub-folder it is passed by, and logged. What it leads to is never read.
+    void ligacoesNasMascaras_data() {
+        QTest::addColumn<QString>("ligacao");
+        QTest::addColumn<bool>("instalada");
+        QTest::newRow("pasta de máscaras") << "Mascaras" << false;
+        QTest::newRow("sub-pasta") << "Mascaras/sub" << true;
+    }
+    void ligacoesNasMascaras() {
+        QFETCH(QString, ligacao);
+        QFETCH(bool, instalada);
+        ligaPastaCompartilhada();
+        cria(referencia("Solvan_ZA.INI"), configuracoesGerais("Opinião"));
+        cria(referencia("fora/Alheia.RTF"), "{\\rtf1 alheia}");
+        if (ligacao != "Mascaras")
+            cria(referencia("Mascaras/A.RTF"), "{\\rtf1 A}");
+        QVERIFY(QFile::link(referencia("fora"), referencia(ligacao)));
+        cria(local("Solvan_ZA.ini"), configuracoesGerais("Local"));
+
+        Atualiza_Configuracoes(ambiente);
+
+        QCOMPARE(leArquivo(local("Solvan_ZA.ini")), configuracoesGerais(instalada ? "Opinião" : "Local"));
+        QCOMPARE(entradas(local("Mascaras")), instalada ? QStringList{"A.RTF"} : QStringList());
+        const QStringList erros = errosNoLog();
+        if (instalada) {
+            QCOMPARE(erros, QStringList{"Erro: \"" + referencia(ligacao) +
+                                        "\" é uma ligação simbólica e não foi seguida"});
+        } else {
+            QCOMPARE(erros.size(), 2);
+            QVERIFY2(
+                erros.at(0).startsWith("Erro: Não foi possível copiar \"" + referencia(ligacao) + "\": "),
+                qPrintable(erros.at(0)));
+            QCOMPARE(erros.at(1), Recusada + "Nem todos os arquivos foram copiados");
+        }
     }
 
     // Asked to end while it fetches: nothing more is fetched and nothing
@@ -423,6 +464,86 @@ private slots:
         QVERIFY(!ambiente.eventos.contains("exibe espera"));
         QVERIFY(!ambiente.eventos.contains("exibe principal"));
         QCOMPARE(ambiente.eventos.first(), QStringLiteral("oculta principal"));
+    }
+
+    // Another member of the group owns the reference and exchanges, in a
+    // loop, a folder or a file of it with a symbolic link to a folder or a
+    // file of someone else (renameat2 with RENAME_EXCHANGE, as an attacker
+    // does), while the copy runs again and again: whatever the copy meets,
+    // not a byte of the other user's files reaches the copies, the installed
+    // files or the log.
+    void trocaPorLigacaoDuranteACopia_data() {
+        QTest::addColumn<QString>("trocado");
+        QTest::addColumn<QString>("alvo");
+        QTest::newRow("pasta de máscaras") << "Mascaras"
+                                           << "vitima";
+        QTest::newRow("sub-pasta de máscaras") << "Mascaras/sub"
+                                               << "vitima";
+        QTest::newRow("máscara") << "Mascaras/sub/B.RTF"
+                                 << "vitima/Segredo.RTF";
+        QTest::newRow("arquivo da referência") << "MEDICOS.DAT"
+                                               << "vitima/MEDICOS.DAT";
+    }
+    void trocaPorLigacaoDuranteACopia() {
+        QFETCH(QString, trocado);
+        QFETCH(QString, alvo);
+        const QByteArray marca = "SEGREDO-DA-VITIMA-7f3a9c";
+        // In memory: hundreds of runs, each saving a dozen files, in a few
+        // seconds.
+        cfg.reset();
+        cfg = std::make_unique<PastaDeConfiguracoesTemporaria>(PastaTemporariaEmMemoria());
+        compartilhada = std::make_unique<QTemporaryDir>(PastaTemporariaEmMemoria() +
+                                                        QStringLiteral("/referencia-XXXXXX"));
+        ligaPastaCompartilhada();
+        cria(referencia("Solvan_ZA.INI"), configuracoesGerais("Opinião"));
+        cria(referencia("MEDICOS.DAT"), "Dr. Central\r\n");
+        cria(referencia("Mascaras/A.RTF"), "{\\rtf1 A}");
+        cria(referencia("Mascaras/sub/B.RTF"), "{\\rtf1 B}");
+        QTemporaryDir fora;
+        const QString vitima = fora.path() + QStringLiteral("/vitima");
+        for (const char *nome : {"Segredo.RTF", "MEDICOS.DAT", "Solvan_ZA.INI", "sub/Fundo.RTF"})
+            cria(vitima + u'/' + QLatin1String(nome), "{\\rtf1 " + marca + "}");
+        QVERIFY(QDir().mkpath(vitima + QStringLiteral("/Mascaras")));
+        cria(vitima + QStringLiteral("/Mascaras/Dela.RTF"), "{\\rtf1 " + marca + "}");
+        const QString ligacao = referencia(trocado) + QStringLiteral(".troca");
+        QVERIFY(QFile::link(fora.path() + u'/' + alvo, ligacao));
+
+        const auto comMarca = [&](const QString &pasta) {
+            QStringList achados;
+            for (const QString &nome : entradas(pasta)) {
+                const QString caminho = pasta + u'/' + nome;
+                if (QFileInfo(caminho).isFile() && !QFileInfo(caminho).isSymLink() &&
+                    leArquivo(caminho).contains(marca))
+                    achados << caminho;
+            }
+            return achados;
+        };
+        QStringList vazados;
+        int rodadas = 0, comMascaras = 0, trocas = 0;
+        {
+            const TrocaEmLaco troca(referencia(trocado), ligacao);
+            QElapsedTimer tempo;
+            tempo.start();
+            // A few hundred runs; on a slow build (sanitizers) as many as
+            // fit in the same time.
+            while (vazados.isEmpty() && rodadas < 300 && tempo.elapsed() < 1000) {
+                ++rodadas;
+                ligaPastaCompartilhada(); // the settings read again at the end of each run turned it off
+                Configuracoes_Centralizadas_Aplicadas = false;
+                Atualiza_Configuracoes(ambiente);
+                vazados << comMarca(local()) << comMarca(local("Mascaras"));
+                if (leArquivo(local("SOLVAN_LOG.LOG")).contains(marca))
+                    vazados << local("SOLVAN_LOG.LOG");
+                // The copy did run between the exchanges.
+                if (QFileInfo::exists(local("Mascaras/A.RTF")))
+                    ++comMascaras;
+            }
+            trocas = troca.trocas();
+        }
+        QVERIFY2(vazados.isEmpty(),
+                 qPrintable(QStringLiteral("rodada %1: %2").arg(rodadas).arg(vazados.join(u' '))));
+        QVERIFY(trocas > rodadas);
+        QVERIFY2(comMascaras > 0, qPrintable(log().mid(0, 5).join(u'\n')));
     }
 
     // What counts as a file of the shared folder.

@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, arquivo);
         QCOMPARE(Nome_da_Mascara_do_Item(legenda), nome);
         Carrega_Mascaras_de_Laudo_do_Usuario();
-        QCOMPARE(QFileInfo(Arquivo_da_Mascara(nome)).fileName(), arquivo);
+        QCOMPARE(Arquivo_da_Mascara(Pasta_de_Mascaras_de_Laudo(), nome), arquivo);
     }
 
     // A template is saved, loaded, renamed and deleted by one name: its

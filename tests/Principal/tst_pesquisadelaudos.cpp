@@ -246,6 +246,28 @@ private slots:
         QVERIFY(!formulario.btnAbrirNoEditorDeLaudos()->isEnabled());
     }
 
+    // A report is read through the folder the search opened: a folder of
+    // it swapped for a link after the search (to a folder holding a file of
+    // the same name) shows nothing, never the other file.
+    void previaPelaPastaAberta() {
+        TFormPesquisaExamesAnteriores formulario(*janela->aba);
+        QTest::mouseClick(formulario.atalho(AtalhoDeData::Hoje), Qt::LeftButton);
+        QVERIFY(formulario.aguardaPesquisa(5000));
+        QCOMPARE(formulario.encontrados().value(3).subpasta, QStringLiteral("2017/Mes_05/"));
+        const QString outra = raiz->path() + QStringLiteral("/fora/Mes_05");
+        QVERIFY(QDir().mkpath(outra));
+        gravaArquivo(outra + QStringLiteral("/SILVA_2017-05-09-10.RTF"), rtf(QStringLiteral("Fora.")));
+        QVERIFY(QDir().rename(base + QStringLiteral("/2017"), base + QStringLiteral("/2017.velha")));
+        QVERIFY(QFile::link(raiz->path() + QStringLiteral("/fora"), base + QStringLiteral("/2017")));
+        formulario.StringGrid1()->selectRow(3);
+        QVERIFY(!Plataforma::textoSimples(formulario.WPRichText1()->documento())
+                     .contains(QStringLiteral("Fora")));
+        QVERIFY(!formulario.btnAbrirNoEditorDeLaudos()->isEnabled());
+        formulario.StringGrid1()->selectRow(0);
+        QCOMPARE(Plataforma::textoSimples(formulario.WPRichText1()->documento()),
+                 QStringLiteral("Laudo a_SILVA_2017-05-09.rtf"));
+    }
+
     void nadaEncontradoELimpar() {
         TFormPesquisaExamesAnteriores formulario(*janela->aba);
         formulario.edtMascaraDePesquisaDeLaudosAnteriores()->setText(QStringLiteral("SILVA"));

@@ -2,13 +2,27 @@
 
 #include "Norv_RotinasGerais/PastaDeConfiguracoes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
 
-PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria() {
+namespace {
+
+// QTemporaryDir's own name for a folder of this program, in `base`.
+QString modeloDePastaTemporaria(const QString &base) {
+    const QString programa = QCoreApplication::applicationName();
+    return (base.isEmpty() ? QDir::tempPath() : base) + u'/' +
+           (programa.isEmpty() ? QStringLiteral("qt_temp") : programa) + QStringLiteral("-XXXXXX");
+}
+
+} // namespace
+
+PastaDeConfiguracoesTemporaria::PastaDeConfiguracoesTemporaria(const QString &base)
+    : pasta_(modeloDePastaTemporaria(base)) {
     tinhaAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_CONFIG_DIR");
     anterior_ = qgetenv("NORV_ZA_CONFIG_DIR");
     tinhaVeredictosAnterior_ = qEnvironmentVariableIsSet("NORV_ZA_VEREDICTOS_DIR");
@@ -36,6 +50,12 @@ QString PastaDeConfiguracoesTemporaria::caminho() const {
 
 QString PastaDeConfiguracoesTemporaria::veredictos() const {
     return outras_.path() + QStringLiteral("/veredictos/");
+}
+
+QString PastaTemporariaEmMemoria() {
+    const QString memoria = QStringLiteral("/dev/shm");
+    const QFileInfo info(memoria);
+    return info.isDir() && info.isWritable() ? memoria : QDir::tempPath();
 }
 
 QByteArray leArquivo(const QString &caminho) {

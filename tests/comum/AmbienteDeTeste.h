@@ -11,7 +11,8 @@
 // touched.
 class PastaDeConfiguracoesTemporaria {
 public:
-    PastaDeConfiguracoesTemporaria();
+    // In the system's temporary folder, or in `base` when given.
+    explicit PastaDeConfiguracoesTemporaria(const QString &base = {});
     ~PastaDeConfiguracoesTemporaria();
     PastaDeConfiguracoesTemporaria(const PastaDeConfiguracoesTemporaria &) = delete;
     PastaDeConfiguracoesTemporaria &operator=(const PastaDeConfiguracoesTemporaria &) = delete;
@@ -28,6 +29,11 @@ private:
     QByteArray anterior_, veredictosAnterior_;
     bool tinhaAnterior_ = false, tinhaVeredictosAnterior_ = false;
 };
+
+// A folder for temporary folders held in memory (/dev/shm), where a test
+// that saves hundreds of times is not slowed by the disk's syncs; the
+// system's temporary folder where there is none.
+QString PastaTemporariaEmMemoria();
 
 QByteArray leArquivo(const QString &caminho);
 void gravaArquivo(const QString &caminho, const QByteArray &conteudo);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +56,18 @@ bool Plantado::foraIntacto() const {
            QDir(fora_.path())
                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) ==
                QStringList({QStringLiteral("arquivo"), QStringLiteral("pasta")});
+}
+
+TrocaEmLaco::TrocaEmLaco(const QString &a, const QString &b)
+    : tarefa_([this, a = QFile::encodeName(a), b = QFile::encodeName(b)] {
+          while (!fim_.load(std::memory_order_relaxed))
+              if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+                  trocas_.fetch_add(1, std::memory_order_relaxed);
+      }) {}
+
+TrocaEmLaco::~TrocaEmLaco() {
+    fim_ = true;
+    tarefa_.join();
 }
 
 bool emProcessosSimultaneos(int quantos, const std::function<bool(int)> &tarefa) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -58,6 +59,25 @@ private:
 // 0 to quantos - 1), as that many users saving at the same moment would; true
 // when every one ended by itself and `tarefa` returned true in each.
 bool emProcessosSimultaneos(int quantos, const std::function<bool(int numero)> &tarefa);
+
+// Exchanges, on a thread of its own and as fast as it can, the entries `a`
+// and `b` of one folder (renameat2 with RENAME_EXCHANGE), as another user of
+// the folder would to swap a folder or a file for a symbolic link while the
+// program works in it, until it is destroyed.
+class TrocaEmLaco {
+public:
+    TrocaEmLaco(const QString &a, const QString &b);
+    ~TrocaEmLaco();
+    TrocaEmLaco(const TrocaEmLaco &) = delete;
+    TrocaEmLaco &operator=(const TrocaEmLaco &) = delete;
+    // How many exchanges were made so far.
+    int trocas() const { return trocas_.load(); }
+
+private:
+    std::atomic<bool> fim_{false};
+    std::atomic<int> trocas_{0};
+    std::thread tarefa_;
+};
 
 // Ends the test with a message when the operation has not returned within
 // `segundos`: a read that waits on a pipe would otherwise hang the suite.

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -20,9 +21,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Plataforma {
@@ -110,6 +113,11 @@ public:
     Fd &operator=(const Fd &) = delete;
     int get() const { return fd_; }
     int solta() { return std::exchange(fd_, -1); }
+    void troca(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
 
 private:
     int fd_;
@@ -209,6 +217,61 @@ LeituraDeArquivo leDescritor(int fd, const QString &caminho, qint64 limite) {
 // without following a link and without blocking on a pipe.
 int abreSemBloquear(int pasta, const QByteArray &nome) {
     return ::openat(pasta, nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+std::atomic<bool> &usaOpenat2() {
+    static std::atomic<bool> usa{true};
+    return usa;
+}
+
+// The names of a path below a folder, when it is one: simple names only
+// (no "." or "..", nothing from the root).
+std::optional<QList<QByteArray>> partesAbaixo(const QString &relativo) {
+    if (relativo.isEmpty() || relativo.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    QList<QByteArray> partes;
+    for (const QString &parte : relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!nomeSimples(parte))
+            return std::nullopt;
+        partes << QFile::encodeName(parte);
+    }
+    if (partes.isEmpty() || relativo.endsWith(QLatin1Char('/')))
+        return std::nullopt;
+    return partes;
+}
+
+// Opens the folder `partes` below the folder `pasta`, never through a link
+// and never out of `pasta`: one call to openat2 where the kernel has it,
+// else one real folder at a time. -1 with errno set when it cannot be.
+int abrePastaAbaixo(int pasta, const QList<QByteArray> &partes) {
+    constexpr int Modo = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#ifdef SYS_openat2
+    if (usaOpenat2().load(std::memory_order_relaxed)) {
+        struct open_how como {};
+        como.flags = Modo;
+        como.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const QByteArray caminho = partes.join('/');
+        const long fd = ::syscall(SYS_openat2, pasta, caminho.constData(), &como, sizeof como);
+        if (fd >= 0)
+            return int(fd);
+        // Without it (an older kernel, or a sandbox that does not let it
+        // through) the walk below is as strict.
+        if (errno == ENOSYS)
+            usaOpenat2().store(false, std::memory_order_relaxed);
+        else if (errno != EPERM && errno != EINVAL && errno != E2BIG)
+            return -1;
+    }
+#endif
+    Fd atual(::fcntl(pasta, F_DUPFD_CLOEXEC, 0));
+    for (const QByteArray &parte : partes) {
+        if (atual.get() < 0)
+            return -1;
+        const int proxima = ::openat(atual.get(), parte.constData(), Modo);
+        const int numero = errno;
+        atual.troca(proxima);
+        errno = numero;
+    }
+    return atual.solta();
 }
 
 // Opens `nome` of `pasta` when it is a regular file of at most `limite`
@@ -459,40 +522,97 @@ PastaSegura PastaSegura::criaSubpasta(const QString &nome, std::optional<mode_t>
     return sub;
 }
 
-PastaSegura::Tipo PastaSegura::tipo(const QString &nome) const {
+namespace {
+
+PastaSegura::Tipo tipoDoModo(mode_t modo) {
+    if (S_ISREG(modo))
+        return PastaSegura::Tipo::Arquivo;
+    if (S_ISDIR(modo))
+        return PastaSegura::Tipo::Pasta;
+    if (S_ISLNK(modo))
+        return PastaSegura::Tipo::Ligacao;
+    return PastaSegura::Tipo::Outro;
+}
+
+bool listadaAntes(const PastaSegura::Entrada &a, const PastaSegura::Entrada &b) {
+    const int ordem = a.nome.compare(b.nome, Qt::CaseInsensitive);
+    return ordem != 0 ? ordem < 0 : a.nome < b.nome;
+}
+
+} // namespace
+
+std::optional<PastaSegura::Estado> PastaSegura::estado(const QString &nome) const {
     struct stat estado {};
     if (!valida() || !nomeSimples(nome) ||
         ::fstatat(fd_->fd, QFile::encodeName(nome).constData(), &estado, AT_SYMLINK_NOFOLLOW) != 0)
-        return Tipo::Nenhum;
-    if (S_ISREG(estado.st_mode))
-        return Tipo::Arquivo;
-    if (S_ISDIR(estado.st_mode))
-        return Tipo::Pasta;
-    if (S_ISLNK(estado.st_mode))
-        return Tipo::Ligacao;
-    return Tipo::Outro;
+        return std::nullopt;
+    return Estado{tipoDoModo(estado.st_mode), qint64(estado.st_size), estado.st_mtim};
 }
+
+PastaSegura::Tipo PastaSegura::tipo(const QString &nome) const {
+    const std::optional<Estado> entrada = estado(nome);
+    return entrada ? entrada->tipo : Tipo::Nenhum;
+}
+
+namespace {
+
+// Each entry of the folder open as `pasta` (no "." or ".."), read from a
+// description of its own, so that listings never share a position.
+void leEntradas(int pasta, const std::function<void(const dirent &, int)> &aCadaEntrada) {
+    const int fd = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *lista = ::fdopendir(fd);
+    if (!lista) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent *entrada = ::readdir(lista))
+        if (std::strcmp(entrada->d_name, ".") != 0 && std::strcmp(entrada->d_name, "..") != 0)
+            aCadaEntrada(*entrada, ::dirfd(lista));
+    ::closedir(lista);
+}
+
+// The kind of an entry as its listing gives it; asked without following
+// where the file system does not say. Nothing when it is gone meanwhile.
+std::optional<PastaSegura::Tipo> tipoListado(const dirent &entrada, int pasta) {
+    switch (entrada.d_type) {
+    case DT_REG:
+        return PastaSegura::Tipo::Arquivo;
+    case DT_DIR:
+        return PastaSegura::Tipo::Pasta;
+    case DT_LNK:
+        return PastaSegura::Tipo::Ligacao;
+    case DT_UNKNOWN: {
+        struct stat estado {};
+        if (::fstatat(pasta, entrada.d_name, &estado, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        return tipoDoModo(estado.st_mode);
+    }
+    default:
+        return PastaSegura::Tipo::Outro;
+    }
+}
+
+} // namespace
 
 QStringList PastaSegura::entradas() const {
     QStringList nomes;
-    if (!valida())
-        return nomes;
-    // A description of its own, so that listings never share a position.
-    const int fd = ::openat(fd_->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return nomes;
-    DIR *pasta = ::fdopendir(fd);
-    if (!pasta) {
-        ::close(fd);
-        return nomes;
-    }
-    while (const dirent *entrada = ::readdir(pasta)) {
-        const char *nome = entrada->d_name;
-        if (std::strcmp(nome, ".") != 0 && std::strcmp(nome, "..") != 0)
-            nomes << QFile::decodeName(nome);
-    }
-    ::closedir(pasta);
+    if (valida())
+        leEntradas(fd_->fd, [&](const dirent &entrada, int) { nomes << QFile::decodeName(entrada.d_name); });
     return nomes;
+}
+
+QList<PastaSegura::Entrada> PastaSegura::listagem() const {
+    QList<Entrada> lista;
+    if (!valida())
+        return lista;
+    leEntradas(fd_->fd, [&](const dirent &entrada, int pasta) {
+        if (const std::optional<Tipo> tipo = tipoListado(entrada, pasta))
+            lista.append({QFile::decodeName(entrada.d_name), *tipo});
+    });
+    std::sort(lista.begin(), lista.end(), listadaAntes);
+    return lista;
 }
 
 QString PastaSegura::nomeSemCaixa(const QString &nome) const {
@@ -524,6 +644,47 @@ ArquivoAberto PastaSegura::abreParaLeitura(const QString &nome, qint64 limite, A
         return aberto;
     }
     return abreArquivo(fd_->fd, nome, caminhoDe(nome), limite, aviso);
+}
+
+LeituraDeArquivo PastaSegura::leRelativo(const QString &relativo, qint64 limite,
+                                         AvisoDeEstranho aviso) const {
+    LeituraDeArquivo leitura;
+    const QString caminho = caminhoDe(relativo);
+    const std::optional<QList<QByteArray>> partes = partesAbaixo(relativo);
+    if (!valida() || !partes) {
+        leitura.estado = LeituraDeArquivo::Estado::Falhou;
+        leitura.erro = QStringLiteral("\"%1\" não nomeia um arquivo desta pasta").arg(caminho);
+        return leitura;
+    }
+    const QList<QByteArray> &nomes = *partes;
+    Fd pasta(nomes.size() > 1 ? abrePastaAbaixo(fd_->fd, nomes.first(nomes.size() - 1))
+                              : ::fcntl(fd_->fd, F_DUPFD_CLOEXEC, 0));
+    if (pasta.get() < 0) {
+        const int numero = errno;
+        if (numero == ENOENT)
+            return leitura; // Ausente: a folder that is not there holds no file
+        if (numero == ELOOP || numero == ENOTDIR || numero == EXDEV) {
+            leitura.estado = LeituraDeArquivo::Estado::Recusado;
+            leitura.erro =
+                QStringLiteral("uma parte de \"%1\" é uma ligação simbólica ou não é uma pasta").arg(caminho);
+            if (aviso == AvisoDeEstranho::Avisar)
+                avisa(leitura.erro + QStringLiteral(", e o arquivo não foi lido"));
+        } else {
+            leitura.estado = LeituraDeArquivo::Estado::Falhou;
+            leitura.erro =
+                QStringLiteral("não foi possível ler \"%1\": %2").arg(caminho, textoDoErro(numero));
+        }
+        return leitura;
+    }
+    struct stat estado {};
+    Fd arquivo(
+        abreNome(pasta.get(), QFile::decodeName(nomes.last()), caminho, limite, leitura, estado, aviso));
+    if (arquivo.get() < 0)
+        return leitura;
+    leitura = leDescritor(arquivo.get(), caminho, limite);
+    if (leitura.estranho() && aviso == AvisoDeEstranho::Avisar)
+        avisa(leitura.erro + QStringLiteral(" e não foi lido"));
+    return leitura;
 }
 
 bool PastaSegura::grava(const QString &nome, const QByteArray &dados, std::optional<mode_t> modo,
@@ -611,6 +772,118 @@ void PastaSegura::removeTemporariosSemGravador() const {
             atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino)
             (void)::unlinkat(fd_->fd, nomeCodificado.constData(), 0);
     }
+}
+
+// ---------------------------------------------------------------- percorre
+
+namespace {
+
+bool percorreDesde(const PastaDoPercurso &atual, const Percurso &percurso) {
+    const Percurso::Passo passo = percurso.entra ? percurso.entra(atual) : Percurso::Passo::Segue;
+    if (passo == Percurso::Passo::Para)
+        return false;
+    if (passo == Percurso::Passo::Segue && atual.profundidade < percurso.profundidadeMaxima) {
+        for (const PastaSegura::Entrada &entrada : atual.entradas) {
+            if (entrada.tipo != PastaSegura::Tipo::Pasta)
+                continue;
+            QString erro;
+            PastaDoPercurso sub;
+            sub.pasta = atual.pasta.subpasta(entrada.nome, &erro);
+            if (!sub.pasta.valida()) {
+                if (percurso.naoAberta && !percurso.naoAberta(atual, entrada.nome, erro))
+                    return false;
+                continue;
+            }
+            sub.relativo = atual.relativo + entrada.nome + QLatin1Char('/');
+            sub.profundidade = atual.profundidade + 1;
+            sub.entradas = sub.pasta.listagem();
+            if (!percorreDesde(sub, percurso))
+                return false;
+        }
+    }
+    if (percurso.sai)
+        percurso.sai(atual);
+    return true;
+}
+
+bool mesmaPasta(int fd, const struct stat &outra) {
+    struct stat estado {};
+    return ::fstat(fd, &estado) == 0 && estado.st_dev == outra.st_dev && estado.st_ino == outra.st_ino;
+}
+
+} // namespace
+
+bool percorre(const PastaSegura &raiz, const Percurso &percurso) {
+    if (!raiz.valida())
+        return true;
+    PastaDoPercurso inicio;
+    inicio.pasta = raiz;
+    inicio.entradas = raiz.listagem();
+    return percorreDesde(inicio, percurso);
+}
+
+bool copiaArvore(const PastaSegura &fonte, const PastaSegura &alvo, const OpcoesDaCopiaDeArvore &opcoes,
+                 QString *erro) {
+    struct stat raiz {};
+    if (!fonte.valida() || !alvo.valida() || ::fstat(alvo.fd(), &raiz) != 0) {
+        defineErro(erro, QStringLiteral("a pasta a copiar ou a de destino não pôde ser aberta"));
+        return false;
+    }
+    // The folder of the target each folder of the source goes into.
+    QList<PastaSegura> destinos;
+    QString falha;
+    Percurso percurso;
+    percurso.profundidadeMaxima = opcoes.profundidadeMaxima;
+    percurso.entra = [&](const PastaDoPercurso &origem) {
+        if (origem.profundidade == 0) {
+            destinos.append(alvo);
+        } else if (mesmaPasta(origem.pasta.fd(), raiz)) {
+            destinos.append(PastaSegura()); // the target lies in the source: never into itself
+            return Percurso::Passo::NaoDesce;
+        } else {
+            const QString nome = origem.relativo.chopped(1).section(QLatin1Char('/'), -1);
+            const PastaSegura &pai = destinos.constLast();
+            const QString alvoDaPasta = pai.nomeSemCaixa(nome);
+            // A link planted in the target is replaced, never entered.
+            if (pai.tipo(alvoDaPasta) == PastaSegura::Tipo::Ligacao)
+                pai.removeArquivo(alvoDaPasta);
+            const PastaSegura destino = pai.criaSubpasta(alvoDaPasta, opcoes.pastas, &falha);
+            if (!destino.valida())
+                return Percurso::Passo::Para;
+            destinos.append(destino);
+        }
+        const PastaSegura &destino = destinos.constLast();
+        for (const PastaSegura::Entrada &entrada : origem.entradas) {
+            if (entrada.tipo != PastaSegura::Tipo::Arquivo)
+                continue; // links, pipes and devices hold nothing to copy
+            const qint64 limite = opcoes.limite ? opcoes.limite(entrada.nome) : LimitePadraoDeLeitura;
+            const LeituraDeArquivo leitura = origem.pasta.le(entrada.nome, limite);
+            if (leitura.estado == LeituraDeArquivo::Estado::Ausente)
+                continue; // removed since it was listed
+            if (!leitura.lido()) {
+                falha = leitura.erro;
+                return Percurso::Passo::Para;
+            }
+            GravacaoAtomica copia(destino, destino.nomeSemCaixa(entrada.nome), opcoes.arquivos);
+            copia.defineModificacao(leitura.modificacao);
+            if (!copia.abre() || !copia.escreve(leitura.bytes) || !copia.conclui()) {
+                falha = copia.erro();
+                return Percurso::Passo::Para;
+            }
+        }
+        return Percurso::Passo::Segue;
+    };
+    percurso.sai = [&](const PastaDoPercurso &) {
+        destinos.removeLast();
+    };
+    percurso.naoAberta = [&](const PastaDoPercurso &, const QString &, const QString &motivo) {
+        falha = motivo;
+        return false;
+    };
+    if (percorre(fonte, percurso))
+        return true;
+    defineErro(erro, falha);
+    return false;
 }
 
 // ------------------------------------------------------------ GravacaoAtomica
@@ -1207,5 +1480,11 @@ bool arquivoProtegido(const QString &caminho, QString *motivo) {
     Fd arquivo(abreArquivoProtegido(caminho, &real, motivo));
     return arquivo.get() >= 0;
 }
+
+namespace Testes {
+void defineUsoDeOpenat2(bool usa) {
+    usaOpenat2().store(usa);
+}
+} // namespace Testes
 
 } // namespace Plataforma

@@ -122,18 +122,43 @@ public:
     // What stands under `nome`, without following a link.
     Tipo tipo(const QString &nome) const;
     bool existe(const QString &nome) const { return tipo(nome) != Tipo::Nenhum; }
+    // The same with the entry's size and modification time; nothing when
+    // no entry has that name.
+    struct Estado {
+        Tipo tipo = Tipo::Nenhum;
+        qint64 tamanho = 0;
+        struct timespec modificacao {};
+    };
+    std::optional<Estado> estado(const QString &nome) const;
     // The name of the entry spelled `nome` without regard to letter case, as
     // it is spelled in the folder (the exact spelling first); `nome` itself
     // when there is none.
     QString nomeSemCaixa(const QString &nome) const;
     // The names of the entries (no "." or ".."), in no particular order.
     QStringList entradas() const;
+    // One entry as a listing of the open folder gave it: a link is a link,
+    // never what it leads to.
+    struct Entrada {
+        QString nome;
+        Tipo tipo = Tipo::Nenhum;
+    };
+    // The entries with their kinds, read from the open folder, in name
+    // order without regard to letter case (the exact spelling breaks ties).
+    QList<Entrada> listagem() const;
 
     // Reads the regular file `nome` of at most `limite` bytes.
     LeituraDeArquivo le(const QString &nome, qint64 limite) const;
     // Opens it, by the same rules, without reading it.
     ArquivoAberto abreParaLeitura(const QString &nome, qint64 limite,
                                   AvisoDeEstranho aviso = AvisoDeEstranho::Avisar) const;
+    // Reads the regular file `relativo` below this folder ("a/b/c.RTF"), as
+    // a walk found it: each folder on the way entered only when it is a real
+    // folder, the file never a link, no part "." or "..", never a path from
+    // the root; nothing outside this folder is reached, whatever was swapped
+    // meanwhile (openat2 with RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS where the
+    // kernel has it, else one name at a time with O_NOFOLLOW).
+    LeituraDeArquivo leRelativo(const QString &relativo, qint64 limite,
+                                AvisoDeEstranho aviso = AvisoDeEstranho::Avisar) const;
     // Replaces `nome` by a file holding `dados`. `modo` is the new file's
     // mode; without it, a regular file of this process's user that stands
     // under the name keeps its mode, and a new one gets 0666 less the umask.
@@ -165,6 +190,66 @@ private:
     std::shared_ptr<Descritor> fd_;
     QString caminho_;
 };
+
+// One folder met by a walk.
+struct PastaDoPercurso {
+    PastaSegura pasta;                    // open: its names are read relative to it
+    QString relativo;                     // from the root of the walk: "" or "a/b/"
+    int profundidade = 0;                 // 0 for the root
+    QList<PastaSegura::Entrada> entradas; // as listagem() gives them
+};
+
+// A walk of an open folder and of the real folders below it, through what
+// was opened: each sub-folder is opened relative to its parent only when it
+// is a real folder (O_DIRECTORY | O_NOFOLLOW) and listed from its own
+// descriptor, and its files are read relative to it (PastaSegura::le), so no
+// path is resolved twice and no link inside leads out of the folder. A link
+// is listed as a link and never entered; what to do with it is the
+// caller's. A folder is visited before its sub-folders, which follow in the
+// order of its listing. The folders on the way down stay open while the walk
+// is below them (one descriptor a level).
+struct Percurso {
+    enum class Passo {
+        Segue,    // into the sub-folders of this folder
+        NaoDesce, // past them
+        Para,     // the walk ends
+    };
+    // Each folder, before its sub-folders.
+    std::function<Passo(const PastaDoPercurso &)> entra;
+    // Each folder, after its sub-folders (optional).
+    std::function<void(const PastaDoPercurso &)> sai;
+    // A sub-folder listed that could not be entered: gone, or no longer a
+    // real folder (swapped for a link after the listing). False ends the
+    // walk (optional: it goes on without that folder).
+    std::function<bool(const PastaDoPercurso &, const QString &nome, const QString &erro)> naoAberta;
+    // Folders deeper than this are not entered.
+    int profundidadeMaxima = 32;
+};
+// False when a callback ended the walk.
+bool percorre(const PastaSegura &raiz, const Percurso &percurso);
+
+// How copiaArvore copies.
+struct OpcoesDaCopiaDeArvore {
+    // Modes of the files and folders made (without: the umask's, as in a
+    // folder of the user's own).
+    std::optional<mode_t> arquivos;
+    std::optional<mode_t> pastas;
+    // The largest file of that name that is copied (a larger one fails the
+    // copy before it is read).
+    std::function<qint64(const QString &nome)> limite;
+    int profundidadeMaxima = 16;
+};
+// Copies what the folder `fonte` holds into the folder `alvo`, walking
+// `fonte` (percorre): regular files and real folders only (a link may lead
+// to another user's files; pipes and devices hold nothing to copy), names
+// matched in `alvo` without regard to letter case, files of the same name
+// replaced (atomically, keeping the source's modification time), folders
+// merged (a link standing in the target where a folder goes is replaced by
+// the folder, never entered). A folder of `fonte` that is `alvo` itself is
+// not copied into itself. Stops at the first failure: false, with the reason
+// in `erro`.
+bool copiaArvore(const PastaSegura &fonte, const PastaSegura &alvo, const OpcoesDaCopiaDeArvore &opcoes,
+                 QString *erro = nullptr);
 
 // A file written in one piece, for writers that stream (PDF, downloads):
 // the data go to a fresh file of a unique name in the folder, and conclui()
@@ -318,5 +403,12 @@ std::optional<ArquivoProtegido> leArquivoProtegido(const QString &caminho, qint6
                                                    QString *motivo = nullptr);
 // The same test without reading.
 bool arquivoProtegido(const QString &caminho, QString *motivo = nullptr);
+
+namespace Testes {
+// Whether paths below an open folder are opened with openat2 first (the
+// default where the kernel has it); turned off, the walk one real folder at
+// a time that stands in for it is what runs.
+void defineUsoDeOpenat2(bool usa);
+} // namespace Testes
 
 } // namespace Plataforma

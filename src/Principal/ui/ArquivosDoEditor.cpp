@@ -257,8 +257,29 @@ void ArquivosDoEditor::ExportarPDFExecute() {
     focaEditor();
 }
 
+namespace {
+
+// The file the user chose, read whole.
+std::optional<QByteArray> leDocumento(const QString &arquivo, QString *erro) {
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro =
+                QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, entrada.errorString());
+        return std::nullopt;
+    }
+    return entrada.readAll();
+}
+
+} // namespace
+
 bool ArquivosDoEditor::Abre_Arquivo(const QString &arquivo, QString *erro) {
-    if (!Le_Arquivo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, arquivo, erro))
+    const std::optional<QByteArray> conteudo = leDocumento(arquivo, erro);
+    return conteudo && Abre_Conteudo(*conteudo, arquivo, erro);
+}
+
+bool ArquivosDoEditor::Abre_Conteudo(const QByteArray &conteudo, const QString &arquivo, QString *erro) {
+    if (!Le_Conteudo_no_Editor(*contexto_.WPRichText1, contexto_.operacoes, conteudo, arquivo, erro))
         return false;
     contexto_.laudoNaoGuardado = false; // the report is that file
     esqueceAvisoDoLaudoAnterior();
@@ -513,14 +534,12 @@ QString ArquivosDoEditor::TentaDescobrirIdentificadorDoPaciente() const {
 
 bool Le_Arquivo_no_Editor(EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
                           const QString &arquivo, QString *erro) {
-    QFile entrada(arquivo);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        if (erro)
-            *erro =
-                QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, entrada.errorString());
-        return false;
-    }
-    const QByteArray conteudo = entrada.readAll();
+    const std::optional<QByteArray> conteudo = leDocumento(arquivo, erro);
+    return conteudo && Le_Conteudo_no_Editor(editor, operacoes, *conteudo, arquivo, erro);
+}
+
+bool Le_Conteudo_no_Editor(EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
+                           const QByteArray &conteudo, const QString &arquivo, QString *erro) {
     EditorDeLaudo::EdicaoProgramatica programatica(editor);
     if (Plataforma::pareceRtf(conteudo)) {
         const Plataforma::ResultadoDaLeitura lido = Plataforma::leRtf(editor.documento(), conteudo);

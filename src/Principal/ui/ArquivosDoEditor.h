@@ -82,6 +82,8 @@ public:
     // The file (RTF, DOCX, or else plain text) into the editor; false, with
     // the reason in `erro`, when it cannot be read (the document stays).
     bool Abre_Arquivo(const QString &arquivo, QString *erro);
+    // The same for the content of the file `arquivo`, read already.
+    bool Abre_Conteudo(const QByteArray &conteudo, const QString &arquivo, QString *erro);
     // The editor's document written to `arquivo` in `formato`.
     bool Grava_Arquivo(const QString &arquivo, FormatoDeLaudo formato, QString *erro);
 
@@ -136,6 +138,10 @@ QString Cria_Copia_Backup(const Plataforma::Documento &documento, const QString 
 // `erro`, when it cannot be read (the document stays).
 bool Le_Arquivo_no_Editor(Plataforma::EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
                           const QString &arquivo, QString *erro);
+// The same for the content of the file `arquivo` (named in messages), read
+// already.
+bool Le_Conteudo_no_Editor(Plataforma::EditorDeLaudo &editor, const OperacoesDoDocumento &operacoes,
+                           const QByteArray &conteudo, const QString &arquivo, QString *erro);
 
 // Applies the page settings (Medidas_de_Pagina_Padrao) to the editor's page.
 void Aplica_Configuracoes_de_Pagina_Padrao(Plataforma::EditorDeLaudo &editor);

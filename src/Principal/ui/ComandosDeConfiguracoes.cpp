@@ -10,7 +10,6 @@
 #include "Norv_RotinasGerais/ui/EventosDosControles.h"
 #include "Norv_RotinasGerais/ui/Navegador.h"
 #include "Plataforma/Sistema/ArquivosSeguros.h"
-#include "Plataforma/Sistema/NomesSemCaixa.h"
 #include "Principal/AcessoAsConfiguracoes.h"
 #include "Principal/CodigosDeSaida.h"
 #include "Principal/Configuracoes.h"
@@ -22,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <cxxabi.h>
 
@@ -232,12 +230,12 @@ struct RelatorioDaImportacao {
 // Steps 8 to 10 of the settings import: the quick references, the phrase
 // bank and the templates, each as chosen. A phrase bank that cannot be
 // imported ends the import before the templates.
-void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta,
+void importaOpcionais(const Plataforma::PastaSegura &origem, const PerguntaComOpcoes &pergunta,
                       RelatorioDaImportacao &relatorio) {
     const QString referencias = nome(Nomes::ReferenciasRapidas);
-    if (pergunta.marcada(1) && Plataforma::existeSemCaixa(origem, referencias)) {
+    if (pergunta.marcada(1) && origem.existe(origem.nomeSemCaixa(referencias))) {
         try {
-            Importa_Arquivo_de_Configuracoes(Plataforma::localizaSemCaixa(origem, referencias), referencias);
+            Importa_Arquivo_de_Configuracoes(origem, origem.nomeSemCaixa(referencias), referencias);
             relatorio.sucesso(QStringLiteral("Referências rápidas importadas com êxito."));
         } catch (const ErroDeCopia &erro) {
             relatorio.falha(QStringLiteral("Não foi possível importar as referências rápidas."), erro);
@@ -245,7 +243,7 @@ void importaOpcionais(const QString &origem, const PerguntaComOpcoes &pergunta,
     }
     if (pergunta.marcada(0)) {
         try {
-            Importa_Banco_de_Frases(Plataforma::localizaSemCaixa(origem, nome(Nomes::BancoDeFrases)));
+            Importa_Banco_de_Frases(origem, origem.nomeSemCaixa(nome(Nomes::BancoDeFrases)));
             relatorio.sucesso(QStringLiteral("Banco de frases importado com êxito."));
         } catch (const ErroDeCopia &erro) {
             relatorio.falha(QStringLiteral("Não foi possível importar as frases."), erro);
@@ -280,22 +278,29 @@ void Exportarconfiguraes1Click(QWidget *janela) {
             Mostra_Mensagem(ExportacaoCancelada);
             return;
         }
-        QString destino =
+        const QString escolhida =
             Escolhe_Pasta(QStringLiteral("Escolha o local onde serão gravados os arquivos de configurações:"),
                           PastaDefaultParaGravacaoDeLaudos);
-        if (destino.isEmpty()) {
+        if (escolhida.isEmpty()) {
             Mostra_Mensagem(ExportacaoCancelada);
             return;
         }
+        // Opened once: everything below is written relative to it.
+        QString erro;
+        Plataforma::PastaSegura destino = Plataforma::PastaSegura::abre(escolhida, &erro);
         if (pergunta.marcada(3)) {
-            destino = QDir(destino).filePath(QStringLiteral("Config do ") + nome(Nomes::Executavel));
-            if (Plataforma::existeEntrada(destino) &&
+            const QString subpasta = QStringLiteral("Config do ") + nome(Nomes::Executavel);
+            if (destino.existe(subpasta) &&
                 !confirma(QStringLiteral("A pasta selecionada já existe e será substituída. Confirma?"))) {
                 Mostra_Mensagem(ExportacaoCancelada);
                 return;
             }
-            if (!QFileInfo(destino).isDir() && !QDir().mkdir(destino))
-                Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta ") + destino);
+            const Plataforma::PastaSegura criada = destino.criaSubpasta(subpasta, std::nullopt, &erro);
+            if (criada.valida())
+                destino = criada;
+            else
+                Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta ") +
+                             destino.caminhoDe(subpasta) + QStringLiteral(": ") + erro);
         }
         OpcoesDaExportacao opcoes;
         opcoes.bancoDeFrases = pergunta.marcada(0);
@@ -329,13 +334,15 @@ void Importarconfiguraes1Click(QWidget *janela) {
             Mostra_Mensagem(ImportacaoCancelada);
             return;
         }
-        const QString origem = Escolhe_Pasta(
+        const QString escolhida = Escolhe_Pasta(
             QStringLiteral("Escolha a pasta de onde serão importados os arquivos de configurações:"),
             PastaDefaultParaGravacaoDeLaudos);
-        if (origem.isEmpty()) {
+        if (escolhida.isEmpty()) {
             Mostra_Mensagem(ImportacaoCancelada);
             return;
         }
+        // Opened once: every file imported is read relative to it.
+        const Plataforma::PastaSegura origem = Plataforma::PastaSegura::abre(escolhida);
         if (!Pasta_Tem_Configuracoes(origem)) {
             Mostra_Mensagem(
                 QStringLiteral("Não foi possível encontrar o arquivo principal de configuração na "

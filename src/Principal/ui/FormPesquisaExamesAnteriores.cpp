@@ -291,6 +291,7 @@ void TFormPesquisaExamesAnteriores::lblPesqExamesAnterioresClick() {
 
 void TFormPesquisaExamesAnteriores::esvaziaResultados() {
     pesquisa_.reset();
+    pastaDosEncontrados_ = {};
     recolhimento_->stop();
     static_cast<ModeloDeLaudos *>(modelo_)->prestesAEsvaziar();
     encontrados_.clear();
@@ -332,6 +333,8 @@ void TFormPesquisaExamesAnteriores::recolheResultados() {
     bool concluida = false;
     const QList<LaudoEncontrado> novos = pesquisa_->recolhe(&concluida);
     if (!novos.isEmpty()) {
+        // Open before anything was found.
+        pastaDosEncontrados_ = pesquisa_->pasta();
         const bool primeiros = encontrados_.isEmpty();
         encontrados_ += novos;
         static_cast<ModeloDeLaudos *>(modelo_)->acrescentou(int(novos.size()));
@@ -370,6 +373,19 @@ QString TFormPesquisaExamesAnteriores::arquivoSelecionado() const {
     return encontrados_.at(linha).pasta + encontrados_.at(linha).nome;
 }
 
+std::optional<QByteArray> TFormPesquisaExamesAnteriores::leSelecionado(QString *erro) const {
+    const int linha = StringGrid1_->currentIndex().row();
+    if (linha < 0 || linha >= encontrados_.size())
+        return std::nullopt;
+    Plataforma::LeituraDeArquivo leitura = Le_Laudo_Encontrado(pastaDosEncontrados_, encontrados_.at(linha));
+    if (!leitura.lido()) {
+        *erro = QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                    .arg(arquivoSelecionado(), Plataforma::motivoDaLeitura(leitura));
+        return std::nullopt;
+    }
+    return std::move(leitura.bytes);
+}
+
 void TFormPesquisaExamesAnteriores::selecionaLinha(int linha) {
     Q_UNUSED(linha);
     const QString arquivo = arquivoSelecionado();
@@ -380,7 +396,9 @@ void TFormPesquisaExamesAnteriores::selecionaLinha(int linha) {
     // Loading gives the preview the focus; the physician may be typing.
     QWidget *foco = QApplication::focusWidget();
     QString erro;
-    const bool lido = Le_Arquivo_no_Editor(*WPRichText1_, aba_.contexto().operacoes, arquivo, &erro);
+    const std::optional<QByteArray> conteudo = leSelecionado(&erro);
+    const bool lido = conteudo && Le_Conteudo_no_Editor(*WPRichText1_, aba_.contexto().operacoes, *conteudo,
+                                                        arquivo, &erro);
     if (!lido) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         EditorDeLaudo::EdicaoProgramatica programatica(*WPRichText1_);
@@ -406,7 +424,8 @@ void TFormPesquisaExamesAnteriores::btnAbrirNoEditorDeLaudosClick() {
         return;
     }
     QString erro;
-    if (!aba_.arquivos().Abre_Arquivo(arquivo, &erro)) {
+    const std::optional<QByteArray> conteudo = leSelecionado(&erro);
+    if (!conteudo || !aba_.arquivos().Abre_Conteudo(*conteudo, arquivo, &erro)) {
         // The report being written stays as it was.
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Mostra_Mensagem(erro, TipoDeDialogo::Erro);

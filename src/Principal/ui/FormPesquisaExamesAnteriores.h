@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class AbaDoEditorDeLaudos;
 class QAbstractTableModel;
@@ -73,12 +74,16 @@ private:
     void edicaoAlterada();
     void esvaziaResultados();
     void recolheResultados();
+    // The selected row's file, read; nothing, with the reason, when it
+    // cannot be.
+    std::optional<QByteArray> leSelecionado(QString *erro) const;
     void selecionaLinha(int linha);
     void mostraContagem();
     void ajustaColunas();
 
     AbaDoEditorDeLaudos &aba_;
     std::unique_ptr<PesquisaDeLaudos> pesquisa_;
+    Plataforma::PastaSegura pastaDosEncontrados_; // the folder the search opened
     QTimer *recolhimento_ = nullptr;
     QList<LaudoEncontrado> encontrados_;
     QAbstractTableModel *modelo_ = nullptr;
