@@ -232,6 +232,26 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
     }
 }
 
+// Qt lays the first paragraph of a document out without the room before
+// it, which the word processors leave at the top of the first page: an
+// empty line as tall goes before it (in the paginator's copy), and it keeps
+// no room of its own.
+void guardaEspacoAntesDoPrimeiro(QTextDocument *documento) {
+    const QTextBlock bloco = documento->begin();
+    QTextBlockFormat formato = bloco.blockFormat();
+    const double espaco = espacoAntesDe(formato);
+    if (espaco <= 0 || temQuebraDePaginaAntes(formato))
+        return;
+    formato.clearProperty(PropriedadeEspacoAntes);
+    formato.clearProperty(QTextFormat::BlockTopMargin);
+    // The text goes into a new paragraph; the one it leaves is the line.
+    QTextCursor(bloco).insertBlock(formato, bloco.charFormat());
+    QTextBlockFormat espacador;
+    espacador.setProperty(PropriedadeEspacador, true);
+    espacador.setLineHeight(espaco, QTextBlockFormat::FixedHeight);
+    QTextCursor(bloco).setBlockFormat(espacador);
+}
+
 // Paragraphs kept with the next one (mantemComOProximo) go with it onto
 // its page, as the word processors lay them out: when such a chain and the
 // paragraph after it start on one page and end on another, the chain
@@ -367,7 +387,7 @@ std::optional<Corte> ultimoCorte(QTextDocument *documento, double alturaDaPagina
     int indice = 0;
     bool anteriorEhParagrafo = false;
     for (auto it = documento->rootFrame()->begin(); !it.atEnd() && indice < elementos; ++it, ++indice) {
-        if (!it.currentFrame() && ehEspacador(it.currentBlock())) {
+        if (!it.currentFrame() && (ehEspacador(it.currentBlock()) || ehContinuacao(it.currentBlock()))) {
             --indice; // none of the body's
             continue;
         }
@@ -416,11 +436,9 @@ struct CorpoEmPaginas::Trecho {
     QTextDocument *documento = nullptr;
     int primeiraPagina = 1; // in the body
     int paginas = 1;        // its document's first pages
-    // Per page (from 1), its paragraphs and those that go on from the page
-    // before, mapped when first needed.
+    // Per page (from 1), its paragraphs, mapped when first needed.
     struct Pagina {
         std::vector<QTextBlock> blocos;
-        std::vector<Partido> partidos;
     };
     mutable std::vector<Pagina> paginasDoMapa;
     mutable bool mapaPronto = false;
@@ -543,6 +561,8 @@ std::unique_ptr<QTextDocument> CorpoEmPaginas::copia(int primeiro, int ultimo) c
     QTextCursor inicio(documento.get());
     inicio.setBlockFormat(formato);
     inicio.setBlockCharFormat(origem.charFormat());
+    if (primeiro == 0 && elementos_[0].paragrafo)
+        guardaEspacoAntesDoPrimeiro(documento.get());
     copiaFiguras(corpo_.get(), documento.get());
     return documento;
 }
@@ -576,6 +596,7 @@ void CorpoEmPaginas::divide() {
             trecho.documento = trecho.proprio.get();
             defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
             trecho.documento->setPageSize(QSizeF(largura_, altura_));
+            cortaLinhasDesiguais(trecho.documento);
             levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
             mantemComOsProximos(trecho.documento, altura_);
             recolheVaziosAntesDeQuebras(trecho.documento, altura_);
@@ -622,10 +643,8 @@ const CorpoEmPaginas::Trecho *CorpoEmPaginas::mapeado(QTextDocument *documento) 
         return nullptr;
     if (!trecho->mapaPronto) {
         // Every paragraph (in the root frame or in a table cell) under each
-        // page its lines' rooms are on; those that go over a page's top edge
-        // also under each page they go on to.
+        // page its lines' rooms are on.
         trecho->paginasDoMapa.resize(trecho->paginas + 2);
-        QAbstractTextDocumentLayout *layout = documento->documentLayout();
         const double escala = escalaDoLayout(documento);
         const int ultima = trecho->paginas - 1;
         for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -637,24 +656,10 @@ const CorpoEmPaginas::Trecho *CorpoEmPaginas::mapeado(QTextDocument *documento) 
             const int fim = std::clamp(int(std::ceil(base / altura_)) - 1, primeira, ultima);
             for (int p = primeira; p <= fim; ++p)
                 trecho->paginasDoMapa[p + 1].blocos.push_back(bloco);
-            if (bloco.layout()->lineCount() < 2)
-                continue;
-            const QPointF origem = layout->blockBoundingRect(bloco).topLeft();
-            for (int p = int(std::floor(topo / altura_)) + 1; p * altura_ < base && p < trecho->paginas; ++p)
-                trecho->paginasDoMapa[p + 1].partidos.push_back({bloco, origem});
         }
         trecho->mapaPronto = true;
     }
     return &*trecho;
-}
-
-const std::vector<CorpoEmPaginas::Partido> &CorpoEmPaginas::partidos(QTextDocument *documento,
-                                                                     int pagina) const {
-    static const std::vector<Partido> nenhum;
-    const Trecho *trecho = mapeado(documento);
-    if (!trecho || pagina < 1 || pagina > trecho->paginas)
-        return nenhum;
-    return trecho->paginasDoMapa[pagina].partidos;
 }
 
 std::vector<QTextBlock> CorpoEmPaginas::blocosPerto(QTextDocument *documento, int pagina) const {

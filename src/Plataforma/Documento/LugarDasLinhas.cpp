@@ -8,9 +8,11 @@
 #include <QPaintDevice>
 #include <QScreen>
 #include <QSet>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Plataforma {
 
@@ -58,9 +60,23 @@ double escalaDoLayout(const QTextDocument *documento) {
     return dispositivo->logicalDpiY() != padrao ? double(dispositivo->logicalDpiY()) / padrao : 1.0;
 }
 
-LugarDaLinha lugarDaLinha(const QTextBlockFormat &formato, const QTextLine &linha, double escala) {
+LugarDaLinha lugarDaLinha(const QTextBlockFormat &formato, const QTextLine &linha, double escala,
+                          const MedidaDeLinha *medidaDaLinha) {
     LugarDaLinha lugar{linha.y(), linha.height(), 0};
     switch (formato.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight: {
+        // Qt's line (its fonts' ascent, descent and line gap, rounded up)
+        // scaled; the line at the top of its room.
+        const double bruta = std::ceil(linha.ascent() + linha.descent() + linha.leading());
+        lugar.altura = emFixo(bruta * formato.lineHeight() / 100.0) / 64.0;
+        if (medidaDaLinha) {
+            const double a = twipsParaPixels(medidaDaLinha->ascendente) * escala;
+            const double d = twipsParaPixels(medidaDaLinha->descendente) * escala;
+            const double base = baseDesejada(espacamentoDe(formato), lugar.altura, a, d);
+            lugar.deslocamento = base - linha.ascent();
+        }
+        break;
+    }
     case QTextBlockFormat::FixedHeight: {
         // Qt moves the line up by its ascent and line gap less four fifths
         // of the height.
@@ -106,20 +122,164 @@ bool extremosDoParagrafo(const QTextBlock &bloco, double escala, double *topo, d
     return true;
 }
 
+std::vector<LinhaNoDocumento> linhasNoDocumento(const QTextBlock &bloco, double escala, QPointF *origem) {
+    std::vector<LinhaNoDocumento> linhas;
+    const QTextLayout *layout = bloco.layout();
+    if (!layout || layout->lineCount() == 0)
+        return linhas;
+    const QPointF inicio = bloco.document()->documentLayout()->blockBoundingRect(bloco).topLeft();
+    if (origem)
+        *origem = inicio;
+    const QTextBlockFormat formato = bloco.blockFormat();
+    const bool desiguais = formato.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+                           linhasDesiguais(formato).has_value();
+    const bool movida = formato.lineHeightType() == QTextBlockFormat::FixedHeight || desiguais;
+    linhas.reserve(layout->lineCount());
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine linha = layout->lineAt(i);
+        MedidaDeLinha medida;
+        if (desiguais)
+            medida = medidaDaLinha(bloco, linha);
+        const LugarDaLinha lugar = lugarDaLinha(formato, linha, escala, desiguais ? &medida : nullptr);
+        // Moved, a line's box leaves the line gap out; Qt rounds its height up.
+        const double caixa = movida ? std::ceil(linha.ascent() + linha.descent()) : linha.height();
+        const double topoDaCaixa = inicio.y() + linha.y() + lugar.deslocamento;
+        linhas.push_back(
+            {inicio.y() + lugar.topo, inicio.y() + lugar.base(), topoDaCaixa, topoDaCaixa + caixa});
+    }
+    return linhas;
+}
+
+namespace {
+
+// Marks what cortaLinhasDesiguais makes: the paragraphs after a cut
+// paragraph's first, and those whose last line is justified.
+constexpr int PropriedadeContinuacao = QTextFormat::UserProperty + 34;
+constexpr int PropriedadeJustificaAUltima = QTextFormat::UserProperty + 35;
+
+bool terminaEmQuebraDeLinha(const QString &texto, const QTextLine &linha) {
+    const int fim = linha.textStart() + linha.textLength();
+    return fim > 0 && fim <= texto.size() && texto.at(fim - 1) == QChar::LineSeparator;
+}
+
+// Cuts the laid out paragraph `bloco` of lines of different heights.
+void cortaParagrafo(QTextDocument *documento, QTextBlock bloco) {
+    const QTextBlockFormat formato = bloco.blockFormat();
+    const QTextLayout *layout = bloco.layout();
+    const QString texto = bloco.text();
+    const Qt::Alignment alinhamento = formato.hasProperty(QTextFormat::BlockAlignment)
+                                          ? formato.alignment()
+                                          : documento->defaultTextOption().alignment();
+    const bool justificado = (alinhamento & Qt::AlignHorizontal_Mask) == Qt::AlignJustify;
+    // Lines of one measure together.
+    struct Grupo {
+        int primeira;
+        MedidaDeLinha medida;
+    };
+    std::vector<Grupo> grupos;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const MedidaDeLinha medida = medidaDaLinha(bloco, layout->lineAt(i));
+        if (grupos.empty() || grupos.back().medida != medida)
+            grupos.push_back({i, medida});
+    }
+    const auto formatoDoGrupo = [&](std::size_t g) {
+        QTextBlockFormat parte = formato;
+        ajustaAltura(parte, grupos[g].medida); // one height
+        const int ultima = g + 1 < grupos.size() ? grupos[g + 1].primeira - 1 : layout->lineCount() - 1;
+        if (g > 0) {
+            parte.setProperty(PropriedadeContinuacao, true);
+            parte.clearProperty(PropriedadeEspacoAntes);
+            parte.clearProperty(QTextFormat::BlockTopMargin);
+            parte.clearProperty(QTextFormat::TextIndent);
+            parte.clearProperty(QTextFormat::PageBreakPolicy);
+        }
+        if (g + 1 < grupos.size()) {
+            parte.clearProperty(QTextFormat::BlockBottomMargin);
+            if (justificado && !terminaEmQuebraDeLinha(texto, layout->lineAt(ultima)))
+                parte.setProperty(PropriedadeJustificaAUltima, true);
+        }
+        return parte;
+    };
+    // In a justified paragraph a line that ends in a line break stays
+    // unjustified: the cut after it leaves it last.
+    if (grupos.size() > 1 && justificado) {
+        std::vector<Grupo> comQuebras;
+        for (std::size_t g = 0; g < grupos.size(); ++g) {
+            const int fim = g + 1 < grupos.size() ? grupos[g + 1].primeira : layout->lineCount();
+            comQuebras.push_back(grupos[g]);
+            for (int i = grupos[g].primeira; i + 1 < fim; ++i)
+                if (terminaEmQuebraDeLinha(texto, layout->lineAt(i)))
+                    comQuebras.push_back({i + 1, grupos[g].medida});
+        }
+        grupos = std::move(comQuebras);
+    }
+    // From the last group: a cut moves the text after it. The blanks and the
+    // line break that end the line before a cut become the cut: left there,
+    // a line break would make an empty line, and blanks would count in the
+    // width of the line Qt justifies.
+    std::vector<int> inicios;
+    for (const Grupo &grupo : grupos)
+        inicios.push_back(layout->lineAt(grupo.primeira).textStart());
+    std::vector<QTextBlockFormat> formatos;
+    for (std::size_t g = 0; g < grupos.size(); ++g)
+        formatos.push_back(formatoDoGrupo(g));
+    for (std::size_t g = grupos.size() - 1; g > 0; --g) {
+        QTextCursor cursor(documento);
+        cursor.setPosition(bloco.position() + inicios[g]);
+        int brancos = inicios[g];
+        while (brancos > inicios[g - 1] + 1 && texto.at(brancos - 1).isSpace())
+            --brancos;
+        cursor.setPosition(bloco.position() + brancos, QTextCursor::KeepAnchor);
+        cursor.insertBlock(formatos[g], cursor.charFormat());
+    }
+    QTextCursor(bloco).setBlockFormat(formatos[0]);
+}
+
+} // namespace
+
+bool cortaLinhasDesiguais(QTextDocument *documento) {
+    std::vector<QTextBlock> desiguais;
+    for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
+        if (bloco.blockFormat().hasProperty(PropriedadeLinhasDesiguais))
+            desiguais.push_back(bloco);
+    if (desiguais.empty())
+        return false;
+    documento->documentLayout()->documentSize(); // the whole layout
+    // From the last: the layout of the paragraphs before a cut stays.
+    for (auto bloco = desiguais.rbegin(); bloco != desiguais.rend(); ++bloco)
+        cortaParagrafo(documento, *bloco);
+    return true;
+}
+
+bool ehContinuacao(const QTextBlock &bloco) {
+    return bloco.blockFormat().boolProperty(PropriedadeContinuacao);
+}
+
+void justificaAsUltimas(const std::vector<QTextBlock> &blocos) {
+    for (const QTextBlock &bloco : blocos)
+        if (bloco.blockFormat().boolProperty(PropriedadeJustificaAUltima))
+            bloco.layout()->setFlags(Qt::TextJustificationForced);
+}
+
 LinhasNoLugar::LinhasNoLugar(const QTextDocument *documento, const std::vector<QTextBlock> &blocos) {
     const double escala = escalaDoLayout(documento);
     // A paragraph on two pages may be listed under both: its lines move once.
     QSet<int> movidos;
     for (const QTextBlock &bloco : blocos) {
         const QTextBlockFormat formato = bloco.blockFormat();
-        if (formato.lineHeightType() != QTextBlockFormat::FixedHeight ||
+        const bool desiguais = formato.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
+                               linhasDesiguais(formato).has_value();
+        if ((formato.lineHeightType() != QTextBlockFormat::FixedHeight && !desiguais) ||
             movidos.contains(bloco.blockNumber()))
             continue;
         movidos.insert(bloco.blockNumber());
         QTextLayout *linhas = bloco.layout();
         for (int i = 0; i < linhas->lineCount(); ++i) {
             QTextLine linha = linhas->lineAt(i);
-            const LugarDaLinha lugar = lugarDaLinha(formato, linha, escala);
+            MedidaDeLinha medida;
+            if (desiguais)
+                medida = medidaDaLinha(bloco, linha);
+            const LugarDaLinha lugar = lugarDaLinha(formato, linha, escala, desiguais ? &medida : nullptr);
             movidas_.push_back({linhas, i, linha.position(), linha.leadingIncluded()});
             linha.setLeadingIncluded(false);
             linha.setPosition(linha.position() + QPointF(0, lugar.deslocamento));

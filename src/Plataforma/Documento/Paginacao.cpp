@@ -116,6 +116,7 @@ void Paginacao::posiciona(int totalEstimado) {
             continue;
         parte->documento->setTextWidth(largura_);
         defineNumeracaoDePaginas(parte->documento.get(), totalEstimado, totalEstimado);
+        cortaLinhasDesiguais(parte->documento.get());
         parte->altura = std::min(parte->documento->size().height(), maximo);
     }
     // The text starts below the top margin and the header, and ends above
@@ -148,47 +149,70 @@ void Paginacao::desenhaParte(QPainter &pintor, QTextDocument *documento, double 
     pintor.save();
     pintor.translate(esquerda_, topo - area.top());
     pintor.setClipRect(area.adjusted(-esquerda_, 0, larguraDoPapel_ - largura_ - esquerda_, 0));
-    // Qt draws every line that touches the clip, and its page edges are
-    // ours exactly: the clip stops a unit short of both edges, so that a
-    // line ending at the page's foot or starting at its top is drawn on its
-    // own page only (the painter's clip hides text from the eye, not from
-    // the PDF's text).
+    // Qt draws every line whose box touches the clip, and its page edges are
+    // ours exactly: the clip stops a unit short of both edges.
     contexto.clip = area.adjusted(0, 1, 0, -1);
-    // Qt also draws the last line above the clip of a paragraph that goes on
-    // from the page before: such paragraphs are hidden from Qt's drawing,
-    // and their lines of this page (by their rooms) are drawn here one by
-    // one.
-    const std::vector<CorpoEmPaginas::Partido> &partidos = corpo_->partidos(documento, pagina);
     std::vector<QTextBlock> blocos = corpo_->blocosPerto(documento, pagina);
     if (blocos.empty())
         for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
             blocos.push_back(bloco);
-    struct LinhaPartida {
-        const CorpoEmPaginas::Partido *partido;
+    std::sort(blocos.begin(), blocos.end(),
+              [](const QTextBlock &a, const QTextBlock &b) { return a.blockNumber() < b.blockNumber(); });
+    blocos.erase(std::unique(blocos.begin(), blocos.end()), blocos.end());
+    // Each line is drawn on the page its room is on, and only there, whole
+    // (a box taller than the room reaches past it, as LibreOffice draws
+    // it). Qt draws the paragraphs whose lines and boxes are all on this
+    // page; the others are hidden from it, and their lines of this page are
+    // drawn here one by one (the painter's clip hides text from the eye,
+    // not from the PDF's text: Qt would put a line whose box reaches over a
+    // page's edge into the text of both pages).
+    struct LinhaAvulsa {
+        QTextBlock bloco;
         int linha;
+        QPointF origem;
     };
-    std::vector<LinhaPartida> partidas;
+    std::vector<LinhaAvulsa> avulsas;
+    std::vector<QTextBlock> escondidos;
     const double escala = escalaDoLayout(documento);
-    for (const CorpoEmPaginas::Partido &partido : partidos) {
-        const QTextLayout *linhas = partido.bloco.layout();
-        const QTextBlockFormat formato = partido.bloco.blockFormat();
-        for (int i = 0; i < linhas->lineCount(); ++i) {
-            const double y = partido.origem.y() + lugarDaLinha(formato, linhas->lineAt(i), escala).topo;
-            if (y >= area.top() && y < area.bottom())
-                partidas.push_back({&partido, i});
+    for (const QTextBlock &bloco : blocos) {
+        if (!bloco.isVisible() || bloco.length() <= 1)
+            continue; // nothing to write twice
+        QPointF origem;
+        const std::vector<LinhaNoDocumento> linhas = linhasNoDocumento(bloco, escala, &origem);
+        if (linhas.empty())
+            continue;
+        bool tocaAPagina = false;
+        bool inteiroNaPagina = true;
+        for (const LinhaNoDocumento &linha : linhas) {
+            tocaAPagina =
+                tocaAPagina ||
+                (linha.baseDaCaixa >= contexto.clip.top() && linha.topoDaCaixa <= contexto.clip.bottom()) ||
+                (linha.topo >= area.top() && linha.topo < area.bottom());
+            inteiroNaPagina = inteiroNaPagina && linha.topo >= area.top() && linha.base <= area.bottom() &&
+                              linha.topoDaCaixa >= contexto.clip.top() &&
+                              linha.baseDaCaixa <= contexto.clip.bottom();
         }
+        if (!tocaAPagina || inteiroNaPagina)
+            continue;
+        escondidos.push_back(bloco);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (linhas[i].topo >= area.top() && linhas[i].topo < area.bottom())
+                avulsas.push_back({bloco, int(i), origem});
     }
+    justificaAsUltimas(blocos);
     {
-        // The lines where the word processors draw them, each inside its room.
+        // The lines where the word processors draw them.
         const LinhasNoLugar noLugar(documento, blocos);
-        for (const CorpoEmPaginas::Partido &partido : partidos)
-            QTextBlock(partido.bloco).setVisible(false);
+        for (QTextBlock &bloco : escondidos)
+            bloco.setVisible(false);
         layout->draw(&pintor, contexto);
-        for (const CorpoEmPaginas::Partido &partido : partidos)
-            QTextBlock(partido.bloco).setVisible(true);
+        for (QTextBlock &bloco : escondidos)
+            bloco.setVisible(true);
+        // Whole: clipped by the paper only.
+        pintor.setClipRect(QRectF(-esquerda_, area.top() - topo, larguraDoPapel_, alturaDoPapel_));
         pintor.setPen(Qt::black);
-        for (const LinhaPartida &partida : partidas)
-            partida.partido->bloco.layout()->lineAt(partida.linha).draw(&pintor, partida.partido->origem);
+        for (const LinhaAvulsa &avulsa : avulsas)
+            avulsa.bloco.layout()->lineAt(avulsa.linha).draw(&pintor, avulsa.origem);
     }
     pintor.restore();
 }
