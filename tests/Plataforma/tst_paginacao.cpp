@@ -137,6 +137,19 @@ QString confere(const QString &pdf, const QStringList &esperadas, int paginas, b
     return emOrdem ? QStringLiteral("palavras fora de ordem") : QString();
 }
 
+// The document printed to a PDF printer at `impresso`, its words checked as
+// confere checks them.
+QString confereImpressao(const Documento &documento, const QString &impresso, const QStringList &esperadas,
+                         int paginas) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(impresso);
+    QString erro;
+    if (!imprime(documento, impressora, 0, 0, &erro))
+        return erro;
+    return confere(impresso, esperadas, paginas);
+}
+
 // The lines of text on each page of a PDF: words whose baselines are within
 // 2 points of each other are one line, a word's baseline taken a quarter of
 // its box's height above the box's bottom (as linhas_do_libreoffice.py
@@ -595,13 +608,8 @@ private slots:
         QVERIFY2(exportaPdf(documento, pdf, &erro), qPrintable(erro));
         erro = confere(pdf, palavras, paginas);
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
-
-        const QString impresso = caminho(QStringLiteral("palavras-impressas.pdf"));
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(impresso);
-        QVERIFY2(imprime(documento, impressora, 0, 0, &erro), qPrintable(erro));
-        erro = confere(impresso, palavras, paginas);
+        erro =
+            confereImpressao(documento, caminho(QStringLiteral("palavras-impressas.pdf")), palavras, paginas);
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
     }
 
@@ -772,12 +780,8 @@ private slots:
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
         if (QTest::currentDataTag() != QLatin1String("Calibri 12, exatamente 10 pt"))
             return;
-        const QString impresso = caminho(QStringLiteral("uma-pagina-impressa.pdf"));
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(impresso);
-        QVERIFY2(imprime(documento, impressora, 0, 0, &erro), qPrintable(erro));
-        erro = confere(impresso, palavras, paginas);
+        erro = confereImpressao(documento, caminho(QStringLiteral("uma-pagina-impressa.pdf")), palavras,
+                                paginas);
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
     }
 

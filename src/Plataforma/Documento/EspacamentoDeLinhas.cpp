@@ -81,6 +81,7 @@ void formatoDoQt(QTextBlockFormat &formato) {
     }
     formato.clearProperty(PropriedadeEspacamentoDeLinha);
     formato.clearProperty(PropriedadeMedidaDaLinha);
+    formato.clearProperty(PropriedadeLinhasDesiguais);
     formato.clearProperty(QTextFormat::LineHeight);
     formato.clearProperty(QTextFormat::LineHeightType);
     switch (espacamento.regra) {
@@ -351,24 +352,23 @@ int codigoDaMedida(MedidaDeLinha medida) {
            std::clamp(medida.descendente, 0, MedidaMaxima);
 }
 
-} // namespace
-
-std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
-    if (!formato.hasProperty(PropriedadeMedidaDaLinha))
+std::optional<MedidaDeLinha> medidaDaPropriedade(const QTextBlockFormat &formato, int propriedade) {
+    if (!formato.hasProperty(propriedade))
         return std::nullopt;
-    const int codigo = formato.intProperty(PropriedadeMedidaDaLinha);
+    const int codigo = formato.intProperty(propriedade);
     if (codigo < 0)
         return std::nullopt;
     return MedidaDeLinha{codigo / 65536, codigo % 65536};
 }
 
+} // namespace
+
+std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
+    return medidaDaPropriedade(formato, PropriedadeMedidaDaLinha);
+}
+
 std::optional<MedidaDeLinha> linhasDesiguais(const QTextBlockFormat &formato) {
-    if (!formato.hasProperty(PropriedadeLinhasDesiguais))
-        return std::nullopt;
-    const int codigo = formato.intProperty(PropriedadeLinhasDesiguais);
-    if (codigo < 0)
-        return std::nullopt;
-    return MedidaDeLinha{codigo / 65536, codigo % 65536};
+    return medidaDaPropriedade(formato, PropriedadeLinhasDesiguais);
 }
 
 double folgaAbaixoDoTexto(const QTextBlockFormat &formato) {

@@ -162,8 +162,17 @@ bool terminaEmQuebraDeLinha(const QString &texto, const QTextLine &linha) {
     return fim > 0 && fim <= texto.size() && texto.at(fim - 1) == QChar::LineSeparator;
 }
 
-// Cuts the laid out paragraph `bloco` of lines of different heights.
-void cortaParagrafo(QTextDocument *documento, QTextBlock bloco) {
+// How a laid out paragraph of lines of different heights is cut: the
+// paragraphs it becomes (their formats, the first one's the paragraph's own)
+// and, for each after the first, the text a cut replaces (document
+// positions, the blanks and line break that end the line before it).
+struct Corte {
+    QTextBlock bloco;
+    std::vector<QTextBlockFormat> formatos;
+    std::vector<std::pair<int, int>> trocados;
+};
+
+Corte corteDoParagrafo(const QTextDocument *documento, const QTextBlock &bloco) {
     const QTextBlockFormat formato = bloco.blockFormat();
     const QTextLayout *layout = bloco.layout();
     const QString texto = bloco.text();
@@ -213,26 +222,34 @@ void cortaParagrafo(QTextDocument *documento, QTextBlock bloco) {
         }
         grupos = std::move(comQuebras);
     }
-    // From the last group: a cut moves the text after it. The blanks and the
-    // line break that end the line before a cut become the cut: left there,
-    // a line break would make an empty line, and blanks would count in the
-    // width of the line Qt justifies.
-    std::vector<int> inicios;
-    for (const Grupo &grupo : grupos)
-        inicios.push_back(layout->lineAt(grupo.primeira).textStart());
-    std::vector<QTextBlockFormat> formatos;
-    for (std::size_t g = 0; g < grupos.size(); ++g)
-        formatos.push_back(formatoDoGrupo(g));
-    for (std::size_t g = grupos.size() - 1; g > 0; --g) {
-        QTextCursor cursor(documento);
-        cursor.setPosition(bloco.position() + inicios[g]);
-        int brancos = inicios[g];
-        while (brancos > inicios[g - 1] + 1 && texto.at(brancos - 1).isSpace())
+    // The blanks and the line break that end the line before a cut become
+    // the cut: left there, a line break would make an empty line, and blanks
+    // would count in the width of the line Qt justifies.
+    Corte corte{bloco, {}, {}};
+    for (std::size_t g = 0; g < grupos.size(); ++g) {
+        corte.formatos.push_back(formatoDoGrupo(g));
+        if (g == 0)
+            continue;
+        const int inicio = layout->lineAt(grupos[g].primeira).textStart();
+        const int anterior = layout->lineAt(grupos[g - 1].primeira).textStart();
+        int brancos = inicio;
+        while (brancos > anterior + 1 && texto.at(brancos - 1).isSpace())
             --brancos;
-        cursor.setPosition(bloco.position() + brancos, QTextCursor::KeepAnchor);
-        cursor.insertBlock(formatos[g], cursor.charFormat());
+        corte.trocados.push_back({bloco.position() + brancos, bloco.position() + inicio});
     }
-    QTextCursor(bloco).setBlockFormat(formatos[0]);
+    return corte;
+}
+
+// Makes the cut: from the last paragraph on, so that the text before each
+// cut stays where it was.
+void corta(QTextDocument *documento, const Corte &corte) {
+    for (std::size_t g = corte.formatos.size() - 1; g > 0; --g) {
+        QTextCursor cursor(documento);
+        cursor.setPosition(corte.trocados[g - 1].first);
+        cursor.setPosition(corte.trocados[g - 1].second, QTextCursor::KeepAnchor);
+        cursor.insertBlock(corte.formatos[g], cursor.charFormat());
+    }
+    QTextCursor(corte.bloco).setBlockFormat(corte.formatos[0]);
 }
 
 } // namespace
@@ -245,9 +262,16 @@ bool cortaLinhasDesiguais(QTextDocument *documento) {
     if (desiguais.empty())
         return false;
     documento->documentLayout()->documentSize(); // the whole layout
-    // From the last: the layout of the paragraphs before a cut stays.
-    for (auto bloco = desiguais.rbegin(); bloco != desiguais.rend(); ++bloco)
-        cortaParagrafo(documento, *bloco);
+    std::vector<Corte> cortes;
+    for (const QTextBlock &bloco : desiguais)
+        cortes.push_back(corteDoParagrafo(documento, bloco));
+    // Cut where Qt lays nothing out (a null page size), from the last
+    // paragraph on; laid out again once, when next needed.
+    const QSizeF pagina = documento->pageSize();
+    documento->setPageSize(QSizeF(0, 0));
+    for (auto corte = cortes.rbegin(); corte != cortes.rend(); ++corte)
+        corta(documento, *corte);
+    documento->setPageSize(pagina);
     return true;
 }
 

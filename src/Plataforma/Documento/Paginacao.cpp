@@ -60,6 +60,56 @@ std::unique_ptr<QTextDocument> copiaParaDesenho(const QTextDocument *origem, QPa
     return copia;
 }
 
+// Each line is drawn on the page its room is on, and only there, whole (a
+// box taller than its room reaches past it, as LibreOffice draws it). Qt
+// draws the paragraphs whose lines and boxes are all on the page; the
+// others are hidden from it, and their lines of the page are drawn one by
+// one (the painter's clip hides text from the eye, not from the PDF's text:
+// Qt would put a line whose box reaches over a page's edge into the text of
+// both pages).
+struct LinhasDaPagina {
+    std::vector<QTextBlock> escondidos;
+    struct Avulsa {
+        QTextBlock bloco;
+        int linha;
+        QPointF origem;
+    };
+    std::vector<Avulsa> avulsas;
+};
+
+// Of `blocos`, laid out, those Qt must not draw on the page `area` (its
+// drawing clipped to `recorte`), and their lines of that page.
+LinhasDaPagina linhasDaPagina(const std::vector<QTextBlock> &blocos, double escala, const QRectF &area,
+                              const QRectF &recorte) {
+    LinhasDaPagina daPagina;
+    const auto naPagina = [&area](double y) {
+        return y >= area.top() && y < area.bottom();
+    };
+    for (const QTextBlock &bloco : blocos) {
+        if (!bloco.isVisible() || bloco.length() <= 1)
+            continue; // nothing to write twice
+        QPointF origem;
+        const std::vector<LinhaNoDocumento> linhas = linhasNoDocumento(bloco, escala, &origem);
+        bool tocaAPagina = false;
+        bool inteiroNaPagina = true;
+        for (const LinhaNoDocumento &linha : linhas) {
+            const bool caixaNoRecorte =
+                linha.topoDaCaixa >= recorte.top() && linha.baseDaCaixa <= recorte.bottom();
+            tocaAPagina = tocaAPagina || naPagina(linha.topo) ||
+                          (linha.baseDaCaixa >= recorte.top() && linha.topoDaCaixa <= recorte.bottom());
+            inteiroNaPagina =
+                inteiroNaPagina && naPagina(linha.topo) && linha.base <= area.bottom() && caixaNoRecorte;
+        }
+        if (!tocaAPagina || inteiroNaPagina)
+            continue;
+        daPagina.escondidos.push_back(bloco);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (naPagina(linhas[i].topo))
+                daPagina.avulsas.push_back({bloco, int(i), origem});
+    }
+    return daPagina;
+}
+
 } // namespace
 
 struct Paginacao::Parte {
@@ -159,59 +209,20 @@ void Paginacao::desenhaParte(QPainter &pintor, QTextDocument *documento, double 
     std::sort(blocos.begin(), blocos.end(),
               [](const QTextBlock &a, const QTextBlock &b) { return a.blockNumber() < b.blockNumber(); });
     blocos.erase(std::unique(blocos.begin(), blocos.end()), blocos.end());
-    // Each line is drawn on the page its room is on, and only there, whole
-    // (a box taller than the room reaches past it, as LibreOffice draws
-    // it). Qt draws the paragraphs whose lines and boxes are all on this
-    // page; the others are hidden from it, and their lines of this page are
-    // drawn here one by one (the painter's clip hides text from the eye,
-    // not from the PDF's text: Qt would put a line whose box reaches over a
-    // page's edge into the text of both pages).
-    struct LinhaAvulsa {
-        QTextBlock bloco;
-        int linha;
-        QPointF origem;
-    };
-    std::vector<LinhaAvulsa> avulsas;
-    std::vector<QTextBlock> escondidos;
-    const double escala = escalaDoLayout(documento);
-    for (const QTextBlock &bloco : blocos) {
-        if (!bloco.isVisible() || bloco.length() <= 1)
-            continue; // nothing to write twice
-        QPointF origem;
-        const std::vector<LinhaNoDocumento> linhas = linhasNoDocumento(bloco, escala, &origem);
-        if (linhas.empty())
-            continue;
-        bool tocaAPagina = false;
-        bool inteiroNaPagina = true;
-        for (const LinhaNoDocumento &linha : linhas) {
-            tocaAPagina =
-                tocaAPagina ||
-                (linha.baseDaCaixa >= contexto.clip.top() && linha.topoDaCaixa <= contexto.clip.bottom()) ||
-                (linha.topo >= area.top() && linha.topo < area.bottom());
-            inteiroNaPagina = inteiroNaPagina && linha.topo >= area.top() && linha.base <= area.bottom() &&
-                              linha.topoDaCaixa >= contexto.clip.top() &&
-                              linha.baseDaCaixa <= contexto.clip.bottom();
-        }
-        if (!tocaAPagina || inteiroNaPagina)
-            continue;
-        escondidos.push_back(bloco);
-        for (std::size_t i = 0; i < linhas.size(); ++i)
-            if (linhas[i].topo >= area.top() && linhas[i].topo < area.bottom())
-                avulsas.push_back({bloco, int(i), origem});
-    }
+    const LinhasDaPagina daPagina = linhasDaPagina(blocos, escalaDoLayout(documento), area, contexto.clip);
     justificaAsUltimas(blocos);
     {
         // The lines where the word processors draw them.
         const LinhasNoLugar noLugar(documento, blocos);
-        for (QTextBlock &bloco : escondidos)
+        for (QTextBlock bloco : daPagina.escondidos)
             bloco.setVisible(false);
         layout->draw(&pintor, contexto);
-        for (QTextBlock &bloco : escondidos)
+        for (QTextBlock bloco : daPagina.escondidos)
             bloco.setVisible(true);
         // Whole: clipped by the paper only.
         pintor.setClipRect(QRectF(-esquerda_, area.top() - topo, larguraDoPapel_, alturaDoPapel_));
         pintor.setPen(Qt::black);
-        for (const LinhaAvulsa &avulsa : avulsas)
+        for (const LinhasDaPagina::Avulsa &avulsa : daPagina.avulsas)
             avulsa.bloco.layout()->lineAt(avulsa.linha).draw(&pintor, avulsa.origem);
     }
     pintor.restore();
