@@ -7,7 +7,9 @@
 
 #include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
 #include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorDocx.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
@@ -878,6 +880,10 @@ private slots:
         const QByteArray rtf = gravaRtf(documento);
         QCOMPARE(rtf.count("\\sb240"), qsizetype(2));
         QCOMPARE(rtf.count("\\sb300"), qsizetype(0));
+        Documento relido;
+        QVERIFY(leDocx(relido, gravaDocx(documento)));
+        QCOMPARE(espacoAntesDe(relido.corpo()->begin().next().blockFormat()), twipsParaPixels(240));
+        QCOMPARE(relido.corpo()->begin().next().blockFormat().topMargin(), twipsParaPixels(240 + 60));
 
         // The room after "um" made 6 points: 18 before "dois"; undone, 15.
         QTextCursor cursor(documento.corpo());

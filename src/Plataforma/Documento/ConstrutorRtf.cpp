@@ -620,6 +620,7 @@ void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero, qint64 cara
         trechosDoParagrafo_.inclui(medida, formato, caracteres);
         return;
     }
+    numeroMedido_ = -1; // the run included last is this one
     if (formatosMedidos_[ultimoMedido_].usado && formatosMedidos_[ultimoMedido_].formato == formato) {
         trechosDoParagrafo_.inclui(formatosMedidos_[ultimoMedido_].medida, formato, caracteres);
         return;

@@ -78,9 +78,9 @@ bool ehContinuacao(const QTextBlock &bloco);
 void justificaAsUltimas(const std::vector<QTextBlock> &blocos);
 
 // While it lives, the lines of `blocos` stand where the word processors draw
-// them, each line's box inside its room (the line gap below the text left
-// out); Qt's positions come back at its end. Nothing may lay the document out
-// meanwhile.
+// them, each line's box without the line gap below the text (inside its room
+// but for a pitch smaller than the font's line); Qt's positions come back at
+// its end. Nothing may lay the document out meanwhile.
 class LinhasNoLugar {
 public:
     LinhasNoLugar(const QTextDocument *documento, const std::vector<QTextBlock> &blocos);
