@@ -65,21 +65,32 @@ private slots:
     // Hidden text takes no room, draws nothing and is no text of the
     // exports, but stays in the document.
     // A paragraph's lines are as tall as its fonts need, whatever edits its
-    // text: a word made larger raises them as high as a paragraph of that
-    // size read from RTF, and undoing the change lowers them in the same
-    // step (what was undone can be redone).
+    // text: a word made larger raises its line as high as a line of that
+    // size read from RTF (in the editor's layout within a pixel: a paragraph
+    // of several sizes takes Qt's proportional height; the pages are exact,
+    // see tst_paginacao), and undoing the change lowers it in the same step
+    // (what was undone can be redone). A paragraph of one size has the
+    // rule's height exactly.
     void alturaDasLinhasAcompanhaAsFontes() {
         const QByteArray prologo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}}\\pard\\sl276\\f0";
         Documento documento;
-        QVERIFY(leRtf(documento, prologo + "\\fs24 um dois tres\\par}"));
+        QVERIFY(leRtf(documento, prologo + "\\fs24 um dois tres\\par x\\par}"));
         Documento maior;
-        QVERIFY(leRtf(maior, prologo + "\\fs40 dois\\par}"));
+        QVERIFY(leRtf(maior, prologo + "\\fs40 dois\\par x\\par}"));
+        // The room of the first paragraph's one line: where the second starts.
+        const auto linha = [](QTextDocument *corpo) {
+            corpo->setTextWidth(600);
+            QAbstractTextDocumentLayout *layout = corpo->documentLayout();
+            return layout->blockBoundingRect(corpo->begin().next()).top() -
+                   layout->blockBoundingRect(corpo->begin()).top();
+        };
         QTextDocument *corpo = documento.corpo();
         const auto altura = [corpo] {
             return corpo->begin().blockFormat().lineHeight();
         };
         const double antes = altura();
-        QCOMPARE(antes, 293 / 15.0); // Carlito 12: 14.65 points, at least 13.8
+        QCOMPARE(antes, 293 / 15.0);                        // Carlito 12: 14.65 points, at least 13.8
+        QVERIFY(std::abs(linha(corpo) - antes) < 1 / 32.0); // on Qt's grid
         QTextCursor cursor(corpo);
         cursor.setPosition(3);
         cursor.setPosition(7, QTextCursor::KeepAnchor);
@@ -87,10 +98,12 @@ private slots:
         vinte.setFontPointSize(20);
         cursor.mergeCharFormat(vinte);
         const double depois = altura();
-        QCOMPARE(depois, maior.corpo()->begin().blockFormat().lineHeight());
-        QVERIFY(depois > antes);
+        QVERIFY2(std::abs(linha(corpo) - linha(maior.corpo())) <= 1,
+                 qPrintable(QStringLiteral("%1 e %2").arg(linha(corpo)).arg(linha(maior.corpo()))));
+        QVERIFY(linha(corpo) > antes);
         corpo->undo();
         QCOMPARE(altura(), antes);
+        QVERIFY(std::abs(linha(corpo) - antes) < 1 / 32.0);
         QVERIFY(corpo->isRedoAvailable());
         corpo->redo();
         QCOMPARE(altura(), depois);

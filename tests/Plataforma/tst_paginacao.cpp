@@ -7,7 +7,9 @@
 
 #include "Plataforma/Documento/EspacamentoDeLinhas.h"
 #include "Plataforma/Documento/Exportacao.h"
+#include "Plataforma/Documento/GravadorDocx.h"
 #include "Plataforma/Documento/GravadorRtf.h"
+#include "Plataforma/Documento/LeitorDocx.h"
 #include "Plataforma/Documento/LeitorRtf.h"
 #include "Plataforma/Documento/MedidasDePagina.h"
 #include "Plataforma/Documento/Paginacao.h"
@@ -82,6 +84,12 @@ QList<Palavra> palavras(const QString &pdf, int pagina) {
     return lista;
 }
 
+// Where a word's baseline is, near enough for any font: a quarter of its
+// box's height above the box's bottom.
+double baseDa(const Palavra &palavra) {
+    return palavra.caixa.bottom() - palavra.caixa.height() / 4;
+}
+
 Palavra palavra(const QList<Palavra> &lista, const QString &texto) {
     for (const Palavra &p : lista)
         if (p.texto == texto)
@@ -133,9 +141,23 @@ QString confere(const QString &pdf, const QStringList &esperadas, int paginas, b
     return emOrdem ? QStringLiteral("palavras fora de ordem") : QString();
 }
 
-// The lines of text on each page of a PDF: words whose boxes end within 2
-// points of each other are one line (as linhas_do_libreoffice.py beside the
-// fixtures counts LibreOffice's).
+// The document printed to a PDF printer at `impresso`, its words checked as
+// confere checks them.
+QString confereImpressao(const Documento &documento, const QString &impresso, const QStringList &esperadas,
+                         int paginas) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(impresso);
+    QString erro;
+    if (!imprime(documento, impressora, 0, 0, &erro))
+        return erro;
+    return confere(impresso, esperadas, paginas);
+}
+
+// The lines of text on each page of a PDF: words whose baselines are within
+// 2 points of each other are one line, a word's baseline taken a quarter of
+// its box's height above the box's bottom (as linhas_do_libreoffice.py
+// beside the fixtures counts LibreOffice's).
 QList<int> linhasPorPagina(const QString &pdf) {
     const QString html =
         executa(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
@@ -162,7 +184,9 @@ QList<int> linhasPorPagina(const QString &pdf) {
                 fechaPagina();
             naPagina = true;
         } else if (xml.isStartElement() && xml.name() == QLatin1String("word")) {
-            bases << xml.attributes().value(QLatin1String("yMax")).toDouble();
+            const double topo = xml.attributes().value(QLatin1String("yMin")).toDouble();
+            const double fundo = xml.attributes().value(QLatin1String("yMax")).toDouble();
+            bases << fundo - (fundo - topo) / 4;
         }
     }
     if (naPagina)
@@ -300,6 +324,28 @@ QByteArray relatorioNumerado(int paragrafos, QStringList &palavras) {
         }
     }
     return rtf + "}";
+}
+
+// A paging fixture as linhas_do_libreoffice.py changes it: its four margins
+// set to `margem` twips (0: as it is), and with a font, its fonts named
+// `fonte`, its body in `tamanho` half points, its body's line spacing
+// `espacamento` ("-": single).
+QByteArray fixtureMudada(const QString &arquivo, int margem, const QString &fonte = {}, int tamanho = 0,
+                         const QString &espacamento = {}) {
+    QFile leitura(dadoDeTeste(QStringLiteral("rtf/paginacao/") + arquivo));
+    if (!leitura.open(QIODevice::ReadOnly))
+        return {};
+    QString mudado = QString::fromLatin1(leitura.readAll());
+    if (margem)
+        for (const char lado : {'l', 'r', 't', 'b'})
+            mudado.replace(QRegularExpression(QStringLiteral("\\\\marg%1\\d+").arg(lado)),
+                           QStringLiteral("\\marg%1%2").arg(lado).arg(margem));
+    if (!fonte.isEmpty()) {
+        mudado.replace(QStringLiteral(" Calibri;"), u' ' + fonte + u';');
+        mudado.replace(QStringLiteral("\\fs24"), QStringLiteral("\\fs%1").arg(tamanho));
+        mudado.replace(QStringLiteral("\\sl276"), espacamento == u"-" ? QString() : espacamento);
+    }
+    return mudado.toLatin1();
 }
 
 // The document as a PDF laid out by `Paginacao` with body stretches of at
@@ -586,13 +632,8 @@ private slots:
         QVERIFY2(exportaPdf(documento, pdf, &erro), qPrintable(erro));
         erro = confere(pdf, palavras, paginas);
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
-
-        const QString impresso = caminho(QStringLiteral("palavras-impressas.pdf"));
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(impresso);
-        QVERIFY2(imprime(documento, impressora, 0, 0, &erro), qPrintable(erro));
-        erro = confere(impresso, palavras, paginas);
+        erro =
+            confereImpressao(documento, caminho(QStringLiteral("palavras-impressas.pdf")), palavras, paginas);
         QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
     }
 
@@ -615,7 +656,9 @@ private slots:
     // report (mammography and ultrasound, tables included), and the fixture
     // in every font the settings wizard offers that Debian ships (Calibri and
     // Times New Roman and Arial drawn with their metric twins), at 10 to 14
-    // points, under every line-spacing rule, at two margins. A last page of
+    // points, under every line-spacing rule, at two margins; the fixture
+    // under pitches smaller than its font's line, a fixture of lines of mixed
+    // sizes and one of rooms before and after paragraphs. A last page of
     // empty paragraphs only may be left out.
     void linhasComoOLibreOffice_data() {
         QTest::addColumn<QByteArray>("rtf");
@@ -623,7 +666,6 @@ private slots:
         QTest::addColumn<QList<int>>("linhas");
         QFile medidas(dadoDeTeste(QStringLiteral("rtf/paginacao/linhas-libreoffice.txt")));
         QVERIFY(medidas.open(QIODevice::ReadOnly | QIODevice::Text));
-        QHash<QString, QByteArray> arquivos;
         int casos = 0;
         for (const QString &linha : QString::fromUtf8(medidas.readAll()).split(u'\n')) {
             if (linha.trimmed().isEmpty() || linha.startsWith(u'#'))
@@ -633,27 +675,15 @@ private slots:
             QList<int> contagem;
             for (const QString &n : linha.section(u':', 1).split(u' ', Qt::SkipEmptyParts))
                 contagem << n.toInt();
-            QByteArray &rtf = arquivos[campos.at(0)];
-            if (rtf.isEmpty()) {
-                QFile arquivo(dadoDeTeste(QStringLiteral("rtf/paginacao/") + campos.at(0)));
-                QVERIFY(arquivo.open(QIODevice::ReadOnly));
-                rtf = arquivo.readAll();
-            }
-            // The changes linhas_do_libreoffice.py makes.
-            QString mudado = QString::fromLatin1(rtf);
-            if (const int margem = campos.value(1).toInt())
-                for (const char lado : {'l', 'r', 't', 'b'})
-                    mudado.replace(QRegularExpression(QStringLiteral("\\\\marg%1\\d+").arg(lado)),
-                                   QStringLiteral("\\marg%1%2").arg(lado).arg(margem));
-            if (campos.size() == 5) {
-                mudado.replace(QStringLiteral(" Calibri;"),
-                               u' ' + QString(campos.at(2)).replace(u'_', u' ') + u';');
-                mudado.replace(QStringLiteral("\\fs24"), QStringLiteral("\\fs") + campos.at(3));
-                mudado.replace(QStringLiteral("\\sl276"), campos.at(4) == u"-" ? QString() : campos.at(4));
-            }
+            const QByteArray mudado = campos.size() == 5
+                                          ? fixtureMudada(campos.at(0), campos.at(1).toInt(),
+                                                          QString(campos.at(2)).replace(u'_', u' '),
+                                                          campos.at(3).toInt(), campos.at(4))
+                                          : fixtureMudada(campos.at(0), campos.value(1).toInt());
+            QVERIFY(!mudado.isEmpty());
             // The fixtures as they are go through the PDF; the fonts are
             // counted where the pages draw their text.
-            QTest::newRow(qPrintable(caso)) << mudado.toLatin1() << (campos.size() < 5) << contagem;
+            QTest::newRow(qPrintable(caso)) << mudado << (campos.size() < 5) << contagem;
             ++casos;
         }
         QVERIFY(casos > 0);
@@ -733,6 +763,166 @@ private slots:
         QVERIFY2(std::abs(medido - passo) < 0.02, qPrintable(QString::number(medido)));
         const double primeira = bases[QStringLiteral("linha01")] - simples[QStringLiteral("linha01")];
         QVERIFY2(std::abs(primeira - deslocamento) < 0.3, qPrintable(QString::number(primeira)));
+    }
+
+    // Each line is drawn on the page its room is on, and there only, whole:
+    // with exact spacing below the font's line or a multiple below one its
+    // box reaches past its room, and the first line of a page must not show
+    // at the foot of the page before. Every word of the paging fixture once,
+    // in order, in the PDF, and in a print for the first case.
+    void cadaLinhaNumaPagina_data() {
+        QTest::addColumn<QString>("fonte");
+        QTest::addColumn<int>("tamanho"); // half points
+        QTest::addColumn<QString>("espacamento");
+        QTest::newRow("Calibri 12, exatamente 10 pt")
+            << QStringLiteral("Calibri") << 24 << QStringLiteral("\\sl-200");
+        QTest::newRow("Calibri 14, exatamente 16 pt")
+            << QStringLiteral("Calibri") << 28 << QStringLiteral("\\sl-320");
+        QTest::newRow("Calibri 14, exatamente 12 pt")
+            << QStringLiteral("Calibri") << 28 << QStringLiteral("\\sl-240");
+        QTest::newRow("Calibri 12, meia linha")
+            << QStringLiteral("Calibri") << 24 << QStringLiteral("\\sl120\\slmult1");
+        QTest::newRow("Calibri 12, 0,75 linha")
+            << QStringLiteral("Calibri") << 24 << QStringLiteral("\\sl180\\slmult1");
+        QTest::newRow("Times New Roman 12, exatamente 10 pt")
+            << QStringLiteral("Times New Roman") << 24 << QStringLiteral("\\sl-200");
+    }
+    void cadaLinhaNumaPagina() {
+        QFETCH(QString, fonte);
+        QFETCH(int, tamanho);
+        QFETCH(QString, espacamento);
+        Documento documento;
+        QVERIFY(leRtf(documento,
+                      fixtureMudada(QStringLiteral("margens-3cm.rtf"), 0, fonte, tamanho, espacamento)));
+        const QStringList palavras = palavrasNumeradas(textoSimples(documento));
+        QCOMPARE(palavras.size(), 840);
+        const int paginas = contaPaginas(documento);
+        QVERIFY(paginas >= 2);
+        const QString pdf = caminho(QStringLiteral("uma-pagina.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        QString erro = confere(pdf, palavras, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
+        if (QTest::currentDataTag() != QLatin1String("Calibri 12, exatamente 10 pt"))
+            return;
+        erro = confereImpressao(documento, caminho(QStringLiteral("uma-pagina-impressa.pdf")), palavras,
+                                paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
+    }
+
+    // A paragraph of lines of mixed sizes: each line as tall as the runs on
+    // it need, as the word processors stack them (Times New Roman, drawn with
+    // Liberation Serif, single spacing: 12 points a 13.8-point line of ascent
+    // 11.2, 18 points a 20.7-point line of ascent 16.8), the third line with
+    // an 18-point word. The baselines of the lines' first words (all
+    // 12-point) in the PDF, and the same with the paragraph cut by the
+    // page's foot and justified (its lines as wide as before the cut).
+    void linhasDeTamanhosMistos() {
+        QByteArray corpo;
+        for (int i = 1; i <= 6; ++i)
+            corpo += "l" + QByteArray::number(i) + "a texto" + (i == 3 ? " {\\fs36 grande}" : "") + " fim" +
+                     (i < 6 ? "\\line " : "");
+        const QByteArray prologo =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}\\pard\\f0\\fs24 ";
+        Documento documento;
+        QVERIFY(leRtf(documento, prologo + corpo + "\\par}"));
+        const QString pdf = caminho(QStringLiteral("mistos.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        const QHash<QString, double> bases = basesDasPalavras(pdf);
+        const QList<double> passos = {13.8, 13.8 - 11.2 + 16.8, 20.7 - 16.8 + 11.2, 13.8, 13.8};
+        for (int i = 1; i < 6; ++i) {
+            const double passo =
+                bases.value(QStringLiteral("l%1a").arg(i + 1)) - bases.value(QStringLiteral("l%1a").arg(i));
+            QVERIFY2(std::abs(passo - passos[i - 1]) < 0.05,
+                     qPrintable(QStringLiteral("linha %1: %2").arg(i + 1).arg(passo)));
+        }
+
+        // Justified words across a cut: a long paragraph with a larger word
+        // every 20 words, on two pages.
+        QStringList numeradas;
+        QByteArray longo = prologo + "\\qj ";
+        for (int w = 1; w <= 600; ++w) {
+            numeradas << QStringLiteral("p01w%1").arg(w, 3, 10, QLatin1Char('0'));
+            const QByteArray palavra = numeradas.last().toLatin1();
+            longo += (w % 20 == 7 ? "{\\fs36 " + palavra + "}" : palavra) + ' ';
+        }
+        Documento justificado;
+        QVERIFY(leRtf(justificado, longo + "\\par}"));
+        const int paginas = contaPaginas(justificado);
+        QVERIFY(paginas >= 2);
+        const QString longoPdf = caminho(QStringLiteral("mistos-longo.pdf"));
+        QVERIFY(exportaPdf(justificado, longoPdf));
+        const QString erro = confere(longoPdf, numeradas, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        // The lines of page 1 (none the paragraph's last) all end at the
+        // right margin: the last words of those that end in a 12-point word
+        // all end at one place (words whose baselines are within 2 points
+        // are a line).
+        QList<Palavra> dePagina = palavras(longoPdf, 1);
+        std::sort(dePagina.begin(), dePagina.end(),
+                  [](const Palavra &a, const Palavra &b) { return baseDa(a) < baseDa(b); });
+        QList<Palavra> ultimas;
+        double base = -1000;
+        for (const Palavra &p : std::as_const(dePagina)) {
+            if (baseDa(p) - base > 2) {
+                ultimas << p;
+                base = baseDa(p);
+            } else if (p.caixa.right() > ultimas.last().caixa.right()) {
+                ultimas.last() = p;
+            }
+        }
+        QVERIFY(ultimas.size() > 30);
+        QList<double> direitas;
+        for (const Palavra &p : std::as_const(ultimas))
+            if (p.caixa.height() < 15)
+                direitas << p.caixa.right();
+        for (qsizetype i = 1; i < direitas.size(); ++i)
+            QVERIFY2(std::abs(direitas[i] - direitas[0]) < 0.1,
+                     qPrintable(QStringLiteral("%1 e %2").arg(direitas[i]).arg(direitas[0])));
+    }
+
+    // Room after a paragraph and room before the next add up, as the word
+    // processors leave them (Qt leaves the larger): 3 points after and 12
+    // before are 15 between two paragraphs of single-spaced 12-point Times
+    // New Roman (13.8-point lines); not across a page break, nor between a
+    // table cell and what follows the table. The room before is written as
+    // it was read, in RTF and DOCX, and follows edits of the paragraph
+    // before, undone with them.
+    void espacoAntesEDepoisSomados() {
+        const QByteArray prologo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Times New Roman;}}";
+        Documento documento;
+        QVERIFY(leRtf(documento, prologo +
+                                     "\\pard\\sa60\\f0\\fs24 um\\par\\pard\\sb240\\sa60\\f0\\fs24 dois\\par"
+                                     "\\pard\\sb240\\f0\\fs24 tres\\par\\pard\\f0\\fs24 quatro\\par}"));
+        const QString pdf = caminho(QStringLiteral("espacos.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        QHash<QString, double> bases = basesDasPalavras(pdf);
+        QVERIFY(std::abs(bases[QStringLiteral("dois")] - bases[QStringLiteral("um")] - (13.8 + 15)) < 0.05);
+        QVERIFY(std::abs(bases[QStringLiteral("tres")] - bases[QStringLiteral("dois")] - (13.8 + 15)) < 0.05);
+        QVERIFY(std::abs(bases[QStringLiteral("quatro")] - bases[QStringLiteral("tres")] - 13.8) < 0.05);
+        const QByteArray rtf = gravaRtf(documento);
+        QCOMPARE(rtf.count("\\sb240"), qsizetype(2));
+        QCOMPARE(rtf.count("\\sb300"), qsizetype(0));
+        Documento relido;
+        QVERIFY(leDocx(relido, gravaDocx(documento)));
+        QCOMPARE(espacoAntesDe(relido.corpo()->begin().next().blockFormat()), twipsParaPixels(240));
+        QCOMPARE(relido.corpo()->begin().next().blockFormat().topMargin(), twipsParaPixels(240 + 60));
+
+        // The room after "um" made 6 points: 18 before "dois"; undone, 15.
+        QTextCursor cursor(documento.corpo());
+        QTextBlockFormat formato = cursor.blockFormat();
+        formato.setBottomMargin(twipsParaPixels(120));
+        cursor.setBlockFormat(formato);
+        const QTextBlock dois = documento.corpo()->begin().next();
+        QCOMPARE(dois.blockFormat().topMargin(), twipsParaPixels(240 + 120));
+        QCOMPARE(espacoAntesDe(dois.blockFormat()), twipsParaPixels(240));
+        documento.corpo()->undo();
+        QCOMPARE(dois.blockFormat().topMargin(), twipsParaPixels(240 + 60));
+
+        // A page break before "dois": the room after "um" stays on page 1.
+        Documento comQuebra;
+        QVERIFY(leRtf(comQuebra,
+                      prologo + "\\pard\\sa60\\f0\\fs24 um\\par\\pard\\pagebb\\sb240\\f0\\fs24 dois\\par}"));
+        QCOMPARE(comQuebra.corpo()->begin().next().blockFormat().topMargin(), twipsParaPixels(240));
     }
 
     // The PDF embeds of each font only the glyphs its text uses: the font
@@ -1034,6 +1224,58 @@ private slots:
         QVERIFY2(margem - fimDaUltima < 1, qPrintable(QStringLiteral("%1 %2").arg(fimDaUltima).arg(margem)));
         // The next page goes on with the paragraph's last two lines.
         QCOMPARE(palavras(pdf, 3).value(0).texto, QStringLiteral("p07w081"));
+    }
+
+    // Keep with next and widow and orphan control with paragraphs of lines
+    // of mixed sizes, which the paginator cuts into paragraphs of one line
+    // height each: such a paragraph is still one paragraph to both, as
+    // LibreOffice lays the fixture out (its row in linhas-libreoffice.txt).
+    // A heading goes onto the next page with its text, whose first line alone
+    // (its second is taller) would fit at the foot (page 1), and stays with
+    // the first lines of one that splits (page 2); a paragraph's last line,
+    // alone on the next page, takes the line before it along, from a part of
+    // lines of one height with the rest (page 3) or a part of its own (page
+    // 4), the line left at the foot justified. Every word once, in order, in
+    // the PDF, in print and laid out in short stretches.
+    void titulosComTamanhosMistos() {
+        Documento documento;
+        QVERIFY(leArquivoRtf(documento,
+                             dadoDeTeste(QStringLiteral("rtf/paginacao/titulos-e-tamanhos-mistos.rtf"))));
+        const QStringList numeradas = palavrasNumeradas(textoSimples(documento));
+        const int paginas = contaPaginas(documento);
+        const QString pdf = caminho(QStringLiteral("titulos-mistos.pdf"));
+        QVERIFY(exportaPdf(documento, pdf));
+        QString erro = confere(pdf, numeradas, paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("PDF: ") + erro));
+        QCOMPARE(linhasPorPagina(pdf), (QList<int>{42, 43, 44, 44, 8}));
+        const QStringList texto = textoDasPaginas(pdf);
+        const auto paginaDe = [&texto](const QString &palavra) {
+            for (int i = 0; i < texto.size(); ++i)
+                if (texto.at(i).contains(palavra))
+                    return i + 1;
+            return 0;
+        };
+        QCOMPARE(paginaDe(QStringLiteral("Título 03:")), 2);
+        QCOMPARE(paginaDe(QStringLiteral("p04w001")), 2);
+        QCOMPARE(paginaDe(QStringLiteral("Título 07:")), 2);
+        QCOMPARE(paginaDe(QStringLiteral("p08w017")), 2);
+        QCOMPARE(paginaDe(QStringLiteral("p08w025")), 3);
+        QCOMPARE(paginaDe(QStringLiteral("p10w048")), 3);
+        QCOMPARE(paginaDe(QStringLiteral("p10w049")), 4);
+        QCOMPARE(paginaDe(QStringLiteral("p12w048")), 4);
+        QCOMPARE(paginaDe(QStringLiteral("p12w049")), 5);
+        const QList<Palavra> terceira = palavras(pdf, 3);
+        double margem = 0;
+        for (const Palavra &p : terceira)
+            margem = std::max(margem, p.caixa.right());
+        const double fimDaUltima = palavra(terceira, QStringLiteral("p10w048")).caixa.right();
+        QVERIFY2(margem - fimDaUltima < 1, qPrintable(QStringLiteral("%1 %2").arg(fimDaUltima).arg(margem)));
+        erro = confereImpressao(documento, caminho(QStringLiteral("titulos-mistos-impresso.pdf")), numeradas,
+                                paginas);
+        QVERIFY2(erro.isEmpty(), qPrintable(QStringLiteral("impressão: ") + erro));
+        const QString emTrechos = caminho(QStringLiteral("titulos-mistos-trechos.pdf"));
+        QCOMPARE(pdfEmTrechos(documento, emTrechos, 20'000), paginas);
+        QCOMPARE(textoDasPaginas(emTrechos), texto);
     }
 
     // Longer than Qt can lay out at once (about 2,800 pages at 1200 dpi):

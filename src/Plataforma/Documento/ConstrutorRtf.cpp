@@ -85,7 +85,7 @@ void ConstrutorRtf::descarrega() {
         insereTextoOculto(cursor_, pendente_, formatoPendente_);
     } else {
         cursor_.insertText(pendente_, formatoPendente_);
-        mede(formatoPendente_, numeroPendente_);
+        mede(formatoPendente_, numeroPendente_, pendente_.size());
     }
     pendente_.clear();
     paragrafoTemConteudo_ = true;
@@ -152,6 +152,7 @@ void ConstrutorRtf::abreTabela() {
     tabela_ = cursor_.insertTable(1, colunas, linha.formatoDaTabela);
     cursor_ = tabela_->cellAt(0, 0).firstCursorPosition();
     novoParagrafo();
+    depoisDoAnterior_ = 0;
     blocoTemUltimoFormato_ = false;
     linha_ = 0;
     coluna_ = 0;
@@ -175,6 +176,7 @@ void ConstrutorRtf::novaLinha() {
     mapeiaLinha(linhaAtual_());
     cursor_ = tabela_->cellAt(linha_, 0).firstCursorPosition();
     novoParagrafo();
+    depoisDoAnterior_ = 0;
     blocoTemUltimoFormato_ = false;
     quebraPendente_ = false;
     paragrafoTemConteudo_ = false;
@@ -457,6 +459,7 @@ void ConstrutorRtf::vaiParaCelula(int celula) {
     ultimaColunaUsada_ = std::max(ultimaColunaUsada_, coluna);
     cursor_ = tabela_->cellAt(linha_, coluna).firstCursorPosition();
     novoParagrafo();
+    depoisDoAnterior_ = 0;
     blocoTemUltimoFormato_ = false;
 }
 
@@ -590,6 +593,7 @@ void ConstrutorRtf::fechaTabela() {
     cursor_ = tabela_->lastCursorPosition();
     cursor_.movePosition(QTextCursor::NextBlock);
     novoParagrafo();
+    depoisDoAnterior_ = 0;
     blocoTemUltimoFormato_ = false;
     tabela_ = nullptr;
     mesclas_.clear();
@@ -600,10 +604,12 @@ void ConstrutorRtf::fechaTabela() {
     paragrafoTemConteudo_ = false;
 }
 
-void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero) {
+void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero, qint64 caracteres) {
     paragrafoTemTexto_ = true;
-    if (numero >= 0 && numero == numeroMedido_)
-        return; // already in the paragraph's measure
+    if (numero >= 0 && numero == numeroMedido_) {
+        trechosDoParagrafo_.somaAoUltimo(caracteres); // already in the paragraph's measure
+        return;
+    }
     if (numero >= 0 && numero < 1'000'000) {
         numeroMedido_ = numero;
         if (std::size_t(numero) >= medidasPorNumero_.size())
@@ -611,45 +617,58 @@ void ConstrutorRtf::mede(const QTextCharFormat &formato, int numero) {
         MedidaDeLinha &medida = medidasPorNumero_[numero];
         if (medida.ascendente < 0)
             medida = medidaDaFonte(formato.font().resolve(documento()->defaultFont()));
-        medidaDoParagrafo_.inclui(medida);
+        trechosDoParagrafo_.inclui(medida, formato, caracteres);
         return;
     }
+    numeroMedido_ = -1; // the run included last is this one
     if (formatosMedidos_[ultimoMedido_].usado && formatosMedidos_[ultimoMedido_].formato == formato) {
-        medidaDoParagrafo_.inclui(formatosMedidos_[ultimoMedido_].medida);
+        trechosDoParagrafo_.inclui(formatosMedidos_[ultimoMedido_].medida, formato, caracteres);
         return;
     }
     for (std::size_t i = 0; i < formatosMedidos_.size(); ++i)
         if (formatosMedidos_[i].usado && formatosMedidos_[i].formato == formato) {
             ultimoMedido_ = i;
-            medidaDoParagrafo_.inclui(formatosMedidos_[i].medida);
+            trechosDoParagrafo_.inclui(formatosMedidos_[i].medida, formato, caracteres);
             return;
         }
     ultimoMedido_ = proximoMedido_;
     proximoMedido_ = (proximoMedido_ + 1) % formatosMedidos_.size();
     FormatoMedido &novo = formatosMedidos_[ultimoMedido_];
     novo = {formato, medidaDaFonte(formato.font().resolve(documento()->defaultFont())), true};
-    medidaDoParagrafo_.inclui(novo.medida);
+    trechosDoParagrafo_.inclui(novo.medida, formato, caracteres);
 }
 
 QTextBlockFormat ConstrutorRtf::comAltura(const FormatoDeParagrafo &paragrafo) {
     if (!paragrafoTemTexto_) {
         // An empty paragraph is as tall as its mark's font.
-        mede(paragrafo.marca, paragrafo.numeroDaMarca);
+        mede(paragrafo.marca, paragrafo.numeroDaMarca, 0);
         paragrafoTemTexto_ = false;
     }
-    if (paragrafo.formato != formatoSemAltura_ || medidaDoParagrafo_ != medidaDaAltura_ ||
+    const MedidaDeLinha medida = trechosDoParagrafo_.maior();
+    // A paragraph of lines of different heights (seldom) has a height of its own.
+    std::optional<LinhasDesiguais> desiguais;
+    if (!paragrafoTemFigura_ && trechosDoParagrafo_.variasMedidas())
+        desiguais =
+            trechosDoParagrafo_.desiguais(espacamentoDe(paragrafo.formato), documento()->defaultFont());
+    if (desiguais) {
+        QTextBlockFormat formato = paragrafo.formato;
+        ajustaAltura(formato, medida, false, desiguais);
+        formatoSemAltura_ = QTextBlockFormat();
+        return formato;
+    }
+    if (paragrafo.formato != formatoSemAltura_ || medida != medidaDaAltura_ ||
         paragrafoTemFigura_ != figuraDaAltura_) {
         formatoSemAltura_ = paragrafo.formato;
-        medidaDaAltura_ = medidaDoParagrafo_;
+        medidaDaAltura_ = medida;
         figuraDaAltura_ = paragrafoTemFigura_;
         formatoComAltura_ = paragrafo.formato;
-        ajustaAltura(formatoComAltura_, medidaDoParagrafo_, paragrafoTemFigura_);
+        ajustaAltura(formatoComAltura_, medida, paragrafoTemFigura_);
     }
     return formatoComAltura_;
 }
 
 void ConstrutorRtf::novoParagrafo() {
-    medidaDoParagrafo_ = {};
+    trechosDoParagrafo_.limpa();
     numeroMedido_ = -1;
     paragrafoTemTexto_ = false;
     paragrafoTemFigura_ = false;
@@ -662,6 +681,8 @@ void ConstrutorRtf::aplicaFormato(const FormatoDeParagrafo &paragrafo) {
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         paginaPendente_ = false;
     }
+    ajustaEspacoAntes(formato, depoisDoAnterior_);
+    depoisDoAnterior_ = formato.bottomMargin();
     if (paragrafo.comBorda && !paragrafoTemConteudo_ && !tabela_)
         marcaLinhaHorizontal(formato, paragrafo.corDaBorda);
     const bool mesmoBloco = blocoTemUltimoFormato_;

@@ -110,7 +110,8 @@ private:
     // The paragraph's own format with its layout height (see
     // EspacamentoDeLinhas.h), for what its runs need.
     QTextBlockFormat comAltura(const FormatoDeParagrafo &paragrafo);
-    void mede(const QTextCharFormat &formato, int numero = -1);
+    // A run of `caracteres` characters in `formato` went into the paragraph.
+    void mede(const QTextCharFormat &formato, int numero = -1, qint64 caracteres = 1);
     // The cursor went into another paragraph.
     void novoParagrafo();
 
@@ -128,11 +129,15 @@ private:
     QTextCharFormat ultimaMarca_;
     bool blocoTemUltimoFormato_ = false; // the cursor's paragraph was made with them
     bool paginaPendente_ = false;        // the next paragraph starts a page
+    // The room after the paragraph last formatted in the current flow (the
+    // body, or the current table cell): the room before the next one adds
+    // to it (see EspacamentoDeLinhas.h). 0 at the start of a flow.
+    double depoisDoAnterior_ = 0;
     bool paragrafoTemConteudo_ = false;
 
     // What the fonts of the paragraph's runs need of its lines, and whether
     // it holds a picture.
-    MedidaDeLinha medidaDoParagrafo_;
+    MedidasDosTrechos trechosDoParagrafo_;
     bool paragrafoTemTexto_ = false;
     bool paragrafoTemFigura_ = false;
     // The run formats measured last, and the last paragraph format given a

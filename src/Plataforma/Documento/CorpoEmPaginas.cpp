@@ -189,9 +189,7 @@ int paginasComConteudo(QTextDocument *documento, double alturaDaPagina) {
     return 1;
 }
 
-// Marks the empty lines the paginator puts into its copies.
-constexpr int PropriedadeEspacador = QTextFormat::UserProperty + 30;
-
+// The empty lines the paginator puts into its copies.
 bool ehEspacador(const QTextBlock &bloco) {
     return bloco.blockFormat().boolProperty(PropriedadeEspacador);
 }
@@ -232,27 +230,62 @@ void levaAoTopoQuemCruzaAPagina(QTextDocument *documento, double alturaDaPagina)
     }
 }
 
-// Marks the second part of a paragraph the paginator split (in its copy) to
-// take lines onto the next page: no element of the body of its own.
-constexpr int PropriedadeContinuacao = QTextFormat::UserProperty + 35;
-
-bool ehContinuacao(const QTextBlock &bloco) {
-    return bloco.blockFormat().boolProperty(PropriedadeContinuacao);
+// Qt lays the first paragraph of a document out without the room before
+// it, which the word processors leave at the top of the first page: an
+// empty line as tall goes before it (in the paginator's copy), and it keeps
+// no room of its own.
+void guardaEspacoAntesDoPrimeiro(QTextDocument *documento) {
+    const QTextBlock bloco = documento->begin();
+    QTextBlockFormat formato = bloco.blockFormat();
+    const double espaco = espacoAntesDe(formato);
+    if (espaco <= 0 || temQuebraDePaginaAntes(formato))
+        return;
+    formato.clearProperty(PropriedadeEspacoAntes);
+    formato.clearProperty(QTextFormat::BlockTopMargin);
+    // The text goes into a new paragraph; the one it leaves is the line.
+    QTextCursor(bloco).insertBlock(formato, bloco.charFormat());
+    QTextBlockFormat espacador;
+    espacador.setProperty(PropriedadeEspacador, true);
+    espacador.setLineHeight(espaco, QTextBlockFormat::FixedHeight);
+    QTextCursor(bloco).setBlockFormat(espacador);
 }
 
-// The page (from 0) each line's room of a laid out paragraph starts on.
-std::vector<int> paginasDasLinhas(const QTextBlock &bloco, double escala, double alturaDaPagina) {
-    std::vector<int> paginas;
-    const QTextLayout *linhas = bloco.layout();
-    if (!linhas)
-        return paginas;
-    const double origem = bloco.document()->documentLayout()->blockBoundingRect(bloco).top();
-    const QTextBlockFormat formato = bloco.blockFormat();
-    for (int i = 0; i < linhas->lineCount(); ++i) {
-        const double topo = origem + lugarDaLinha(formato, linhas->lineAt(i), escala).topo;
-        paginas.push_back(int(std::floor((topo + 0.5) / alturaDaPagina)));
+// The paragraph after `bloco`'s in the paginator's copy: the continuations
+// that cuts made of its lines (ehContinuacao) are part of it.
+QTextBlock paragrafoSeguinte(QTextBlock bloco) {
+    do
+        bloco = bloco.next();
+    while (bloco.isValid() && ehContinuacao(bloco));
+    return bloco;
+}
+
+// A line of a laid out paragraph with its continuations: its paragraph of
+// the copy, its number there, the page (from 0) its room starts on and its
+// height.
+struct LinhaDoParagrafo {
+    QTextBlock bloco;
+    int linha = 0;
+    int pagina = 0;
+    double altura = 0;
+};
+
+std::vector<LinhaDoParagrafo> linhasDoParagrafo(const QTextBlock &primeiro, double escala,
+                                                double alturaDaPagina) {
+    std::vector<LinhaDoParagrafo> linhas;
+    const QTextBlock fim = paragrafoSeguinte(primeiro);
+    for (QTextBlock bloco = primeiro; bloco.isValid() && bloco != fim; bloco = bloco.next()) {
+        const QTextLayout *layout = bloco.layout();
+        if (!layout)
+            continue;
+        const double origem = bloco.document()->documentLayout()->blockBoundingRect(bloco).top();
+        const QTextBlockFormat formato = bloco.blockFormat();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const LugarDaLinha lugar = lugarDaLinha(formato, layout->lineAt(i), escala);
+            const double topo = origem + lugar.topo;
+            linhas.push_back({bloco, i, int(std::floor((topo + 0.5) / alturaDaPagina)), lugar.altura});
+        }
     }
-    return paginas;
+    return linhas;
 }
 
 // What widow and orphan control asks of a paragraph a page splits: nothing,
@@ -264,75 +297,81 @@ struct Ajuste {
     int linha = 0;
 };
 
-Ajuste ajusteDeViuvasEOrfas(const QTextBlock &bloco, const std::vector<int> &paginas) {
-    if (paginas.size() < 2 || paginas.front() == paginas.back() || !controlaViuvasEOrfas(bloco.blockFormat()))
+Ajuste ajusteDeViuvasEOrfas(bool controla, const std::vector<LinhaDoParagrafo> &linhas) {
+    if (!controla || linhas.size() < 2 || linhas.front().pagina == linhas.back().pagina)
         return {};
-    const auto naPagina = [&paginas](int pagina) {
-        return int(std::count(paginas.begin(), paginas.end(), pagina));
+    const auto naPagina = [&linhas](int pagina) {
+        return int(std::count_if(linhas.begin(), linhas.end(),
+                                 [pagina](const LinhaDoParagrafo &l) { return l.pagina == pagina; }));
     };
-    if (naPagina(paginas.front()) < 2)
+    if (naPagina(linhas.front().pagina) < 2)
         return {Ajuste::Move};
-    if (naPagina(paginas.back()) >= 2)
+    if (naPagina(linhas.back().pagina) >= 2)
         return {};
-    const int ultima = int(paginas.size()) - 1; // alone on the last page
-    if (naPagina(paginas[ultima - 1]) - 1 >= 2)
+    const int ultima = int(linhas.size()) - 1; // alone on the last page
+    if (naPagina(linhas[ultima - 1].pagina) - 1 >= 2)
         return {Ajuste::Parte, ultima - 1};
     return {Ajuste::Move};
 }
 
-// Lines a paragraph needs on the page of the paragraphs kept with it: its
-// first, or with widow and orphan control its first two (all of a paragraph
-// too short to split).
-int linhasQueAcompanham(const QTextBlock &bloco) {
-    const int linhas = bloco.layout() ? bloco.layout()->lineCount() : 1;
-    if (!controlaViuvasEOrfas(bloco.blockFormat()))
-        return 1;
-    return linhas < 4 ? linhas : 2;
+// The height a paragraph needs on the page of the paragraphs kept with it:
+// the room before it and its first line, or with widow and orphan control
+// its first two (all of a paragraph too short to split).
+double alturaQueAcompanha(const QTextBlockFormat &formato, const std::vector<LinhaDoParagrafo> &linhas,
+                          double escala) {
+    std::size_t quantas = 1;
+    if (controlaViuvasEOrfas(formato))
+        quantas = linhas.size() < 4 ? linhas.size() : 2;
+    double altura = formato.topMargin() * escala;
+    for (std::size_t i = 0; i < quantas && i < linhas.size(); ++i)
+        altura += linhas[i].altura;
+    return altura;
+}
+
+// Whether a paragraph whose first line's room starts at `topo` starts a
+// page: at its top, or on page 1 below only the room before the document's
+// first paragraph (guardaEspacoAntesDoPrimeiro).
+bool comecaAPagina(const QTextBlock &bloco, double topo, double alturaDaPagina) {
+    const double pagina = std::floor((topo + 0.5) / alturaDaPagina);
+    if (topo - pagina * alturaDaPagina < 0.5)
+        return true;
+    const QTextBlock anterior = bloco.previous();
+    return pagina == 0 && anterior.isValid() && !anterior.previous().isValid() && ehEspacador(anterior);
+}
+
+// Lays the copy out again from `bloco` on: Qt only moves the paragraphs
+// after a change, and their page breaks are laid out again.
+void refazDesde(QTextDocument *documento, const QTextBlock &bloco) {
+    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
+    documento->pageCount();
 }
 
 void quebraAntes(QTextDocument *documento, const QTextBlock &bloco) {
     QTextBlockFormat formato = bloco.blockFormat();
     formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(bloco).setBlockFormat(formato);
-    // Qt only moves the paragraphs after a change; their page breaks are
-    // laid out again.
-    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
-    documento->pageCount();
+    refazDesde(documento, bloco);
 }
 
-// The lines of `bloco` from `linha` on go into a paragraph of their own on
-// the next page (in the paginator's copy): no room above it, no first-line
-// indent; the first part's last line stays justified, as it was a line
-// within the paragraph.
-void parteNaLinha(QTextDocument *documento, const QTextBlock &bloco, int linha) {
-    const int posicao = bloco.position() + bloco.layout()->lineAt(linha).textStart();
-    QTextBlockFormat primeira = bloco.blockFormat();
-    QTextBlockFormat resto = primeira;
-    primeira.setBottomMargin(0);
-    resto.setTopMargin(0);
-    resto.setTextIndent(0);
-    resto.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    resto.setProperty(PropriedadeContinuacao, true);
-    QTextCursor cursor(documento);
-    cursor.setPosition(posicao);
-    // The blanks or line break there give way to the paragraph's break: the
-    // line left at the foot is justified to its last letter.
-    for (QChar c = documento->characterAt(cursor.position() - 1);
-         cursor.position() > bloco.position() + 1 && (c == u' ' || c == QChar::LineSeparator);
-         c = documento->characterAt(cursor.position() - 1))
-        cursor.deletePreviousChar();
-    cursor.insertBlock(resto, cursor.charFormat());
-    QTextCursor(bloco).setBlockFormat(primeira);
-    if (primeira.alignment() & Qt::AlignJustify)
-        bloco.layout()->setFlags(Qt::TextJustificationForced);
-    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
-    documento->pageCount();
+// The lines of a paragraph from `linha` of `linhas` on go onto the next
+// page (in the paginator's copy): a continuation that starts there starts
+// the page, or its paragraph of the copy is cut there (cortaNaLinha).
+void parteNaLinha(QTextDocument *documento, const std::vector<LinhaDoParagrafo> &linhas, int linha) {
+    const LinhaDoParagrafo &onde = linhas[linha];
+    if (onde.linha == 0) {
+        quebraAntes(documento, onde.bloco);
+        return;
+    }
+    cortaNaLinha(documento, onde.bloco, onde.linha, true);
+    refazDesde(documento, onde.bloco);
 }
 
 // Where a page splits paragraphs, as the word processors split them, in one
-// pass down the body (the copy is laid out again after each change):
+// pass down the body (the copy is laid out again after each change); a
+// paragraph's continuations (its lines of other heights, or moved onto the
+// next page) are part of it:
 // - paragraphs kept with the next one (mantemComOProximo) go onto the page
-//   of the next one's first lines (linhasQueAcompanham): when that line goes
+//   of the next one's first lines (alturaQueAcompanha): when that line goes
 //   onto a later page, the chain starts the next page, unless it starts a
 //   page already or would not fit on one with those lines. A table ends a
 //   chain;
@@ -351,7 +390,7 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
             continue;
         }
         if (!bloco.isVisible() || bloco.layout()->lineCount() == 0) {
-            bloco = bloco.next();
+            bloco = paragrafoSeguinte(bloco);
             continue;
         }
         const QTextBlockFormat formato = bloco.blockFormat();
@@ -360,30 +399,26 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
                 inicio = bloco;
                 alturaDaCadeia = 0;
             }
-            alturaDaCadeia += documento->documentLayout()->blockBoundingRect(bloco).height();
-            bloco = bloco.next();
+            const QTextBlock seguinte = paragrafoSeguinte(bloco);
+            for (; bloco != seguinte; bloco = bloco.next())
+                alturaDaCadeia += documento->documentLayout()->blockBoundingRect(bloco).height();
             continue;
         }
         if (!inicio.isValid() && !controlaViuvasEOrfas(formato)) {
-            bloco = bloco.next(); // nothing asks where it splits
+            bloco = paragrafoSeguinte(bloco); // nothing asks where it splits
             continue;
         }
-        const std::vector<int> paginas = paginasDasLinhas(bloco, escala, alturaDaPagina);
-        const Ajuste ajuste = ajusteDeViuvasEOrfas(bloco, paginas);
+        const std::vector<LinhaDoParagrafo> linhas = linhasDoParagrafo(bloco, escala, alturaDaPagina);
+        const Ajuste ajuste = ajusteDeViuvasEOrfas(controlaViuvasEOrfas(formato), linhas);
         if (inicio.isValid()) {
             const QTextBlock primeiro = inicio;
             inicio = QTextBlock();
             double topo = 0;
             extremosDoParagrafo(primeiro, escala, &topo, nullptr);
             const double paginaDaCadeia = std::floor((topo + 0.5) / alturaDaPagina);
-            const int paginaDoProximo = paginas.front() + (ajuste.tipo == Ajuste::Move ? 1 : 0);
-            const bool cadeiaNoTopo = topo - paginaDaCadeia * alturaDaPagina < 0.5;
-            const QTextLine primeiraLinha = bloco.layout()->lineAt(0);
-            const double acompanham =
-                formato.topMargin() * escala +
-                linhasQueAcompanham(bloco) * lugarDaLinha(formato, primeiraLinha, escala).altura;
-            if (paginaDaCadeia < paginaDoProximo && !cadeiaNoTopo &&
-                alturaDaCadeia + acompanham <= alturaDaPagina &&
+            const int paginaDoProximo = linhas.front().pagina + (ajuste.tipo == Ajuste::Move ? 1 : 0);
+            if (paginaDaCadeia < paginaDoProximo && !comecaAPagina(primeiro, topo, alturaDaPagina) &&
+                alturaDaCadeia + alturaQueAcompanha(formato, linhas, escala) <= alturaDaPagina &&
                 !temQuebraDePaginaAntes(primeiro.blockFormat()) && !temQuebraDePaginaAntes(formato)) {
                 quebraAntes(documento, primeiro);
                 bloco = primeiro; // the chain and what follows it, from their new page
@@ -392,14 +427,14 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
         }
         double topo = 0;
         extremosDoParagrafo(bloco, escala, &topo, nullptr);
-        const bool noTopo = topo - paginas.front() * alturaDaPagina < 0.5;
-        if (ajuste.tipo == Ajuste::Move && !noTopo && !temQuebraDePaginaAntes(formato)) {
+        if (ajuste.tipo == Ajuste::Move && !comecaAPagina(bloco, topo, alturaDaPagina) &&
+            !temQuebraDePaginaAntes(formato)) {
             quebraAntes(documento, bloco);
             continue; // the paragraph again, from its new page
         }
         if (ajuste.tipo == Ajuste::Parte)
-            parteNaLinha(documento, bloco, ajuste.linha);
-        bloco = bloco.next();
+            parteNaLinha(documento, linhas, ajuste.linha);
+        bloco = paragrafoSeguinte(bloco);
     }
 }
 
@@ -426,7 +461,7 @@ void recolheVaziosAntesDeQuebras(QTextDocument *documento, double alturaDaPagina
         if (!it.currentFrame()) {
             if (bloco.layout()->lineCount() == 0)
                 continue;
-            if (ehVazio(bloco) && !ehEspacador(bloco)) {
+            if (ehVazio(bloco) && !ehEspacador(bloco) && !ehContinuacao(bloco)) {
                 vazios.push_back(bloco);
                 continue;
             }
@@ -543,11 +578,9 @@ struct CorpoEmPaginas::Trecho {
     QTextDocument *documento = nullptr;
     int primeiraPagina = 1; // in the body
     int paginas = 1;        // its document's first pages
-    // Per page (from 1), its paragraphs and those that go on from the page
-    // before, mapped when first needed.
+    // Per page (from 1), its paragraphs, mapped when first needed.
     struct Pagina {
         std::vector<QTextBlock> blocos;
-        std::vector<Partido> partidos;
     };
     mutable std::vector<Pagina> paginasDoMapa;
     mutable bool mapaPronto = false;
@@ -670,6 +703,8 @@ std::unique_ptr<QTextDocument> CorpoEmPaginas::copia(int primeiro, int ultimo) c
     QTextCursor inicio(documento.get());
     inicio.setBlockFormat(formato);
     inicio.setBlockCharFormat(origem.charFormat());
+    if (primeiro == 0 && elementos_[0].paragrafo)
+        guardaEspacoAntesDoPrimeiro(documento.get());
     copiaFiguras(corpo_.get(), documento.get());
     return documento;
 }
@@ -703,6 +738,7 @@ void CorpoEmPaginas::divide() {
             trecho.documento = trecho.proprio.get();
             defineNumeracaoDePaginas(trecho.documento, estimado_, estimado_, false);
             trecho.documento->setPageSize(QSizeF(largura_, altura_));
+            cortaLinhasDesiguais(trecho.documento);
             levaAoTopoQuemCruzaAPagina(trecho.documento, altura_);
             mantemLinhasJuntas(trecho.documento, altura_);
             recolheVaziosAntesDeQuebras(trecho.documento, altura_);
@@ -749,10 +785,8 @@ const CorpoEmPaginas::Trecho *CorpoEmPaginas::mapeado(QTextDocument *documento) 
         return nullptr;
     if (!trecho->mapaPronto) {
         // Every paragraph (in the root frame or in a table cell) under each
-        // page its lines' rooms are on; those that go over a page's top edge
-        // also under each page they go on to.
+        // page its lines' rooms are on.
         trecho->paginasDoMapa.resize(trecho->paginas + 2);
-        QAbstractTextDocumentLayout *layout = documento->documentLayout();
         const double escala = escalaDoLayout(documento);
         const int ultima = trecho->paginas - 1;
         for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -764,24 +798,10 @@ const CorpoEmPaginas::Trecho *CorpoEmPaginas::mapeado(QTextDocument *documento) 
             const int fim = std::clamp(int(std::ceil(base / altura_)) - 1, primeira, ultima);
             for (int p = primeira; p <= fim; ++p)
                 trecho->paginasDoMapa[p + 1].blocos.push_back(bloco);
-            if (bloco.layout()->lineCount() < 2)
-                continue;
-            const QPointF origem = layout->blockBoundingRect(bloco).topLeft();
-            for (int p = int(std::floor(topo / altura_)) + 1; p * altura_ < base && p < trecho->paginas; ++p)
-                trecho->paginasDoMapa[p + 1].partidos.push_back({bloco, origem});
         }
         trecho->mapaPronto = true;
     }
     return &*trecho;
-}
-
-const std::vector<CorpoEmPaginas::Partido> &CorpoEmPaginas::partidos(QTextDocument *documento,
-                                                                     int pagina) const {
-    static const std::vector<Partido> nenhum;
-    const Trecho *trecho = mapeado(documento);
-    if (!trecho || pagina < 1 || pagina > trecho->paginas)
-        return nenhum;
-    return trecho->paginasDoMapa[pagina].partidos;
 }
 
 std::vector<QTextBlock> CorpoEmPaginas::blocosPerto(QTextDocument *documento, int pagina) const {

@@ -56,16 +56,9 @@ public:
     Local local(int pagina) const;
 
     // The paragraphs of `documento` (a stretch), in the root frame or in a
-    // table cell, that go on from the page before onto its page `pagina`,
-    // with the origin of their lines in the document.
-    struct Partido {
-        QTextBlock bloco;
-        QPointF origem;
-    };
-    const std::vector<Partido> &partidos(QTextDocument *documento, int pagina) const;
-    // The paragraphs of `documento` (a stretch) whose lines' rooms are on its
-    // page `pagina` or on a page next to it: those whose lines are moved to
-    // their place while the page is drawn (LugarDasLinhas.h).
+    // table cell, whose lines' rooms are on its page `pagina` or on a page
+    // next to it: those whose lines are moved to their place while the page
+    // is drawn (LugarDasLinhas.h), and that may reach onto it.
     std::vector<QTextBlock> blocosPerto(QTextDocument *documento, int pagina) const;
 
 private:

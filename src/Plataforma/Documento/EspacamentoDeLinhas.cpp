@@ -75,8 +75,13 @@ void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento
 
 void formatoDoQt(QTextBlockFormat &formato) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    if (formato.hasProperty(PropriedadeEspacoAntes)) {
+        formato.setTopMargin(espacoAntesDe(formato));
+        formato.clearProperty(PropriedadeEspacoAntes);
+    }
     formato.clearProperty(PropriedadeEspacamentoDeLinha);
     formato.clearProperty(PropriedadeMedidaDaLinha);
+    formato.clearProperty(PropriedadeLinhasDesiguais);
     formato.clearProperty(QTextFormat::LineHeight);
     formato.clearProperty(QTextFormat::LineHeightType);
     switch (espacamento.regra) {
@@ -92,6 +97,33 @@ void formatoDoQt(QTextBlockFormat &formato) {
     case RegraDeLinha::Simples:
         break;
     }
+}
+
+double espacoAntesDe(const QTextBlockFormat &formato) {
+    if (formato.hasProperty(PropriedadeEspacoAntes))
+        return std::max(0.0, formato.doubleProperty(PropriedadeEspacoAntes));
+    return formato.topMargin();
+}
+
+bool ajustaEspacoAntes(QTextBlockFormat &formato, double espacoDepoisDoAnterior) {
+    const double proprio = espacoAntesDe(formato);
+    // A page break starts the paragraph on a page of its own: the room after
+    // the one before stays on the page before.
+    const double depois = temQuebraDePaginaAntes(formato) ? 0 : std::max(0.0, espacoDepoisDoAnterior);
+    // Qt leaves the larger of the two, so only both need the sum.
+    const bool soma = proprio > 0 && depois > 0;
+    const double margem = soma ? proprio + depois : proprio;
+    if (formato.topMargin() == margem && formato.hasProperty(PropriedadeEspacoAntes) == soma)
+        return false;
+    if (soma)
+        formato.setProperty(PropriedadeEspacoAntes, proprio);
+    else
+        formato.clearProperty(PropriedadeEspacoAntes);
+    if (margem > 0)
+        formato.setTopMargin(margem);
+    else
+        formato.clearProperty(QTextFormat::BlockTopMargin);
+    return true;
 }
 
 void MedidaDeLinha::inclui(MedidaDeLinha outra) {
@@ -207,9 +239,66 @@ int alturaDaLinha(EspacamentoDeLinha espacamento, int simples) {
     return simples;
 }
 
+double linhaDoQt(const QFont &fonte) {
+    thread_local QHash<QFont, double> linhas;
+    const auto achada = linhas.constFind(fonte);
+    if (achada != linhas.constEnd())
+        return *achada;
+    const QFontMetricsF metricas(fonte);
+    const double linha = std::ceil(metricas.ascent() + metricas.descent() + metricas.leading());
+    if (linhas.size() > 4096)
+        linhas.clear();
+    linhas.insert(fonte, linha);
+    return linha;
+}
+
+void MedidasDosTrechos::inclui(MedidaDeLinha medida, const QTextCharFormat &formato, qint64 caracteres) {
+    if (ultimo_ >= 0 && ultimo_ < quantos_ && trechos_[ultimo_].medida == medida) {
+        trechos_[ultimo_].caracteres += caracteres;
+        return;
+    }
+    for (int i = 0; i < quantos_; ++i)
+        if (trechos_[i].medida == medida) {
+            trechos_[i].caracteres += caracteres;
+            ultimo_ = i;
+            return;
+        }
+    maior_.inclui(medida);
+    menorSimples_ = quantos_ == 0 ? medida.simples() : std::min(menorSimples_, medida.simples());
+    if (quantos_ < int(trechos_.size())) {
+        trechos_[quantos_] = {medida, formato, caracteres};
+        ultimo_ = quantos_++;
+    } else {
+        // Counted for the lines' heights, not for the text they hold.
+        menorSimples_ = std::min(menorSimples_, medida.simples());
+        ultimo_ = -1;
+    }
+}
+
+void MedidasDosTrechos::somaAoUltimo(qint64 caracteres) {
+    if (ultimo_ >= 0 && ultimo_ < quantos_)
+        trechos_[ultimo_].caracteres += caracteres;
+}
+
+std::optional<LinhasDesiguais> MedidasDosTrechos::desiguais(EspacamentoDeLinha espacamento,
+                                                            const QFont &padrao) const {
+    // Runs on one line need the larger ascent and the larger descent of
+    // them all: lines differ when that is taller than the smallest run.
+    if (quantos_ < 2 || espacamento.regra == RegraDeLinha::Exata ||
+        alturaDaLinha(espacamento, menorSimples_) == alturaDaLinha(espacamento, maior_.simples()))
+        return std::nullopt;
+    int principal = 0;
+    for (int i = 1; i < quantos_; ++i)
+        if (trechos_[i].caracteres > trechos_[principal].caracteres)
+            principal = i;
+    const Trecho &trecho = trechos_[principal];
+    return LinhasDesiguais{trecho.medida, linhaDoQt(trecho.formato.font().resolve(padrao))};
+}
+
 namespace {
 
-MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura, QHash<int, MedidaDeLinha> *cache) {
+MedidasDosTrechos medidasDoParagrafo(const QTextBlock &bloco, bool *comFigura,
+                                     QHash<int, MedidaDeLinha> *cache) {
     const QFont padrao = bloco.document()->defaultFont();
     const auto medidaDe = [&](int indice, const QTextCharFormat &formato) {
         if (cache) {
@@ -222,8 +311,7 @@ MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura, QHash<
             cache->insert(indice, medida);
         return medida;
     };
-    MedidaDeLinha medida;
-    bool temTexto = false;
+    MedidasDosTrechos trechos;
     bool figura = false;
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragmento = it.fragment();
@@ -234,20 +322,42 @@ MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura, QHash<
         }
         if (ehTextoOculto(formato))
             continue;
-        medida.inclui(medidaDe(fragmento.charFormatIndex(), formato));
-        temTexto = true;
+        trechos.inclui(medidaDe(fragmento.charFormatIndex(), formato), formato, fragmento.length());
     }
-    if (!temTexto)
-        medida = medidaDe(bloco.charFormatIndex(), bloco.charFormat());
+    if (trechos.vazia())
+        trechos.inclui(medidaDe(bloco.charFormatIndex(), bloco.charFormat()), bloco.charFormat(), 0);
     if (comFigura)
         *comFigura = figura;
-    return medida;
+    return trechos;
 }
 
 } // namespace
 
 MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura) {
-    return medidaDoParagrafo(bloco, comFigura, nullptr);
+    return medidasDoParagrafo(bloco, comFigura, nullptr).maior();
+}
+
+MedidaDeLinha medidaDaLinha(const QTextBlock &bloco, const QTextLine &linha) {
+    const QFont padrao = bloco.document()->defaultFont();
+    const int inicio = bloco.position() + linha.textStart();
+    const int fim = inicio + linha.textLength();
+    MedidaDeLinha medida;
+    bool temTexto = false;
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragmento = it.fragment();
+        if (fragmento.position() >= fim)
+            break;
+        if (fragmento.position() + fragmento.length() <= inicio)
+            continue;
+        const QTextCharFormat formato = fragmento.charFormat();
+        if (formato.isImageFormat() || ehTextoOculto(formato))
+            continue;
+        medida.inclui(medidaDaFonte(formato.font().resolve(padrao)));
+        temTexto = true;
+    }
+    if (!temTexto)
+        medida = medidaDaFonte(bloco.charFormat().font().resolve(padrao));
+    return medida;
 }
 
 namespace {
@@ -259,37 +369,61 @@ int codigoDaMedida(MedidaDeLinha medida) {
            std::clamp(medida.descendente, 0, MedidaMaxima);
 }
 
-} // namespace
-
-std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
-    if (!formato.hasProperty(PropriedadeMedidaDaLinha))
+std::optional<MedidaDeLinha> medidaDaPropriedade(const QTextBlockFormat &formato, int propriedade) {
+    if (!formato.hasProperty(propriedade))
         return std::nullopt;
-    const int codigo = formato.intProperty(PropriedadeMedidaDaLinha);
+    const int codigo = formato.intProperty(propriedade);
     if (codigo < 0)
         return std::nullopt;
     return MedidaDeLinha{codigo / 65536, codigo % 65536};
 }
 
+} // namespace
+
+std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato) {
+    return medidaDaPropriedade(formato, PropriedadeMedidaDaLinha);
+}
+
+std::optional<MedidaDeLinha> linhasDesiguais(const QTextBlockFormat &formato) {
+    return medidaDaPropriedade(formato, PropriedadeLinhasDesiguais);
+}
+
 double folgaAbaixoDoTexto(const QTextBlockFormat &formato) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
     const std::optional<MedidaDeLinha> medida = medidaGuardada(formato);
-    if (espacamento.regra != RegraDeLinha::Multipla || espacamento.valor <= 240 || !medida ||
-        formato.lineHeightType() != QTextBlockFormat::FixedHeight)
+    if (espacamento.regra != RegraDeLinha::Multipla || espacamento.valor <= 240 || !medida)
         return 0;
-    return std::max(0.0, formato.lineHeight() - twipsParaPixels(medida->simples()));
+    if (formato.lineHeightType() == QTextBlockFormat::FixedHeight)
+        return std::max(0.0, formato.lineHeight() - twipsParaPixels(medida->simples()));
+    // Lines of different heights: the most any of them leaves (its tallest).
+    if (linhasDesiguais(formato))
+        return twipsParaPixels(
+            std::max(0, alturaDaLinha(espacamento, medida->simples()) - medida->simples()));
+    return 0;
 }
 
-bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura) {
+bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura,
+                  const std::optional<LinhasDesiguais> &desiguais) {
     const EspacamentoDeLinha espacamento = espacamentoDe(formato);
+    const bool proporcional = !comFigura && desiguais && desiguais->linhaDoQt > 0;
     // Qt's own heights for a picture (they grow with it), as the rule means them.
     QTextBlockFormat desejado;
     if (comFigura) {
         desejado.setProperty(PropriedadeEspacamentoDeLinha, codigoDe(espacamento));
         formatoDoQt(desejado);
+    } else if (proporcional) {
+        // Each line as Qt measures its fonts, a line of the principal runs
+        // exactly as tall as the rule makes it.
+        const double linha = twipsParaPixels(alturaDaLinha(espacamento, desiguais->principal.simples()));
+        desejado.setLineHeight(100 * linha / desiguais->linhaDoQt, QTextBlockFormat::ProportionalHeight);
     } else {
         desejado.setLineHeight(twipsParaPixels(alturaDaLinha(espacamento, medida.simples())),
                                QTextBlockFormat::FixedHeight);
     }
+    const bool mesmaMarca = proporcional ? formato.hasProperty(PropriedadeLinhasDesiguais) &&
+                                               formato.intProperty(PropriedadeLinhasDesiguais) ==
+                                                   codigoDaMedida(desiguais->principal)
+                                         : !formato.hasProperty(PropriedadeLinhasDesiguais);
     const bool mesmaAltura =
         formato.lineHeightType() == desejado.lineHeightType() &&
         formato.lineHeight() == desejado.lineHeight() &&
@@ -300,9 +434,13 @@ bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigur
         comFigura ? !formato.hasProperty(PropriedadeMedidaDaLinha)
                   : formato.hasProperty(PropriedadeMedidaDaLinha) &&
                         formato.intProperty(PropriedadeMedidaDaLinha) == codigoDaMedida(medida);
-    if (mesmaAltura && temRegra && mesmaMedida)
+    if (mesmaAltura && temRegra && mesmaMedida && mesmaMarca)
         return false;
     defineEspacamento(formato, espacamento);
+    if (proporcional)
+        formato.setProperty(PropriedadeLinhasDesiguais, codigoDaMedida(desiguais->principal));
+    else
+        formato.clearProperty(PropriedadeLinhasDesiguais);
     if (comFigura)
         formato.clearProperty(PropriedadeMedidaDaLinha);
     else
@@ -346,6 +484,23 @@ void tabelasDe(QTextFrame *quadro, QList<QTextTable *> &tabelas) {
     }
 }
 
+// The room after the paragraph before `bloco` in the same flow (the root
+// frame, a frame or a table cell): Qt puts the two rooms together only
+// there. 0 for the first paragraph of its flow.
+double espacoDepoisDoAnterior(const QTextBlock &bloco) {
+    const QTextBlock anterior = bloco.previous();
+    if (!anterior.isValid())
+        return 0;
+    const QTextDocument *documento = bloco.document();
+    QTextFrame *quadro = documento->frameAt(bloco.position());
+    if (documento->frameAt(anterior.position()) != quadro)
+        return 0;
+    if (auto *tabela = qobject_cast<QTextTable *>(quadro))
+        if (tabela->cellAt(bloco.position()) != tabela->cellAt(anterior.position()))
+            return 0;
+    return anterior.blockFormat().bottomMargin();
+}
+
 // A paragraph someone wrote or formatted (not one Qt keeps by itself around
 // a table).
 bool ehParagrafoDoTexto(const QTextBlock &bloco) {
@@ -375,8 +530,8 @@ void ajustaEntornoDasTabelas(QTextDocument *documento, EdicaoJunta &edicao) {
             const QTextBlockFormat formato = depois.blockFormat();
             double linha = formato.lineHeight();
             if (formato.lineHeightType() != QTextBlockFormat::FixedHeight)
-                linha = twipsParaPixels(alturaDaLinha(espacamentoDe(formato),
-                                                      medidaDoParagrafo(depois, nullptr, nullptr).simples()));
+                linha = twipsParaPixels(
+                    alturaDaLinha(espacamentoDe(formato), medidaDoParagrafo(depois).simples()));
             espaco = linha + formato.topMargin() + formato.bottomMargin();
         }
         QTextTableFormat formato = tabela->format();
@@ -400,17 +555,27 @@ bool ajustaAlturasDasLinhas(QTextDocument *documento, int de, int ate) {
     if (!documento)
         return false;
     QHash<int, MedidaDeLinha> cache;
+    const QFont padrao = documento->defaultFont();
     QTextBlock bloco = documento->findBlock(std::max(0, de));
-    const QTextBlock ultimo = ate < 0 ? documento->lastBlock() : documento->findBlock(ate);
+    // The paragraph after the last one too: the room before it takes the
+    // room after the last one.
+    QTextBlock ultimo = ate < 0 ? documento->lastBlock() : documento->findBlock(ate);
+    if (ultimo.isValid() && ultimo.next().isValid())
+        ultimo = ultimo.next();
     if (!bloco.isValid())
         return false;
     // Part of the change that made it necessary: undone with it.
     EdicaoJunta edicao(documento);
     for (;; bloco = bloco.next()) {
         bool comFigura = false;
-        const MedidaDeLinha medida = medidaDoParagrafo(bloco, &comFigura, &cache);
+        const MedidasDosTrechos trechos = medidasDoParagrafo(bloco, &comFigura, &cache);
         QTextBlockFormat formato = bloco.blockFormat();
-        if (ajustaAltura(formato, medida, comFigura)) {
+        bool mudou =
+            ajustaAltura(formato, trechos.maior(), comFigura,
+                         comFigura ? std::nullopt : trechos.desiguais(espacamentoDe(formato), padrao));
+        if (espacoAntesDe(formato) > 0 || formato.hasProperty(PropriedadeEspacoAntes))
+            mudou = ajustaEspacoAntes(formato, espacoDepoisDoAnterior(bloco)) || mudou;
+        if (mudou) {
             edicao.abre();
             QTextCursor(bloco).setBlockFormat(formato);
         }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Plataforma/Documento/PropriedadesDeFormato.h"
+
 #include <QFont>
 #include <QObject>
 #include <QTextBlock>
 #include <QTextFormat>
+#include <QTextLayout>
 
+#include <array>
 #include <optional>
 
 class QTextDocument;
@@ -39,13 +43,27 @@ struct EspacamentoDeLinha {
     bool operator==(const EspacamentoDeLinha &) const = default;
 };
 
-// The rule on a block format: RegraDeLinha times 65536 plus the value.
-inline constexpr int PropriedadeEspacamentoDeLinha = QTextFormat::UserProperty + 40;
-
-// What the paragraph's fonts need of its lines (MedidaDeLinha: ascent times
-// 65536 plus descent, twips), kept beside its layout height so that its text
-// is drawn where the word processors draw it (LugarDasLinhas.h).
-inline constexpr int PropriedadeMedidaDaLinha = QTextFormat::UserProperty + 41;
+// A block format keeps (PropriedadesDeFormato.h):
+// - its rule (PropriedadeEspacamentoDeLinha);
+// - what its fonts need of its lines (PropriedadeMedidaDaLinha), beside its
+//   layout height, so that its text is drawn where the word processors draw
+//   it (LugarDasLinhas.h);
+// - for a paragraph whose runs need lines of different heights (a few words
+//   in a larger size or another font), the measure of the runs that hold most
+//   of its text (PropriedadeLinhasDesiguais): each of its lines is as tall as
+//   the runs on it need (medidaDaLinha), as the word processors lay it out.
+//   Qt gives a whole paragraph one line height, so such a paragraph is laid
+//   out with Qt's proportional height, which follows the fonts of each line:
+//   scaled so that a line of those runs has exactly the height of the rule,
+//   the others within a fraction of a point for a larger size of the same
+//   font (the editor). The paginator cuts it into paragraphs of lines of one
+//   height each (cortaLinhasDesiguais, LugarDasLinhas.h), which the page, the
+//   PDF and the printout lay out exactly;
+// - the room before the paragraph as its RTF/DOCX says, when Qt's top margin
+//   holds more (PropriedadeEspacoAntes): Qt leaves between two paragraphs the
+//   larger of the room after the first and the room before the second, where
+//   the word processors leave both, so the top margin Qt lays out is the sum
+//   (espacoAntesDe gives the paragraph's own).
 
 // The paragraph's rule: ours when set, else the one Qt's line height type
 // means (from HTML, or documents made without it).
@@ -53,8 +71,15 @@ EspacamentoDeLinha espacamentoDe(const QTextBlockFormat &formato);
 // Gives the paragraph the rule (its layout height is set by ajustaAltura).
 void defineEspacamento(QTextBlockFormat &formato, EspacamentoDeLinha espacamento);
 // The rule in Qt's own terms (for Qt's HTML export): single spacing is no
-// line height at all.
+// line height at all, and the room before is the paragraph's own.
 void formatoDoQt(QTextBlockFormat &formato);
+
+// The room before the paragraph as its RTF/DOCX says (pixels at 96 dpi).
+double espacoAntesDe(const QTextBlockFormat &formato);
+// Gives the paragraph the top margin Qt lays out when the paragraph before
+// it, in the same flow, leaves `espacoDepoisDoAnterior` after it (0: none,
+// or another flow). True when the format changed.
+bool ajustaEspacoAntes(QTextBlockFormat &formato, double espacoDepoisDoAnterior);
 
 // What a font needs of a line: the part above its baseline and the part
 // below, in twips, each rounded as the word processors round them. Single
@@ -95,6 +120,58 @@ int alturaDaLinha(EspacamentoDeLinha espacamento, int simples);
 // whether it holds a picture.
 MedidaDeLinha medidaDoParagrafo(const QTextBlock &bloco, bool *comFigura = nullptr);
 
+// What the runs on line `linha` of `bloco` need (hidden text and pictures
+// aside; the paragraph mark's when there are none).
+MedidaDeLinha medidaDaLinha(const QTextBlock &bloco, const QTextLine &linha);
+
+// Qt's own line for `fonte` (ascent, descent and line gap, rounded up to
+// whole pixels as Qt's layout rounds it), at the screen's resolution.
+double linhaDoQt(const QFont &fonte);
+
+// The runs of a paragraph of lines of different heights (see
+// PropriedadeLinhasDesiguais): the measure of those that hold most of its
+// text, and Qt's line for their font (pixels).
+struct LinhasDesiguais {
+    MedidaDeLinha principal;
+    double linhaDoQt = 0;
+};
+
+// What the runs of a paragraph need of its lines, run by run.
+class MedidasDosTrechos {
+public:
+    // A run of `caracteres` characters in `formato`, whose fonts need `medida`.
+    void inclui(MedidaDeLinha medida, const QTextCharFormat &formato, qint64 caracteres);
+    // More characters of the run included last.
+    void somaAoUltimo(qint64 caracteres);
+    bool vazia() const { return quantos_ == 0; }
+    // Runs of more than one measure.
+    bool variasMedidas() const { return quantos_ > 1; }
+    void limpa() {
+        quantos_ = 0;
+        ultimo_ = 0;
+        menorSimples_ = 0;
+        maior_ = {};
+    }
+    // Every run on one line.
+    MedidaDeLinha maior() const { return maior_; }
+    // When lines of its runs can differ in height under `espacamento`: the
+    // runs that hold most of the text (fonts resolved against `padrao`).
+    std::optional<LinhasDesiguais> desiguais(EspacamentoDeLinha espacamento, const QFont &padrao) const;
+
+private:
+    struct Trecho {
+        MedidaDeLinha medida;
+        QTextCharFormat formato;
+        qint64 caracteres = 0;
+    };
+    // The first measures met (a paragraph seldom has more).
+    std::array<Trecho, 4> trechos_;
+    int quantos_ = 0;
+    int ultimo_ = 0;
+    int menorSimples_ = 0;
+    MedidaDeLinha maior_;
+};
+
 // The measure ajustaAltura kept in a paragraph's format, if any.
 std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato);
 
@@ -104,8 +181,13 @@ std::optional<MedidaDeLinha> medidaGuardada(const QTextBlockFormat &formato);
 double folgaAbaixoDoTexto(const QTextBlockFormat &formato);
 
 // Sets the layout height of a paragraph of rule `formato` whose fonts need
-// `medida`, and keeps `medida` in it. True when the format changed.
-bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura = false);
+// `medida`, and keeps `medida` in it; `desiguais` for a paragraph of lines of
+// different heights. True when the format changed.
+bool ajustaAltura(QTextBlockFormat &formato, MedidaDeLinha medida, bool comFigura = false,
+                  const std::optional<LinhasDesiguais> &desiguais = std::nullopt);
+
+// The principal measure of a paragraph of lines of different heights.
+std::optional<MedidaDeLinha> linhasDesiguais(const QTextBlockFormat &formato);
 
 // Sets the layout height of the paragraphs (table cells included) from
 // position `de` to `ate` (-1: the end) where it is not right. The change is

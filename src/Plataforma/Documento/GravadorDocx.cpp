@@ -451,7 +451,7 @@ void Gravador::escreveParagrafo(Parte &p, const QTextBlock &bloco, bool naCelula
         p.fim();
     }
     p.vazio(QStringLiteral("spacing"));
-    p.atributo(QStringLiteral("before"), std::max(0, twips(f.topMargin())));
+    p.atributo(QStringLiteral("before"), std::max(0, twips(espacoAntesDe(f))));
     p.atributo(QStringLiteral("after"), std::max(0, twips(f.bottomMargin())));
     const EspacamentoDeLinha espacamento = espacamentoDe(f);
     if (espacamento.regra != RegraDeLinha::Simples) {

@@ -262,7 +262,7 @@ QByteArray Gravador::propsDeParagrafo(const QTextBlock &bloco, bool naTabela) {
         numero(p, "\\ri", ri);
     if (const int fi = emTwips(formato.textIndent()))
         numero(p, "\\fi", fi);
-    if (const int sb = emTwips(formato.topMargin()))
+    if (const int sb = emTwips(espacoAntesDe(formato)))
         numero(p, "\\sb", sb);
     if (const int sa = emTwips(formato.bottomMargin()))
         numero(p, "\\sa", sa);

@@ -158,11 +158,6 @@ bool temQuebraDePaginaAntes(const QTextBlockFormat &formato) {
     return formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
-namespace {
-constexpr int PropriedadeMantemComOProximo = QTextFormat::UserProperty + 50;
-constexpr int PropriedadeControleDeViuvas = QTextFormat::UserProperty + 52;
-} // namespace
-
 bool controlaViuvasEOrfas(const QTextBlockFormat &formato) {
     return formato.boolProperty(PropriedadeControleDeViuvas);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Documento/PropriedadesDeFormato.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -29,12 +31,6 @@ namespace Plataforma {
 enum TipoDeObjeto : int {
     ObjetoTextoOculto = QTextFormat::UserObject + 1,
     ObjetoCampo = QTextFormat::UserObject + 2,
-};
-
-enum PropriedadeDeFormato : int {
-    PropriedadeTextoOculto = QTextFormat::UserProperty + 1, // QString, on hidden-text objects
-    PropriedadeTipoDeCampo = QTextFormat::UserProperty + 2, // int TipoDeCampo, on field objects
-    PropriedadeCorDaLinha = QTextFormat::UserProperty + 3,  // QColor, on horizontal-rule blocks
 };
 
 // The resource type under which a picture's original file bytes are kept

@@ -60,6 +60,56 @@ std::unique_ptr<QTextDocument> copiaParaDesenho(const QTextDocument *origem, QPa
     return copia;
 }
 
+// Each line is drawn on the page its room is on, and only there, whole (a
+// box taller than its room reaches past it, as LibreOffice draws it). Qt
+// draws the paragraphs whose lines and boxes are all on the page; the
+// others are hidden from it, and their lines of the page are drawn one by
+// one (the painter's clip hides text from the eye, not from the PDF's text:
+// Qt would put a line whose box reaches over a page's edge into the text of
+// both pages).
+struct LinhasDaPagina {
+    std::vector<QTextBlock> escondidos;
+    struct Avulsa {
+        QTextBlock bloco;
+        int linha;
+        QPointF origem;
+    };
+    std::vector<Avulsa> avulsas;
+};
+
+// Of `blocos`, laid out, those Qt must not draw on the page `area` (its
+// drawing clipped to `recorte`), and their lines of that page.
+LinhasDaPagina linhasDaPagina(const std::vector<QTextBlock> &blocos, double escala, const QRectF &area,
+                              const QRectF &recorte) {
+    LinhasDaPagina daPagina;
+    const auto naPagina = [&area](double y) {
+        return y >= area.top() && y < area.bottom();
+    };
+    for (const QTextBlock &bloco : blocos) {
+        if (!bloco.isVisible() || bloco.length() <= 1)
+            continue; // nothing to write twice
+        QPointF origem;
+        const std::vector<LinhaNoDocumento> linhas = linhasNoDocumento(bloco, escala, &origem);
+        bool tocaAPagina = false;
+        bool inteiroNaPagina = true;
+        for (const LinhaNoDocumento &linha : linhas) {
+            const bool caixaNoRecorte =
+                linha.topoDaCaixa >= recorte.top() && linha.baseDaCaixa <= recorte.bottom();
+            tocaAPagina = tocaAPagina || naPagina(linha.topo) ||
+                          (linha.baseDaCaixa >= recorte.top() && linha.topoDaCaixa <= recorte.bottom());
+            inteiroNaPagina =
+                inteiroNaPagina && naPagina(linha.topo) && linha.base <= area.bottom() && caixaNoRecorte;
+        }
+        if (!tocaAPagina || inteiroNaPagina)
+            continue;
+        daPagina.escondidos.push_back(bloco);
+        for (std::size_t i = 0; i < linhas.size(); ++i)
+            if (naPagina(linhas[i].topo))
+                daPagina.avulsas.push_back({bloco, int(i), origem});
+    }
+    return daPagina;
+}
+
 } // namespace
 
 struct Paginacao::Parte {
@@ -116,6 +166,7 @@ void Paginacao::posiciona(int totalEstimado) {
             continue;
         parte->documento->setTextWidth(largura_);
         defineNumeracaoDePaginas(parte->documento.get(), totalEstimado, totalEstimado);
+        cortaLinhasDesiguais(parte->documento.get());
         parte->altura = std::min(parte->documento->size().height(), maximo);
     }
     // The text starts below the top margin and the header, and ends above
@@ -148,47 +199,31 @@ void Paginacao::desenhaParte(QPainter &pintor, QTextDocument *documento, double 
     pintor.save();
     pintor.translate(esquerda_, topo - area.top());
     pintor.setClipRect(area.adjusted(-esquerda_, 0, larguraDoPapel_ - largura_ - esquerda_, 0));
-    // Qt draws every line that touches the clip, and its page edges are
-    // ours exactly: the clip stops a unit short of both edges, so that a
-    // line ending at the page's foot or starting at its top is drawn on its
-    // own page only (the painter's clip hides text from the eye, not from
-    // the PDF's text).
+    // Qt draws every line whose box touches the clip, and its page edges are
+    // ours exactly: the clip stops a unit short of both edges.
     contexto.clip = area.adjusted(0, 1, 0, -1);
-    // Qt also draws the last line above the clip of a paragraph that goes on
-    // from the page before: such paragraphs are hidden from Qt's drawing,
-    // and their lines of this page (by their rooms) are drawn here one by
-    // one.
-    const std::vector<CorpoEmPaginas::Partido> &partidos = corpo_->partidos(documento, pagina);
     std::vector<QTextBlock> blocos = corpo_->blocosPerto(documento, pagina);
     if (blocos.empty())
         for (QTextBlock bloco = documento->begin(); bloco.isValid(); bloco = bloco.next())
             blocos.push_back(bloco);
-    struct LinhaPartida {
-        const CorpoEmPaginas::Partido *partido;
-        int linha;
-    };
-    std::vector<LinhaPartida> partidas;
-    const double escala = escalaDoLayout(documento);
-    for (const CorpoEmPaginas::Partido &partido : partidos) {
-        const QTextLayout *linhas = partido.bloco.layout();
-        const QTextBlockFormat formato = partido.bloco.blockFormat();
-        for (int i = 0; i < linhas->lineCount(); ++i) {
-            const double y = partido.origem.y() + lugarDaLinha(formato, linhas->lineAt(i), escala).topo;
-            if (y >= area.top() && y < area.bottom())
-                partidas.push_back({&partido, i});
-        }
-    }
+    std::sort(blocos.begin(), blocos.end(),
+              [](const QTextBlock &a, const QTextBlock &b) { return a.blockNumber() < b.blockNumber(); });
+    blocos.erase(std::unique(blocos.begin(), blocos.end()), blocos.end());
+    const LinhasDaPagina daPagina = linhasDaPagina(blocos, escalaDoLayout(documento), area, contexto.clip);
+    justificaAsUltimas(blocos);
     {
-        // The lines where the word processors draw them, each inside its room.
+        // The lines where the word processors draw them.
         const LinhasNoLugar noLugar(documento, blocos);
-        for (const CorpoEmPaginas::Partido &partido : partidos)
-            QTextBlock(partido.bloco).setVisible(false);
+        for (QTextBlock bloco : daPagina.escondidos)
+            bloco.setVisible(false);
         layout->draw(&pintor, contexto);
-        for (const CorpoEmPaginas::Partido &partido : partidos)
-            QTextBlock(partido.bloco).setVisible(true);
+        for (QTextBlock bloco : daPagina.escondidos)
+            bloco.setVisible(true);
+        // Whole: clipped by the paper only.
+        pintor.setClipRect(QRectF(-esquerda_, area.top() - topo, larguraDoPapel_, alturaDoPapel_));
         pintor.setPen(Qt::black);
-        for (const LinhaPartida &partida : partidas)
-            partida.partido->bloco.layout()->lineAt(partida.linha).draw(&pintor, partida.partido->origem);
+        for (const LinhasDaPagina::Avulsa &avulsa : daPagina.avulsas)
+            avulsa.bloco.layout()->lineAt(avulsa.linha).draw(&pintor, avulsa.origem);
     }
     pintor.restore();
 }

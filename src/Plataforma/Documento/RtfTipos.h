@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plataforma/Documento/PropriedadesDeFormato.h"
+
 #include <QList>
 #include <QString>
 #include <QTextFormat>
@@ -29,13 +31,9 @@ inline QString nomeDeFonte(QStringView nome) {
     return limpo.trimmed();
 }
 
-// Properties of a table format that Qt has no place for.
-enum PropriedadeInterna : int {
-    PropriedadeRecuoDaLinha = QTextFormat::UserProperty + 20, // int twips (\trleft), on table formats
-    // bool, on a table cell where no cell of its row stands (the row ends
-    // before the table's right edge): written only when it holds text.
-    PropriedadeForaDaLinha = QTextFormat::UserProperty + 21,
-};
+// Properties of tables that Qt has no place for.
+using Plataforma::PropriedadeForaDaLinha;
+using Plataforma::PropriedadeRecuoDaLinha;
 
 struct PropsCaractere {
     int fonte = -1;        // font number (\f), -1 none

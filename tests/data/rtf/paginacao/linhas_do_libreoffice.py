@@ -8,16 +8,20 @@
 #
 #   python3 linhas_do_libreoffice.py > linhas-libreoffice.txt
 #
-# A line is the words whose boxes end within 2 points of each other (the
-# test counts our PDF's lines the same way). "margens-3cm.rtf" is also
+# A line is the words whose baselines are within 2 points of each other, a
+# word's baseline taken a quarter of its box's height above the box's
+# bottom (near enough for any font, so that a larger word stands on the line
+# of the smaller ones; the test counts our PDF's lines the same way). "margens-3cm.rtf" is also
 # measured with its four margins set to each of the other widths, and in
 # every font the settings wizard offers that Debian ships, at every size
 # from 10 to 14 points it offers, under every line-spacing rule, at two
 # margins; "Cambria" (Caladea, which asks for its typographic line) and the
 # test fonts whose tables disagree on the line in fewer cases. The headings
-# kept with their text ("titulos-mantidos*.rtf") as they are. The
-# conversions run in up to three LibreOffice processes at once, each with a
-# profile of its own.
+# kept with their text ("titulos-mantidos*.rtf") as they are. Then the
+# fixtures of lines of mixed sizes and of room before and after paragraphs,
+# and the line spacing rules that make a line's box taller than its pitch,
+# in a few fonts (CASOS_A_MAIS). The conversions run in up to three
+# LibreOffice processes at once, each with a profile of its own.
 import concurrent.futures
 import os
 import re
@@ -41,8 +45,29 @@ FONTES_DAS_METRICAS = ['Cambria', 'Teste Tipografica', 'Teste Hhea Baixa']
 TAMANHOS_DAS_METRICAS = [20, 24]
 ESPACAMENTOS_DAS_METRICAS = ['-', r'\sl276\slmult1', r'\sl276', r'\sl-320']
 # Headings kept with the next paragraph, without and with widow and orphan
-# control.
-TITULOS = ['titulos-mantidos.rtf', 'titulos-mantidos-viuvas.rtf']
+# control, and with it before and in paragraphs of lines of mixed sizes.
+TITULOS = ['titulos-mantidos.rtf', 'titulos-mantidos-viuvas.rtf', 'titulos-e-tamanhos-mistos.rtf']
+# Fixture, margin (0: as the file has it), font, size, body line spacing.
+CASOS_A_MAIS = [
+    # Exactly less than the font's height, and multiples below one.
+    ('margens-3cm.rtf', 1701, 'Calibri', 24, r'\sl-200'),
+    ('margens-3cm.rtf', 1701, 'Calibri', 28, r'\sl-240'),
+    ('margens-3cm.rtf', 1701, 'Calibri', 24, r'\sl120\slmult1'),
+    ('margens-3cm.rtf', 1701, 'Calibri', 24, r'\sl180\slmult1'),
+    ('margens-3cm.rtf', 1701, 'Times New Roman', 24, r'\sl-200'),
+    ('margens-3cm.rtf', 1134, 'Arial', 28, r'\sl180\slmult1'),
+    # A few larger words (18 pt, and 15 pt Times New Roman) in 12 pt text.
+    ('tamanhos-mistos.rtf', 0, None, 0, None),
+    ('tamanhos-mistos.rtf', 1701, 'Times New Roman', 24, '-'),
+    ('tamanhos-mistos.rtf', 1701, 'Calibri', 24, '-'),
+    ('tamanhos-mistos.rtf', 1134, 'Calibri', 22, r'\sl360\slmult1'),
+    ('tamanhos-mistos.rtf', 1701, 'Arial', 22, r'\sl276'),
+    ('tamanhos-mistos.rtf', 1134, 'DejaVu Sans', 20, r'\sl276\slmult1'),
+    # Room after a paragraph and before the next one, both kept.
+    ('espaco-entre-paragrafos.rtf', 0, None, 0, None),
+    ('espaco-entre-paragrafos.rtf', 1134, 'Times New Roman', 24, '-'),
+    ('espaco-entre-paragrafos.rtf', 2268, 'Calibri', 22, r'\sl360\slmult1'),
+]
 PROCESSOS = 3
 POR_CONVERSAO = 20
 
@@ -85,7 +110,12 @@ def casos():
             for espacamento in ESPACAMENTOS_DAS_METRICAS:
                 for margem in MARGENS_DAS_FONTES:
                     lista.append(Caso('margens-3cm.rtf', margem, fonte, tamanho, espacamento))
-    return lista
+    return lista + [Caso(*caso) for caso in CASOS_A_MAIS]
+
+
+def baseline(palavra):
+    topo, fundo = float(palavra.get('yMin')), float(palavra.get('yMax'))
+    return fundo - (fundo - topo) / 4
 
 
 def linhas_por_pagina(pdf):
@@ -95,7 +125,7 @@ def linhas_por_pagina(pdf):
     contagens = []
     for pagina in ET.fromstring(html).iter('page'):
         n, ultima = 0, None
-        for base in sorted(float(w.get('yMax')) for w in pagina.iter('word')):
+        for base in sorted(baseline(w) for w in pagina.iter('word')):
             if ultima is None or base - ultima > 2:
                 n, ultima = n + 1, base
         contagens.append(n)
