@@ -19,20 +19,25 @@ namespace {
 
 // A report as the generators write it (their prolog, \sl276 line spacing,
 // justified, a blank line between paragraphs) of `paragrafos` paragraphs of
-// 60 words of the same length, with a page-numbered footer.
-Documento relatorio(int paragrafos) {
+// 60 words of the same length, with a page-numbered footer; `misto`: widow
+// and orphan control on every paragraph (as DOCX files ask by default) and
+// three 18-point words in each, which cut paragraphs into lines of mixed
+// heights.
+Documento relatorio(int paragrafos, bool misto = false) {
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 "
                      "Calibri;}}{\\footer\\pard\\qr\\f0\\fs18 P\\'e1gina {\\field{\\*\\fldinst PAGE}} de "
                      "{\\field{\\*\\fldinst NUMPAGES}}\\par}\\pard\\qc\\b\\f0\\fs24 ULTRASSONOGRAFIA DE "
                      "MAMAS\\b0\\par\\pard\\sl276\\qj\\par";
     for (int p = 1; p <= paragrafos; ++p) {
-        rtf += "\\par ";
-        for (int w = 1; w <= 60; ++w)
-            rtf += QStringLiteral("p%1w%2")
-                       .arg(p, 5, 10, QLatin1Char('0'))
-                       .arg(w, 2, 10, QLatin1Char('0'))
-                       .toLatin1() +
-                   (w < 60 ? " " : "\\par");
+        rtf += misto ? "\\par\\widctlpar " : "\\par ";
+        for (int w = 1; w <= 60; ++w) {
+            const QByteArray palavra = QStringLiteral("p%1w%2")
+                                           .arg(p, 5, 10, QLatin1Char('0'))
+                                           .arg(w, 2, 10, QLatin1Char('0'))
+                                           .toLatin1();
+            rtf += misto && w % 20 == 10 ? "{\\fs36 " + palavra + "}" : palavra;
+            rtf += w < 60 ? " " : "\\par";
+        }
     }
     Documento documento;
     leRtf(documento, rtf + "}");
@@ -96,6 +101,28 @@ private slots:
         QVERIFY(grande.contagem / pequeno.contagem < vezes * 1.6);
         QVERIFY(grande.pdf / pequeno.pdf < vezes * 1.6);
         QVERIFY(grande.impressao / pequeno.impressao < vezes * 1.6);
+    }
+
+    // Widow and orphan control and lines of mixed heights together: every
+    // change the control makes (about one a page) lays the copy out again
+    // only near it. Each still forgets the layout of the paragraphs after
+    // it (a small cost a paragraph), so the count grows a little faster
+    // than the length; laying the rest out again made it grow as its
+    // square (ten times the pages, a hundred times the time).
+    void viuvasETamanhosMistos() {
+        contaPaginas(relatorio(20, true));
+        int paginas[2] = {};
+        double contagem[2] = {};
+        const int paragrafos[2] = {300, 3000};
+        for (int i = 0; i < 2; ++i) {
+            const Documento documento = relatorio(paragrafos[i], true);
+            contagem[i] = segundos(2, [&] { paginas[i] = contaPaginas(documento); });
+            qInfo("widow control and mixed sizes, %d pages: count %.2f s", paginas[i], contagem[i]);
+        }
+        QVERIFY(paginas[1] >= 500);
+        const double vezes = double(paginas[1]) / paginas[0];
+        qInfo("%.1f times the pages: count %.1f times", vezes, contagem[1] / contagem[0]);
+        QVERIFY(contagem[1] / contagem[0] < vezes * 3);
     }
 };
 

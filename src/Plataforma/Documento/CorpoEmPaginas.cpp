@@ -339,35 +339,63 @@ bool comecaAPagina(const QTextBlock &bloco, double topo, double alturaDaPagina) 
     return pagina == 0 && anterior.isValid() && !anterior.previous().isValid() && ehEspacador(anterior);
 }
 
-// Lays the copy out again from `bloco` on: Qt only moves the paragraphs
-// after a change, and their page breaks are laid out again.
-void refazDesde(QTextDocument *documento, const QTextBlock &bloco) {
-    documento->markContentsDirty(bloco.position(), documento->characterCount() - bloco.position());
-    documento->pageCount();
-}
+// The changes the pass below makes to the paginator's copy. Each lays the
+// copy out again from the change on (Qt would only move the paragraphs
+// after it, and their page breaks are laid out again), but only as far as
+// the pass goes on asking: after the first change Qt lays the copy out
+// lazily, a step past the place asked for at a time, so a change costs the
+// page or two after it and not the rest of the copy.
+class MudancasNaCopia {
+public:
+    explicit MudancasNaCopia(QTextDocument *documento) : documento_(documento) {}
 
-void quebraAntes(QTextDocument *documento, const QTextBlock &bloco) {
-    QTextBlockFormat formato = bloco.blockFormat();
-    formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(bloco).setBlockFormat(formato);
-    refazDesde(documento, bloco);
-}
+    // Where a paragraph of the copy is laid out: as far as its end at least.
+    void garanteAte(const QTextBlock &bloco) const { documento_->documentLayout()->blockBoundingRect(bloco); }
 
-// The lines of a paragraph from `linha` of `linhas` on go onto the next
-// page (in the paginator's copy): a continuation that starts there starts
-// the page, or its paragraph of the copy is cut there (cortaNaLinha).
-void parteNaLinha(QTextDocument *documento, const std::vector<LinhaDoParagrafo> &linhas, int linha) {
-    const LinhaDoParagrafo &onde = linhas[linha];
-    if (onde.linha == 0) {
-        quebraAntes(documento, onde.bloco);
-        return;
+    void quebraAntes(const QTextBlock &bloco) {
+        muda(bloco.position(), [&bloco] {
+            QTextBlockFormat formato = bloco.blockFormat();
+            formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(bloco).setBlockFormat(formato);
+        });
     }
-    cortaNaLinha(documento, onde.bloco, onde.linha, true);
-    refazDesde(documento, onde.bloco);
-}
+
+    // The lines of a paragraph from `linha` of `linhas` on go onto the next
+    // page: a continuation that starts there starts the page, or its
+    // paragraph of the copy is cut there (cortaNaLinha).
+    void parteNaLinha(const std::vector<LinhaDoParagrafo> &linhas, int linha) {
+        const LinhaDoParagrafo &onde = linhas[linha];
+        if (onde.linha == 0) {
+            quebraAntes(onde.bloco);
+            return;
+        }
+        muda(onde.bloco.position(),
+             [this, &onde] { cortaNaLinha(documento_, onde.bloco, onde.linha, true); });
+    }
+
+private:
+    // One layout for the change and what it moves, from `desde` on.
+    template <typename Mudanca> void muda(int desde, const Mudanca &mudanca) {
+        QTextCursor edicao(documento_);
+        edicao.beginEditBlock();
+        mudanca();
+        if (!preguicoso_) {
+            // The layout of the whole copy is forgotten, and done again
+            // lazily as far as it is asked for.
+            documento_->setPageSize(documento_->pageSize());
+            preguicoso_ = true;
+        }
+        documento_->markContentsDirty(desde, documento_->characterCount() - desde);
+        edicao.endEditBlock();
+    }
+
+    QTextDocument *documento_;
+    bool preguicoso_ = false;
+};
 
 // Where a page splits paragraphs, as the word processors split them, in one
-// pass down the body (the copy is laid out again after each change); a
+// pass down the body (the copy is laid out again after each change, as far
+// as the pass reads it: MudancasNaCopia); a
 // paragraph's continuations (its lines of other heights, or moved onto the
 // next page) are part of it:
 // - paragraphs kept with the next one (mantemComOProximo) go onto the page
@@ -380,6 +408,7 @@ void parteNaLinha(QTextDocument *documento, const std::vector<LinhaDoParagrafo> 
 void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
     documento->pageCount(); // the whole layout, not only what Qt lays out at once
     const double escala = escalaDoLayout(documento);
+    MudancasNaCopia mudancas(documento);
     QTextFrame *raiz = documento->rootFrame();
     QTextBlock inicio; // the first paragraph of the chain
     double alturaDaCadeia = 0;
@@ -389,6 +418,7 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
             bloco = bloco.next();
             continue;
         }
+        mudancas.garanteAte(bloco);
         if (!bloco.isVisible() || bloco.layout()->lineCount() == 0) {
             bloco = paragrafoSeguinte(bloco);
             continue;
@@ -420,7 +450,7 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
             if (paginaDaCadeia < paginaDoProximo && !comecaAPagina(primeiro, topo, alturaDaPagina) &&
                 alturaDaCadeia + alturaQueAcompanha(formato, linhas, escala) <= alturaDaPagina &&
                 !temQuebraDePaginaAntes(primeiro.blockFormat()) && !temQuebraDePaginaAntes(formato)) {
-                quebraAntes(documento, primeiro);
+                mudancas.quebraAntes(primeiro);
                 bloco = primeiro; // the chain and what follows it, from their new page
                 continue;
             }
@@ -429,11 +459,11 @@ void mantemLinhasJuntas(QTextDocument *documento, double alturaDaPagina) {
         extremosDoParagrafo(bloco, escala, &topo, nullptr);
         if (ajuste.tipo == Ajuste::Move && !comecaAPagina(bloco, topo, alturaDaPagina) &&
             !temQuebraDePaginaAntes(formato)) {
-            quebraAntes(documento, bloco);
+            mudancas.quebraAntes(bloco);
             continue; // the paragraph again, from its new page
         }
         if (ajuste.tipo == Ajuste::Parte)
-            parteNaLinha(documento, linhas, ajuste.linha);
+            mudancas.parteNaLinha(linhas, ajuste.linha);
         bloco = paragrafoSeguinte(bloco);
     }
 }
