@@ -134,9 +134,7 @@ private slots:
                     achados << arquivo.filePath();
             return achados;
         };
-        const TrocaEmLaco troca(compartilhada.filePath("Mascaras/sub"),
-                                compartilhada.filePath("Mascaras/sub.troca"));
-        for (int inicio = 0; inicio < 3; ++inicio) {
+        const auto iniciaEConfere = [&](int inicio) {
             Configuracoes_Centralizadas_Aplicadas = false;
             RespostasDeDialogos respostas;
             TFormPrincipal janela({QStringLiteral("-nosplash")});
@@ -145,10 +143,28 @@ private slots:
                 return;
             const QStringList vazados = comMarca(pasta.caminho()) + comMarca(pasta.arquivo("Mascaras"));
             QVERIFY2(vazados.isEmpty(), qPrintable(vazados.join(u' ')));
+            // A start that met the exchange half-way copies nothing; one that
+            // copied installed the template whole.
+            const QString mascara = pasta.arquivo("Mascaras/A.RTF");
+            if (QFileInfo::exists(mascara))
+                QCOMPARE(leArquivo(mascara), QByteArray("{\\rtf1 A}"));
             if (inicio == 0)
                 captura(janela, QStringLiteral("referencia-trocada"));
+        };
+        {
+            const TrocaEmLaco troca(compartilhada.filePath("Mascaras/sub"),
+                                    compartilhada.filePath("Mascaras/sub.troca"));
+            for (int inicio = 0; inicio < 3 && !QTest::currentTestFailed(); ++inicio)
+                iniciaEConfere(inicio);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(troca.trocas() > 0);
         }
-        QVERIFY(troca.trocas() > 0);
+        // Once the exchanges stop, whichever name the link was left under,
+        // the next start installs the templates.
+        iniciaEConfere(3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(leArquivo(pasta.arquivo("Mascaras/A.RTF")), QByteArray("{\\rtf1 A}"));
     }
 
