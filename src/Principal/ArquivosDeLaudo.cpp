@@ -91,18 +91,22 @@ bool Cria_Pasta_Protegida(const QString &pasta, QString *erro) {
 
 bool Cria_Pasta_com_Niveis(const QString &pasta, QString *erro) {
     const QString destino = QDir::cleanPath(pasta);
+    if (destino.isEmpty())
+        return false;
+    // Each level is asked for as it is: mkdir itself tells an existing
+    // folder (left as it is) from a name taken by something else.
     QString atual;
     for (const QString &nivel : destino.split(u'/')) {
         atual += nivel;
         QString motivo;
-        if (!atual.isEmpty() && !QFileInfo(atual).isDir() && !Cria_Pasta_Protegida(atual, &motivo)) {
+        if (!atual.isEmpty() && !Cria_Pasta_Protegida(atual, &motivo)) {
             if (erro)
                 *erro = atual == destino ? motivo : u'"' + atual + QStringLiteral("\": ") + motivo;
             return false;
         }
         atual += u'/';
     }
-    return QFileInfo(destino).isDir();
+    return true;
 }
 
 void Cria_Niveis_de_Pasta(const QString &base, const QString &pasta) {
