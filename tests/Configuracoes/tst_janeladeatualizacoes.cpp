@@ -9,7 +9,6 @@
 #include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -314,16 +313,8 @@ private slots:
         QFETCH(QString, mensagem);
         PastaDeConfiguracoesTemporaria cfg;
         ServidorHttpDeTeste servidor;
-        const auto resumo = [](const QByteArray &dados) {
-            return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper();
-        };
-        servidor.define("/downloads/solvan_za_version.txt",
-                        ServidorHttpDeTeste::Resposta::com(200, "2.0.0.0"));
-        servidor.define("/downloads/Instala_Solvan_ZA.exe",
-                        ServidorHttpDeTeste::Resposta::com(200, publicado));
-        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5",
-                        ServidorHttpDeTeste::Resposta::com(200, resumo(publicado) + "\r\n"));
-        const RecusaDaAtualizacao recusa{MotivoDaRecusa(motivo), QString::fromLatin1(resumo(Instalador)),
+        servidor.publicaAtualizacao("2.0.0.0", publicado);
+        const RecusaDaAtualizacao recusa{MotivoDaRecusa(motivo), QString::fromLatin1(resumoMd5(Instalador)),
                                          "2.0.0.0", "2.0.0.0"};
         VeredictosDoServico veredictos;
         veredictos.registra(VeredictosDoServico::Resultado::Recusado, recusa);

@@ -10,7 +10,6 @@
 #include "comum/RespostasDeDialogos.h"
 #include "comum/ServidorHttpDeTeste.h"
 
-#include <QCryptographicHash>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -40,19 +39,6 @@ class TstRecusaDaAtualizacao : public QObject {
                        << certificados() + QStringLiteral("/assinante.key");
         QVERIFY2(geraComOScriptDeInstaladores(argumentos), qPrintable(nome));
         instaladores_.insert(nome, leArquivo(saida));
-    }
-
-    static QByteArray md5(const QByteArray &dados) {
-        return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper();
-    }
-
-    static void publica(ServidorHttpDeTeste &servidor, const QByteArray &instalador) {
-        servidor.define("/downloads/solvan_za_version.txt",
-                        ServidorHttpDeTeste::Resposta::com(200, "1.5.0.0\r\n"));
-        servidor.define("/downloads/Instala_Solvan_ZA.exe",
-                        ServidorHttpDeTeste::Resposta::com(200, instalador));
-        servidor.define("/downloads/Instala_Solvan_ZA.exe.MD5",
-                        ServidorHttpDeTeste::Resposta::com(200, md5(instalador) + "\r\n"));
     }
 
     static int pedidosDoInstalador(const ServidorHttpDeTeste &servidor) {
@@ -106,7 +92,7 @@ private slots:
         Texto_da_StatusBar.clear();
         MaquinaDoServico maquina(certificados());
         ServidorHttpDeTeste servidor;
-        publica(servidor, instaladores_.value(instalador));
+        servidor.publicaAtualizacao("1.5.0.0\r\n", instaladores_.value(instalador));
         ConfiguracoesDaAtualizacao configuracoes;
         configuracoes.AtivarAtualizacoesAutomaticas_do_Aplicativo = QStringLiteral("true");
         configuracoes.enderecoDoFabricante = servidor.url(QStringLiteral("/downloads/"));
@@ -132,7 +118,7 @@ private slots:
         QVERIFY2(maquina.logDoServico().contains(linhaDaRecusa),
                  qPrintable(maquina.logDoServico().join('\n')));
         const std::optional<RecusaDaAtualizacao> recusa = Le_Veredictos_do_Servico().recusaDoInstalador(
-            QString::fromLatin1(md5(instaladores_.value(instalador))));
+            QString::fromLatin1(resumoMd5(instaladores_.value(instalador))));
         QVERIFY(recusa);
         QCOMPARE(recusa->motivoEmPalavras(), motivo);
 
@@ -165,7 +151,7 @@ private slots:
         QVERIFY(!QFile::exists(maquina.instalador()));
 
         // Another installer published is downloaded.
-        publica(servidor, instaladores_.value(QStringLiteral("valido")));
+        servidor.publicaAtualizacao("1.5.0.0\r\n", instaladores_.value(QStringLiteral("valido")));
         Thread_Atualiza_Solvan(configuracoes).Execute();
         QCOMPARE(pedidosDoInstalador(servidor), 2);
         QCOMPARE(leArquivo(maquina.instalador()), instaladores_.value(QStringLiteral("valido")));

@@ -107,6 +107,17 @@ QStringList textoDasPaginas(const QString &pdf) {
     return paginas;
 }
 
+// The page (from 1) whose text holds `palavra` as a whole (not inside a
+// longer word); 0 when none does.
+int paginaDaPalavra(const QStringList &paginas, const QString &palavra) {
+    const QRegularExpression inteira(
+        QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(palavra)));
+    for (int i = 0; i < paginas.size(); ++i)
+        if (paginas.at(i).contains(inteira))
+            return i + 1;
+    return 0;
+}
+
 // The numbered words ("p01w02") of a text, in order.
 QStringList palavrasNumeradas(const QString &texto) {
     static const QRegularExpression numerada(QStringLiteral("\\bp\\d+w\\d+\\b"));
@@ -1114,11 +1125,7 @@ private slots:
         QVERIFY(exportaPdf(documento, pdf));
         const QStringList paginas = textoDasPaginas(pdf);
         const auto paginaDe = [&paginas](const QString &palavra) {
-            const QRegularExpression inteira(QStringLiteral("\\b%1\\b").arg(palavra));
-            for (int i = 0; i < paginas.size(); ++i)
-                if (paginas.at(i).contains(inteira))
-                    return i + 1;
-            return 0;
+            return paginaDaPalavra(paginas, palavra);
         };
         QFETCH(int, paginaDaUltima);
         QCOMPARE(contaPaginas(documento), paginaDaUltima);
@@ -1185,11 +1192,7 @@ private slots:
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
         const QStringList paginas = textoDasPaginas(pdf);
         const auto paginaDe = [&paginas](const QString &palavra) {
-            const QRegularExpression inteira(QStringLiteral("\\b%1\\b").arg(palavra));
-            for (int i = 0; i < paginas.size(); ++i)
-                if (paginas.at(i).contains(inteira))
-                    return i + 1;
-            return 0;
+            return paginaDaPalavra(paginas, palavra);
         };
         QTEST(paginaDe(palavras.at(linhas)), "paginaDaPrimeira");
         QTEST(paginaDe(palavras.at(palavras.size() - 3)), "paginaDaPenultima");
@@ -1250,10 +1253,7 @@ private slots:
         QCOMPARE(linhasPorPagina(pdf), (QList<int>{42, 43, 44, 44, 8}));
         const QStringList texto = textoDasPaginas(pdf);
         const auto paginaDe = [&texto](const QString &palavra) {
-            for (int i = 0; i < texto.size(); ++i)
-                if (texto.at(i).contains(palavra))
-                    return i + 1;
-            return 0;
+            return paginaDaPalavra(texto, palavra);
         };
         QCOMPARE(paginaDe(QStringLiteral("Título 03:")), 2);
         QCOMPARE(paginaDe(QStringLiteral("p04w001")), 2);

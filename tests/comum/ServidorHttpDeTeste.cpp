@@ -1,5 +1,6 @@
 #include "comum/ServidorHttpDeTeste.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QUrl>
 
@@ -85,6 +86,16 @@ QString ServidorHttpDeTeste::url(const QString &caminho) const {
 void ServidorHttpDeTeste::define(const QByteArray &caminho, const Resposta &resposta) {
     std::lock_guard trava(trava_);
     respostas_[caminho] = resposta;
+}
+
+void ServidorHttpDeTeste::publicaAtualizacao(const QByteArray &versao, const QByteArray &instalador) {
+    define("/downloads/solvan_za_version.txt", Resposta::com(200, versao));
+    define("/downloads/Instala_Solvan_ZA.exe", Resposta::com(200, instalador));
+    define("/downloads/Instala_Solvan_ZA.exe.MD5", Resposta::com(200, resumoMd5(instalador) + "\r\n"));
+}
+
+QByteArray resumoMd5(const QByteArray &dados) {
+    return QCryptographicHash::hash(dados, QCryptographicHash::Md5).toHex().toUpper();
 }
 
 QList<ServidorHttpDeTeste::Requisicao> ServidorHttpDeTeste::requisicoes() const {

@@ -53,6 +53,9 @@ public:
     // "http://127.0.0.1:<porta>" + caminho
     QString url(const QString &caminho) const;
     void define(const QByteArray &caminho, const Resposta &resposta);
+    // The maker's downloads folder with an update: the version file holding
+    // `versao`, the installer and its .MD5 (the digest in capitals, a line).
+    void publicaAtualizacao(const QByteArray &versao, const QByteArray &instalador);
     QList<Requisicao> requisicoes() const;
     int maximoDeAtendimentosSimultaneos() const { return maximo_; }
 
@@ -72,6 +75,9 @@ private:
     std::vector<std::thread> atendentes_;
     std::thread aceitador_;
 };
+
+// The MD5 of `dados` in hexadecimal capitals, as an installer's .MD5 holds it.
+QByteArray resumoMd5(const QByteArray &dados);
 
 // A port on 127.0.0.1 that was free a moment ago (for servers we start as
 // other processes).
