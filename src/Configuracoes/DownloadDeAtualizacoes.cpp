@@ -57,6 +57,16 @@ bool baixa(const FonteDeAtualizacoes &fonte, const QString &nome, GravacaoAtomic
     return baixado;
 }
 
+// What was fetched into the open write `copia` of `pasta`, read back before
+// it takes its name (the name is anyone's to replace once it is in place).
+std::optional<QByteArray> leOBaixado(const PastaSegura &pasta, GravacaoAtomica &copia, qint64 maior) {
+    copia.dispositivo()->flush();
+    Plataforma::LeituraDeArquivo leitura = pasta.le(copia.temporario(), maior);
+    if (!leitura.lido())
+        return std::nullopt;
+    return std::move(leitura.bytes);
+}
+
 // A source that is neither a folder nor a web address: one log line, and
 // nothing is read.
 bool aceita(const FonteDeAtualizacoes &fonte) {
@@ -88,13 +98,10 @@ std::optional<QByteArray> Baixa_Arquivo_de_Versao(const FonteDeAtualizacoes &fon
     if (!abre(copia) ||
         !baixa(fonte, nome, copia, limites.maiorArquivoDeVersao, limites.prazoDeArquivoPequenoEmMs, motivo))
         return std::nullopt;
-    // What was fetched, read before it takes its name (the name is anyone's
-    // to replace once it is in place).
-    copia.dispositivo()->flush();
-    const Plataforma::LeituraDeArquivo conteudo = pasta.le(copia.temporario(), limites.maiorArquivoDeVersao);
-    if (!conteudo.lido() || !copia.conclui())
+    std::optional<QByteArray> conteudo = leOBaixado(pasta, copia, limites.maiorArquivoDeVersao);
+    if (!conteudo || !copia.conclui())
         return std::nullopt;
-    return conteudo.bytes;
+    return conteudo;
 }
 
 bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtualizacao &limites,
@@ -125,16 +132,15 @@ bool Baixa_Instalador_e_MD5(const FonteDeAtualizacoes &fonte, const LimitesDaAtu
         !busca(QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
                limites.prazoDeArquivoPequenoEmMs))
         return false;
-    md5.dispositivo()->flush();
-    const Plataforma::LeituraDeArquivo resumo = pasta.le(md5.temporario(), limites.maiorArquivoMD5);
-    if (!resumo.lido() || !md5.conclui())
+    const std::optional<QByteArray> resumo = leOBaixado(pasta, md5, limites.maiorArquivoMD5);
+    if (!resumo || !md5.conclui())
         return false;
     if (entreAsRenomeacoes)
         entreAsRenomeacoes();
     if (!instalador.conclui())
         return false;
     if (!pasta.existe(nomeDoMD5))
-        return pasta.grava(nomeDoMD5, resumo.bytes, Nomes::ModoDeDownload);
+        return pasta.grava(nomeDoMD5, *resumo, Nomes::ModoDeDownload);
     return true;
 }
 
@@ -150,9 +156,8 @@ std::optional<QString> Le_MD5_Publicado(const FonteDeAtualizacoes &fonte,
     if (!abre(md5) || !baixa(fonte, QString::fromLatin1(Nomes::InstaladorMD5), md5, limites.maiorArquivoMD5,
                              limites.prazoDeArquivoPequenoEmMs))
         return std::nullopt;
-    md5.dispositivo()->flush();
-    const Plataforma::LeituraDeArquivo resumo = pasta.le(md5.temporario(), limites.maiorArquivoMD5);
-    if (!resumo.lido())
+    const std::optional<QByteArray> resumo = leOBaixado(pasta, md5, limites.maiorArquivoMD5);
+    if (!resumo)
         return std::nullopt;
-    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(resumo.bytes));
+    return Ultima_Linha_do_Texto(Plataforma::decodificaTexto(*resumo));
 }
